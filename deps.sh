@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, when some are missing.
+set -euo pipefail
+packages=(build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+          fonts-liberation2 fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

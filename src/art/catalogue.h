@@ -1,0 +1,34 @@
+#pragma once
+// The catalogue of the game's own pictures, sounds and tunes, reached by the names the forms use.
+// Sounds and tunes are found whatever the case of their names.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/picture.h"
+
+namespace art {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A picture by the form and control that carry it ("FrmPeriod.ImgHRA") and its index in a control
+// array or image list (-1 when it is not one). An unknown name gives no picture.
+forms::Picture picture(std::string_view name, int index = -1);
+
+// The items of an image list ("FrmPeriod.CardDeck"), in order, with their keys and tags.
+struct ListItem {
+  forms::Picture picture;
+  std::string key;
+  std::string tag;
+};
+std::vector<ListItem> imageList(std::string_view name);
+
+const Bytes* sound(std::string_view name);  // a WAV file; nullptr when there is none
+const Bytes* tune(std::string_view name);   // a standard MIDI file; nullptr when there is none
+int tuneLengthMs(std::string_view name);     // 0 when there is no such tune
+
+const std::vector<std::string>& soundNames();
+const std::vector<std::string>& tuneNames();
+
+}  // namespace art

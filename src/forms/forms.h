@@ -1,0 +1,15 @@
+#pragma once
+// Everything a form class needs.
+#include "forms/chance.h"
+#include "forms/control.h"
+#include "forms/control_array.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/image_list.h"
+#include "forms/input.h"
+#include "forms/picture.h"
+#include "forms/runtime.h"
+#include "forms/scheduler.h"
+#include "forms/text.h"
+#include "forms/timer.h"
+#include "forms/types.h"

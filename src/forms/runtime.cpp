@@ -1,0 +1,335 @@
+#include "forms/runtime.h"
+
+#include <algorithm>
+
+#include "forms/input.h"
+
+namespace forms {
+
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime& runtime() { return *current; }
+bool hasRuntime() { return current != nullptr; }
+
+EventScope::EventScope() {
+  if (current) current->enterEvent();
+}
+EventScope::~EventScope() {
+  if (current) current->leaveEvent();
+}
+
+Runtime::Runtime(std::unique_ptr<Chance> chance)
+    : chance_(chance ? std::move(chance) : std::make_unique<SeededChance>(1)),
+      measurer_(std::make_unique<ApproximateTextMeasurer>()),
+      previous_(current) {
+  current = this;
+}
+
+Runtime::~Runtime() {
+  current = this;
+  ++depth_;
+  zorder_.clear();
+  active_ = nullptr;
+  hovered_ = captured_ = focused_ = lastPressed_ = nullptr;
+  graveyard_.clear();
+  while (!forms_.empty()) {
+    // Destroy one at a time: a form's destructor must not find its neighbours half gone.
+    auto it = forms_.begin();
+    std::unique_ptr<Form> f = std::move(it->second);
+    forms_.erase(it);
+    f.reset();
+  }
+  services_.clear();
+  current = previous_;
+}
+
+Form* Runtime::findForm(const std::string& name) const {
+  for (const auto& [type, form] : forms_)
+    if (form->name() == name) return form.get();
+  return nullptr;
+}
+
+std::vector<Form*> Runtime::liveForms() const {
+  std::vector<Form*> out;
+  for (const auto& [type, form] : forms_) out.push_back(form.get());
+  return out;
+}
+
+std::vector<Form*> Runtime::paintOrder() const {
+  std::vector<Form*> out;
+  for (Form* f : zorder_)
+    if (f->backdrop() && f->loaded() && f->visible()) out.push_back(f);
+  for (Form* f : zorder_)
+    if (!f->backdrop() && f->loaded() && f->visible()) out.push_back(f);
+  return out;
+}
+
+void Runtime::bringToFront(Form* f) {
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+  zorder_.push_back(f);
+  markDirty();
+}
+
+void Runtime::sendToBack(Form* f) {
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+  zorder_.insert(zorder_.begin(), f);
+  markDirty();
+}
+
+void Runtime::activate(Form* f) {
+  if (active_ == f) return;
+  active_ = f;
+  f->activate();
+}
+
+void Runtime::release(Form* f) {
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+  if (active_ == f) active_ = nullptr;
+  auto belongs = [f](Control* c) { return c && c->form() == f; };
+  if (belongs(hovered_)) hovered_ = nullptr;
+  if (belongs(captured_)) captured_ = nullptr;
+  if (belongs(focused_)) focused_ = nullptr;
+  if (belongs(lastPressed_)) lastPressed_ = nullptr;
+  for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+    if (it->second.get() == f) {
+      graveyard_.push_back(std::move(it->second));
+      forms_.erase(it);
+      break;
+    }
+  }
+  markDirty();
+  if (depth_ == 0) collect();
+}
+
+void Runtime::leaveEvent() {
+  if (--depth_ == 0) collect();
+}
+
+void Runtime::collect() {
+  while (!graveyard_.empty()) {
+    std::vector<std::unique_ptr<Form>> dead;
+    dead.swap(graveyard_);
+    ++depth_;
+    dead.clear();
+    --depth_;
+  }
+}
+
+void Runtime::forgetControl(const Control* c) {
+  if (hovered_ == c) hovered_ = nullptr;
+  if (captured_ == c) captured_ = nullptr;
+  if (focused_ == c) focused_ = nullptr;
+  if (lastPressed_ == c) lastPressed_ = nullptr;
+}
+
+void Runtime::requestClose() {
+  EventScope scope;
+  if (!startup_) {
+    endProgram();
+    return;
+  }
+  int cancel = 0;
+  startup_->Form_QueryUnload(cancel, Form::FromControlMenu);
+  if (cancel == 0) {
+    startup_->unload();
+    endProgram();
+  }
+}
+
+void Runtime::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  scheduler_.halt();
+  if (onEnd) onEnd();
+}
+
+// ---- Hit-testing -----------------------------------------------------------------------------------
+
+Control* Runtime::hitContainer(Container* c, double x, double y, const RectF& clip, bool& swallowed) const {
+  const auto& kids = c->children();
+  // Windowed children lie over every windowless sibling; within a class the last one is on top.
+  for (int pass = 0; pass < 2; ++pass) {
+    bool wantWindowed = pass == 0;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      Control* k = *it;
+      if (k->windowed() != wantWindowed || !k->visible() || !k->takesMouse()) continue;
+      RectF r = k->rectInForm().intersected(clip);
+      if (!r.contains(x, y)) continue;
+      if (!k->enabled()) {
+        swallowed = true;
+        return k;
+      }
+      if (auto* inner = dynamic_cast<Container*>(k)) {
+        RectF innerClip = inner->clientRectInForm().intersected(clip);
+        if (innerClip.contains(x, y))
+          if (Control* hit = hitContainer(inner, x, y, innerClip, swallowed)) return hit;
+      }
+      return k;
+    }
+  }
+  return nullptr;
+}
+
+Runtime::Hit Runtime::hitTest(double x, double y) const {
+  auto order = paintOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Form* f = *it;
+    RectF r = f->rectOnScreen();
+    if (!r.contains(x, y)) continue;
+    if (!f->enabled()) return {f, true};
+    double lx = x - r.x, ly = y - r.y;
+    bool swallowed = false;
+    Control* hit = hitContainer(f, lx, ly, f->clientRectInForm(), swallowed);
+    if (hit) return {hit, swallowed};
+    return {f, false};
+  }
+  return {};
+}
+
+MouseArgs Runtime::localArgs(const Control& c, int button, double x, double y, int shift) const {
+  MouseArgs a;
+  a.button = button;
+  a.shift = shift;
+  RectF formRect = c.form() ? c.form()->rectOnScreen() : RectF{};
+  RectF r = c.rectInForm();
+  double px = x - formRect.x - r.x, py = y - formRect.y - r.y;
+  const Container* scaleOf = dynamic_cast<const Container*>(&c);
+  if (!scaleOf) scaleOf = c.container();
+  double ux = scaleOf ? scaleOf->pixelsPerUnitX() : 1.0 / TwipsPerPixel;
+  double uy = scaleOf ? scaleOf->pixelsPerUnitY() : 1.0 / TwipsPerPixel;
+  a.x = px / ux;
+  a.y = py / uy;
+  return a;
+}
+
+bool Runtime::deliverable(const Control& c) const {
+  return !ended_ && c.form() && c.form()->loaded() && !c.form()->released() && c.shown() && c.usable();
+}
+
+void Runtime::pointerMove(double x, double y, int buttons, int shift) {
+  EventScope scope;
+  Control* target = captured_;
+  if (!target) {
+    Hit h = hitTest(x, y);
+    hovered_ = h.swallowed ? nullptr : h.control;
+    target = hovered_;
+  }
+  if (target && deliverable(*target)) target->fireMouseMove(localArgs(*target, buttons, x, y, shift));
+}
+
+void Runtime::pointerPress(int button, double x, double y, int shift) {
+  EventScope scope;
+  Hit h = hitTest(x, y);
+  if (!h.control || h.swallowed || !deliverable(*h.control)) return;
+  Control* c = h.control;
+  if (c->form() && c->form() != active_) activate(c->form());
+  if (c->focusable() && !setFocus(c)) return;
+  captured_ = c;
+  lastPressed_ = c;
+  c->fireMouseDown(localArgs(*c, button, x, y, shift));
+}
+
+void Runtime::pointerRelease(int button, double x, double y, int shift) {
+  EventScope scope;
+  Control* c = captured_;
+  captured_ = nullptr;
+  if (!c || !deliverable(*c)) return;
+  c->fireMouseUp(localArgs(*c, button, x, y, shift));
+  if (button != LeftButton || !deliverable(*c)) return;
+  if (suppressClick_) {
+    suppressClick_ = false;
+    return;
+  }
+  Hit h = hitTest(x, y);
+  if (h.control == c) c->fireClick();
+}
+
+void Runtime::pointerDoubleClick(int button, double x, double y, int shift) {
+  EventScope scope;
+  Hit h = hitTest(x, y);
+  if (!h.control || h.swallowed || !deliverable(*h.control)) return;
+  if (h.control != lastPressed_ || button != LeftButton) {
+    pointerPress(button, x, y, shift);
+    return;
+  }
+  // The second press of a double-click raises DblClick, not MouseDown; its release raises only MouseUp.
+  captured_ = h.control;
+  suppressClick_ = true;
+  h.control->fireDblClick();
+}
+
+// ---- Direct delivery (tests) -----------------------------------------------------------------------
+
+namespace {
+std::pair<double, double> centreOnScreen(const Control& c) {
+  RectF formRect = c.form() ? c.form()->rectOnScreen() : RectF{};
+  RectF r = c.rectInForm();
+  return {formRect.x + r.x + r.width / 2, formRect.y + r.y + r.height / 2};
+}
+}  // namespace
+
+void Runtime::clickControl(Control& c, int button) {
+  EventScope scope;
+  if (!deliverable(c)) return;
+  if (c.form() != active_) activate(c.form());
+  if (c.focusable() && !setFocus(&c)) return;
+  auto [x, y] = centreOnScreen(c);
+  MouseArgs a = localArgs(c, button, x, y, 0);
+  c.fireMouseDown(a);
+  if (!deliverable(c)) return;
+  c.fireMouseUp(a);
+  if (button == LeftButton && deliverable(c)) c.fireClick();
+}
+
+void Runtime::doubleClickControl(Control& c) {
+  EventScope scope;
+  clickControl(c);
+  if (!deliverable(c)) return;
+  auto [x, y] = centreOnScreen(c);
+  MouseArgs a = localArgs(c, LeftButton, x, y, 0);
+  c.fireDblClick();
+  if (deliverable(c)) c.fireMouseUp(a);
+}
+
+void Runtime::moveOverControl(Control& c) {
+  EventScope scope;
+  if (!deliverable(c)) return;
+  hovered_ = &c;
+  auto [x, y] = centreOnScreen(c);
+  c.fireMouseMove(localArgs(c, 0, x, y, 0));
+}
+
+// ---- Focus and typing ------------------------------------------------------------------------------
+
+bool Runtime::setFocus(Control* c) {
+  if (c == focused_) return true;
+  if (!c || !c->focusable() || !deliverable(*c)) return false;
+  EventScope scope;
+  if (Control* old = focused_) {
+    int cancel = 0;
+    if (auto* t = dynamic_cast<TextBox*>(old); t && t->onValidate) t->onValidate(cancel);
+    if (auto* cb = dynamic_cast<ComboBox*>(old); cb && cb->onValidate) cb->onValidate(cancel);
+    if (cancel != 0) return false;
+    if (focused_ == old && old->onLostFocus) old->onLostFocus();
+  }
+  focused_ = c;
+  markDirty();
+  if (c->onGotFocus) c->onGotFocus();
+  return true;
+}
+
+void Runtime::typeText(const std::string& text) {
+  EventScope scope;
+  if (auto* t = dynamic_cast<TextBox*>(focused_)) t->userType(text);
+  else if (auto* cb = dynamic_cast<ComboBox*>(focused_)) cb->userType(text);
+}
+
+void Runtime::pressBackspace() {
+  EventScope scope;
+  if (auto* t = dynamic_cast<TextBox*>(focused_)) t->userBackspace();
+  else if (auto* cb = dynamic_cast<ComboBox*>(focused_)) cb->userBackspace();
+}
+
+}  // namespace forms

@@ -1,0 +1,178 @@
+#pragma once
+// The runtime stands where the classic toolkit stood: the screen, the one instance of each form, the
+// scheduler and the chance generator, focus and mouse state, and the services the program keeps for its
+// whole run. Tests build a fresh runtime per test, which gives fresh forms and fresh globals.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/chance.h"
+#include "forms/form.h"
+#include "forms/scheduler.h"
+#include "forms/text.h"
+
+namespace forms {
+
+class Runtime;
+Runtime& runtime();
+bool hasRuntime();
+
+// Keeps destruction of unloaded forms until the outermost event handler has returned.
+class EventScope {
+ public:
+  EventScope();
+  ~EventScope();
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+};
+
+struct ScreenInfo {
+  double width = 1024 * TwipsPerPixel;  // twips
+  double height = 768 * TwipsPerPixel;
+  MousePointer mousePointer = MousePointer::Default;  // overrides every control's pointer when set
+  double widthPx() const { return width / TwipsPerPixel; }
+  double heightPx() const { return height / TwipsPerPixel; }
+};
+
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Chance> chance = nullptr);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Scheduler& scheduler() { return scheduler_; }
+  Chance& chance() { return *chance_; }
+  void setChance(std::unique_ptr<Chance> chance) { chance_ = std::move(chance); }
+  ScreenInfo& screen() { return screen_; }
+  const TextMeasurer& textMeasurer() const { return *measurer_; }
+  void setTextMeasurer(std::unique_ptr<TextMeasurer> m) { measurer_ = std::move(m); }
+
+  // Forms: one instance per form class, built on first use.
+  template <class T>
+  T& instance() {
+    auto it = forms_.find(std::type_index(typeid(T)));
+    if (it != forms_.end()) return static_cast<T&>(*it->second);
+    auto form = std::make_unique<T>();
+    T& ref = *form;
+    forms_.emplace(std::type_index(typeid(T)), std::move(form));
+    ref.Form_Initialize();
+    return ref;
+  }
+  template <class T>
+  bool exists() const {
+    return forms_.count(std::type_index(typeid(T))) != 0;
+  }
+  Form* findForm(const std::string& name) const;
+  std::vector<Form*> liveForms() const;
+  // Loaded, visible forms from back to front (the backdrop first).
+  std::vector<Form*> paintOrder() const;
+  void bringToFront(Form* f);
+  void sendToBack(Form* f);
+  Form* activeForm() const { return active_; }
+
+  // Program-wide objects (game globals, ports), one per type, alive as long as the runtime.
+  template <class T>
+  T& service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end())
+      it = services_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
+    return static_cast<Holder<T>&>(*it->second).value;
+  }
+
+  // The form that receives the window's close request.
+  void setStartupForm(Form* f) { startup_ = f; }
+  void requestClose();
+  // Ends the program: nothing fires any more; the screen driver quits.
+  void endProgram();
+  bool ended() const { return ended_; }
+  std::function<void()> onEnd;
+
+  // Input, in screen pixels.
+  struct Hit {
+    Control* control = nullptr;  // the control (or form) that gets the mouse
+    bool swallowed = false;      // a disabled control, frame or form took it
+  };
+  Hit hitTest(double x, double y) const;
+  void pointerMove(double x, double y, int buttons = 0, int shift = 0);
+  void pointerPress(int button, double x, double y, int shift = 0);
+  void pointerRelease(int button, double x, double y, int shift = 0);
+  void pointerDoubleClick(int button, double x, double y, int shift = 0);
+  Control* hovered() const { return hovered_; }
+  Control* captured() const { return captured_; }
+  MouseArgs localArgs(const Control& c, int button, double x, double y, int shift) const;
+
+  // Direct event delivery to a named control, as a user's click on it would give (tests).
+  void clickControl(Control& c, int button = LeftButton);
+  void doubleClickControl(Control& c);
+  void moveOverControl(Control& c);
+
+  // Focus and typing.
+  Control* focused() const { return focused_; }
+  bool setFocus(Control* c);
+  void typeText(const std::string& text);  // into the focused text box or combo box
+  void pressBackspace();
+
+  // Repaint bookkeeping: every visible change bumps the counter.
+  void markDirty() { ++changes_; }
+  std::uint64_t changes() const { return changes_; }
+  // Called after a control's place, size or visibility changed (the test harness records these).
+  std::function<void(const Control&)> onGeometryChange;
+
+  // Deferred destruction of released forms.
+  void enterEvent() { ++depth_; }
+  void leaveEvent();
+  int eventDepth() const { return depth_; }
+
+  void forgetControl(const Control* c);  // a control is going away
+
+ private:
+  friend class Form;
+  struct HolderBase {
+    virtual ~HolderBase() = default;
+  };
+  template <class T>
+  struct Holder : HolderBase {
+    T value{};
+  };
+  void release(Form* f);
+  void activate(Form* f);
+  void collect();
+  Hit hitIn(Control* c, double x, double y, const RectF& clip) const;
+  Control* hitContainer(Container* c, double x, double y, const RectF& clip, bool& swallowed) const;
+  bool deliverable(const Control& c) const;
+
+  Scheduler scheduler_;
+  std::unique_ptr<Chance> chance_;
+  std::unique_ptr<TextMeasurer> measurer_;
+  Runtime* previous_;  // a runtime built inside another one's lifetime hands back to it
+  ScreenInfo screen_;
+  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> services_;
+  std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
+  std::vector<Form*> zorder_;  // back to front
+  std::vector<std::unique_ptr<Form>> graveyard_;
+  Form* startup_ = nullptr;
+  Form* active_ = nullptr;
+  Control* hovered_ = nullptr;
+  Control* captured_ = nullptr;
+  Control* focused_ = nullptr;
+  Control* lastPressed_ = nullptr;
+  bool ended_ = false;
+  bool suppressClick_ = false;
+  int depth_ = 0;
+  std::uint64_t changes_ = 0;
+};
+
+// Base of every form class: T::get() gives the one instance, building it on first use.
+template <class T>
+class FormOf : public Form {
+ public:
+  using Form::Form;
+  static T& get() { return runtime().instance<T>(); }
+  static bool exists() { return runtime().exists<T>(); }
+};
+
+}  // namespace forms

@@ -1,0 +1,58 @@
+#pragma once
+// One clock for the whole program. Tests drive it in virtual time with advance(); the screen driver
+// feeds it real time with catchUp(), which fires a late timer only once.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace forms {
+
+class Scheduled {
+ public:
+  virtual ~Scheduled() = default;
+  virtual void fire() = 0;
+
+ private:
+  friend class Scheduler;
+  bool armed_ = false;
+  std::int64_t due_ = 0;
+  std::uint64_t seq_ = 0;
+};
+
+class Scheduler {
+ public:
+  std::int64_t now() const { return now_; }
+
+  // Arms (or re-arms) an item to fire at the given time; items due at the same instant fire in the
+  // order they were armed.
+  void arm(Scheduled* item, std::int64_t due);
+  void disarm(Scheduled* item);
+  bool armed(const Scheduled* item) const { return item->armed_; }
+  std::optional<std::int64_t> nextDue() const;
+  size_t armedCount() const { return queue_.size(); }
+
+  // Virtual time: moves the clock by ms, firing every tick that falls due, each at its own instant.
+  void advance(std::int64_t ms);
+  // Moves the clock to the next due tick (if it lies within limit ms) and fires what is due then.
+  bool step(std::int64_t limitMs);
+  // Advances until the condition holds or limitMs have passed; true when the condition holds.
+  bool runUntil(const std::function<bool()>& condition, std::int64_t limitMs);
+  // Real time: the clock jumps to t; every item due by then fires once, in due order.
+  void catchUp(std::int64_t t);
+
+  // Once the program ends nothing fires any more.
+  void halt() { halted_ = true; }
+  bool halted() const { return halted_; }
+
+ private:
+  using Key = std::pair<std::pair<std::int64_t, std::uint64_t>, Scheduled*>;
+  void fireEarliest();
+  std::set<Key> queue_;
+  std::int64_t now_ = 0;
+  std::uint64_t nextSeq_ = 0;
+  bool halted_ = false;
+};
+
+}  // namespace forms

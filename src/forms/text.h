@@ -1,0 +1,30 @@
+#pragma once
+// Text measuring is a port: the screen driver installs one that measures with the real fonts, so that
+// auto-sized labels have the same size headless and on screen. The fallback only approximates.
+#include <string>
+#include <string_view>
+
+#include "forms/types.h"
+
+namespace forms {
+
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // Size in pixels of the text laid out in the font; wrapWidth > 0 wraps words at that width.
+  virtual SizeF measure(const Font& font, std::string_view text, double wrapWidth) const = 0;
+};
+
+class ApproximateTextMeasurer final : public TextMeasurer {
+ public:
+  SizeF measure(const Font& font, std::string_view text, double wrapWidth) const override;
+};
+
+// UTF-8 helpers: the toolkit counts characters, not bytes (French texts carry accents).
+std::u32string toUtf32(std::string_view s);
+std::string toUtf8(std::u32string_view s);
+int charCount(std::string_view s);
+std::string leftChars(std::string_view s, int n);
+std::string midChars(std::string_view s, int start, int n = -1);  // start is 0-based here
+
+}  // namespace forms

@@ -1,0 +1,94 @@
+#pragma once
+// The ports through which the game reaches the machine: small interfaces, each with a real driver
+// (under qt/ and sdl/) and a null driver here. Start-up installs the real ones; tests install fakes.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Plays one WAV sound at a time, asynchronously; a new sound cuts the one playing. Silent on failure.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  virtual bool play(const std::string& name, const Bytes& wav) = 0;
+  virtual void stop() = 0;
+};
+
+// A MIDI sequencer with one tune loaded at a time. Positions are the service's own business.
+class MidiDevice {
+ public:
+  virtual ~MidiDevice() = default;
+  virtual bool open(const std::string& name, const Bytes& midi) = 0;
+  virtual bool play() = 0;    // from the start after open or rewind, else resumes
+  virtual bool pause() = 0;
+  virtual bool rewind() = 0;
+  virtual void close() = 0;
+};
+
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual bool open(const std::string& url) = 0;
+};
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  virtual void beep() = 0;
+};
+
+// Tells whether another copy of the game is already running.
+class InstanceGuard {
+ public:
+  virtual ~InstanceGuard() = default;
+  virtual bool anotherIsRunning() = 0;
+};
+
+// The per-user folder where the game keeps its files.
+class DataFolder {
+ public:
+  virtual ~DataFolder() = default;
+  virtual std::filesystem::path path() = 0;
+};
+
+// Fetches a page or a file over HTTP; answers arrive through the event loop.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  struct Reply {
+    bool ok = false;
+    int status = 0;
+    Bytes body;
+    std::string error;
+  };
+  struct Progress {
+    std::int64_t received = 0;
+    std::int64_t total = -1;
+  };
+  // Returns an id; done is called once. progress may be called many times before it.
+  virtual int get(const std::string& url, std::function<void(const Reply&)> done,
+                  std::function<void(const Progress&)> progress = {}) = 0;
+  virtual void cancel(int id) = 0;
+};
+
+struct Ports {
+  Ports();
+  std::unique_ptr<SoundPlayer> sound;
+  std::unique_ptr<MidiDevice> midi;
+  std::unique_ptr<UrlOpener> url;
+  std::unique_ptr<Beeper> beeper;
+  std::unique_ptr<InstanceGuard> instance;
+  std::unique_ptr<DataFolder> data;
+  std::unique_ptr<HttpClient> http;
+};
+
+// The ports of the running program (null drivers until others are installed).
+Ports& ports();
+
+}  // namespace platform

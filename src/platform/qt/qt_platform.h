@@ -1,0 +1,32 @@
+#pragma once
+// The Qt side of the program: the window that is the screen, its painter and input, the real-time driver
+// of the scheduler, and the real ports. Qt types stay behind this header.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/form.h"
+#include "forms/runtime.h"
+#include "forms/text.h"
+
+namespace platform::qt {
+
+// Makes sure a Qt GUI application object exists (tests run it on the offscreen platform).
+void ensureGuiApplication();
+
+// Measures text with the same free fonts the painter uses.
+std::unique_ptr<forms::TextMeasurer> makeTextMeasurer();
+
+// Renders one form, or the whole screen, into a PNG file; false when the file cannot be written.
+bool renderFormToPng(const forms::Form& form, const std::string& path, double devicePixelRatio = 1.0);
+bool renderScreenToPng(const std::string& path, double devicePixelRatio = 1.0);
+
+// Installs the real drivers of every port (sound, music, URL opener, beep, single instance, data folder,
+// HTTP) into the current runtime.
+void installRealPorts();
+
+// Runs the program: builds the application and the screen window, installs the real ports and the text
+// measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
+int runGame(int argc, char** argv, const std::function<void()>& start);
+
+}  // namespace platform::qt
