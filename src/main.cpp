@@ -1,1 +1,16 @@
-int main() { return 0; }
+// Rondelix: the program starts from its hidden services form.
+#include <random>
+
+#include "forms/runtime.h"
+#include "platform/qt/qt_platform.h"
+#include "services/form2.h"
+
+int main(int argc, char** argv) {
+  std::random_device entropy;
+  forms::Runtime runtime(std::make_unique<forms::SeededChance>((std::uint64_t{entropy()} << 32) | entropy()));
+  return platform::qt::runGame(argc, argv, [&runtime] {
+    auto& services = game::Form2::get();
+    runtime.setStartupForm(&services);
+    services.load();
+  });
+}

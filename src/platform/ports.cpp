@@ -1,5 +1,8 @@
 #include "platform/ports.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "forms/runtime.h"
 
 namespace platform {
@@ -52,6 +55,18 @@ class NullHttp final : public HttpClient {
   void cancel(int) override {}
 };
 
+class SystemCalendar final : public Calendar {
+ public:
+  std::string localStamp() override {
+    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y%m%d%H", &local);
+    return buf;
+  }
+};
+
 }  // namespace
 
 Ports::Ports()
@@ -61,7 +76,8 @@ Ports::Ports()
       beeper(std::make_unique<NullBeeper>()),
       instance(std::make_unique<NullInstance>()),
       data(std::make_unique<TempDataFolder>()),
-      http(std::make_unique<NullHttp>()) {}
+      http(std::make_unique<NullHttp>()),
+      calendar(std::make_unique<SystemCalendar>()) {}
 
 Ports& ports() { return forms::runtime().service<Ports>(); }
 

@@ -77,6 +77,13 @@ class HttpClient {
   virtual void cancel(int id) = 0;
 };
 
+// The local date and hour, for the stamp of the record file.
+class Calendar {
+ public:
+  virtual ~Calendar() = default;
+  virtual std::string localStamp() = 0;  // "yyyymmddhh"
+};
+
 struct Ports {
   Ports();
   std::unique_ptr<SoundPlayer> sound;
@@ -86,6 +93,7 @@ struct Ports {
   std::unique_ptr<InstanceGuard> instance;
   std::unique_ptr<DataFolder> data;
   std::unique_ptr<HttpClient> http;
+  std::unique_ptr<Calendar> calendar;
 };
 
 // The ports of the running program (null drivers until others are installed).

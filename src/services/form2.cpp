@@ -1,0 +1,87 @@
+#include "services/form2.h"
+
+#include <array>
+
+#include "services/launcher_standin.h"
+#include "services/rink_hooks.h"
+#include "shared/globals.h"
+
+namespace game {
+
+Form2::Form2() : FormOf("Form2") {
+  move(0, 0, 2460, 2460);
+  setVisible(false);
+  Label1.setBackColor(0x00FEF9EB);
+  LblCrdClrXNV.setBackColor(0x00E9E1E0);
+  LblVERnumSite.setCaption("Version # on Site");
+  MMControl1.DeviceType = "Sequencer";
+  MMControl1.onPositionCheck = [this] { MMControl1_PositionCheck(); };
+  Tmr2PGvsComp.setInterval(15000);
+  Tmr2PGvsComp.setEnabled(false);
+  Tmr2PGvsComp.onTimer = [this] { Tmr2PGvsComp_Timer(); };
+}
+
+void Form2::Form_Load() {
+  auto& screen = forms::runtime().screen();
+  setLeft((screen.width - width()) / 2);
+  setTop((screen.height - height()) / 2);
+  setEnabled(false);
+  g().FormLoadedFlags.Form2Loaded = true;
+  showLauncher();
+}
+
+void Form2::Form_QueryUnload(int& cancel, int) {
+  // Closing the services form would leave the program without its services: end the program instead.
+  cancel = 1;
+  QuitAll();
+}
+
+void Form2::Form_Unload(int&) {
+  if (MMControl1.Mode() != MMControl::ModeNotOpen) MMControl1.Command("Close");
+  g().FormLoadedFlags.Form2Loaded = false;
+}
+
+void Form2::Tmr2PGvsComp_Timer() {
+  Tmr2PGvsComp.setEnabled(false);
+  const std::string& step = Tmr2PGvsComp.tag();
+  bool known = step == "P2BonOoPas" || step == "GetNewCards" || step == "ComNextCardNow";
+  if (Label1.tag() == "COMvsCOM" && g().FormLoadedFlags.HockeyRXFormLoaded && known) {
+    if (auto& hook = rinkHooks().Jeu2PGvsComp) hook();
+  }
+}
+
+void SonsHear() { Form2::get().SonsHear(); }
+void xMidiJoue() { Form2::get().xMidiJoue(); }
+
+void QuitAll() {
+  auto& flags = g().FormLoadedFlags;
+  struct Step {
+    const char* form;
+    bool LoadedFlags::*loaded;
+  };
+  static constexpr std::array<Step, 14> ShutDownSequence{{
+      {"Form1", &LoadedFlags::Form1Loaded},
+      {"FormPix", &LoadedFlags::FormPixLoaded},
+      {"FormCountDown", &LoadedFlags::FormCountDownLoaded},
+      {"FormViewCrds", &LoadedFlags::FormViewCrdsLoaded},
+      {"frmUpdate", &LoadedFlags::FrmUpdateLoaded},
+      {"FrmPeriod", &LoadedFlags::FrmPeriodLoaded},
+      {"FrmHlpRDXI", &LoadedFlags::FrmHlpRDXILoaded},
+      {"HockeyRXForm", &LoadedFlags::HockeyRXFormLoaded},
+      {"Form3", &LoadedFlags::Form3Loaded},
+      {"MenuPage2", &LoadedFlags::MenuPage2Loaded},
+      {"RinkSPOTSetYLW", &LoadedFlags::RinkSPOTSetYLWLoaded},
+      {"RinkFormAGE", &LoadedFlags::RinkFormAGELoaded},
+      {"RinkArcEnCiel", &LoadedFlags::RinkArcEnCielLoaded},
+      {"FormSortie", &LoadedFlags::FormSortieLoaded},
+  }};
+  forms::EventScope scope;
+  g().QuitAllFlag = "QuitAll";
+  for (const Step& step : ShutDownSequence) {
+    if (!(flags.*step.loaded)) continue;
+    if (forms::Form* f = forms::runtime().findForm(step.form)) f->unload();
+  }
+  forms::runtime().endProgram();
+}
+
+}  // namespace game

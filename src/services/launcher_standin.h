@@ -1,0 +1,22 @@
+#pragma once
+// A plain launcher that opens the program until the real launcher screen exists: the game's name, the
+// loading caption, the version, a start tune, and a way out.
+#include "forms/forms.h"
+
+namespace game {
+
+class Form1 : public forms::FormOf<Form1> {
+ public:
+  Form1();
+  forms::Label LblTitle{this, "LblTitle"};
+  forms::Label LblChargement{this, "LblChargement"};
+  forms::Label LblVersion{this, "LblVersion"};
+  forms::Label LblQuitter{this, "LblQuitter"};
+
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+};
+
+void showLauncher();
+
+}  // namespace game

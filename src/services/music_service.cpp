@@ -1,0 +1,151 @@
+#include <array>
+#include <string_view>
+
+#include "art/catalogue.h"
+#include "forms/runtime.h"
+#include "services/form2.h"
+#include "shared/globals.h"
+
+namespace game {
+
+namespace {
+
+// A playlist draw: 1..N mapped onto the pieces of a context.
+struct PlaylistDraw {
+  int range;
+  std::array<const char*, 12> pieceOf;  // the piece for each drawn value 1..range
+};
+
+constexpr PlaylistDraw MatchDraw{10,
+                                 {"prdrondo1m27s", "prdcane2m52s", "prd5th6m30s", "prdmapl2m52s", "prd5th6m30s",
+                                  "prdmoon6m27s", "prdmapl2m52s", "prdrondo1m27s", "prdmoon6m27s", "prdcane2m52s"}};
+constexpr PlaylistDraw BetweenPeriodsDraw{
+    12,
+    {"midinquiet36s", "malegro1m15s", "miditata57s", "mididfois40s", "miditata57s", "malegro1m15s", "mididfois40s",
+     "midinquiet36s", "malegro1m15s", "miditata57s", "midinquiet36s", "mididfois40s"}};
+constexpr PlaylistDraw MenuDraw{9,
+                                {"menupre1m16s", "menucmoll1m7s", "menucar1m6s", "menucar1m6s", "menupre1m16s",
+                                 "menupre1m16s", "menucmoll1m7s", "menucar1m6s", "menucmoll1m7s"}};
+
+constexpr std::array<std::string_view, 5> MatchPieces{"prdrondo1m27s", "prdcane2m52s", "prd5th6m30s", "prdmapl2m52s",
+                                                      "prdmoon6m27s"};
+constexpr std::array<std::string_view, 4> BetweenPeriodsPieces{"midinquiet36s", "malegro1m15s", "miditata57s",
+                                                               "mididfois40s"};
+constexpr std::array<std::string_view, 3> MenuPieces{"menupre1m16s", "menucmoll1m7s", "menucar1m6s"};
+constexpr std::array<std::string_view, 4> LauncherPieces{"prdcane2m52s", "prdmapl2m52s", "prdrondo1m27s",
+                                                         "mididing22s"};
+constexpr std::array<std::string_view, 1> HelpPieces{"midiinstr25s"};
+constexpr std::array<std::string_view, 4> UpdaterPieces{"mididing22s", "mididfois40s", "midinquiet36s",
+                                                        "malegro1m15s"};
+
+template <size_t N>
+bool among(const std::array<std::string_view, N>& pieces, const std::string& tune) {
+  for (auto p : pieces)
+    if (p == tune) return true;
+  return false;
+}
+
+// Draws until the piece differs from the one that has just ended.
+std::string drawDifferent(const PlaylistDraw& draw, const std::string& last) {
+  for (;;) {
+    std::string piece = draw.pieceOf[static_cast<size_t>(forms::runtime().chance().uniform(draw.range) - 1)];
+    if (piece != last) return piece;
+  }
+}
+
+}  // namespace
+
+void Form2::xMidiJoue() {
+  auto& G = g();
+  if (ImgHidePuzz.tag() == "switch") {
+    G.MusicOn = false;
+    G.CurrentTune.clear();
+    if (MMControl1.Mode() != MMControl::ModeNotOpen) {
+      MMControl1.Command("Stop");
+      MMControl1.Command("Close");
+    }
+    ImgHidePuzz.setTag("");
+    G.MusicOn = true;
+  }
+  if (!FrameAlpha.toolTipText().empty()) G.MusicOn = false;
+  if (G.MusicOn) PlayTuneNow();
+  else PickNextTune();
+}
+
+// A failed step drops what it took, marks the music as failed when the device is the sequencer (so the
+// pieces stop following one another), stops the device, then gets one more try.
+bool Form2::musicStep(const std::function<bool()>& step) {
+  if (step()) return true;
+  musicFailure();
+  return step();
+}
+
+void Form2::musicFailure() {
+  if (MMControl1.DeviceType == "Sequencer") {
+    ImgHidePuzz.setTag("midi-error");
+    g().MusicOn = false;
+  } else {
+    MMControl1.DeviceType = "Sequencer";
+  }
+  PickNextTune();
+}
+
+void Form2::PlayTuneNow() {
+  auto& G = g();
+  // The piece plays from memory; a piece that matches no tune fails like an unwritable file would.
+  if (!musicStep([&] { return art::tune(G.NextTune) != nullptr; })) return;
+  if (G.MusicOn) {
+    if (MMControl1.Mode() != MMControl::ModeNotOpen && G.CurrentTune != G.NextTune) MMControl1.Command("Close");
+    if (G.CurrentTune != G.NextTune) {
+      MMControl1.FileName = G.NextTune;
+      G.CurrentTune = G.NextTune;
+      if (!musicStep([&] { return MMControl1.Command("Open"); })) return;
+    }
+    if (MMControl1.Mode() != MMControl::ModePause)
+      if (!musicStep([&] { return MMControl1.Command("Prev"); })) return;
+    if (!musicStep([&] { return MMControl1.Command("Play"); })) return;
+  }
+  ImgHidePuzz.setTag("");
+}
+
+void Form2::MMControl1_PositionCheck() {
+  if (g().MusicOn && MMControl1.Position() >= MMControl1.Length()) {
+    g().MusicOn = false;
+    PickNextTune();
+  }
+}
+
+void Form2::PickNextTune() {
+  auto& G = g();
+  const auto& flags = G.FormLoadedFlags;
+  if (!G.MusicOn) {
+    G.CurrentTune.clear();
+    if (MMControl1.Mode() != MMControl::ModeNotOpen) {
+      MMControl1.Command("Stop");
+      MMControl1.Command("Close");
+    }
+    if (!FrameAlpha.toolTipText().empty() || ImgHidePuzz.tag() == "midi-error") return;
+  }
+  const std::string& context = MMControl1.tag();
+  const PlaylistDraw* draw = nullptr;
+  if (flags.HockeyRXFormLoaded && context == "RDXmidi") draw = &MatchDraw;
+  else if (context == "PRDmidi") draw = &BetweenPeriodsDraw;
+  else if (flags.MenuPage2Loaded && context == "Menu") draw = &MenuDraw;
+  if (draw) {
+    MMControl1.ToolTipText = G.NextTune;
+    G.NextTune = drawDifferent(*draw, MMControl1.ToolTipText);
+    MMControl1.ToolTipText.clear();
+  }
+  const std::string& tune = G.NextTune;
+  bool live = (flags.Form1Loaded && context.empty() && among(LauncherPieces, tune)) ||
+              (flags.HockeyRXFormLoaded && context == "RDXmidi" && among(MatchPieces, tune)) ||
+              (flags.FrmHlpRDXILoaded && context.empty() && among(HelpPieces, tune)) ||
+              (flags.MenuPage2Loaded && context == "Menu" && among(MenuPieces, tune)) ||
+              (flags.FrmUpdateLoaded && context.empty() && among(UpdaterPieces, tune)) ||
+              (G.PeriodOver && context == "PRDmidi" && among(BetweenPeriodsPieces, tune));
+  if (!live) return;
+  G.MusicOn = true;
+  xMidiJoue();
+}
+
+}  // namespace game

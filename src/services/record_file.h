@@ -1,0 +1,37 @@
+#pragma once
+// The player's record (games won, lost and played), kept in two files of 18 bytes that always receive
+// the same content: "RDXsimple.bin" and its copy "HRX.bin", in the player's data folder.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace game {
+
+constexpr const char* PrimaryRecordName = "RDXsimple.bin";
+constexpr const char* CopyRecordName = "HRX.bin";
+
+struct RecordValues {
+  std::int16_t GamesWon = 0;
+  std::int16_t GamesLost = 0;
+  std::int16_t GamesPlayed = 0;
+};
+
+// The full path of a record file in the data folder.
+std::string RecordPathFor(const std::string& name);
+
+// Makes sure the file at RecordFilePath exists, creating the one named by Form2.CommonDialog1.Tag when it
+// is missing; answers "YES" or "NO" in Form2.RichTextBox1.Tag.
+void MakeRecordFile();
+
+// Writes the counters into the primary file, then into the copy. False when a file could not be written.
+bool WriteRecordFiles();
+// Reads the primary file, then the copy; the copy's values win when the copy is a whole, valid record.
+void ReadRecordFiles();
+
+// The 18 bytes of a record, and their reading; nullopt for a file too short, with a wrong stamp length
+// or a negative counter.
+std::string EncodeRecord(const RecordValues& v, const std::string& stamp);
+std::optional<RecordValues> DecodeRecord(const std::string& bytes);
+
+}  // namespace game

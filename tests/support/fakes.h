@@ -1,0 +1,78 @@
+#pragma once
+// Fake drivers of the ports: they record what the game asked for and answer as a test scripts them.
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace harness {
+
+class FakeSoundPlayer final : public platform::SoundPlayer {
+ public:
+  bool play(const std::string& name, const platform::Bytes& wav) override;
+  void stop() override { stops.push_back(played.size()); }
+  std::vector<std::string> played;
+  std::vector<size_t> stops;
+};
+
+class FakeMidiDevice final : public platform::MidiDevice {
+ public:
+  bool open(const std::string& name, const platform::Bytes& midi) override;
+  bool play() override;
+  bool pause() override;
+  bool rewind() override;
+  void close() override;
+  std::vector<std::string> commands;  // "open prdcane2m52s", "play", "pause", "rewind", "close"
+  int failOpens = 0;                  // how many next opens fail
+  bool failAll = false;
+  std::string loaded;
+};
+
+class FakeUrlOpener final : public platform::UrlOpener {
+ public:
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class FakeBeeper final : public platform::Beeper {
+ public:
+  void beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+class FakeInstanceGuard final : public platform::InstanceGuard {
+ public:
+  bool anotherIsRunning() override { return another; }
+  bool another = false;
+};
+
+class FakeDataFolder final : public platform::DataFolder {
+ public:
+  explicit FakeDataFolder(std::filesystem::path p) : dir(std::move(p)) {}
+  std::filesystem::path path() override { return dir; }
+  std::filesystem::path dir;
+};
+
+// Answers requests in the order the test queued its replies; unqueued requests fail.
+class FakeHttpClient final : public platform::HttpClient {
+ public:
+  int get(const std::string& url, std::function<void(const Reply&)> done,
+          std::function<void(const Progress&)> progress) override;
+  void cancel(int id) override { cancelled.push_back(id); }
+  std::deque<Reply> replies;
+  std::vector<std::string> requested;
+  std::vector<int> cancelled;
+};
+
+class FakeCalendar final : public platform::Calendar {
+ public:
+  std::string localStamp() override { return stamp; }
+  std::string stamp = "2026121314";
+};
+
+}  // namespace harness

@@ -1,0 +1,132 @@
+#include "support/harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/qt/qt_platform.h"
+
+namespace harness {
+
+namespace fs = std::filesystem;
+
+Harness::Harness() {
+  platform::qt::ensureGuiApplication();
+  auto chance = std::make_unique<forms::ScriptedChance>(12345);
+  chance_ = chance.get();
+  runtime_ = std::make_unique<forms::Runtime>(std::move(chance));
+  runtime_->setTextMeasurer(platform::qt::makeTextMeasurer());
+
+  static int counter = 0;
+  dataDir_ = fs::temp_directory_path() / ("rondelix-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  fs::create_directories(dataDir_);
+
+  auto& p = platform::ports();
+  auto sound = std::make_unique<FakeSoundPlayer>();
+  sound_ = sound.get();
+  p.sound = std::move(sound);
+  auto midi = std::make_unique<FakeMidiDevice>();
+  midi_ = midi.get();
+  p.midi = std::move(midi);
+  auto url = std::make_unique<FakeUrlOpener>();
+  url_ = url.get();
+  p.url = std::move(url);
+  auto beeper = std::make_unique<FakeBeeper>();
+  beeper_ = beeper.get();
+  p.beeper = std::move(beeper);
+  auto instance = std::make_unique<FakeInstanceGuard>();
+  instance_ = instance.get();
+  p.instance = std::move(instance);
+  p.data = std::make_unique<FakeDataFolder>(dataDir_);
+  auto http = std::make_unique<FakeHttpClient>();
+  http_ = http.get();
+  p.http = std::move(http);
+  auto calendar = std::make_unique<FakeCalendar>();
+  calendar_ = calendar.get();
+  p.calendar = std::move(calendar);
+}
+
+Harness::~Harness() {
+  runtime_.reset();
+  std::error_code ec;
+  fs::remove_all(dataDir_, ec);
+}
+
+forms::Component& Harness::component(const std::string& form, const std::string& name, int index) {
+  forms::Form* f = rt().findForm(form);
+  if (!f) {
+    ADD_FAILURE() << "no form " << form;
+    throw std::runtime_error("no form " + form);
+  }
+  if (name.empty() || name == form) return *f;
+  forms::Component* c = f->find(name, index);
+  if (!c) {
+    ADD_FAILURE() << "no control " << form << "." << name << "(" << index << ")";
+    throw std::runtime_error("no control " + name);
+  }
+  return *c;
+}
+
+forms::Control& Harness::control(const std::string& form, const std::string& name, int index) {
+  auto* c = dynamic_cast<forms::Control*>(&component(form, name, index));
+  if (!c) throw std::runtime_error(name + " is not a control");
+  return *c;
+}
+
+void Harness::click(const std::string& form, const std::string& name, int index) {
+  rt().clickControl(control(form, name, index));
+}
+void Harness::doubleClick(const std::string& form, const std::string& name, int index) {
+  rt().doubleClickControl(control(form, name, index));
+}
+void Harness::rightPress(const std::string& form, const std::string& name, int index) {
+  rt().clickControl(control(form, name, index), forms::RightButton);
+}
+void Harness::moveOver(const std::string& form, const std::string& name, int index) {
+  rt().moveOverControl(control(form, name, index));
+}
+void Harness::focus(const std::string& form, const std::string& name, int index) {
+  rt().setFocus(&control(form, name, index));
+}
+void Harness::type(const std::string& text) { rt().typeText(text); }
+
+void Harness::advance(std::int64_t ms) { rt().scheduler().advance(ms); }
+bool Harness::runUntil(const std::function<bool()>& condition, std::int64_t limitMs) {
+  return rt().scheduler().runUntil(condition, limitMs);
+}
+
+void Harness::startTrace() {
+  trace_.clear();
+  rt().onGeometryChange = [this](const forms::Control& c) {
+    trace_.push_back({now(), c.path(), c.left(), c.top(), c.width(), c.height(), c.visible()});
+  };
+}
+
+std::vector<TraceRow> Harness::traceOf(const std::string& control) const {
+  std::vector<TraceRow> out;
+  for (const auto& row : trace_)
+    if (row.control == control) out.push_back(row);
+  return out;
+}
+
+fs::path Harness::reviewDir() {
+  const char* env = std::getenv("RDX_TEST_OUTPUT");
+  fs::path dir = env && *env ? fs::path(env) : fs::temp_directory_path() / "rondelix-review";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+std::string Harness::renderPng(const forms::Form& form, const std::string& name) {
+  std::string path = (reviewDir() / (name + ".png")).string();
+  EXPECT_TRUE(platform::qt::renderFormToPng(form, path)) << "could not render " << path;
+  return path;
+}
+
+std::string Harness::renderScreenPng(const std::string& name) {
+  std::string path = (reviewDir() / (name + ".png")).string();
+  EXPECT_TRUE(platform::qt::renderScreenToPng(path)) << "could not render " << path;
+  return path;
+}
+
+}  // namespace harness

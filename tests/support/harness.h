@@ -1,0 +1,87 @@
+#pragma once
+// Drives the program as a user would, in virtual time and with fake drivers: click, double-click, right
+// press and move over named controls, type, let time pass, script the chance, read back the sounds and
+// tunes asked for, trace how controls move, and render forms to PNG files for review.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "support/fakes.h"
+
+namespace harness {
+
+struct TraceRow {
+  std::int64_t time;
+  std::string control;  // "Form.Control(3)"
+  double left, top, width, height;
+  bool visible;
+};
+
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  forms::Runtime& rt() { return *runtime_; }
+  forms::ScriptedChance& chance() { return *chance_; }
+
+  // Controls by form name, control name and index; fails the test when absent.
+  forms::Control& control(const std::string& form, const std::string& name, int index = -1);
+  forms::Component& component(const std::string& form, const std::string& name, int index = -1);
+
+  void click(const std::string& form, const std::string& name, int index = -1);
+  void doubleClick(const std::string& form, const std::string& name, int index = -1);
+  void rightPress(const std::string& form, const std::string& name, int index = -1);
+  void moveOver(const std::string& form, const std::string& name, int index = -1);
+  void focus(const std::string& form, const std::string& name, int index = -1);
+  void type(const std::string& text);
+
+  void advance(std::int64_t ms);
+  bool runUntil(const std::function<bool()>& condition, std::int64_t limitMs);
+  std::int64_t now() { return rt().scheduler().now(); }
+
+  // The next uniform draws; expectedN checks the range each one is drawn from (0: any).
+  void script(std::initializer_list<int> values) { chance_->push(values); }
+  void scriptDraw(int value, int expectedN) { chance_->push(value, expectedN); }
+
+  const std::vector<std::string>& sounds() const { return sound_->played; }
+  const std::vector<std::string>& midiCommands() const { return midi_->commands; }
+  FakeMidiDevice& midi() { return *midi_; }
+  FakeUrlOpener& urls() { return *url_; }
+  FakeBeeper& beeper() { return *beeper_; }
+  FakeInstanceGuard& instance() { return *instance_; }
+  FakeHttpClient& http() { return *http_; }
+  FakeCalendar& calendar() { return *calendar_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void startTrace();
+  const std::vector<TraceRow>& trace() const { return trace_; }
+  std::vector<TraceRow> traceOf(const std::string& control) const;
+
+  // Renders a form (or the whole screen) to <review dir>/<name>.png and returns the path.
+  std::string renderPng(const forms::Form& form, const std::string& name);
+  std::string renderScreenPng(const std::string& name);
+  static std::filesystem::path reviewDir();
+
+ private:
+  forms::ScriptedChance* chance_;
+  std::unique_ptr<forms::Runtime> runtime_;
+  FakeSoundPlayer* sound_;
+  FakeMidiDevice* midi_;
+  FakeUrlOpener* url_;
+  FakeBeeper* beeper_;
+  FakeInstanceGuard* instance_;
+  FakeHttpClient* http_;
+  FakeCalendar* calendar_;
+  std::filesystem::path dataDir_;
+  std::vector<TraceRow> trace_;
+};
+
+}  // namespace harness
