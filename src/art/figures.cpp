@@ -1,0 +1,7 @@
+#include "art/registry.h"
+
+namespace art {
+
+void addFigurePictures(Registry&) {}
+
+}  // namespace art

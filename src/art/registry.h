@@ -1,0 +1,58 @@
+#pragma once
+// How the catalogue is filled: each family of pictures, sounds and tunes has its own file that adds its
+// definitions; nothing is drawn or synthesised until it is first asked for.
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/catalogue.h"
+
+namespace art {
+
+struct PictureDef {
+  std::string name;  // form and control, or image list: "FrmPeriod.ImgHRA"
+  int index = -1;    // index in the control array or image list; -1 when it is not one
+  std::string key;   // image list key
+  std::string tag;   // image list tag
+  QSize size;        // pixels
+  std::function<QImage()> draw;  // the picture at exactly `size`
+};
+
+struct SoundDef {
+  std::string name;
+  std::function<Bytes()> make;  // a complete WAV file
+};
+
+struct TuneDef {
+  std::string name;
+  int lengthMs = 0;
+  std::function<Bytes()> make;  // a complete standard MIDI file
+};
+
+struct Registry {
+  std::vector<PictureDef> pictures;
+  std::vector<SoundDef> sounds;
+  std::vector<TuneDef> tunes;
+};
+
+// The families, one file each.
+void addCardPictures(Registry& r);      // card faces, small cards, backs, the pack, card frames
+void addButtonPictures(Registry& r);    // buttons and their glow frames, lights, nets, cursors, signs
+void addRinkPictures(Registry& r);      // the rinks and ices seen from above
+void addFigurePictures(Registry& r);    // skaters, goalies, referee, teams, trophies, stars
+void addBackdropPictures(Registry& r);  // backdrop tiles, count-down, loading pictures
+void addScreenPictures(Registry& r);    // menu, launcher, end-of-period, exit, updater, viewer, about
+void addHelpPages(Registry& r);         // the six pages of rules
+void addSounds(Registry& r);
+void addTunes(Registry& r);
+
+// The whole registry, built once.
+const Registry& registry();
+
+// A QImage as a picture of the forms layer (copied once).
+forms::Picture toPicture(const QImage& image, const std::string& name);
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art/registry.h"
+
+namespace art {
+
+void addScreenPictures(Registry&) {}
+
+}  // namespace art
