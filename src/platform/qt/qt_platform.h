@@ -21,12 +21,22 @@ std::unique_ptr<forms::TextMeasurer> makeTextMeasurer();
 bool renderFormToPng(const forms::Form& form, const std::string& path, double devicePixelRatio = 1.0);
 bool renderScreenToPng(const std::string& path, double devicePixelRatio = 1.0);
 
+// The same renderings as pixels (premultiplied 0xAARRGGBB; the size is in device pixels), for checks.
+forms::PictureData renderForm(const forms::Form& form, double devicePixelRatio = 1.0);
+forms::PictureData renderScreen(double devicePixelRatio = 1.0);
+bool savePng(const forms::PictureData& picture, const std::string& path);
+
 // Installs the real drivers of every port (sound, music, URL opener, beep, single instance, data folder,
 // HTTP) into the current runtime.
 void installRealPorts();
 
 // Runs the program: builds the application and the screen window, installs the real ports and the text
 // measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
+// Without a runtime of the caller's, it builds one, seeded from the machine's entropy.
 int runGame(int argc, char** argv, const std::function<void()>& start);
+
+// Calls f once, right after the screen window of the running game has next been painted (start-up
+// measurements); may be called from start.
+void whenScreenPainted(std::function<void()> f);
 
 }  // namespace platform::qt

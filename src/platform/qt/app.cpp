@@ -1,0 +1,93 @@
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QPointer>
+#include <random>
+
+#include "platform/ports.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/realtime_driver.h"
+#include "platform/qt/screen_window.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr const char* AppName = "rondelix";
+
+void nameApplication() {
+  QCoreApplication::setApplicationName(AppName);
+  QGuiApplication::setApplicationDisplayName("Rondelix");
+  // The window's close box asks the program, which ends the loop itself.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QPointer<ScreenWindow>& runningScreen() {
+  static QPointer<ScreenWindow> screen;
+  return screen;
+}
+
+std::vector<std::function<void()>>& paintWaiters() {
+  static std::vector<std::function<void()>> waiters;
+  return waiters;
+}
+
+}  // namespace
+
+void ensureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "rondelix";
+  static char* argv[] = {name, nullptr};
+  // Lives for the rest of the process: tests build many runtimes on one application.
+  new QApplication(argc, argv);
+  nameApplication();
+}
+
+void whenScreenPainted(std::function<void()> f) {
+  if (ScreenWindow* screen = runningScreen()) screen->afterNextPaint(std::move(f));
+  else paintWaiters().push_back(std::move(f));
+}
+
+int runGame(int argc, char** argv, const std::function<void()>& start) {
+  std::unique_ptr<forms::Runtime> own;
+  if (!forms::hasRuntime()) own = std::make_unique<forms::Runtime>(std::make_unique<forms::SeededChance>(std::random_device{}()));
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) {
+    app = std::make_unique<QApplication>(argc, argv);
+    nameApplication();
+  }
+  forms::Runtime& rt = forms::runtime();
+  rt.setTextMeasurer(makeTextMeasurer());
+  installRealPorts();
+
+  int code = 0;
+  {
+    ScreenWindow screen;
+    runningScreen() = &screen;
+    for (auto& f : paintWaiters()) screen.afterNextPaint(std::move(f));
+    paintWaiters().clear();
+    RealTimeDriver driver(&screen);
+    auto previousEnd = rt.onEnd;
+    rt.onEnd = [previousEnd] {
+      if (previousEnd) previousEnd();
+      QCoreApplication::exit(0);
+    };
+    // Should the program put its own end handler in place of this one, the loop still ends with it.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &screen, [&rt] {
+      if (rt.ended()) QCoreApplication::exit(0);
+    });
+    start();
+    if (!rt.ended()) {
+      screen.show();
+      code = QCoreApplication::exec();
+    }
+    rt.onEnd = previousEnd;
+    runningScreen() = nullptr;
+  }
+  // The drivers and the measurer lean on the application: they go before it does.
+  ports() = Ports();
+  rt.setTextMeasurer(std::make_unique<forms::ApproximateTextMeasurer>());
+  return code;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,360 @@
+#include "platform/qt/painter.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/runtime.h"
+#include "platform/qt/control_geometry.h"
+#include "platform/qt/painter_parts.h"
+#include "platform/qt/qt_convert.h"
+
+namespace platform::qt {
+
+using namespace forms;
+
+QFont PaintContext::font(const Font& f) const { return toQFont(f, deviceDpi); }
+
+void paintSunkenBorder(QPainter& p, const QRectF& r) {
+  const QColor shadow(128, 128, 128), dark(64, 64, 64), light(212, 208, 200), highlight(255, 255, 255);
+  QRectF o = r;
+  p.fillRect(QRectF(o.left(), o.top(), o.width(), 1), shadow);
+  p.fillRect(QRectF(o.left(), o.top(), 1, o.height()), shadow);
+  p.fillRect(QRectF(o.left(), o.bottom() - 1, o.width(), 1), highlight);
+  p.fillRect(QRectF(o.right() - 1, o.top(), 1, o.height()), highlight);
+  QRectF i = r.adjusted(1, 1, -1, -1);
+  p.fillRect(QRectF(i.left(), i.top(), i.width() - 1, 1), dark);
+  p.fillRect(QRectF(i.left(), i.top(), 1, i.height() - 1), dark);
+  p.fillRect(QRectF(i.left(), i.bottom() - 1, i.width(), 1), light);
+  p.fillRect(QRectF(i.right() - 1, i.top(), 1, i.height()), light);
+}
+
+void paintRaisedBorder(QPainter& p, const QRectF& r) {
+  const QColor shadow(128, 128, 128), dark(64, 64, 64), light(212, 208, 200), highlight(255, 255, 255);
+  p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), light);
+  p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), light);
+  p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), dark);
+  p.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), dark);
+  QRectF i = r.adjusted(1, 1, -1, -1);
+  p.fillRect(QRectF(i.left(), i.top(), i.width() - 1, 1), highlight);
+  p.fillRect(QRectF(i.left(), i.top(), 1, i.height() - 1), highlight);
+  p.fillRect(QRectF(i.left(), i.bottom() - 1, i.width(), 1), shadow);
+  p.fillRect(QRectF(i.right() - 1, i.top(), 1, i.height()), shadow);
+}
+
+namespace {
+
+// A run of controls shares one clip: the client area of their container, cut by every container above.
+struct Walk {
+  PaintContext& c;
+  QRectF clip;
+};
+
+void paintChildren(Walk& w, const Container& container);
+
+void setClip(QPainter& p, const QRectF& clip) { p.setClipRect(clip, Qt::ReplaceClip); }
+
+// Greyed text of a disabled caption: etched, a white copy under a grey one.
+void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& color, bool enabled) {
+  if (enabled) {
+    p.setPen(color);
+    p.drawText(r, flags, text);
+    return;
+  }
+  p.setPen(QColor(255, 255, 255));
+  p.drawText(r.translated(1, 1), flags, text);
+  p.setPen(toQColor(colors::GrayText));
+  p.drawText(r, flags, text);
+}
+
+void paintLabel(Walk& w, const Label& l, const QRectF& r) {
+  QPainter& p = w.c.p;
+  if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
+  QRectF text = r;
+  if (l.borderStyle() != 0) {
+    paintSunkenBorder(p, r);
+    text = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
+  }
+  if (l.caption().empty() || text.isEmpty()) return;
+  // A caption wraps within the label, except when the label grows sideways to fit it.
+  const bool wrap = l.wordWrap() || !l.autoSize();
+  p.setFont(w.c.font(l.font()));
+  drawCaption(p, text, captionFlags(l.alignment(), wrap), captionText(l.caption()), toQColor(l.foreColor()), l.usable());
+}
+
+// A picture drawn bigger keeps its pixels sharp, as the classic toolkit's stretching did; drawn smaller it
+// is filtered, so that fine lines do not break up.
+void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
+  const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
+  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(dest, image, src);
+  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void paintImage(Walk& w, const Image& img, const QRectF& r) {
+  QPainter& p = w.c.p;
+  QRectF inner = r;
+  if (img.borderStyle() != 0) inner = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
+  QImage picture = imageOf(img.picture());
+  if (!picture.isNull() && !inner.isEmpty()) {
+    if (img.stretch()) {
+      drawPicture(p, picture, inner, picture.rect());
+    } else if (picture.width() <= inner.width() && picture.height() <= inner.height()) {
+      p.drawImage(inner.topLeft(), picture);
+    } else {
+      setClip(p, inner.intersected(w.clip));
+      p.drawImage(inner.topLeft(), picture);
+      setClip(p, w.clip);
+    }
+  }
+  if (img.borderStyle() != 0) paintSunkenBorder(p, r);
+}
+
+Qt::PenStyle penStyleOf(LineStyle s, int width) {
+  if (s == LineStyle::Transparent) return Qt::NoPen;
+  // Wide pens draw solid whatever their style, as the classic toolkit's did.
+  if (width > 1) return Qt::SolidLine;
+  switch (s) {
+    case LineStyle::Transparent: return Qt::NoPen;
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Solid:
+    case LineStyle::InsideSolid: return Qt::SolidLine;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle brushStyleOf(FillStyle s) {
+  switch (s) {
+    case FillStyle::Solid: return Qt::SolidPattern;
+    case FillStyle::Transparent: return Qt::NoBrush;
+    case FillStyle::Horizontal: return Qt::HorPattern;
+    case FillStyle::Vertical: return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+    case FillStyle::Cross: return Qt::CrossPattern;
+    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::NoBrush;
+}
+
+void paintShape(Walk& w, const Shape& s, const QRectF& r) {
+  QPainter& p = w.c.p;
+  QRectF g = r;
+  const ShapeKind kind = s.shape();
+  if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
+    double side = std::min(r.width(), r.height());
+    g = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  const bool bordered = s.borderStyle() != LineStyle::Transparent;
+  const double pen = bordered ? s.borderWidth() : 0;
+  // The border lies inside the shape's bounds: its centre line runs half a pen inside.
+  QRectF path = g.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+  if (path.width() < 0 || path.height() < 0) path = QRectF(g.center(), QSizeF(0, 0));
+  QPainterPath outline;
+  const bool round = kind == ShapeKind::Oval || kind == ShapeKind::Circle;
+  const bool rounded = kind == ShapeKind::RoundedRectangle || kind == ShapeKind::RoundedSquare;
+  if (round) {
+    outline.addEllipse(path);
+  } else if (rounded) {
+    double radius = std::min(g.width(), g.height()) / 6;
+    outline.addRoundedRect(path, radius, radius);
+  } else {
+    outline.addRect(path);
+  }
+  p.setRenderHint(QPainter::Antialiasing, round || rounded);
+  // Square shapes fill to the outer edge under the border; round ones fill within the border's centre line.
+  QPainterPath area = (round || rounded || !bordered) ? outline : QPainterPath();
+  if (area.isEmpty()) area.addRect(g);
+  if (s.opaque()) p.fillPath(area, toQColor(s.backColor()));
+  if (s.fillStyle() != FillStyle::Transparent) {
+    QBrush brush(toQColor(s.fillColor()), brushStyleOf(s.fillStyle()));
+    p.setBrushOrigin(0, 0);
+    p.fillPath(area, brush);
+  }
+  if (bordered) {
+    QPen stroke(toQColor(s.borderColor()), pen, penStyleOf(s.borderStyle(), s.borderWidth()), Qt::SquareCap,
+                Qt::MiterJoin);
+    p.strokePath(outline, stroke);
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QPointF linePoint(const Container& c, double x, double y) {
+  RectF client = c.clientRectInForm();
+  return {client.x + (x - c.scaleLeft()) * c.pixelsPerUnitX(), client.y + (y - c.scaleTop()) * c.pixelsPerUnitY()};
+}
+
+void paintLine(Walk& w, const Line& l) {
+  if (l.borderStyle() == LineStyle::Transparent || !l.container()) return;
+  QPainter& p = w.c.p;
+  QPointF a = linePoint(*l.container(), l.x1(), l.y1());
+  QPointF b = linePoint(*l.container(), l.x2(), l.y2());
+  const int width = l.borderWidth();
+  const bool straight = std::abs(a.x() - b.x()) < 0.5 || std::abs(a.y() - b.y()) < 0.5;
+  if (straight) {
+    // A line along a pixel row or column stays crisp: odd pens run through the pixel centres. It covers
+    // the pixels from its first point up to its last one, which it leaves out, as the classic toolkit did.
+    const double centre = width % 2 == 1 ? 0.5 : 0.0;
+    const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+    const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    if (bottom - top < 0.5) {
+      a = {left, top + centre};
+      b = {right, top + centre};
+    } else {
+      a = {left + centre, top};
+      b = {left + centre, bottom};
+    }
+  }
+  QPen pen(toQColor(l.borderColor()), width, penStyleOf(l.borderStyle(), width),
+           straight || width == 1 ? Qt::FlatCap : Qt::RoundCap);
+  p.setPen(pen);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.drawLine(a, b);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
+  QPainter& p = w.c.p;
+  p.fillRect(r, toQColor(box.backColor()));
+  if (box.borderStyle() != 0) paintSunkenBorder(p, r);
+  QRectF client = toQRectF(box.clientRectInForm());
+  Walk inner{w.c, client.intersected(w.clip)};
+  if (inner.clip.isEmpty()) return;
+  setClip(p, inner.clip);
+  if (QImage picture = imageOf(box.picture()); !picture.isNull()) p.drawImage(client.topLeft(), picture);
+  const double sx = box.pixelsPerUnitX(), sy = box.pixelsPerUnitY();
+  for (const DrawOp& op : box.drawing()) {
+    QRectF dest(client.x() + (op.dest.x - box.scaleLeft()) * sx, client.y() + (op.dest.y - box.scaleTop()) * sy,
+                op.dest.width * sx, op.dest.height * sy);
+    if (op.fill) {
+      p.fillRect(dest, toQColor(*op.fill));
+      continue;
+    }
+    QImage picture = imageOf(op.picture);
+    if (picture.isNull()) continue;
+    QRectF src = op.src ? toQRectF(*op.src) : QRectF(0, 0, picture.width(), picture.height());
+    drawPicture(p, picture, dest, src);
+  }
+  paintChildren(inner, box);
+  setClip(p, w.clip);
+}
+
+void paintFrame(Walk& w, const Frame& f, const QRectF& r) {
+  QPainter& p = w.c.p;
+  p.fillRect(r, toQColor(f.backColor()));
+  if (f.borderStyle() != 0) {
+    QFont font = w.c.font(f.font());
+    QFontMetricsF metrics = modelMetrics(f.font());
+    QString caption = captionText(f.caption());
+    // The etched border runs through the middle of the caption, which sits on it near the left.
+    double top = std::floor(r.top() + metrics.height() / 2);
+    QRectF box(r.left(), top, r.width(), r.bottom() - top);
+    const QColor shadow(128, 128, 128), highlight(255, 255, 255);
+    p.setPen(Qt::NoPen);
+    auto rectLines = [&p](const QRectF& b, const QColor& c) {
+      p.fillRect(QRectF(b.left(), b.top(), b.width(), 1), c);
+      p.fillRect(QRectF(b.left(), b.bottom() - 1, b.width(), 1), c);
+      p.fillRect(QRectF(b.left(), b.top(), 1, b.height()), c);
+      p.fillRect(QRectF(b.right() - 1, b.top(), 1, b.height()), c);
+    };
+    rectLines(box.adjusted(1, 1, 0, 0), highlight);
+    rectLines(box.adjusted(0, 0, -1, -1), shadow);
+    if (!caption.isEmpty()) {
+      const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic;
+      QRectF text = metrics.boundingRect(QRectF(r.left() + 8, r.top(), r.width() - 16, metrics.height()), flags, caption);
+      p.fillRect(text.adjusted(-2, 0, 2, 0).intersected(r), toQColor(f.backColor()));
+      p.setFont(font);
+      drawCaption(p, QRectF(r.left() + 8, r.top(), r.width() - 16, metrics.height() + 2), flags, caption,
+                  toQColor(f.foreColor()), f.usable());
+    }
+  }
+  Walk inner{w.c, toQRectF(f.clientRectInForm()).intersected(w.clip)};
+  if (inner.clip.isEmpty()) return;
+  setClip(p, inner.clip);
+  paintChildren(inner, f);
+  setClip(p, w.clip);
+}
+
+void paintControl(Walk& w, const Control& control) {
+  if (control.kind() == ControlKind::Line) {
+    paintLine(w, static_cast<const Line&>(control));
+    return;
+  }
+  QRectF r = toQRectF(control.rectInForm());
+  if (r.isEmpty() || !r.intersects(w.clip)) return;
+  PaintContext& c = w.c;
+  switch (control.kind()) {
+    case ControlKind::Label: paintLabel(w, static_cast<const Label&>(control), r); break;
+    case ControlKind::Image: paintImage(w, static_cast<const Image&>(control), r); break;
+    case ControlKind::Shape: paintShape(w, static_cast<const Shape&>(control), r); break;
+    case ControlKind::PictureBox: paintPictureBox(w, static_cast<const PictureBox&>(control), r); break;
+    case ControlKind::Frame: paintFrame(w, static_cast<const Frame&>(control), r); break;
+    case ControlKind::CommandButton: paintCommandButton(c, static_cast<const CommandButton&>(control), r); break;
+    case ControlKind::OptionButton: paintOptionButton(c, static_cast<const OptionButton&>(control), r); break;
+    case ControlKind::CheckBox: paintCheckBox(c, static_cast<const CheckBox&>(control), r); break;
+    case ControlKind::TextBox: paintTextBox(c, static_cast<const TextBox&>(control), r); break;
+    case ControlKind::ComboBox: paintComboBox(c, static_cast<const ComboBox&>(control), r); break;
+    case ControlKind::ListBox: paintListBox(c, static_cast<const ListBox&>(control), r); break;
+    case ControlKind::ScrollBar: paintScrollBar(c, static_cast<const ScrollBar&>(control), r); break;
+    case ControlKind::ProgressBar: paintProgressBar(c, static_cast<const ProgressBar&>(control), r); break;
+    case ControlKind::StatusBar: paintStatusBar(c, static_cast<const StatusBar&>(control), r); break;
+    default: break;
+  }
+}
+
+void paintChildren(Walk& w, const Container& container) {
+  for (const Control* child : container.paintingOrder())
+    if (child->visible()) paintControl(w, *child);
+}
+
+PaintContext contextFor(QPainter& p) {
+  PaintContext c{p, p.device() ? static_cast<double>(p.device()->logicalDpiY()) : ModelDpi};
+  if (hasRuntime()) {
+    c.focused = runtime().focused();
+    c.pressed = runtime().captured();
+  }
+  return c;
+}
+
+void paintFormWith(PaintContext& c, const Form& form) {
+  QPainter& p = c.p;
+  QRectF r(0, 0, form.widthPx(), form.heightPx());
+  QRectF clip = p.hasClipping() ? p.clipBoundingRect().intersected(r) : r;
+  if (clip.isEmpty()) return;
+  setClip(p, clip);
+  p.fillRect(r, toQColor(form.backColor()));
+  if (QImage picture = imageOf(form.picture()); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
+  Walk w{c, clip};
+  paintChildren(w, form);
+}
+
+}  // namespace
+
+void paintForm(QPainter& painter, const Form& form) {
+  painter.save();
+  PaintContext c = contextFor(painter);
+  paintFormWith(c, form);
+  painter.restore();
+}
+
+void paintScreen(QPainter& painter, const QSizeF& size) {
+  painter.save();
+  painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+  if (hasRuntime()) {
+    PaintContext c = contextFor(painter);
+    for (const Form* form : runtime().paintOrder()) {
+      RectF r = form->rectOnScreen();
+      painter.save();
+      painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::ReplaceClip);
+      painter.translate(r.x, r.y);
+      paintFormWith(c, *form);
+      painter.restore();
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace platform::qt

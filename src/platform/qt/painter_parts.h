@@ -1,0 +1,39 @@
+#pragma once
+// The painter's parts, shared between the display controls (painter.cpp) and the windowed input controls
+// (painter_input.cpp).
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QRectF>
+
+#include "forms/controls.h"
+#include "forms/input.h"
+
+namespace platform::qt {
+
+struct PaintContext {
+  QPainter& p;
+  double deviceDpi;                           // fonts are scaled to it so that text keeps its pixel size
+  const forms::Control* focused = nullptr;    // shows a focus mark
+  const forms::Control* pressed = nullptr;    // a button held down by the mouse
+  QFont font(const forms::Font& f) const;
+};
+
+// The classic bevels: two pixels, sunken (fields and boxes) or raised.
+void paintSunkenBorder(QPainter& p, const QRectF& r);
+void paintRaisedBorder(QPainter& p, const QRectF& r);
+
+// A palette for the style, with the control's own colours where it has them (disabled looks stay the style's).
+QPalette controlPalette(forms::Color back, forms::Color fore);
+
+void paintCommandButton(PaintContext& c, const forms::CommandButton& b, const QRectF& r);
+void paintOptionButton(PaintContext& c, const forms::OptionButton& b, const QRectF& r);
+void paintCheckBox(PaintContext& c, const forms::CheckBox& b, const QRectF& r);
+void paintTextBox(PaintContext& c, const forms::TextBox& t, const QRectF& r);
+void paintComboBox(PaintContext& c, const forms::ComboBox& cb, const QRectF& r);
+void paintListBox(PaintContext& c, const forms::ListBox& l, const QRectF& r);
+void paintScrollBar(PaintContext& c, const forms::ScrollBar& s, const QRectF& r);
+void paintProgressBar(PaintContext& c, const forms::ProgressBar& b, const QRectF& r);
+void paintStatusBar(PaintContext& c, const forms::StatusBar& s, const QRectF& r);
+
+}  // namespace platform::qt

@@ -1,0 +1,116 @@
+#include "platform/qt/qt_convert.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+namespace platform::qt {
+
+QColor toQColor(forms::Color c) {
+  forms::Color r = forms::resolveColor(c);
+  return QColor(forms::redOf(r), forms::greenOf(r), forms::blueOf(r));
+}
+
+QFont toQFont(const forms::Font& font, double deviceDpi) {
+  QFont q(QString::fromStdString(forms::fontFamilyFor(font.name)));
+  // Qt turns points into pixels at the device's dpi; the model's points are meant at 96 dpi.
+  q.setPointSizeF(std::max(1.0, font.size) * ModelDpi / deviceDpi);
+  q.setBold(font.bold);
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  // Unhinted advances are the same at every pixel ratio, so a caption breaks alike on every screen.
+  q.setHintingPreference(QFont::PreferVerticalHinting);
+  q.setStyleStrategy(QFont::PreferAntialias);
+  return q;
+}
+
+QString captionText(std::string_view caption) {
+  QString text = toQString(caption);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+int captionFlags(forms::Alignment alignment, bool wrap) {
+  int flags = Qt::AlignTop | Qt::TextHideMnemonic;
+  switch (alignment) {
+    case forms::Alignment::Left: flags |= Qt::AlignLeft; break;
+    case forms::Alignment::Right: flags |= Qt::AlignRight; break;
+    case forms::Alignment::Center: flags |= Qt::AlignHCenter; break;
+  }
+  if (wrap) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+void setModelDpi(QImage& image) {
+  const int dotsPerMeter = qRound(ModelDpi / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+QFontMetricsF modelMetrics(const forms::Font& font) {
+  static const QImage device = [] {
+    QImage d(1, 1, QImage::Format_ARGB32_Premultiplied);
+    setModelDpi(d);
+    return d;
+  }();
+  return QFontMetricsF(toQFont(font), &device);
+}
+
+namespace {
+
+struct CachedImage {
+  std::weak_ptr<const forms::PictureData> owner;
+  QImage image;
+};
+
+// Keyed by address; the weak owner tells a live picture from a new one that took a dead one's address.
+std::unordered_map<const forms::PictureData*, CachedImage>& imageCache() {
+  static std::unordered_map<const forms::PictureData*, CachedImage> cache;
+  return cache;
+}
+
+void dropDeadImages() {
+  auto& cache = imageCache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.owner.expired()) it = cache.erase(it);
+    else ++it;
+  }
+}
+
+}  // namespace
+
+QImage imageOf(const forms::Picture& picture) {
+  if (!picture || picture->width <= 0 || picture->height <= 0) return {};
+  const auto pixels = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height);
+  if (picture->pixels.size() < pixels) return {};
+  auto& cache = imageCache();
+  auto it = cache.find(picture.get());
+  if (it != cache.end() && !it->second.owner.expired()) return it->second.image;
+  static size_t sweepAt = 256;
+  if (cache.size() >= sweepAt) {
+    dropDeadImages();
+    sweepAt = std::max<size_t>(256, cache.size() * 2);
+  }
+  // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format.
+  QImage image(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width, picture->height,
+               static_cast<qsizetype>(picture->width) * 4, QImage::Format_ARGB32_Premultiplied);
+  cache[picture.get()] = CachedImage{picture, image};
+  return image;
+}
+
+QStyle* controlStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = QStyleFactory::create("Fusion");
+    if (style) style->setParent(qApp);
+    else style = QApplication::style();
+  }
+  return style;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,21 @@
+#pragma once
+// The real drivers of the small ports, each on its own so that tests can build one with a stand-in
+// for the part of the machine it would touch.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ports.h"
+
+namespace platform::qt {
+
+// Opens http and https addresses with the desktop's browser (launch stands in for it in tests).
+std::unique_ptr<UrlOpener> makeUrlOpener(std::function<bool(const std::string&)> launch = {});
+std::unique_ptr<Beeper> makeBeeper();
+// A lock file in the user's runtime folder (or the given one): held while the game runs, and left behind
+// by a crashed copy without blocking the next.
+std::unique_ptr<InstanceGuard> makeInstanceGuard(const std::string& lockPath = {});
+// The application's data folder of the user, created when missing.
+std::unique_ptr<DataFolder> makeDataFolder();
+
+}  // namespace platform::qt

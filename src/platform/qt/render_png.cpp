@@ -1,0 +1,80 @@
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "platform/qt/painter.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_platform.h"
+
+namespace platform::qt {
+
+namespace {
+
+// An offscreen page at the model's dpi, in logical pixels scaled by the ratio.
+QImage blankPage(double width, double height, double ratio) {
+  QImage image(std::max(1, static_cast<int>(std::ceil(width * ratio))),
+               std::max(1, static_cast<int>(std::ceil(height * ratio))), QImage::Format_ARGB32_Premultiplied);
+  setModelDpi(image);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage renderFormImage(const forms::Form& form, double ratio) {
+  ensureGuiApplication();
+  QImage image = blankPage(form.widthPx(), form.heightPx(), ratio);
+  QPainter painter(&image);
+  paintForm(painter, form);
+  return image;
+}
+
+QImage renderScreenImage(double ratio) {
+  ensureGuiApplication();
+  forms::ScreenInfo& screen = forms::runtime().screen();
+  QImage image = blankPage(screen.widthPx(), screen.heightPx(), ratio);
+  QPainter painter(&image);
+  paintScreen(painter, QSizeF(screen.widthPx(), screen.heightPx()));
+  return image;
+}
+
+forms::PictureData toPicture(const QImage& source, std::string name) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  forms::PictureData picture;
+  picture.width = image.width();
+  picture.height = image.height();
+  picture.name = std::move(name);
+  picture.pixels.resize(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y)
+    std::memcpy(picture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width()), image.constScanLine(y),
+                static_cast<size_t>(image.width()) * 4);
+  return picture;
+}
+
+}  // namespace
+
+forms::PictureData renderForm(const forms::Form& form, double devicePixelRatio) {
+  return toPicture(renderFormImage(form, devicePixelRatio), form.name());
+}
+
+forms::PictureData renderScreen(double devicePixelRatio) {
+  return toPicture(renderScreenImage(devicePixelRatio), "screen");
+}
+
+bool savePng(const forms::PictureData& picture, const std::string& path) {
+  ensureGuiApplication();
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+               static_cast<qsizetype>(picture.width) * 4, QImage::Format_ARGB32_Premultiplied);
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+bool renderFormToPng(const forms::Form& form, const std::string& path, double devicePixelRatio) {
+  return renderFormImage(form, devicePixelRatio).save(QString::fromStdString(path), "PNG");
+}
+
+bool renderScreenToPng(const std::string& path, double devicePixelRatio) {
+  return renderScreenImage(devicePixelRatio).save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace platform::qt

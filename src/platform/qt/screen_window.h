@@ -1,0 +1,55 @@
+#pragma once
+// The one top-level window that stands for the screen: every shown form is painted inside it at its
+// place, and the mouse and keyboard reach the model through it.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform::qt {
+
+class ControlGestures;
+class TextEditing;
+
+class ScreenWindow final : public QWidget {
+ public:
+  ScreenWindow();
+  ~ScreenWindow() override;
+
+  // After events and ticks: asks for a repaint when the model changed since the last frame (and only
+  // then), and brings the editor and the pointer's shape up to date.
+  void syncWithModel();
+  void afterNextPaint(std::function<void()> f);
+
+  TextEditing& editing() { return *editing_; }
+  int repaintRequests() const { return repaintRequests_; }
+  int framesPainted() const { return framesPainted_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void updateCursor();
+  std::unique_ptr<TextEditing> editing_;
+  std::unique_ptr<ControlGestures> gestures_;
+  std::uint64_t paintedChanges_ = 0;
+  std::uint64_t requestedChanges_ = 0;
+  bool everRequested_ = false;
+  int repaintRequests_ = 0;
+  int framesPainted_ = 0;
+  bool pointerInside_ = false;
+  QPointF pointer_;
+  std::vector<std::function<void()>> afterPaint_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,13 @@
+#pragma once
+// Sound and music on SDL2_mixer. The audio device opens once, on first use; without one (or on any
+// decoding failure) both stay silent and answer false, and the game goes on.
+#include <memory>
+
+#include "platform/ports.h"
+
+namespace platform::sdl {
+
+std::unique_ptr<SoundPlayer> makeSoundPlayer();
+std::unique_ptr<MidiDevice> makeMidiDevice();
+
+}  // namespace platform::sdl

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+using platform::Bytes;
+
+void put(Bytes& b, std::uint32_t v, int size) {
+  for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+// A tenth of a second of a 440 Hz tone, 16-bit mono PCM.
+Bytes toneWav() {
+  const int rate = 22050, samples = rate / 10;
+  Bytes b = {'R', 'I', 'F', 'F'};
+  put(b, 36 + samples * 2, 4);
+  for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<std::uint8_t>(c));
+  put(b, 16, 4);
+  put(b, 1, 2);
+  put(b, 1, 2);
+  put(b, rate, 4);
+  put(b, rate * 2, 4);
+  put(b, 2, 2);
+  put(b, 16, 2);
+  for (char c : std::string("data")) b.push_back(static_cast<std::uint8_t>(c));
+  put(b, samples * 2, 4);
+  for (int i = 0; i < samples; ++i)
+    put(b, static_cast<std::uint32_t>(static_cast<std::int16_t>(6000 * std::sin(2 * M_PI * 440 * i / rate))) & 0xFFFF, 2);
+  return b;
+}
+
+// One track of three short notes.
+Bytes scaleMidi() {
+  const Bytes track = {0x00, 0xC0, 0x00,                                        // piano
+                       0x00, 0x90, 60, 0x50, 0x60, 0x80, 60, 0x00,               // C
+                       0x00, 0x90, 64, 0x50, 0x60, 0x80, 64, 0x00,               // E
+                       0x00, 0x90, 67, 0x50, 0x60, 0x80, 67, 0x00,               // G
+                       0x00, 0xFF, 0x2F, 0x00};                                  // end of track
+  Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k'};
+  for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>((track.size() >> (8 * i)) & 0xFF));
+  b.insert(b.end(), track.begin(), track.end());
+  return b;
+}
+
+const Bytes garbage = {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+struct AudioTest : ::testing::Test {
+  // The dummy driver stands for a sound card; the device opens once, with the first player.
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
+TEST_F(AudioTest, SoundsPlayFromMemoryAndGarbageFailsSoftly) {
+  auto player = platform::sdl::makeSoundPlayer();
+  const Bytes wav = toneWav();
+  EXPECT_TRUE(player->play("Tone", wav));
+  EXPECT_TRUE(player->play("Tone", {})) << "a sound heard once is kept by its name";
+  EXPECT_TRUE(player->play("Other", wav)) << "a new sound cuts the one playing";
+  EXPECT_FALSE(player->play("Noise", garbage));
+  EXPECT_FALSE(player->play("Nothing", {}));
+  player->stop();
+  EXPECT_TRUE(player->play("Tone", {}));
+}
+
+TEST_F(AudioTest, TunesOpenPlayPauseAndRewind) {
+  auto midi = platform::sdl::makeMidiDevice();
+  EXPECT_FALSE(midi->play()) << "nothing is open";
+  ASSERT_TRUE(midi->open("Scale", scaleMidi()));
+  EXPECT_TRUE(midi->play());
+  EXPECT_TRUE(midi->pause());
+  EXPECT_TRUE(midi->play());
+  EXPECT_TRUE(midi->rewind());
+  EXPECT_TRUE(midi->play());
+  EXPECT_FALSE(midi->open("Noise", garbage));
+  EXPECT_FALSE(midi->play()) << "a failed open leaves nothing loaded";
+  ASSERT_TRUE(midi->open("Scale", scaleMidi()));
+  midi->close();
+  EXPECT_FALSE(midi->pause());
+}
+
+}  // namespace

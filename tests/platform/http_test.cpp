@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/runtime.h"
+#include "platform/qt/http_client.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+using platform::HttpClient;
+
+// A web server on the loopback address that answers each path with a canned response; a path it does not
+// know is never answered (the connection stays open), so that a test can cancel it.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) serve(s);
+    });
+  }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+  }
+  std::map<std::string, std::string> responses;
+  int requests = 0;
+  int hungUp = 0;  // connections the client closed while the server still held them
+
+ private:
+  void serve(QTcpSocket* s) {
+    auto buffer = std::make_shared<QByteArray>();
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+      buffer->append(s->readAll());
+      if (!buffer->contains("\r\n\r\n")) return;
+      ++requests;
+      std::string path = buffer->split(' ').value(1).toStdString();
+      buffer->clear();
+      auto it = responses.find(path);
+      if (it == responses.end()) {
+        QObject::connect(s, &QTcpSocket::disconnected, s, [this] { ++hungUp; });
+        return;
+      }
+      s->write(it->second.data(), static_cast<qint64>(it->second.size()));
+      s->disconnectFromHost();
+    });
+    QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+  }
+  QTcpServer server_;
+};
+
+std::string response(const std::string& status, const std::string& headers, const std::string& body) {
+  return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Runs the event loop until the condition holds; the guard only bounds a failing test.
+bool runUntil(const std::function<bool()>& condition) {
+  bool late = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &guard, [&late] { late = true; });
+  guard.start(10000);
+  while (!condition() && !late) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return condition();
+}
+
+struct HttpTest : ::testing::Test {
+  forms::Runtime rt;
+  LoopbackServer server;
+  // The server's socket needs the application's event loop from the start.
+  static void SetUpTestSuite() { platform::qt::ensureGuiApplication(); }
+  HttpTest() {
+    server.responses["/ok"] = response("200 OK", "Content-Type: text/plain\r\n", "bonjour");
+    server.responses["/missing"] = response("404 Not Found", "", "introuvable");
+    server.responses["/to-ok"] = response("302 Found", "Location: /ok\r\n", "");
+    server.responses["/to-ftp"] = response("302 Found", "Location: ftp://127.0.0.1/file\r\n", "");
+    server.responses["/big"] = response("200 OK", "", std::string(5000, 'x'));
+  }
+  std::optional<HttpClient::Reply> fetch(HttpClient& client, const std::string& url,
+                                         std::vector<HttpClient::Progress>* progress = nullptr) {
+    std::optional<HttpClient::Reply> reply;
+    client.get(
+        url, [&reply](const HttpClient::Reply& r) { reply = r; },
+        [progress](const HttpClient::Progress& p) {
+          if (progress) progress->push_back(p);
+        });
+    EXPECT_FALSE(reply) << "answers come through the event loop, never from within get()";
+    runUntil([&reply] { return reply.has_value(); });
+    return reply;
+  }
+};
+
+TEST_F(HttpTest, AnswersAndRefusals) {
+  auto client = platform::qt::makeHttpClient({1000, 30000, 10});
+  struct Case {
+    const char* what;
+    std::string url;
+    bool ok;
+    int status;
+    std::string body;
+    std::string error;  // a part of the error, when there is one
+  };
+  const Case cases[] = {
+      {"a page", server.url("/ok"), true, 200, "bonjour", ""},
+      {"a missing page keeps its status and body", server.url("/missing"), false, 404, "introuvable", "Not Found"},
+      {"a redirect within the web is followed", server.url("/to-ok"), true, 200, "bonjour", ""},
+      {"a redirect out of the web is refused", server.url("/to-ftp"), false, 302, "", "redirection refused"},
+      {"a body over the cap is dropped", server.url("/big"), false, 200, "", "too large"},
+      {"only web addresses are fetched", "file:///etc/passwd", false, 0, "", "not a web address"},
+  };
+  for (const Case& c : cases) {
+    auto reply = fetch(*client, c.url);
+    ASSERT_TRUE(reply) << c.what;
+    EXPECT_EQ(reply->ok, c.ok) << c.what;
+    EXPECT_EQ(reply->status, c.status) << c.what;
+    EXPECT_EQ(std::string(reply->body.begin(), reply->body.end()), c.body) << c.what;
+    EXPECT_NE(reply->error.find(c.error), std::string::npos) << c.what << ": " << reply->error;
+    EXPECT_EQ(reply->error.empty(), c.error.empty()) << c.what << ": " << reply->error;
+  }
+}
+
+TEST_F(HttpTest, ProgressReportsWhatArrived) {
+  auto client = platform::qt::makeHttpClient();
+  std::vector<HttpClient::Progress> progress;
+  auto reply = fetch(*client, server.url("/big"), &progress);
+  ASSERT_TRUE(reply && reply->ok);
+  EXPECT_EQ(reply->body.size(), 5000u);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back().received, 5000);
+  EXPECT_EQ(progress.back().total, 5000);
+}
+
+TEST_F(HttpTest, CancelDropsTheAnswerAndTheConnection) {
+  auto client = platform::qt::makeHttpClient();
+  bool answered = false;
+  int id = client->get(server.url("/never"), [&answered](const HttpClient::Reply&) { answered = true; });
+  ASSERT_TRUE(runUntil([this] { return server.requests == 1; }));
+  client->cancel(id);
+  ASSERT_TRUE(runUntil([this] { return server.hungUp == 1; }));
+  EXPECT_FALSE(answered);
+
+  // A client that goes away with a request in flight calls nobody back.
+  client->get(server.url("/never"), [&answered](const HttpClient::Reply&) { answered = true; });
+  ASSERT_TRUE(runUntil([this] { return server.requests == 2; }));
+  client.reset();
+  ASSERT_TRUE(runUntil([this] { return server.hungUp == 2; }));
+  EXPECT_FALSE(answered);
+}
+
+}  // namespace

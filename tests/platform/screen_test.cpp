@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "platform/qt/control_geometry.h"
+#include "platform/qt/realtime_driver.h"
+#include "platform/qt/screen_window.h"
+#include "platform/qt/text_editing.h"
+#include "support/render.h"
+
+namespace {
+
+using namespace forms;
+using platform::qt::ScreenWindow;
+
+constexpr double px(double v) { return v * TwipsPerPixel; }
+
+// A form away from the screen's corner, so that every position goes through the form's place.
+class Bench : public FormOf<Bench> {
+ public:
+  Bench() : FormOf("Bench") {
+    move(px(100), px(50), px(400), px(300));
+    Go.move(px(20), px(20), px(100), px(30));
+    Go.setCaption("Go");
+    Help.move(px(200), px(20), px(100), px(30));
+    Help.setToolTipText("Aide");
+    Help.setMousePointer(MousePointer::Hand);
+    Name.move(px(20), px(70), px(150), px(24));
+    Name.setMaxLength(5);
+    Team.move(px(200), px(70), px(150), px(24));
+    for (const char* t : {"Bruins", "Nordiques", "Rangers"}) Team.addItem(t);
+    Players.move(px(20), px(110), px(150), px(90));
+    for (const char* p : {"Béliveau", "Lafleur", "Richard", "Plante"}) Players.addItem(p);
+    Speed.move(px(200), px(110), px(150), px(18));
+    Speed.setMax(100);
+    Speed.setLargeChange(10);
+    Notes.move(px(200), px(140), px(150), px(60));
+    Notes.setMultiLine(true);
+  }
+  CommandButton Go{this, "Go"};
+  Label Help{this, "Help"};
+  TextBox Name{this, "Name"};
+  ComboBox Team{this, "Team"};
+  ListBox Players{this, "Players"};
+  ScrollBar Speed{this, "Speed"};
+  TextBox Notes{this, "Notes"};
+  Timer Tick{this, "Tick"};
+  Timer Slow{this, "Slow"};
+};
+
+struct ScreenTest : ::testing::Test {
+  Runtime rt;
+  std::unique_ptr<ScreenWindow> screen;
+  Bench* form = nullptr;
+
+  ScreenTest() {
+    review::useRealText();
+    screen = std::make_unique<ScreenWindow>();
+    form = &Bench::get();
+    form->show();
+    screen->syncWithModel();
+  }
+
+  // The centre of a control on the screen, in pixels.
+  static QPointF centreOf(const Control& c) {
+    RectF r = c.rectInForm();
+    RectF f = c.form()->rectOnScreen();
+    return {f.x + r.x + r.width / 2, f.y + r.y + r.height / 2};
+  }
+  void mouse(QEvent::Type type, Qt::MouseButton button, QPointF at, Qt::KeyboardModifiers mods = {}) {
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent e(type, at, screen->mapToGlobal(at), button, held, mods);
+    QCoreApplication::sendEvent(screen.get(), &e);
+  }
+  void click(QPointF at) {
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, at);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
+  }
+  void key(QWidget* to, int k, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {
+    QKeyEvent e(QEvent::KeyPress, k, mods, text);
+    QCoreApplication::sendEvent(to, &e);
+  }
+  QLineEdit* lineEditor() { return qobject_cast<QLineEdit*>(screen->editing().editor()); }
+};
+
+TEST_F(ScreenTest, MouseEventsReachTheModelInItsUnits) {
+  std::vector<MouseArgs> downs;
+  int clicks = 0, doubles = 0;
+  form->Go.onMouseDown = [&](const MouseArgs& a) { downs.push_back(a); };
+  form->Go.onClick = [&] { ++clicks; };
+  form->Go.onDblClick = [&] { ++doubles; };
+  QPointF at = centreOf(form->Go);
+
+  mouse(QEvent::MouseButtonPress, Qt::RightButton, at, Qt::ControlModifier | Qt::ShiftModifier);
+  mouse(QEvent::MouseButtonRelease, Qt::RightButton, at, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].button, RightButton);
+  EXPECT_EQ(downs[0].shift, 3);
+  EXPECT_DOUBLE_EQ(downs[0].x, px(50));  // the middle of the button, in its container's twips
+  EXPECT_DOUBLE_EQ(downs[0].y, px(15));
+  EXPECT_EQ(clicks, 0) << "a right click is no Click";
+
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::AltModifier);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
+  mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at);
+  EXPECT_EQ(downs.back().shift, 4);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(ScreenTest, TooltipAndPointerFollowTheControlUnderTheMouse) {
+  QPointF help = centreOf(form->Help);
+  QHelpEvent tip(QEvent::ToolTip, help.toPoint(), screen->mapToGlobal(help.toPoint()));
+  QCoreApplication::sendEvent(screen.get(), &tip);
+  EXPECT_EQ(QToolTip::text(), "Aide");
+
+  struct Case {
+    QPointF at;
+    MousePointer screenPointer;
+    Qt::CursorShape expected;
+  };
+  form->Go.setMousePointer(MousePointer::Custom);
+  form->Go.setMouseIcon(solidPicture(16, 16, 0xFF00FF00));
+  const Case cases[] = {
+      {help, MousePointer::Default, Qt::PointingHandCursor},
+      {centreOf(form->Go), MousePointer::Default, Qt::BitmapCursor},  // the control's own icon
+      {centreOf(form->Name), MousePointer::Default, Qt::IBeamCursor},
+      {centreOf(form->Players), MousePointer::Default, Qt::ArrowCursor},
+      {help, MousePointer::Hourglass, Qt::WaitCursor},  // the screen's pointer overrides every control's
+  };
+  for (const Case& c : cases) {
+    rt.screen().mousePointer = c.screenPointer;
+    mouse(QEvent::MouseMove, Qt::NoButton, c.at);
+    EXPECT_EQ(screen->cursor().shape(), c.expected);
+  }
+}
+
+TEST_F(ScreenTest, TheWindowPaintsEachFormAtItsPlace) {
+  form->setBackColor(colors::Yellow);
+  const int frames = screen->framesPainted();
+  QImage shot = screen->grab().toImage();
+  EXPECT_EQ(screen->framesPainted(), frames + 1);
+  EXPECT_EQ(shot.size(), QSize(1024, 768));
+  EXPECT_EQ(shot.pixelColor(99, 49), QColor(Qt::black)) << "the screen around the forms";
+  EXPECT_EQ(shot.pixelColor(101, 51), QColor(Qt::yellow)) << "the form, 100 pixels right and 50 down";
+  EXPECT_EQ(shot.pixelColor(499, 349), QColor(Qt::yellow));
+  EXPECT_EQ(shot.pixelColor(501, 351), QColor(Qt::black));
+}
+
+TEST_F(ScreenTest, RepaintsOnlyWhenTheModelChanged) {
+  const int before = screen->repaintRequests();
+  screen->syncWithModel();
+  EXPECT_EQ(screen->repaintRequests(), before);
+  form->Go.setCaption("Allez");
+  screen->syncWithModel();
+  screen->syncWithModel();
+  EXPECT_EQ(screen->repaintRequests(), before + 1);
+}
+
+TEST_F(ScreenTest, ScreenSizeFollowsTheWindow) {
+  EXPECT_EQ(screen->size(), QSize(1024, 768));
+  screen->show();
+  screen->resize(800, 600);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(rt.screen().width, px(800));
+  EXPECT_DOUBLE_EQ(rt.screen().height, px(600));
+}
+
+TEST_F(ScreenTest, ClosingTheWindowAsksTheProgram) {
+  class Keeper : public FormOf<Keeper> {
+   public:
+    Keeper() : FormOf("Keeper") {}
+    bool refuse = true;
+    void Form_QueryUnload(int& cancel, int) override { cancel = refuse ? 1 : 0; }
+  };
+  Keeper& keeper = Keeper::get();
+  keeper.show();
+  rt.setStartupForm(&keeper);
+  EXPECT_FALSE(screen->close());
+  EXPECT_FALSE(rt.ended());
+  keeper.refuse = false;
+  screen->close();
+  EXPECT_TRUE(rt.ended());
+}
+
+TEST_F(ScreenTest, TypingGoesThroughTheEditorIntoTheModel) {
+  int changes = 0;
+  form->Name.onChange = [&] { ++changes; };
+  click(centreOf(form->Name));
+  ASSERT_EQ(rt.focused(), &form->Name);
+  QLineEdit* editor = lineEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(QRectF(editor->geometry()).intersects(QRectF(centreOf(form->Name), QSizeF(1, 1))));
+
+  key(editor, Qt::Key_E, "é");
+  key(editor, Qt::Key_T, "t");
+  EXPECT_EQ(form->Name.text(), "ét");
+  EXPECT_EQ(form->Name.selStart(), 2);
+  EXPECT_EQ(changes, 2);
+  key(editor, Qt::Key_A, "abcdef");
+  EXPECT_EQ(form->Name.text(), "étabc") << "MaxLength counts characters";
+
+  form->Name.setText("Habs");  // the program's own change shows in the editor
+  screen->syncWithModel();
+  EXPECT_EQ(editor->text(), "Habs");
+  form->Name.setLocked(true);
+  screen->syncWithModel();
+  key(editor, Qt::Key_X, "x");
+  EXPECT_EQ(form->Name.text(), "Habs");
+  EXPECT_TRUE(editor->isReadOnly());
+
+  form->Notes.setText("Ligne 1\r\nLigne 2");
+  ASSERT_TRUE(form->Notes.setFocus());
+  screen->syncWithModel();
+  auto* notes = qobject_cast<QPlainTextEdit*>(screen->editing().editor());
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->toPlainText(), "Ligne 1\nLigne 2");
+  notes->moveCursor(QTextCursor::End);
+  key(notes, Qt::Key_Return, "\r");
+  key(notes, Qt::Key_3, "3");
+  EXPECT_EQ(form->Notes.text(), "Ligne 1\r\nLigne 2\r\n3") << "lines end with CR LF in the model";
+  EXPECT_EQ(form->Notes.selStart(), 19) << "the caret counts CR LF as two characters";
+}
+
+TEST_F(ScreenTest, TabMovesTheFocusUnlessValidateRefuses) {
+  bool refuse = true;
+  form->Name.onValidate = [&](int& cancel) { cancel = refuse ? 1 : 0; };
+  click(centreOf(form->Name));
+  ASSERT_EQ(rt.focused(), &form->Name);
+  key(lineEditor(), Qt::Key_Tab);
+  EXPECT_EQ(rt.focused(), &form->Name);
+  refuse = false;
+  key(lineEditor(), Qt::Key_Tab);
+  EXPECT_EQ(rt.focused(), &form->Team) << "the next focusable control in the form's order";
+  key(lineEditor(), Qt::Key_Backtab, {}, Qt::ShiftModifier);
+  EXPECT_EQ(rt.focused(), &form->Name);
+}
+
+TEST_F(ScreenTest, NativeGesturesOfListsBarsAndDropDowns) {
+  // A click on a list row selects it.
+  QRectF list = platform::qt::screenRectOf(form->Players);
+  auto rows = platform::qt::listLayout(form->Players, list);
+  click({list.left() + 20, rows.items.top() + 1.5 * rows.rowHeight});
+  EXPECT_EQ(form->Players.listIndex(), 1);
+
+  // The bar's arrows step by SmallChange, its track by LargeChange.
+  RectF bar = form->Speed.rectInForm();
+  QPointF rightArrow(100 + bar.x + bar.width - 3, 50 + bar.y + bar.height / 2);
+  click(rightArrow);
+  EXPECT_EQ(form->Speed.value(), 1);
+  click({100 + bar.x + bar.width - 30, 50 + bar.y + bar.height / 2});
+  EXPECT_EQ(form->Speed.value(), 11);
+
+  // The combo's arrow opens its list; a pick selects the item and its text follows.
+  RectF combo = form->Team.rectInForm();
+  click({100 + combo.x + combo.width - 5, 50 + combo.y + combo.height / 2});
+  QListWidget* drop = screen->editing().dropDown();
+  ASSERT_TRUE(drop->isVisible());
+  ASSERT_EQ(drop->count(), 3);
+  emit drop->itemClicked(drop->item(2));
+  EXPECT_FALSE(drop->isVisible());
+  EXPECT_EQ(form->Team.listIndex(), 2);
+  EXPECT_EQ(form->Team.text(), "Rangers");
+  EXPECT_EQ(lineEditor()->text(), "Rangers");
+}
+
+TEST_F(ScreenTest, KeysActOnTheFocusedControl) {
+  int clicks = 0;
+  form->Go.onClick = [&] { ++clicks; };
+  ASSERT_TRUE(form->Go.setFocus());
+  key(screen.get(), Qt::Key_Space, " ");
+  EXPECT_EQ(clicks, 1);
+  ASSERT_TRUE(form->Players.setFocus());
+  key(screen.get(), Qt::Key_Down);
+  key(screen.get(), Qt::Key_Down);
+  EXPECT_EQ(form->Players.listIndex(), 1);
+}
+
+// The driver on a clock the test moves: what fires, when it sleeps, and that it idles with nothing armed.
+TEST_F(ScreenTest, RealTimeDriverFiresDueTicksOnceAndSleepsUntilTheNext) {
+  std::int64_t now = 0;
+  platform::qt::RealTimeDriver driver(screen.get(), [&now] { return now; });
+  std::vector<std::string> fired;
+  form->Tick.onTimer = [&] {
+    fired.push_back("tick@" + std::to_string(rt.scheduler().now()));
+    form->Go.setCaption(std::to_string(fired.size()));
+  };
+  form->Slow.onTimer = [&] { fired.push_back("slow@" + std::to_string(rt.scheduler().now())); };
+  form->Tick.setInterval(100);
+  form->Tick.setEnabled(true);
+  form->Slow.setInterval(250);
+  form->Slow.setEnabled(true);
+
+  driver.pump();
+  EXPECT_EQ(driver.sleepMs(), std::optional<std::int64_t>(100));
+  EXPECT_TRUE(fired.empty());
+  now = 120;
+  const int repaints = screen->repaintRequests();
+  driver.pump();
+  EXPECT_EQ(fired, (std::vector<std::string>{"tick@120"}));
+  EXPECT_EQ(screen->repaintRequests(), repaints + 1) << "a tick that changed the model asks for a frame";
+  EXPECT_EQ(driver.sleepMs(), std::optional<std::int64_t>(100)) << "re-armed from when it fired";
+  now = 1000;  // the machine stalled: each late timer fires once
+  driver.pump();
+  EXPECT_EQ(fired, (std::vector<std::string>{"tick@120", "tick@1000", "slow@1000"}));
+  form->Tick.setEnabled(false);
+  form->Slow.setEnabled(false);
+  driver.pump();
+  EXPECT_EQ(driver.sleepMs(), std::nullopt);
+}
+
+}  // namespace
