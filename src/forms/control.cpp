@@ -25,7 +25,11 @@ std::string Component::path() const {
   std::string p;
   if (form_ && form_ != static_cast<const void*>(this)) p = form_->name() + ".";
   p += name_;
-  if (index_ >= 0) p += "(" + std::to_string(index_) + ")";
+  if (index_ >= 0) {
+    p += '(';
+    p += std::to_string(index_);
+    p += ')';
+  }
   return p;
 }
 

@@ -242,6 +242,8 @@ void Runtime::pointerRelease(int button, double x, double y, int shift) {
     suppressClick_ = false;
     return;
   }
+  // A list raises Click when its selection changes, which the screen driver does on the press.
+  if (dynamic_cast<ListControl*>(c)) return;
   Hit h = hitTest(x, y);
   if (h.control == c) c->fireClick();
 }
