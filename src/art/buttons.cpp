@@ -1,7 +1,153 @@
+#include <string>
+
+#include "art/button_art.h"
+#include "art/draw_util.h"
+#include "art/paint_kit.h"
 #include "art/registry.h"
 
 namespace art {
 
-void addButtonPictures(Registry&) {}
+namespace {
+
+using buttons::ButtonLook;
+
+constexpr QSize Button{60, 40};        // the buttons the glow lands on are about 900 x 600 twips
+constexpr QSize Stripe{100, 19};       // the pause panel's stripes, 1500 x 285 twips
+constexpr QSize LauncherButton{80, 43};
+constexpr QSize CloseBox{11, 11};      // 165 x 165 twips
+constexpr QSize RoundButton{17, 16};   // the table-hockey button, 255 x 240 twips
+constexpr QSize Light{14, 13};         // 210 x 195 twips
+constexpr QSize Net{43, 46};           // 645 x 690 twips
+constexpr QSize Cursor{32, 32};
+constexpr QSize Column{14, 120};       // 210 x 1800 twips
+constexpr QSize Logo{148, 103};        // 2220 x 1545 twips
+constexpr QSize PenaltySign{100, 40};
+constexpr QSize GoalLight{66, 88};
+constexpr QSize Mallet{32, 32};        // 480 x 480 twips
+constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
+constexpr QSize CountDownClock{32, 32};
+
+void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
+  r.pictures.push_back({std::move(name), index, {}, {}, size, [size, paint = std::move(paint)] {
+                          return draw::render(size, QSizeF(size), [&](QPainter& p) { paint(p, QSizeF(size)); });
+                        }});
+}
+
+// The resting buttons, each with its pressed twin on the next index: ivory (0, 1), pearl blue, the main
+// button (2, 3), frost (4, 5); and the pale sky button of side 2's team-mates (29).
+ButtonLook resting(int index) {
+  ButtonLook look;
+  switch (index) {
+    case 0:
+    case 1: look.face = QColor(248, 240, 222); look.rim = QColor(150, 122, 84); break;
+    case 2:
+    case 3: look.face = QColor(236, 244, 252); look.rim = QColor(40, 84, 160); break;
+    case 4:
+    case 5: look.face = QColor(222, 228, 236); look.rim = QColor(112, 124, 146); break;
+    default: look.face = QColor(216, 241, 252); look.rim = QColor(40, 130, 170); break;
+  }
+  look.pressed = index == 1 || index == 3 || index == 5;
+  return look;
+}
+
+// A frame of a glow: `step` counts from the first frame of its range, `steps` frames in all.
+ButtonLook glowing(QColor face, QColor rim, QColor halo, int step, int steps) {
+  ButtonLook look{face, rim, halo};
+  double t = steps > 1 ? static_cast<double>(step) / (steps - 1) : 0;
+  look.glow = 0.35 + 0.65 * t;
+  look.sweep = 0.08 + 0.84 * t;
+  return look;
+}
+
+ButtonLook glowFrame(int index) {
+  if (index >= 6 && index <= 9) return glowing({206, 228, 252}, {36, 90, 176}, {60, 150, 255}, index - 6, 4);
+  if (index >= 10 && index <= 13) return glowing({238, 216, 184}, {122, 72, 30}, {200, 118, 40}, index - 10, 4);
+  if (index >= 14 && index <= 17) {
+    ButtonLook look = glowing({228, 232, 240}, {104, 114, 134}, {190, 210, 245}, index - 14, 4);
+    // The first silver frame is also the silver button at rest.
+    if (index == 14) {
+      look.glow = 0;
+      look.sweep = -1;
+    }
+    return look;
+  }
+  if (index >= 18 && index <= 22) {
+    ButtonLook look = glowing({255, 234, 150}, {176, 112, 20}, {255, 176, 40}, index - 18, 5);
+    look.sunRays = true;
+    return look;
+  }
+  if (index >= 30 && index <= 33) return glowing({255, 246, 164}, {156, 134, 14}, {255, 226, 50}, index - 30, 4);
+  return resting(index);
+}
+
+}  // namespace
+
+void addButtonPictures(Registry& r) {
+  for (int i = 0; i <= 33; ++i) {
+    if (i >= 23 && i <= 28) {
+      double phase = 0.08 + 0.84 * (i - 23) / 5.0;
+      add(r, "FrmPeriod.ImgBtnz", i, Stripe, [phase](QPainter& p, QSizeF s) { buttons::paintPauseStripe(p, s, phase); });
+    } else {
+      ButtonLook look = glowFrame(i);
+      add(r, "FrmPeriod.ImgBtnz", i, Button, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
+    }
+  }
+  for (int i = 0; i <= 4; ++i) {
+    ButtonLook look = i == 0 ? ButtonLook{{206, 226, 250}, {36, 90, 176}, {}}
+                             : glowing({206, 228, 252}, {36, 90, 176}, {70, 160, 255}, i - 1, 4);
+    add(r, "Form1.ImgBluBtn", i, LauncherButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
+  }
+
+  add(r, "FrmPeriod.ImgFermeA", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, true); });
+  add(r, "FrmPeriod.ImgFermeB", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, true, true); });
+  for (const char* form : {"Form1", "frmUpdate"}) {
+    add(r, std::string(form) + ".ImgXoutA", -1, CloseBox,
+        [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, false); });
+    add(r, std::string(form) + ".ImgXoutB", -1, CloseBox,
+        [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, true, false); });
+  }
+  add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
+  add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });
+  add(r, "FrmPeriod.ImgBtnRed", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {214, 36, 40}); });
+  add(r, "FrmPeriod.ImgLght", 1, Light, [](QPainter& p, QSizeF s) { buttons::paintValidLight(p, s, true); });
+  add(r, "FrmPeriod.ImgLght", 2, Light, [](QPainter& p, QSizeF s) { buttons::paintValidLight(p, s, false); });
+
+  for (int f = 18; f <= 22; ++f) {
+    add(r, "FrmPeriod.ImgXMnet", f, Net, [f](QPainter& p, QSizeF s) { buttons::paintSunNet(p, s, f - 18, true); });
+    add(r, "FrmPeriod.ImgYMnet", f, Net, [f](QPainter& p, QSizeF s) { buttons::paintSunNet(p, s, f - 18, false); });
+  }
+  for (int f = 1; f <= 6; ++f)
+    add(r, "HockeyRXForm.ImgAnimCur", f, Cursor, [f](QPainter& p, QSizeF s) { buttons::paintHandCursor(p, s, f - 1); });
+
+  add(r, "HockeyRXForm.ImgColumn1bck", -1, Column, [](QPainter& p, QSizeF s) { buttons::paintPauseColumn(p, s, false, true); });
+  add(r, "HockeyRXForm.ImgColumn2bck", -1, Column, [](QPainter& p, QSizeF s) { buttons::paintPauseColumn(p, s, false, false); });
+  add(r, "HockeyRXForm.ImgColumn1wht", -1, Column, [](QPainter& p, QSizeF s) { buttons::paintPauseColumn(p, s, true, true); });
+  add(r, "HockeyRXForm.ImgColumn2wht", -1, Column, [](QPainter& p, QSizeF s) { buttons::paintPauseColumn(p, s, true, false); });
+  add(r, "HockeyRXForm.ImgRondx", -1, Logo, [](QPainter& p, QSizeF s) { buttons::paintLogo(p, s); });
+  add(r, "HockeyRXForm.Rondelix", -1, Logo, [](QPainter& p, QSizeF s) { buttons::paintLogo(p, s); });
+
+  struct Sign {
+    const char* name;
+    buttons::Foul foul;
+  };
+  static const Sign signs[] = {{"HockeyRXForm.ImgPtyCC", buttons::Foul::CrossCheck},
+                               {"HockeyRXForm.ImgPtyELB", buttons::Foul::Elbow},
+                               {"HockeyRXForm.ImgPtyHOOK", buttons::Foul::Hook},
+                               {"HockeyRXForm.ImgPtyINT", buttons::Foul::Interference},
+                               {"HockeyRXForm.ImgPtyRGH", buttons::Foul::Roughing},
+                               {"HockeyRXForm.ImgPtyTRP", buttons::Foul::Trip}};
+  for (const Sign& s : signs)
+    add(r, s.name, -1, PenaltySign, [foul = s.foul](QPainter& p, QSizeF size) { buttons::paintPenaltySign(p, size, foul); });
+
+  for (int f = 0; f <= 6; ++f)
+    add(r, "HockeyRXForm.ImgGoalLight", f, GoalLight, [f](QPainter& p, QSizeF s) { buttons::paintGoalLight(p, s, f); });
+  add(r, "HockeyRXForm.HStick1", -1, Mallet, [](QPainter& p, QSizeF s) { buttons::paintMallet(p, s, {40, 170, 70}); });
+  add(r, "HockeyRXForm.HStick2", -1, Mallet, [](QPainter& p, QSizeF s) { buttons::paintMallet(p, s, {214, 36, 40}); });
+  add(r, "HockeyRXForm.ImgHum1Bck", -1, HandBack,
+      [](QPainter& p, QSizeF s) { buttons::paintHandBackground(p, s, {28, 78, 170}); });
+  add(r, "HockeyRXForm.ImgHum2Bck", -1, HandBack,
+      [](QPainter& p, QSizeF s) { buttons::paintHandBackground(p, s, {206, 46, 52}); });
+  add(r, "HockeyRXForm.ImgCDtime", -1, CountDownClock, [](QPainter& p, QSizeF s) { buttons::paintCountDownClock(p, s); });
+}
 
 }  // namespace art

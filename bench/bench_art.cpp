@@ -1,0 +1,63 @@
+// How long the game's own pictures, sounds and tunes take to make: the whole catalogue, and one card
+// face (the launcher's picture library draws 33 of them before the first match).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdlib>
+
+#include "art/registry.h"
+
+namespace {
+
+void BM_AllPictures(benchmark::State& state) {
+  const auto& defs = art::registry().pictures;
+  for (auto _ : state)
+    for (const auto& def : defs) benchmark::DoNotOptimize(def.draw());
+  state.counters["pictures"] = static_cast<double>(defs.size());
+}
+BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond);
+
+void BM_AllSoundsAndTunes(benchmark::State& state) {
+  const auto& r = art::registry();
+  for (auto _ : state) {
+    for (const auto& s : r.sounds) benchmark::DoNotOptimize(s.make());
+    for (const auto& t : r.tunes) benchmark::DoNotOptimize(t.make());
+  }
+}
+BENCHMARK(BM_AllSoundsAndTunes)->Unit(benchmark::kMillisecond);
+
+const art::PictureDef* find(const char* name, int index) {
+  for (const auto& def : art::registry().pictures)
+    if (def.name == name && def.index == index) return &def;
+  return nullptr;
+}
+
+void BM_OneCardFace(benchmark::State& state) {
+  const art::PictureDef* def = find("FrmPeriod.CardDeck", 17);
+  if (!def) {
+    state.SkipWithError("no card face");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(def->draw());
+}
+BENCHMARK(BM_OneCardFace)->Unit(benchmark::kMicrosecond);
+
+void BM_CardDeck(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 1; i <= 33; ++i) benchmark::DoNotOptimize(find("FrmPeriod.CardDeck", i)->draw());
+}
+BENCHMARK(BM_CardDeck)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The pictures need the fonts of a GUI application; no window is shown.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
