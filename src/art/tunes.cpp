@@ -1,3 +1,7 @@
+// The game's 14 tunes, by the names the music service asks for; each lasts what its name says.
+#include <memory>
+
+#include "art/compositions.h"
 #include "art/midi.h"
 #include "art/registry.h"
 
@@ -5,30 +9,28 @@ namespace art {
 
 namespace {
 
-// A plain scale in the tune's length, until its own music exists.
-Bytes placeholderTune(int lengthMs) {
-  Part piano;
-  const std::uint8_t steps[] = {60, 62, 64, 65, 67, 65, 64, 62};
-  int beats = std::max(1, lengthMs / 500);  // 120 beats a minute
-  for (int i = 0; i < beats; ++i)
-    piano.notes.push_back({static_cast<std::uint32_t>(i * TicksPerBeat), TicksPerBeat, steps[i % 8], 70});
-  return makeMidi(120, {piano});
-}
+struct Tune {
+  const char* name;
+  music::Score (*compose)();
+};
+
+constexpr Tune tunes[] = {
+    {"prdrondo1m27s", music::rondo},      {"prdcane2m52s", music::canon},       {"prd5th6m30s", music::fifth},
+    {"prdmapl2m52s", music::mapleRag},    {"prdmoon6m27s", music::moonlight},   {"midinquiet36s", music::restless},
+    {"malegro1m15s", music::allegro},     {"miditata57s", music::tataMarch},    {"mididfois40s", music::musette},
+    {"menupre1m16s", music::prelude},     {"menucmoll1m7s", music::minuetC},    {"menucar1m6s", music::carillon},
+    {"mididing22s", music::jingle},       {"midiinstr25s", music::musicBox},
+};
 
 }  // namespace
 
 void addTunes(Registry& r) {
-  struct Def {
-    const char* name;
-    int seconds;
-  };
-  static const Def defs[] = {{"prdrondo1m27s", 87}, {"prdcane2m52s", 172}, {"prd5th6m30s", 390},
-                             {"prdmapl2m52s", 172}, {"prdmoon6m27s", 387}, {"midinquiet36s", 36},
-                             {"malegro1m15s", 75},  {"miditata57s", 57},   {"mididfois40s", 40},
-                             {"menupre1m16s", 76},  {"menucmoll1m7s", 67}, {"menucar1m6s", 66},
-                             {"mididing22s", 22},   {"midiinstr25s", 25}};
-  for (const Def& d : defs)
-    r.tunes.push_back({d.name, d.seconds * 1000, [ms = d.seconds * 1000] { return placeholderTune(ms); }});
+  // The note data is small and quick to write: it is composed here so that each tune's length is the one
+  // its notes really have; the MIDI bytes are made when the tune is first played.
+  for (const Tune& t : tunes) {
+    auto score = std::make_shared<const music::Score>(t.compose());
+    r.tunes.push_back({t.name, music::lengthMs(*score), [score] { return makeMidi(score->bpm, score->parts); }});
+  }
 }
 
 }  // namespace art
