@@ -1,7 +1,83 @@
+#include <functional>
+#include <string>
+
+#include "art/people.h"
 #include "art/registry.h"
+#include "art/skater_poses.h"
+#include "art/trophies.h"
 
 namespace art {
 
-void addFigurePictures(Registry&) {}
+namespace {
+
+void add(Registry& r, std::string name, int index, std::string key, std::string tag, QSize size,
+         std::function<QImage()> draw) {
+  r.pictures.push_back({std::move(name), index, std::move(key), std::move(tag), size, std::move(draw)});
+}
+
+void addPoses(Registry& r) {
+  for (const poses::PoseInfo& info : poses::colourPoses()) {
+    add(r, "FrmPeriod.ImgHRA", info.number, info.key, info.tag, poses::PoseSize,
+        [n = info.number] { return poses::colourPose(n); });
+    // Every colour pose has its twin, so a blink never swaps to a missing picture; 53 and 54 are the
+    // line-up's skaters instead (the scorers are never blinked).
+    if (info.number == 53 || info.number == 54) continue;
+    add(r, "FrmPeriod.ImgHRABL", info.number, info.key, info.tag, poses::PoseSize,
+        [n = info.number] { return poses::greyPose(n); });
+  }
+  for (int n = 52; n <= 55; ++n)
+    add(r, "FrmPeriod.ImgHRABL", n, "", "", poses::LineUpSize, [n] { return poses::greyPose(n); });
+}
+
+// The match pictures (`FormPix`) and, in the end-of-period library, the slots they are copied into for
+// each match; the slots start with the first team colours, official and referee.
+void addTeamsAndOfficials(Registry& r) {
+  for (const people::TeamColour& c : people::teamColours()) {
+    for (int i = c.firstIndex; i < c.firstIndex + 6; ++i) {
+      const char* look = (i - c.firstIndex) % 2 ? "Look-Left" : "Look-Right";
+      add(r, "FormPix.ImgStandBy", i, "", std::string(c.name) + "-" + look, people::TeamSize,
+          [i] { return people::teamSkater(i); });
+    }
+  }
+  struct Slot {
+    int index;
+    int standBy;
+    const char* tip;
+  };
+  static constexpr Slot teams[] = {{1, 1, "Team1-Look-Right"}, {2, 2, "Team1-Look-Left"},
+                                   {3, 29, "Team2-Look-Right"}, {4, 30, "Team2-Look-Left"}};
+  for (const Slot& s : teams)
+    add(r, "FrmPeriod.ImgBWCteams", s.index, "", s.tip, people::TeamSize,
+        [i = s.standBy] { return people::teamSkater(i); });
+
+  for (int i = 1; i <= 40; ++i)
+    add(r, "FormPix.ImgZRef", i, "", "", people::RefereeFrameSize, [i] { return people::refereeFrame(i); });
+  for (int i = 34; i <= 41; ++i)
+    add(r, "FrmPeriod.ImgREFwho", i, "", "", people::RefereeFrameSize,
+        [i] { return people::refereeFrame(i - 33); });
+  for (int i = 1; i <= 20; ++i)
+    add(r, "FormPix.ImgRefPix", i, "", "", people::RefereeLookSize, [i] { return people::refereeLook(i); });
+  add(r, "FrmPeriod.ImgRefLookR", -1, "", "", people::RefereeLookSize, [] { return people::refereeLook(1); });
+  add(r, "FrmPeriod.ImgRefLookL", -1, "", "", people::RefereeLookSize, [] { return people::refereeLook(2); });
+}
+
+void addBackdropFigures(Registry& r) {
+  for (int i = 0; i <= 17; ++i)
+    add(r, "Form3.ImgWplyrs", i, "", i % 2 ? "B" : "A", people::BackdropPlayerSize,
+        [i] { return people::backdropPlayer(i); });
+  add(r, "Form3.ImgTrophyWht", -1, "", "", trophies::TrophySize, trophies::whiteTrophy);
+  add(r, "Form3.ImgTrophyAlum", -1, "", "", trophies::TrophySize, trophies::aluminiumTrophy);
+  for (int n = 1; n <= 6; ++n)
+    add(r, "Form3.ImgStar" + std::to_string(n), -1, "", "", trophies::StarSize, [n] { return trophies::star(n); });
+  add(r, "Form3.ImgStr40", -1, "", "", trophies::SmallStarSize, trophies::smallStar);
+}
+
+}  // namespace
+
+void addFigurePictures(Registry& r) {
+  addPoses(r);
+  addTeamsAndOfficials(r);
+  addBackdropFigures(r);
+}
 
 }  // namespace art

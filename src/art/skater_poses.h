@@ -1,0 +1,28 @@
+#pragma once
+// The play pictures of the end-of-period form's library: one skater (or goalie) per play, indexed by the
+// pose number the rink uses, with the French caption shown under it.
+#include <QImage>
+#include <QSize>
+
+#include <span>
+
+namespace art::poses {
+
+inline constexpr QSize PoseSize{57, 57};      // the rink's skater image is 855 x 855 twips
+inline constexpr QSize LineUpSize{33, 58};    // the line-up skaters are 495 x 870 twips
+
+struct PoseInfo {
+  int number;
+  const char* key;  // the English code kept with the picture
+  const char* tag;  // the French caption
+};
+
+// The 60 colour poses, in pose-number order (0..62 but 30, 52 and 55).
+std::span<const PoseInfo> colourPoses();
+
+QImage colourPose(int number);
+// The black-and-white twin of a colour pose; 52..55 are the line-up's skating skaters (visitors 52 and
+// 53, home 54 and 55), which have no colour twin.
+QImage greyPose(int number);
+
+}  // namespace art::poses
