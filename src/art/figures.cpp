@@ -26,7 +26,8 @@ void addPoses(Registry& r) {
         [n = info.number] { return poses::greyPose(n); });
   }
   for (int n = 52; n <= 55; ++n)
-    add(r, "FrmPeriod.ImgHRABL", n, "", "", poses::LineUpSize, [n] { return poses::greyPose(n); });
+    add(r, "FrmPeriod.ImgHRABL", n, "LINEUP" + std::to_string(n), "", poses::LineUpSize,
+        [n] { return poses::greyPose(n); });
 }
 
 // The match pictures (`FormPix`) and, in the end-of-period library, the slots they are copied into for
