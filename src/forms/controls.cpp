@@ -132,6 +132,11 @@ void Image::setPicture(Picture p) {
 void Image::setStretch(bool on) {
   stretch_ = on;
   changed();
+  // Turning stretching off shows the picture at its own size again: the control takes that size.
+  if (!stretch_ && picture_) {
+    setWidth(toUnitsX(*this, picture_->width));
+    setHeight(toUnitsY(*this, picture_->height));
+  }
 }
 void Image::setBorderStyle(int s) {
   borderStyle_ = s;

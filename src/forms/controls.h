@@ -52,8 +52,8 @@ class Label : public Control {
   Font font_;
 };
 
-// Windowless picture. With Stretch off the control takes the picture's size; with it on the picture
-// scales to the control.
+// Windowless picture. With Stretch off the control takes the picture's size (when the picture is set and
+// when stretching is turned off); with it on the picture scales to the control.
 class Image : public Control {
  public:
   Image(Container* parent, std::string name, int index = -1);

@@ -34,6 +34,7 @@ struct Globals {
   std::string ComputerTeamName;
   std::string Player2TeamName;
   std::string HomeTeamName;
+  std::string HomeSide;  // the side with home ice as a TurnCode ("PlyrTurn", "CompTurn"), empty while none
   bool CombatMode = false;
   bool IsLargeScreen = false;
   const std::string VersionNow = "5.30";
@@ -70,6 +71,11 @@ struct Globals {
   // Button glow.
   std::string GlowTarget;
   std::string GlowStyle;
+  int GlowFrame = 0;
+
+  // Shared by the match's steps: a scratch count, and the light show's round counter.
+  int ScratchCount = 0;
+  int ShowRound = 0;
 
   // The record.
   std::int16_t GamesWon = 0;

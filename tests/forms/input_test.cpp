@@ -141,6 +141,9 @@ TEST(Pictures, IdentityAndImageSizing) {
   EXPECT_EQ(b.InPanel.height(), 150);
   b.Back.setPicture(p);  // Stretch on: the control keeps its size
   EXPECT_EQ(b.Back.width(), 3000);
+  b.Back.setStretch(false);  // turning stretching off gives the picture's size back
+  EXPECT_EQ(b.Back.width(), 300);
+  EXPECT_EQ(b.Back.height(), 150);
   b.InBox.setAutoSize(false);
   Image inPixels(&b.Box, "inPixels");
   inPixels.setPicture(p);

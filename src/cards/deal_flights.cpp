@@ -1,0 +1,263 @@
+#include "cards/deal_flights.h"
+
+#include <array>
+#include <string>
+
+#include "rink/hockey_rx_form.h"
+#include "shared/globals.h"
+
+namespace game {
+
+namespace {
+
+struct Step {
+  int across;
+  int down;
+};
+struct CardSteps {
+  Step slow;
+  Step fast;
+};
+// Twips per step of each card image 1..8: cards 1..3 go left and down, cards 4..8 right and down.
+constexpr std::array<CardSteps, 9> FlightSteps{{
+    {{0, 0}, {0, 0}},
+    {{40, 30}, {80, 60}},
+    {{30, 50}, {60, 100}},
+    {{15, 50}, {30, 100}},
+    {{15, 50}, {30, 100}},
+    {{30, 50}, {60, 100}},
+    {{40, 50}, {80, 100}},
+    {{60, 50}, {120, 100}},
+    {{60, 20}, {120, 40}},
+}};
+
+struct Size {
+  double width;
+  double height;
+};
+
+// The card grows in bands of its Left or its Top from the pack's size to the holder's; the first band
+// turns picture stretching on, the last turns it off.
+struct SizeBands {
+  bool byLeft;   // read from the card's Left while it moves across; else from its Top while it moves down
+  bool falling;  // the card moves left: band k holds Left >= limit k
+  int count;
+  std::array<double, 9> limits;  // rising: band 1 holds <= limit 1, band k holds < limit k
+  std::array<Size, 10> sizes;
+};
+
+constexpr std::array<Size, 10> SixSizes{{{1020, 1815}, {1212, 2151}, {1404, 2487}, {1596, 2823}, {1788, 3159},
+                                          {1980, 3495}}};
+constexpr std::array<Size, 10> EightSizes{{{1020, 1815}, {1158, 2055}, {1295, 2295}, {1432, 2535}, {1569, 2775},
+                                            {1706, 3015}, {1843, 3255}, {1980, 3495}}};
+constexpr std::array<Size, 10> TenSizes{{{1020, 1815}, {1128, 2007}, {1235, 2194}, {1341, 2379}, {1448, 2566},
+                                          {1554, 2751}, {1661, 2938}, {1767, 3123}, {1874, 3309}, {1980, 3495}}};
+
+constexpr SizeBands LeftGoingBands{true, true, 6, {2900, 2300, 1700, 1130, 570}, SixSizes};
+constexpr SizeBands DownGoingBands{false, false, 6, {900, 1830, 2745, 3660, 4575}, SixSizes};
+constexpr SizeBands Card6Bands{true, false, 8, {3900, 4520, 5100, 5680, 6260, 6840, 7420}, EightSizes};
+constexpr SizeBands Card7Bands{false, false, 10, {545, 1098, 1647, 2196, 2745, 3294, 3843, 4392, 4941}, TenSizes};
+constexpr SizeBands Card8Bands{true, false, 10, {4020, 4688, 5352, 6016, 6680, 7344, 8008, 8672, 9336}, TenSizes};
+
+constexpr std::array<const SizeBands*, 9> BandsOfCard{nullptr,         &LeftGoingBands, &LeftGoingBands,
+                                                      &DownGoingBands, &DownGoingBands, &DownGoingBands,
+                                                      &Card6Bands,     &Card7Bands,     &Card8Bands};
+
+int BandOf(const SizeBands& bands, double v) {
+  const int last = bands.count - 1;
+  for (int k = 0; k < last; ++k) {
+    double limit = bands.limits[static_cast<std::size_t>(k)];
+    bool inside = bands.falling ? v >= limit : (k == 0 ? v <= limit : v < limit);
+    if (inside) return k;
+  }
+  return last;
+}
+
+}  // namespace
+
+void DealFlights::DealPCard(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
+  if (rink.PixDscrd.visible()) rink.PixDscrd.setVisible(false);  // it lies in the way of cards 1..3
+  StartFlight(pyrcard, Pholder, std::move(landed));
+}
+
+void DealFlights::DealPCardR2(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
+  if (!rink.PixDscrd.visible()) rink.PixDscrd.setVisible(true);
+  StartFlight(pyrcard, Pholder, std::move(landed));
+}
+
+void DealFlights::StartFlight(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
+  if (pyrcard < 1 || pyrcard > 8 || Pholder < 1 || Pholder > 8) {  // no such card or holder: nothing flies
+    if (landed) landed();
+    return;
+  }
+  card_ = pyrcard;
+  target_ = Pholder;
+  holder_ = &Pholder;
+  landed_ = std::move(landed);
+  const CardSteps& steps = FlightSteps[static_cast<std::size_t>(card_)];
+  const Step& step = g().NoviceSpeed ? steps.slow : steps.fast;
+  stepX_ = step.across;
+  stepY_ = step.down;
+  leg_ = Leg::Across;
+
+  rink.lblRemain.setCaption(std::to_string(DeckSize - rink.CardsDrawn));
+  auto& image = rink.imgIPyrCard(card_);
+  image.setVisible(true);
+  image.zOrder(0);
+  rink.Sonne("PokScardeal");
+  rink.TimerFlyPCard.setEnabled(true);
+}
+
+void DealFlights::TimerFlyPCard_Timer() {
+  if (!flying()) {
+    rink.TimerFlyPCard.setEnabled(false);
+    return;
+  }
+  // One step a tick; a leg that has nothing left to do hands over to the next in the same tick.
+  for (;;) {
+    switch (leg_) {
+      case Leg::Across:
+        if (StepAcross()) return;
+        leg_ = Leg::Down;
+        break;
+      case Leg::Down:
+        if (StepDown()) return;
+        leg_ = Leg::Arrival;
+        break;
+      case Leg::Arrival: {
+        const auto& image = rink.imgIPyrCard(card_);
+        const auto& holder = rink.ImgPCards(target_);
+        bool across = card_ <= 3 ? image.left() <= holder.left() : image.left() >= holder.left();
+        if (image.top() >= holder.top() && across) {
+          Arrive();
+          return;
+        }
+        leg_ = Leg::Across;
+        break;
+      }
+    }
+  }
+}
+
+bool DealFlights::StepAcross() {
+  auto& image = rink.imgIPyrCard(card_);
+  const auto& holder = rink.ImgPCards(target_);
+  if (card_ <= 3 ? image.left() < holder.left() : holder.left() < image.left()) return false;
+  Resize(true);
+  image.setLeft(image.left() + (card_ <= 3 ? -stepX_ : stepX_));
+  return true;
+}
+
+bool DealFlights::StepDown() {
+  auto& image = rink.imgIPyrCard(card_);
+  if (image.top() > rink.ImgPCards(target_).top()) return false;
+  Resize(false);
+  image.setTop(image.top() + stepY_);
+  return true;
+}
+
+void DealFlights::Resize(bool movingAcross) {
+  const SizeBands& bands = *BandsOfCard[static_cast<std::size_t>(card_)];
+  if (bands.byLeft != movingAcross) return;
+  auto& image = rink.imgIPyrCard(card_);
+  const int band = BandOf(bands, bands.byLeft ? image.left() : image.top());
+  const Size& size = bands.sizes[static_cast<std::size_t>(band)];
+  if (band == 0) image.setStretch(true);
+  image.setWidth(size.width);
+  image.setHeight(size.height);
+  if (band == bands.count - 1) image.setStretch(false);
+}
+
+void DealFlights::Arrive() {
+  rink.TimerFlyPCard.setEnabled(false);
+  auto& image = rink.imgIPyrCard(card_);
+  const auto& holder = rink.ImgPCards(target_);
+  image.move(holder.left(), holder.top());
+  if (*holder_ <= 7) *holder_ += 1;
+  if (rink.PlyrNeedsCards) {
+    image.setTag("Shrink");
+    rink.TimerShrnkNewCrds.setTag("wait");
+    rink.TimerShrnkNewCrds.setEnabled(true);
+  }
+  holder_ = nullptr;
+  auto landed = std::move(landed_);
+  landed_ = nullptr;
+  if (landed) landed();
+}
+
+void DealFlights::Abandon() {
+  rink.TimerFlyPCard.setEnabled(false);
+  holder_ = nullptr;
+  landed_ = nullptr;
+}
+
+void DealFlights::TimerShrnkNewCrds_Timer() {
+  // The cards of one refill turn over together once the last of them has landed.
+  if (flying()) return;
+  const bool plain = g().PlainCardFronts;
+  auto& cards = rink.imgIPyrCard;
+  for (int n = 1; n <= 8; ++n) cards(n).setEnabled(false);
+  if (!rink.PixDscrd.visible()) rink.PixDscrd.setVisible(true);
+
+  for (int n = 1; n <= 8; ++n) {
+    if (cards(n).tag() == "Shrink") {
+      cards(n).setTag("Shrinking");
+      cards(n).setStretch(true);
+    }
+  }
+  for (int n = 1; n <= 8; ++n) {
+    if (cards(n).tag() != "Shrinking") continue;
+    cards(n).setHeight(cards(n).height() - 300);
+    cards(n).setTop(cards(n).top() + 300);
+  }
+  // Shrunk to a sliver: the card takes the face parked in its holder (with plain faces it already has it).
+  for (int n = 1; n <= 8; ++n) {
+    if (cards(n).tag() != "Shrinking" || cards(n).height() > 300) continue;
+    cards(n).setTag("Enlarge");
+    if (!plain) {
+      auto& holder = rink.ImgPCards(n);
+      cards(n).setPicture(holder.picture());
+      holder.setPicture(nullptr);
+      holder.setVisible(true);
+    }
+  }
+  for (int n = 1; n <= 8; ++n) {
+    if (cards(n).tag() != "Enlarge") continue;
+    cards(n).setHeight(cards(n).height() + 800);
+    cards(n).setTop(cards(n).top() - 800);
+  }
+  for (int n = 1; n <= 8; ++n) {
+    auto& holder = rink.ImgPCards(n);
+    if (cards(n).tag() != "Enlarge" || cards(n).height() < holder.height()) continue;
+    cards(n).setHeight(holder.height());
+    cards(n).setTop(holder.top());
+    cards(n).setTag("FINIShrink");
+    cards(n).setStretch(false);
+    if (plain) {
+      cards(n).setPicture(holder.picture());
+      rink.LblPyrCard(n).setVisible(true);
+      holder.setPicture(nullptr);
+      holder.setVisible(true);
+    }
+  }
+  for (int n = 1; n <= 8; ++n)
+    if (cards(n).stretch()) return;
+
+  for (int m = 1; m <= 8; ++m) {
+    if (rink.PlyrSlotsToFill[static_cast<std::size_t>(m)] != 0) continue;
+    const auto& holder = rink.ImgPCards(m);
+    cards(m).move(holder.left(), holder.top(), holder.width(), holder.height());
+    if (plain) rink.LblPyrCard(m).move(holder.left(), holder.top(), holder.width(), holder.height());
+    if (!g().CombatMode && rink.GameFlags[static_cast<std::size_t>(22 + m)] == FlagOn) {
+      auto& light = rink.ImgValide(m);
+      light.move(cards(m).left() + 1720, cards(m).top());
+      light.setVisible(true);
+      light.zOrder(0);
+    }
+  }
+  for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
+  rink.TimerShrnkNewCrds.setTag("");
+  rink.TimerShrnkNewCrds.setEnabled(false);
+}
+
+}  // namespace game

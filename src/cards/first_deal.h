@@ -1,0 +1,27 @@
+#pragma once
+// The first deal of an exercise, "RÉPARTIR CARTES": starts the exercise clock, stops the pre-period
+// show, hands out the first 32 cards of the deck, one position per hand place in order, and gives the
+// first turn to the turn hub. Against the computer the player's eight cards fly one by one to their
+// holders, each landing before the next is drawn; the deal goes on from each landing.
+namespace game {
+
+class HockeyRXForm;
+
+class FirstDeal {
+ public:
+  explicit FirstDeal(HockeyRXForm& rink) : rink(rink) {}
+
+  void lblPlayerDeal_Click();
+
+ private:
+  void Prepare();
+  void DealSide1Card();
+  void AfterSide1Card();
+  void DealOtherHands();
+  void FinishDeal();
+
+  HockeyRXForm& rink;
+  int place_ = 0;  // side 1's hand place being dealt, 1..8
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The set-up of an exercise: the rink is put back into a known state and the exercise's random character
+// is drawn (home ice, tune, the computer's burn style, stalling limit, callouts, colours, which end each
+// team defends, the length, the burn caps), then play starts. Always IceAdvantage, SetupMatch, Debute1Go.
+#include "shared/draws.h"
+
+namespace game {
+
+class HockeyRXForm;
+
+class ExerciseSetup {
+ public:
+  explicit ExerciseSetup(HockeyRXForm& rink) : rink(rink) {}
+
+  void IceAdvantage();
+  void Debute1Go();
+
+ private:
+  void SetupMatch();
+  void DrawHomeTeam();
+  void ApplyHomeIceNameRule();
+  void StopTimers();
+  void ResetExercise();
+  void DrawBoardColours();
+  void DrawCometColour();
+  void LayOutScoreboard();
+  void LayOutTwoSidedHands();
+  void DrawBurnCaps();
+  void DressTheBoard();
+
+  HockeyRXForm& rink;
+  Permutation P;  // drawn at the start of IceAdvantage
+  Permutation Q;  // drawn at the start of SetupMatch
+};
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "rink/rink_board.h"
+
+namespace game {
+
+namespace {
+
+void restMarker(forms::Shape& s) {
+  s.move(0, 0, 195, 195);
+  s.setShape(forms::ShapeKind::Circle);
+  s.setFillStyle(forms::FillStyle::Solid);
+  s.setFillColor(forms::rgb(16, 16, 20));
+  s.setBorderColor(forms::rgb(90, 90, 100));
+}
+
+void hiddenImage(forms::Image& i, double left, double top, double width, double height) {
+  i.move(left, top, width, height);
+  i.setVisible(false);
+}
+
+void hiddenLabel(forms::Label& l, double left, double top, double width, double height) {
+  l.move(left, top, width, height);
+  l.setTransparent(true);
+  l.setAlignment(forms::Alignment::Center);
+  l.setVisible(false);
+}
+
+}  // namespace
+
+RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
+  PicBxPUCK.move(2000, 1820, 7995, 3675);
+  PicBxPUCK.setBorderStyle(0);
+  PicBxPUCK.setBackColor(forms::colors::Black);
+  hiddenImage(imgCrdzRnk, 2000, 1820, 7995, 3675);
+  imgCrdzRnk.setStretch(true);
+  LblRnkClor.move(2000, 1820, 7995, 3675);
+  LblRnkClor.setVisible(false);
+
+  for (auto* s : {&ShpePuckLeft, &ShpePuckMid, &ShpePuckRight, &ShpePuckXample2}) restMarker(*s);
+  ShpePuckLeft.move(2080, 1740);
+  ShpePuckMid.move(3900, 1740);
+  ShpePuckRight.move(5800, 1740);
+  ShpePuckXample2.setVisible(false);
+
+  hiddenImage(ImgJoueur, 3570, 1410, 855, 855);
+  ImgJoueur.setStretch(true);
+  hiddenImage(ImgJoueurREF, 3570, 1410, 855, 855);
+  ImgJoueurREF.setStretch(true);
+  hiddenImage(ImgREFLR, 3570, 240, 855, 855);
+  ImgREFLR.setStretch(true);
+  hiddenImage(ImgHiYlw, 2520, 300, 2955, 3075);
+  ImgHiYlw.setStretch(true);
+  hiddenImage(ImgSpotzRink, 0, 0, 7995, 3675);
+  ImgSpotzRink.setStretch(true);
+  ShapeFOff.move(3700, 1540, 600, 600);
+  ShapeFOff.setShape(forms::ShapeKind::Circle);
+  ShapeFOff.setBorderColor(forms::rgb(255, 220, 0));
+  ShapeFOff.setBorderWidth(2);
+  ShapeFOff.setVisible(false);
+  ShapeCircumFO.move(3900, 1740, 195, 195);
+  ShapeCircumFO.setShape(forms::ShapeKind::Circle);
+  ShapeCircumFO.setFillStyle(forms::FillStyle::Solid);
+  ShapeCircumFO.setFillColor(forms::rgb(255, 255, 128));
+  ShapeCircumFO.setVisible(false);
+  ShapeRnkRim.move(0, 0, 495, 135);
+  ShapeRnkRim.setShape(forms::ShapeKind::Oval);
+  ShapeRnkRim.setFillStyle(forms::FillStyle::Solid);
+  ShapeRnkRim.setFillColor(15329769);
+  ShapeRnkRim.setBorderColor(15329769);
+  ShapeRnkRim.setVisible(false);
+  ShapeComet.move(0, 0, 255, 255);
+  ShapeComet.setShape(forms::ShapeKind::Circle);
+  ShapeComet.setVisible(false);
+
+  for (auto* i : {&ImgSBLftT, &ImgSBLftB, &ImgSBRghtT, &ImgSBRghtB, &ImgSBCIL, &ImgSBCIR}) {
+    i->setStretch(true);
+    i->move(0, 0, 495, 495);
+    i->setVisible(false);
+  }
+
+  ShapePty.move(2400, 120, 3195, 615);
+  ShapePty.setShape(forms::ShapeKind::RoundedRectangle);
+  ShapePty.setOpaque(true);
+  ShapePty.setBackColor(forms::colors::White);
+  ShapePty.setVisible(false);
+  hiddenLabel(LblPtyWhat, 2460, 240, 3075, 375);
+  LblPtyWhat.setFont({"Arial", 10, true});
+  hiddenLabel(LblPtyNmeWho, 2400, 2880, 3195, 315);
+  LblPtyNmeWho.setFont({"Arial", 9.75, true});
+  LblPtyNmeWho.setForeColor(forms::colors::Yellow);
+  hiddenLabel(LblPenalized, 2400, 3240, 3195, 315);
+  LblPenalized.setFont({"Arial", 9.75, true});
+  LblPenalized.setForeColor(forms::colors::White);
+  hiddenImage(ImgNmePty, 3480, 840, 1035, 1035);
+  ImgNmePty.setBorderStyle(1);
+  hiddenImage(ImgPtyNoGo, 3480, 840, 1035, 1035);
+
+  puck.move(3900, 1740, 195, 195);
+  puck.setShape(forms::ShapeKind::Circle);
+  puck.setFillStyle(forms::FillStyle::Solid);
+  puck.setFillColor(forms::colors::Black);
+  Line1.setPoints(3997, 0, 3997, 3675);
+  Line1.setBorderColor(forms::colors::Red);
+  for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
+    l->move(0, 60, 900, 420);
+    l->setTransparent(true);
+    l->setFont({"Arial", 18, true});
+    l->setAlignment(forms::Alignment::Center);
+  }
+  ScoreAirHPyr.move(6960, 60);
+  ScoreAirHCom.move(120, 60);
+  for (auto* b : {&CmdAirHocky, &CmdAirHockyEnd, &CmdAHpause}) {
+    b->move(10100, 5000, 1560, 360);
+    b->setVisible(false);
+  }
+  CmdAirHocky.setCaption("Hockey sur Table");
+  CmdAirHockyEnd.setCaption("Fin");
+  CmdAHpause.setCaption("Pause");
+
+  LblPeriodOver.move(1980, 2940, 3975, 600);
+  LblPeriodOver.setAlignment(forms::Alignment::Center);
+  LblPeriodOver.setFont({"Arial", 9.75, true});
+  LblPeriodOver.setVisible(false);
+  LblIceAdv.move(3000, 4740, 6000, 420);
+  LblIceAdv.setAlignment(forms::Alignment::Center);
+  LblIceAdv.setFont({"Arial", 12, true});
+  LblIceAdv.setTransparent(true);
+  LblIceAdv.setVisible(false);
+  ShapeCompte.move(0, 0, 735, 735);
+  ShapeCompte.setShape(forms::ShapeKind::Circle);
+  ShapeCompte.setBorderWidth(3);
+  ShapeCompte.setVisible(false);
+
+  hiddenImage(ImgCDtime, 5760, 3420, 480, 480);
+  hiddenLabel(LblCntDwnDscrd, 5800, 3510, 400, 300);
+  LblCntDwnDscrd.setFont({"Arial", 12, true});
+  LblCntDwnDscrd.setForeColor(forms::colors::White);
+}
+
+}  // namespace game

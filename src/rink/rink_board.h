@@ -1,0 +1,73 @@
+#pragma once
+// The rink picture and what lies on it or over it: the puck's rest markers, the skaters and referee,
+// the face-off marks, the messages and penalty signs, the line-up skaters, the count-down, the table-
+// hockey puck and mallets. Positions inside the rink picture are twips inside PicBxPUCK.
+#include "forms/forms.h"
+
+namespace game {
+
+struct RinkBoard {
+  explicit RinkBoard(forms::Form& form);
+
+ private:
+  forms::Form* boardHost_;
+
+ public:
+  // Rink.
+  forms::PictureBox PicBxPUCK{boardHost_, "PicBxPUCK"};
+  forms::Image imgCrdzRnk{boardHost_, "imgCrdzRnk"};  // covers the rink while cards are dealt
+  forms::Label LblRnkClor{boardHost_, "LblRnkClor"};
+
+  // Puck rest markers and the moving puck.
+  forms::Shape ShpePuckLeft{&PicBxPUCK, "ShpePuckLeft"};
+  forms::Shape ShpePuckMid{&PicBxPUCK, "ShpePuckMid"};
+  forms::Shape ShpePuckRight{&PicBxPUCK, "ShpePuckRight"};
+  forms::Shape ShpePuckXample2{&PicBxPUCK, "ShpePuckXample2"};
+
+  // Rink sprites.
+  forms::Image ImgJoueur{&PicBxPUCK, "ImgJoueur"};
+  forms::Image ImgJoueurREF{&PicBxPUCK, "ImgJoueurREF"};
+  forms::Image ImgREFLR{&PicBxPUCK, "ImgREFLR"};
+  forms::Image ImgHiYlw{&PicBxPUCK, "ImgHiYlw"};
+  forms::Image ImgSpotzRink{&PicBxPUCK, "ImgSpotzRink"};
+  forms::Shape ShapeFOff{&PicBxPUCK, "ShapeFOff"};
+  forms::Shape ShapeCircumFO{&PicBxPUCK, "ShapeCircumFO"};
+  forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
+  forms::Shape ShapeComet{&PicBxPUCK, "ShapeComet"};
+
+  // The six skaters of the face-off line-up.
+  forms::Image ImgSBLftT{&PicBxPUCK, "ImgSBLftT"};
+  forms::Image ImgSBLftB{&PicBxPUCK, "ImgSBLftB"};
+  forms::Image ImgSBRghtT{&PicBxPUCK, "ImgSBRghtT"};
+  forms::Image ImgSBRghtB{&PicBxPUCK, "ImgSBRghtB"};
+  forms::Image ImgSBCIL{&PicBxPUCK, "ImgSBCIL"};
+  forms::Image ImgSBCIR{&PicBxPUCK, "ImgSBCIR"};
+
+  // Penalty signs.
+  forms::Shape ShapePty{&PicBxPUCK, "ShapePty"};
+  forms::Label LblPtyWhat{&PicBxPUCK, "LblPtyWhat"};
+  forms::Label LblPtyNmeWho{&PicBxPUCK, "LblPtyNmeWho"};
+  forms::Label LblPenalized{&PicBxPUCK, "LblPenalized"};
+  forms::Image ImgNmePty{&PicBxPUCK, "ImgNmePty"};
+  forms::Image ImgPtyNoGo{&PicBxPUCK, "ImgPtyNoGo"};
+
+  // Table hockey.
+  forms::Shape puck{&PicBxPUCK, "puck"};
+  forms::Line Line1{&PicBxPUCK, "Line1"};
+  forms::Label ScoreAirHPyr{&PicBxPUCK, "ScoreAirHPyr"};  // Tag: "endPRDend" keeps the end text shown
+  forms::Label ScoreAirHCom{&PicBxPUCK, "ScoreAirHCom"};  // Tag: PulseBaseTag
+  forms::CommandButton CmdAirHocky{boardHost_, "CmdAirHocky"};
+  forms::CommandButton CmdAirHockyEnd{boardHost_, "CmdAirHockyEnd"};
+  forms::CommandButton CmdAHpause{boardHost_, "CmdAHpause"};
+
+  // Messages: the rink banner (over everything else in the rink) and the home-ice announcement.
+  forms::Label LblPeriodOver{&PicBxPUCK, "LblPeriodOver"};
+  forms::Label LblIceAdv{boardHost_, "LblIceAdv"};
+  forms::Shape ShapeCompte{boardHost_, "ShapeCompte"};  // the goal ring over a score
+
+  // The count-down's last seconds shown on the rink.
+  forms::Image ImgCDtime{boardHost_, "ImgCDtime"};
+  forms::Label LblCntDwnDscrd{boardHost_, "LblCntDwnDscrd"};
+};
+
+}  // namespace game

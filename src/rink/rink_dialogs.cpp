@@ -1,0 +1,77 @@
+#include "rink/rink_dialogs.h"
+
+namespace game {
+
+namespace {
+
+struct LineupPlace {
+  double left;
+  double top;
+};
+constexpr LineupPlace LineupDesign[7] = {{0, 0}, {240, 2760}, {240, 5000}, {2400, 6960}, {10080, 2760}, {10080, 4995},
+                                         {7700, 7000}};
+
+}  // namespace
+
+RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
+  FrameDiscard.move(4200, 2400, 3600, 1800);
+  FrameDiscard.setCaption("  DÉBARRAS  ");
+  FrameDiscard.setVisible(false);
+  FramePeriodend.move(4200, 2400, 3600, 1800);
+  FramePeriodend.setCaption("  PÉRIODE fin ");
+  FramePeriodend.setVisible(false);
+  FrameRsumes.move(5180, 2980, 1600, 1320);
+  FrameRsumes.setBorderStyle(0);
+  FrameRsumes.setBackColor(forms::colors::Red);
+  FrameRsumes.setVisible(false);
+  FrameNextOps.move(10000, 5490, 1980, 3495);
+  FrameNextOps.setCaption("Options Suivantes");
+  FrameNextOps.setVisible(false);
+  ImgFrameNxtOpsBack.move(0, 0, 1980, 3495);
+  ImgFrameNxtOpsBack.setStretch(true);
+  LblTtlNxtOps.move(60, 60, 1860, 240);
+  LblTtlNxtOps.setTransparent(true);
+  LblTtlNxtOps.setCaption("Options Suivantes");
+  for (int i = 1; i <= 5; ++i) {
+    ImgNxtOppz(i).move(60, 300 + (i - 1) * 600, 495, 495);
+    ImgNxtOppz(i).setStretch(true);
+    LblOpsNxt1(i).move(600, 400 + (i - 1) * 600, 1320, 300);
+    LblOpsNxt1(i).setTransparent(true);
+    LblOpsNxt1(i).setFont({"Arial", 6.75, false});
+  }
+
+  for (int i = 1; i <= 6; ++i) {
+    auto& line = Lbl5ChoixLineup(i);
+    line.move(LineupDesign[i].left, LineupDesign[i].top, 1700, 500);
+    line.setTransparent(true);
+    line.setWordWrap(true);
+    line.setFont({"Arial", 8.25, true});
+    line.setVisible(false);
+  }
+  // The grade colours live in the labels' (never drawn) background, read at rating time.
+  const forms::Color gradeColours[] = {255, 11298489, 16711680, 16776960, 65280};
+  for (int g = 1; g <= 5; ++g) Lbl5ChoixLineup(g).setBackColor(gradeColours[g - 1]);
+  Lbl5ChoixLineup(6).move(7700, 7000, 2200, 500);
+  LblAsstCoach.move(10300, 6600, 1600, 900);
+  LblAsstCoach.setTransparent(true);
+  LblAsstCoach.setWordWrap(true);
+  LblAsstCoach.setForeColor(forms::rgb(255, 255, 192));
+  LblAsstCoach.setFont({"Arial", 8.25, false});
+  LblAsstCoach.setVisible(false);
+  LblOverCardz.move(3000, 1320, 5000, 300);
+  LblOverCardz.setTransparent(true);
+  LblOverCardz.setAlignment(forms::Alignment::Center);
+  LblOverCardz.setFont({"Arial", 9.75, true});
+  LblOverCardz.setVisible(false);
+  ImgAnimCur(1).setVisible(false);
+
+  Frame1.setVisible(false);
+  LblCardName.setCaption("NZCI");
+  LblZonePuck.setCaption("NEUTzone");
+  LblPckB4.setCaption("NEUTzone");
+  LblCrdVlu.setCaption("Card Valu");
+  LblWhosCard.setCaption("WhozCard");
+  LabelCR.setVisible(false);
+}
+
+}  // namespace game

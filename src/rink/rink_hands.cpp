@@ -1,0 +1,70 @@
+#include "rink/rink_hands.h"
+
+#include "cards/card_pictures.h"
+
+namespace game {
+
+RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
+  for (int n = 1; n <= 8; ++n) {
+    ImgPCards(n).move(HolderRest[n].left, HolderRest[n].top, HolderWidth, HolderHeight);
+    ImgPCards(n).setStretch(true);
+    LblPyrCard(n).move(HolderRest[n].left, HolderRest[n].top, HolderWidth, HolderHeight);
+    LblPyrCard(n).setVisible(false);
+    ImgValide(n).move(HolderRest[n].left + 1720, HolderRest[n].top, 240, 240);
+    ImgValide(n).setStretch(true);
+    ImgValide(n).setVisible(false);
+  }
+  // The cards lie above their plates and holders; they wait on the pack until dealt.
+  for (int n = 1; n <= 16; ++n) {
+    imgIPyrCard(n).move(3360, 0, 1020, 1815);
+    imgIPyrCard(n).setVisible(false);
+  }
+  ShapeValide.move(0, 0, 300, 300);
+  ShapeValide.setShape(forms::ShapeKind::Circle);
+  ShapeValide.setVisible(false);
+
+  FrameComCards.move(0, 0, 2000, 1000);
+  FrameComCards.setVisible(false);
+  for (int n = 1; n <= 16; ++n) imgICmpCard(n).move(0, 0, 1020, 1815);
+
+  for (auto* frame : {&Frame1Human, &Frame2Human}) {
+    frame->move(0, 5500, 3990, 3480);
+    frame->setBorderStyle(0);
+    frame->setBackColor(forms::colors::Black);
+    frame->setVisible(false);
+  }
+  Frame2Human.move(8000, 5500);
+  for (int n = 1; n <= 8; ++n) {
+    Img1Human(n).move(60 + (n - 1) * 480, 480, 1020, 1815);
+    Img1Human(n).setStretch(true);
+    Img2Human(n).move(60 + (n - 1) * 480, 480, 1020, 1815);
+    Img2Human(n).setStretch(true);
+  }
+  for (auto* l : {&Label1Human, &Label2Human}) {
+    l->move(120, 60, 3750, 375);
+    l->setAlignment(forms::Alignment::Center);
+    l->setFont({"Arial", 12, true});
+    l->setVisible(false);
+  }
+  for (auto* l : {&Label1TM, &Label2TM}) {
+    l->move(120, 2400, 3750, 300);
+    l->setTransparent(true);
+    l->setAlignment(forms::Alignment::Center);
+    l->setForeColor(forms::colors::White);
+    l->setVisible(false);
+  }
+  for (auto* s : {&ShapeRem1HUM, &ShapeRem2HUM}) {
+    s->move(60, 2340, 3870, 60);
+    s->setVisible(false);
+  }
+  for (auto* i : {&ImgHum1Bck, &ImgHum2Bck}) {
+    i->move(0, 0, 3990, 3480);
+    i->setStretch(true);
+    i->setVisible(false);
+  }
+
+  FillCardList(SmPlyrCrds, CardListTag::ShortName);
+  FillCardList(ChxClrCrds, CardListTag::None);
+}
+
+}  // namespace game

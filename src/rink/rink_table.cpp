@@ -1,0 +1,165 @@
+#include "rink/rink_table.h"
+
+namespace game {
+
+namespace {
+
+void pile(forms::PictureBox& box, forms::Image& image, double left, double top, double width, double height) {
+  box.move(left, top, width, height);
+  box.setBorderStyle(0);
+  box.setBackColor(forms::colors::Black);
+  image.move(left, top, width, height);
+  image.setStretch(true);
+}
+
+void name(forms::Label& l, forms::Color colour, double left, double top, double width, double size) {
+  l.move(left, top, width, 420);
+  l.setTransparent(true);
+  l.setForeColor(colour);
+  l.setFont({"Arial", size, true});
+}
+
+void button(forms::Label& l, const char* caption, double left, double top, double width, double height) {
+  l.move(left, top, width, height);
+  l.setCaption(caption);
+  l.setTransparent(true);
+  l.setAlignment(forms::Alignment::Center);
+  l.setFont({"Arial", 9.75, true});
+  l.setForeColor(forms::colors::White);
+  l.setMousePointer(forms::MousePointer::Hand);
+}
+
+}  // namespace
+
+RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
+  imgBack.move(3420, 60, 1020, 1815);
+  imgBack.setStretch(true);
+  pile(PixDscrd, ImgDscrd, 2280, 0, 1020, 1815);
+  ImgDisYN.move(2280, 0, 1020, 1815);
+  ImgDisYN.setVisible(false);
+  pile(PixScrPlyr, ImgScrPlyr, 8460, 420, 1815, 1020);
+  pile(PixScrCom, ImgScrCom, 8940, 0, 1020, 1815);
+  ImgPlayedPlyr.move(8460, 420, 1020, 1815);
+  ImgPlayedPlyr.setVisible(false);
+  for (auto* box : {&PicCompPly, &PicDBrastru}) {
+    box->move(0, 0, 1950, 3465);
+    box->setBorderStyle(0);
+    box->setVisible(false);
+  }
+  imgPack.move(3360, 0, 1020, 1815);
+  imgPack.setStretch(true);
+  imgPack.setMousePointer(forms::MousePointer::Hand);
+  for (auto* i : {&ImgComcrds, &ImgComcrds2}) {
+    i->move(3360, 0, 1020, 1815);
+    i->setStretch(true);
+    i->setVisible(false);
+  }
+  lblRemain.move(3360, 1560, 1020, 255);
+  lblRemain.setCaption("144");
+  lblRemain.setAlignment(forms::Alignment::Center);
+  lblRemain.setBackColor(forms::rgb(20, 24, 40));
+  lblRemain.setForeColor(forms::colors::White);
+  lblRemain.setFont({"Arial", 8.25, true});
+  LblNewCards.move(3340, 640, 1060, 580);
+  LblNewCards.setCaption(" CARTES NEUVES");
+  LblNewCards.setTransparent(true);
+  LblNewCards.setAlignment(forms::Alignment::Center);
+  LblNewCards.setWordWrap(true);
+  LblNewCards.setFont({"Arial", 9.75, true});
+  LblNewCards.setForeColor(forms::colors::Yellow);
+
+  name(LblYou, forms::colors::White, 40, 60, 2200, 12);
+  name(LblUScr, forms::colors::White, 460, 520, 900, 24);
+  LblUScr.setCaption("0");
+  LblUScr.move(460, 520, 900, 720);
+  name(LblCom, forms::colors::Yellow, 10180, 60, 2200, 12);
+  name(LblCScr, forms::colors::Yellow, 10600, 520, 900, 24);
+  LblCScr.setCaption("0");
+  LblCScr.move(10600, 520, 900, 720);
+
+  LblPeriodis.move(7500, 140, 900, 240);
+  LblPeriodis.setCaption("Exercice");
+  LblPeriodis.setTransparent(true);
+  LblPeriodis.setForeColor(forms::rgb(190, 214, 241));
+  LblPeriodis.setFont({"Arial", 8.25, true});
+  for (auto* clock : {&LblTime, &LblTime2}) {
+    clock->move(7430, 360, 1000, 300);
+    clock->setTransparent(true);
+    clock->setAlignment(forms::Alignment::Center);
+    clock->setFont({"Arial", 12, true});
+    clock->setForeColor(forms::rgb(255, 136, 27));
+    clock->setCaption("20 : 00");
+  }
+  LblTime2.setVisible(false);
+
+  FrameScrBoard.move(4860, 0, 2255, 1575);
+  FrameScrBoard.setBorderStyle(0);
+  FrameScrBoard.setBackColor(forms::colors::Black);
+  FrameScrBoard.setVisible(false);
+  LblBoardTtl.move(60, 60, 2135, 300);
+  LblBoardTtl.setCaption("  VISITEUR     DOMICILE");
+  LblBoardTtl.setTransparent(true);
+  LblBoardTtl.setFont({"Arial", 8.25, true});
+  LblBoardTtl.setForeColor(forms::rgb(216, 241, 252));
+  const double CaptionTops[] = {360, 840, 1120};
+  const char* captions[] = {"Lancers", "Lancers", "Pénalités", "Pénalités", "Échecs", "Échecs"};
+  for (int i = 0; i <= 5; ++i) {
+    Label1(i).move(i % 2 == 0 ? 60 : 1220, CaptionTops[i / 2], 1000, 220);
+    Label1(i).setCaption(captions[i]);
+    Label1(i).setTransparent(true);
+    Label1(i).setFont({"Arial", 6.75, false});
+    Label1(i).setForeColor(forms::rgb(124, 210, 251));
+  }
+  for (auto* count : {&LblHomeSOG, &LblVisSOG, &LblHomePnltys, &LblVisPnltys, &LblHomeGoals, &LblVisGoals}) {
+    count->setCaption("0");
+    count->setTransparent(true);
+    count->setFont({"Arial", 9.75, true});
+    count->setForeColor(forms::colors::White);
+    count->move(0, 0, 300, 240);
+  }
+  LblHomeSOG.move(480, 560);
+  LblHomePnltys.move(480, 1040);
+  LblHomeGoals.move(820, 1320);
+  LblVisSOG.move(1640, 560);
+  LblVisPnltys.move(1640, 1040);
+  LblVisGoals.move(1960, 1320);
+
+  Rondelix.move(4860, 0, 2220, 1545);
+  Rondelix.setStretch(true);
+  Rondelix.setToolTipText("Indices");
+  ImgRondx.setVisible(false);
+  ImgMenuezX2(0).move(4605, 0, 210, 1800);
+  ImgMenuezX2(1).move(7140, 0, 210, 1800);
+  ImgMenuezX2.forEach([](forms::Image& i) {
+    i.setStretch(true);
+    i.setMousePointer(forms::MousePointer::Hand);
+  });
+  ImgColumn1bck.setVisible(false);
+  ImgColumn2bck.setVisible(false);
+
+  ImgShuffle.move(5340, 5520, 1335, 615);
+  ImgShuffle.setStretch(true);
+  ImgShuffle.setVisible(false);
+  button(LblShuffle, "Brasser", 5340, 5610, 1335, 435);
+  LblShuffle.setFont({"Arial", 12, true});
+  LblShuffle.setVisible(false);
+  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6300, 2295, 480);
+  lblPlayerDeal.setTransparent(false);
+  lblPlayerDeal.setBackColor(forms::rgb(16, 64, 150));
+  lblPlayerDeal.setBorderStyle(1);
+  lblPlayerDeal.setFont({"Arial", 12, true});
+  lblPlayerDeal.setVisible(false);
+  ImgEndTurn.move(7480, 1020, 1575, 615);
+  ImgEndTurn.setStretch(true);
+  ImgEndTurn.setVisible(false);
+  button(LblEndTurn, " Jouer Équipier", 7520, 1100, 1500, 435);
+  LblEndTurn.setVisible(false);
+  button(LblPrdOT, "i n d i c e s", 7430, 640, 945, 280);
+  LblPrdOT.setTransparent(false);
+  LblPrdOT.setBackColor(forms::colors::Black);
+  LblPrdOT.setForeColor(forms::colors::Green);
+  LblPrdOT.setFont({"Arial", 8.25, true});
+  LblPrdOT.setToolTipText("comment BRASSER");
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// The board around the rink: the deck and the card piles, the team names and scores, the two clocks,
+// the scoreboard, the logo and the buttons.
+#include "forms/forms.h"
+
+namespace game {
+
+struct RinkTable {
+  explicit RinkTable(forms::Form& form);
+
+ private:
+  forms::Form* tableHost_;
+
+ public:
+  // Deck and piles.
+  forms::Image imgBack{tableHost_, "imgBack"};  // the deck's back
+  forms::PictureBox PixDscrd{tableHost_, "PixDscrd"};
+  forms::Image ImgDscrd{tableHost_, "ImgDscrd"};  // Tag: "NoPlyrNo" until the first card is played or burned
+  forms::Image ImgDisYN{tableHost_, "ImgDisYN"};  // Tag: BurnLimitTag
+  forms::PictureBox PixScrPlyr{tableHost_, "PixScrPlyr"};
+  forms::Image ImgScrPlyr{tableHost_, "ImgScrPlyr"};  // Tag: "empty" until the first card is played or burned
+  forms::PictureBox PixScrCom{tableHost_, "PixScrCom"};
+  forms::Image ImgScrCom{tableHost_, "ImgScrCom"};
+  forms::Image ImgPlayedPlyr{tableHost_, "ImgPlayedPlyr"};
+  forms::PictureBox PicCompPly{tableHost_, "PicCompPly"};
+  forms::PictureBox PicDBrastru{tableHost_, "PicDBrastru"};
+  forms::Image imgPack{tableHost_, "imgPack"};  // the pack; a click takes new cards
+  forms::Image ImgComcrds{tableHost_, "ImgComcrds"};
+  forms::Image ImgComcrds2{tableHost_, "ImgComcrds2"};
+  forms::Label lblRemain{tableHost_, "lblRemain"};
+  forms::Label LblNewCards{tableHost_, "LblNewCards"};
+
+  // Team names and score.
+  forms::Label LblYou{tableHost_, "LblYou"};
+  forms::Label LblUScr{tableHost_, "LblUScr"};
+  forms::Label LblCom{tableHost_, "LblCom"};  // Tag: the computer team's burn style
+  forms::Label LblCScr{tableHost_, "LblCScr"};
+
+  // Clocks: the play clock and, at the same place, the exercise clock.
+  forms::Label LblPeriodis{tableHost_, "LblPeriodis"};
+  forms::Label LblTime{tableHost_, "LblTime"};
+  forms::Label LblTime2{tableHost_, "LblTime2"};
+
+  // Scoreboard.
+  forms::Frame FrameScrBoard{tableHost_, "FrameScrBoard"};
+  forms::Label LblBoardTtl{&FrameScrBoard, "LblBoardTtl"};
+  forms::ControlArray<forms::Label> Label1{&FrameScrBoard, "Label1", 0, 5};
+  forms::Label LblHomeSOG{&FrameScrBoard, "LblHomeSOG"};
+  forms::Label LblVisSOG{&FrameScrBoard, "LblVisSOG"};
+  forms::Label LblHomePnltys{&FrameScrBoard, "LblHomePnltys"};
+  forms::Label LblVisPnltys{&FrameScrBoard, "LblVisPnltys"};
+  forms::Label LblHomeGoals{&FrameScrBoard, "LblHomeGoals"};
+  forms::Label LblVisGoals{&FrameScrBoard, "LblVisGoals"};
+
+  // Logo, pause columns and the buttons.
+  forms::Image Rondelix{tableHost_, "Rondelix"};
+  forms::Image ImgRondx{tableHost_, "ImgRondx"};
+  forms::ControlArray<forms::Image> ImgMenuezX2{tableHost_, "ImgMenuezX2", 0, 1};
+  forms::Image ImgColumn1bck{tableHost_, "ImgColumn1bck"};
+  forms::Image ImgColumn2bck{tableHost_, "ImgColumn2bck"};
+  forms::Image ImgShuffle{tableHost_, "ImgShuffle"};
+  forms::Label LblShuffle{tableHost_, "LblShuffle"};
+  forms::Label lblPlayerDeal{tableHost_, "lblPlayerDeal"};
+  forms::Image ImgEndTurn{tableHost_, "ImgEndTurn"};
+  forms::Label LblEndTurn{tableHost_, "LblEndTurn"};
+  forms::Label LblPrdOT{tableHost_, "LblPrdOT"};
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+struct DealFlights : RinkFixture {
+  HockeyRXForm& rink = LoadRink();
+  int landings = 0;
+
+  // Flies card image `card` to holder `holder` and waits for it to land.
+  void Fly(int card, int holder) {
+    rink.FlyCardNo = static_cast<std::uint8_t>(card);
+    rink.FlyHolderNo = static_cast<std::uint8_t>(holder);
+    auto landed = [this] { ++landings; };
+    if (card <= 3) rink.DealPCard(rink.FlyCardNo, rink.FlyHolderNo, landed);
+    else rink.DealPCardR2(rink.FlyCardNo, rink.FlyHolderNo, landed);
+    ASSERT_TRUE(h.runUntil([this] { return !rink.dealFlights.flying(); }, 60000));
+  }
+};
+
+TEST_F(DealFlights, EachCardLandsOnItsHolderAtEitherSpeed) {
+  rink.ImgPCards(7).setLeft(10000);
+  rink.ImgPCards(8).setLeft(10000);
+  for (bool slow : {false, true}) {
+    g().NoviceSpeed = slow;
+    for (int n = 1; n <= 8; ++n) {
+      auto& card = rink.imgIPyrCard(n);
+      card.move(3360, 0, 1020, 1815);
+      h.startTrace();
+      const auto start = h.now();
+      Fly(n, n);
+      const auto& holder = rink.ImgPCards(n);
+      EXPECT_EQ(card.left(), holder.left()) << n;
+      EXPECT_EQ(card.top(), holder.top()) << n;
+      EXPECT_FALSE(card.stretch()) << n;
+      EXPECT_TRUE(card.visible());
+      EXPECT_EQ(rink.FlyHolderNo, n < 8 ? n + 1 : 8) << "the next flight aims at the next holder, never past 8";
+      EXPECT_GT(h.now() - start, 100) << "a flight takes several steps";
+      // Cards 1..3 go left then down, cards 4..8 right then down; they only grow.
+      // Until the landing puts it square on its holder.
+      auto rows = h.traceOf("HockeyRXForm.imgIPyrCard(" + std::to_string(n) + ")");
+      ASSERT_FALSE(rows.empty());
+      const auto landing = rows.back().time;
+      for (size_t i = 1; i < rows.size() && rows[i].time < landing; ++i) {
+        EXPECT_GE(rows[i].top, rows[i - 1].top);
+        EXPECT_GE(rows[i].width, rows[i - 1].width);
+        if (n <= 3) {
+          EXPECT_LE(rows[i].left, rows[i - 1].left);
+        } else {
+          EXPECT_GE(rows[i].left, rows[i - 1].left);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(landings, 16);
+  EXPECT_EQ(h.sounds().size(), 16u);
+  EXPECT_EQ(h.sounds().front(), "PokScardeal");
+}
+
+TEST_F(DealFlights, CardEightGrowsThroughAllTenSizes) {
+  rink.ImgPCards(8).setLeft(10000);
+  rink.imgIPyrCard(8).move(3360, 0, 1020, 1815);
+  h.startTrace();
+  Fly(8, 8);
+  std::set<double> widths;
+  for (const auto& row : h.traceOf("HockeyRXForm.imgIPyrCard(8)")) widths.insert(row.width);
+  EXPECT_EQ(widths, (std::set<double>{1020, 1128, 1235, 1341, 1448, 1554, 1661, 1767, 1874, 1980}));
+}
+
+TEST_F(DealFlights, TheDiscardPileMakesWayForTheLeftCards) {
+  rink.PixDscrd.setVisible(true);
+  Fly(2, 2);
+  EXPECT_FALSE(rink.PixDscrd.visible());
+  Fly(5, 5);
+  EXPECT_TRUE(rink.PixDscrd.visible());
+}
+
+TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
+  rink.PlyrNeedsCards = true;
+  rink.GameFlags[23 + 3 - 1] = FlagOn;  // place 3 playable: its light comes back beside it
+  rink.PlyrSlotsToFill[5] = FlagOn;     // place 5 still waits for its card
+  rink.imgIPyrCard(5).move(3360, 0);
+  for (int n : {2, 6}) {
+    rink.imgIPyrCard(n).move(3360, 0, 1020, 1815);
+    Fly(n, n);
+    EXPECT_EQ(rink.imgIPyrCard(n).tag(), "Shrink");
+  }
+  EXPECT_EQ(rink.TimerShrnkNewCrds.tag(), "wait");
+  EXPECT_TRUE(rink.TimerShrnkNewCrds.enabled());
+  for (int tick = 1; tick < 15; ++tick) {
+    h.advance(100);
+    EXPECT_TRUE(rink.TimerShrnkNewCrds.enabled()) << "tick " << tick;
+    EXPECT_FALSE(rink.imgIPyrCard(2).enabled());
+  }
+  EXPECT_EQ(rink.imgIPyrCard(2).tag(), "Enlarge");
+  h.advance(100);
+  EXPECT_FALSE(rink.TimerShrnkNewCrds.enabled());
+  EXPECT_EQ(rink.TimerShrnkNewCrds.tag(), "");
+  for (int n : {2, 6}) {
+    EXPECT_EQ(rink.imgIPyrCard(n).tag(), "FINIShrink");
+    EXPECT_EQ(rink.imgIPyrCard(n).top(), rink.ImgPCards(n).top());
+    EXPECT_EQ(rink.imgIPyrCard(n).height(), rink.ImgPCards(n).height());
+  }
+  for (int n = 1; n <= 8; ++n) EXPECT_TRUE(rink.imgIPyrCard(n).enabled());
+  EXPECT_EQ(rink.imgIPyrCard(3).left(), rink.ImgPCards(3).left());
+  EXPECT_EQ(rink.imgIPyrCard(5).left(), 3360) << "a place still waiting is not re-aligned";
+  EXPECT_TRUE(rink.ImgValide(3).visible());
+  EXPECT_EQ(rink.ImgValide(3).left(), rink.ImgPCards(3).left() + 1720);
+}
+
+}  // namespace

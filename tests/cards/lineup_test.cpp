@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+struct Lineup : RinkFixture {
+  HockeyRXForm& rink = LoadRink();
+  Lineup() {
+    g().PlayerTeamName = "Les Pingouins";
+    g().ComputerTeamName = "Essoreurs";
+  }
+  void Hand(int firstPosition, const std::array<CardIndex, 8>& kinds) {
+    for (int k = 0; k < 8; ++k) rink.DeckCards[static_cast<size_t>(firstPosition + k)] = kinds[static_cast<size_t>(k)];
+  }
+  std::array<int, 5> Counts() const {
+    return {rink.LineupDefenceCount, rink.LineupOffenceCount, rink.LineupRoughCount, rink.LineupWingCount,
+            rink.LineupCenterCount};
+  }
+};
+
+TEST_F(Lineup, ScriptedHandsAreRatedAndCommented) {
+  struct Case {
+    const char* what;
+    std::array<CardIndex, 8> hand;
+    const char* starLine;
+    std::array<int, 5> counts;  // DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES
+    std::array<const char*, 6> lines;
+    const char* comment;
+  };
+  const std::string team = " dans Les Pingouins";
+  const Case cases[] = {
+      {"eight face-offs", {7, 7, 7, 7, 7, 7, 7, 7}, "starDEF", {0, 0, 0, 0, 1},
+       {"DÉFENSE Faible", "OFFENSIVE Faible", "ROBUSTE Faible", "AILIERS Faible", "CENTRES Faible",
+        "Environ 40% du paquet examiné "},
+       "Assistant Entraîneur, Souhaitez entraîner l'équipe la plus basse de la ligue ? ? ? ?"},
+      {"the Period card counts nowhere", {25, 25, 25, 25, 25, 25, 25, 25}, "starOFF", {0, 0, 0, 0, 0},
+       {"OFFENSIVE Faible", "ROBUSTE Faible", "AILIERS Faible", "CENTRES Faible", "DÉFENSE Faible",
+        "Environ 50% du paquet examiné "},
+       "Assistant Entraîneur, Souhaitez entraîner l'équipe la plus basse de la ligue ? ? ? ?"},
+      {"a later phrase joins an earlier one", {4, 27, 29, 3, 19, 2, 3, 19}, "starRough", {1, 4, 5, 3, 4},
+       {"ROBUSTE 4 Étoiles", "AILIERS Médiocre", "CENTRES 3 Étoiles", "DÉFENSE Faible", "OFFENSIVE 3 Étoiles",
+        "Environ 45% du paquet examiné "},
+       "Assistant Entraîneur, les muscles peuvent suffire, le talent est dans notre attaque "},
+      {"four defensive kinds", {5, 6, 8, 9, 5, 5, 5, 5}, "starWing", {4, 0, 1, 0, 0},
+       {"AILIERS Faible", "CENTRES Faible", "DÉFENSE 4 Étoiles", "OFFENSIVE Faible", "ROBUSTE Faible",
+        "Examiné 55% du paquet "},
+       "Assistant Entraîneur, si personne contrôle la rondelle ça peut aider "},
+      {"five defensive kinds still read four stars", {5, 6, 8, 9, 11, 5, 5, 5}, "starCenter", {5, 0, 1, 0, 0},
+       {"CENTRES Faible", "DÉFENSE 4 Étoiles", "OFFENSIVE Faible", "ROBUSTE Faible", "AILIERS Faible",
+        "Environ 70% du paquet examiné"},
+       "Assistant Entraîneur, de bons Gardiens Défense solide "},
+      {"strong scorers", {1, 2, 4, 13, 14, 17, 30, 33}, "starOFF", {0, 8, 1, 7, 8},
+       {"OFFENSIVE 5 Étoiles", "ROBUSTE Faible", "AILIERS 5 Étoiles", "CENTRES  5 Étoiles", "DÉFENSE Faible",
+        "Environ 50% du paquet examiné "},
+       "Assistant Entraîneur, de très bon Compteurs"},
+  };
+  for (const Case& c : cases) {
+    Hand(1, c.hand);
+    rink.StarLine = c.starLine;
+    h.scriptDraw(2, 6);
+    rink.Player1Deck();
+    EXPECT_EQ(Counts(), c.counts) << c.what;
+    for (int line = 1; line <= 5; ++line)
+      EXPECT_EQ(rink.Lbl5ChoixLineup(line).caption(), c.lines[static_cast<size_t>(line - 1)] + team) << c.what;
+    EXPECT_EQ(rink.Lbl5ChoixLineup(6).caption(), c.lines[5]) << c.what;
+    EXPECT_EQ(rink.LblAsstCoach.caption(), c.comment) << c.what;
+    for (int line = 1; line <= 6; ++line) EXPECT_TRUE(rink.Lbl5ChoixLineup(line).visible());
+  }
+  ExpectNoDrawMismatch();
+}
+
+TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
+  Hand(1, {4, 27, 29, 3, 19, 2, 3, 19});  // ROBUSTE 4 stars first, then AILIERS 2 ... DÉFENSE 1
+  rink.StarLine = "starRough";
+  h.scriptDraw(5, 6);
+  rink.Player1Deck();
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).foreColor(), 16776960u);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(2).foreColor(), 11298489u);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(4).foreColor(), 255u);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(6).foreColor(), forms::colors::White);
+  EXPECT_EQ(rink.LblAsstCoach.left(), 400);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(6).top(), 7000);
+  h.scriptDraw(3, 6);
+  rink.Player1Deck();
+  EXPECT_EQ(rink.LblAsstCoach.left(), 10300);
+  EXPECT_EQ(rink.LblAsstCoach.top(), 6600);
+}
+
+TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {
+  g().CombatMode = true;
+  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().ComputerTeamName = "Les Pingouins";  // both teams carry the same name
+  Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
+  Hand(9, {1, 2, 4, 13, 14, 17, 30, 33});
+  rink.StarLine = "starOFF";
+  rink.Player1Deck();
+  const std::string side1Line = rink.Lbl5ChoixLineup(1).caption();
+  EXPECT_EQ(side1Line, "OFFENSIVE Faible dans Les Pingouins");
+  EXPECT_EQ(rink.Lbl5ChoixLineup(6).caption(), "Les Pingouins appuyer ici pour connaître vos joueurs");
+  EXPECT_EQ(rink.Label14.tag(), "OFFENSIVE 5 Étoiles dans Les Pingouins");
+  EXPECT_EQ(rink.Label20.tag(), "Les Pingouins");
+
+  rink.lineup.Lbl5ChoixLineup_Click(6);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), "OFFENSIVE 5 Étoiles dans Les Pingouins");
+  EXPECT_EQ(rink.LblAsstCoach.caption(), "Assistant Entraîneur, de très bon Compteurs");
+  rink.lineup.Lbl5ChoixLineup_Click(6);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), side1Line);
+  rink.lineup.Lbl5ChoixLineup_Click(3);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), side1Line);
+}
+
+TEST_F(Lineup, AgainstTheComputerTheSixthLineIsNoToggle) {
+  Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
+  rink.StarLine = "starDEF";
+  rink.Player1Deck();
+  const std::string before = rink.Lbl5ChoixLineup(1).caption();
+  rink.lineup.Lbl5ChoixLineup_Click(6);
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), before);
+  EXPECT_EQ(rink.Label8.tag(), "");  // the store is kept only on the two-sided board
+}
+
+}  // namespace

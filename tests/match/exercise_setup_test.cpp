@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+// Every draw of IceAdvantage and SetupMatch, in order; a test changes the draws it looks at.
+struct SetupDraws {
+  std::array<int, 6> P{3, 1, 4, 6, 2, 5};  // the permutations as drawn: no value comes up twice
+  int homeFirst = 3, homeGroup = 1;        // only while MatchStyle is 0
+  int tune = 1, burnStyle = 1, stalling = 1, callout = 1, side1Callout = 1, cometWay = 1;
+  int boardTitle = 1, scoreboard = 1, goalRing = 1, stoppage = 1, cometColour = 1, clock = 1;
+  std::array<int, 4> Q{2, 4, 1, 3};
+  int side = 1, length = 1, combatChoice = 1;
+  std::array<int, 12> caps{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::vector<int> homeAgain;  // a home draw of SetupMatch (two values), when no side has home ice
+};
+
+struct ExerciseSetup : RinkFixture {
+  HockeyRXForm& rink = LoadRink();
+  ExerciseSetup() {
+    g().PlayerTeamName = "Les Pingouins";
+    g().ComputerTeamName = "Essoreurs";
+  }
+
+  void Script(const SetupDraws& d) {
+    const bool combat = g().CombatMode;
+    for (int v : d.P) h.scriptDraw(v, 6);
+    if (g().MatchStyle == 0) {
+      h.scriptDraw(d.homeFirst, 6);
+      h.scriptDraw(d.homeGroup, 40);
+    }
+    h.scriptDraw(d.tune, 10);
+    h.scriptDraw(d.burnStyle, 10);
+    h.scriptDraw(d.stalling, 6);
+    h.scriptDraw(d.callout, 6);
+    if (combat) h.scriptDraw(d.side1Callout, 6);
+    h.scriptDraw(d.cometWay, 6);
+    h.scriptDraw(d.boardTitle, 4);
+    h.scriptDraw(d.scoreboard, 15);
+    h.scriptDraw(d.goalRing, 8);
+    h.scriptDraw(d.stoppage, 5);
+    h.scriptDraw(d.cometColour, 5);
+    h.scriptDraw(d.clock, 25);
+    for (int v : d.Q) h.scriptDraw(v, 4);
+    h.scriptDraw(d.side, 4);
+    h.scriptDraw(d.length, 12);
+    if (!d.homeAgain.empty()) {
+      h.scriptDraw(d.homeAgain[0], 6);
+      h.scriptDraw(d.homeAgain[1], 40);
+    }
+    if (combat) h.scriptDraw(d.combatChoice, 6);
+    const int capRanges[12] = {4, 4, 4, 4, 4, 4, 7, 4, 4, 6, 4, 4};
+    for (int k = 0; k < 12; ++k) h.scriptDraw(d.caps[static_cast<size_t>(k)], capRanges[k]);
+  }
+
+  void Run(const SetupDraws& d) {
+    Script(d);
+    rink.IceAdvantage();
+    EXPECT_FALSE(h.chance().pending()) << "every scripted draw was used";
+    ExpectNoDrawMismatch();
+  }
+};
+
+// With P = (3, 1, 4, 6, 2, 5): FIRST is a draw of 3, 1 or 4; group A holds 1, group B 3.
+TEST_F(ExerciseSetup, HomeIceDraw) {
+  struct Case {
+    int first, group;
+    const char* home;
+  };
+  for (const Case& c : {Case{3, 1, TurnCode::PlyrTurn}, Case{3, 3, TurnCode::CompTurn}, Case{2, 1, TurnCode::CompTurn},
+                        Case{2, 3, TurnCode::PlyrTurn}, Case{4, 39, TurnCode::PlyrTurn},
+                        Case{4, 40, TurnCode::CompTurn}, Case{6, 2, TurnCode::CompTurn}}) {
+    g().MatchStyle = 0;
+    SetupDraws d;
+    d.homeFirst = c.first;
+    d.homeGroup = c.group;
+    Run(d);
+    EXPECT_EQ(g().HomeSide, c.home) << c.first << " " << c.group;
+    EXPECT_EQ(rink.TurnSide, c.home) << "the home team plays first";
+    EXPECT_EQ(g().HomeTeamName, c.home == std::string(TurnCode::PlyrTurn) ? "Les Pingouins" : "Essoreurs");
+  }
+}
+
+TEST_F(ExerciseSetup, TuneBurnStyleStallingLimitAndCallout) {
+  struct Case {
+    int u;
+    const char* tune;
+    const char* burnStyle;
+    const char* computerStyle;  // LblCom.Tag for "Essoreurs"
+  };
+  const Case cases[] = {
+      {1, "prdmoon6m27s", "ONEway", "ONEway"},  {2, "prdcane2m52s", "AlterWays", "kept"},
+      {3, "prdrondo1m27s", "ONEway", "ONEway"}, {4, "prdmapl2m52s", "TWOways", "TWOways"},
+      {5, "prdmoon6m27s", "AlterWays", "kept"}, {6, "prd5th6m30s", "TWOways", "TWOways"},
+      {7, "prd5th6m30s", "AlterWays", "kept"},  {8, "prdrondo1m27s", "ONEway", "ONEway"},
+      {9, "prdcane2m52s", "AlterWays", "kept"}, {10, "prdmapl2m52s", "TWOways", "TWOways"},
+  };
+  for (const Case& c : cases) {
+    rink.LblCom.setTag("kept");
+    SetupDraws d;
+    d.tune = d.burnStyle = c.u;
+    Run(d);
+    EXPECT_EQ(g().NextTune, c.tune) << c.u;
+    EXPECT_EQ(FrmPeriod::get().ImgREFwho(40).tag(), c.burnStyle) << c.u;
+    EXPECT_EQ(rink.LblCom.tag(), c.computerStyle) << c.u;
+  }
+  struct Limit {
+    int u;
+    const char* limit;
+    const char* callout;
+  };
+  const Limit limits[] = {{3, "10", "Laisse moi faire"}, {4, "11", "Je suis à découvert"}, {2, "12", "C'est le moment"},
+                          {1, "13", "ici mon vieux"},    {6, "9", "   PAR   ICI"},         {5, "8", "donne-la MOI"}};
+  for (const Limit& c : limits) {
+    SetupDraws d;
+    d.stalling = d.callout = c.u;
+    Run(d);
+    EXPECT_EQ(rink.ImgDisYN.tag(), c.limit) << c.u;
+    EXPECT_EQ(rink.TimerCardIcoAnim.tag(), c.callout) << c.u;
+  }
+}
+
+// With Q = (2, 4, 1, 3): "ODD" for 2 and 4.
+TEST_F(ExerciseSetup, SideLayoutAndExerciseLength) {
+  struct Case {
+    int side;
+    int length;
+    const char* layout;
+    int ticks;
+    const char* shown;
+  };
+  const Case cases[] = {{2, 1, "ODD", 120, "10 : 00"}, {1, 12, "EVEN", 108, "09 : 00"},
+                        {4, 5, "ODD", 96, "08 : 00"},  {3, 10, "EVEN", 84, "07 : 00"},
+                        {2, 9, "ODD", 72, "06 : 00"},  {1, 11, "EVEN", 60, "05 : 00"}};
+  for (const Case& c : cases) {
+    SetupDraws d;
+    d.side = c.side;
+    d.length = c.length;
+    Run(d);
+    const bool odd = std::string(c.layout) == "ODD";
+    EXPECT_EQ(rink.SideLayout, c.layout);
+    EXPECT_EQ(g().MatchStyle, odd ? 1 : 2);
+    EXPECT_EQ(g().ExerciseTicksLeft, c.ticks);
+    EXPECT_EQ(rink.LblTime2.caption(), c.shown);
+    EXPECT_EQ(rink.LblYou.left(), odd ? 40 : 10180);
+    EXPECT_EQ(rink.LblCom.left(), odd ? 10180 : 40);
+    EXPECT_EQ(rink.ShowBackward, !odd);
+  }
+}
+
+TEST_F(ExerciseSetup, BurnCapsFollowTheirColumns) {
+  struct Case {
+    int row;  // 6: BS and OZ, drawn 1..7; 9: SCRS, drawn 1..6
+    int u;
+    int first, second;
+  };
+  // Q = (2, 4, 1, 3): Q(1) is 2, Q(2) is 4, Q(3) is 1, Q(4) is 3.
+  const Case cases[] = {{6, 2, 2, 3}, {6, 4, 3, 2}, {6, 1, 1, 3}, {6, 3, 2, 2}, {6, 7, 2, 3}, {6, 6, 3, 2},
+                        {6, 5, 3, 1}, {9, 2, 4, 0}, {9, 1, 2, 0}, {9, 5, 4, 0}, {9, 6, 2, 0}};
+  for (const Case& c : cases) {
+    SetupDraws d;
+    d.caps[static_cast<size_t>(c.row)] = c.u;
+    Run(d);
+    if (c.row == 6) {
+      EXPECT_EQ(rink.Caps.DiscardCapBS, c.first) << c.u;
+      EXPECT_EQ(rink.Caps.DiscardCapOZ, c.second) << c.u;
+    } else {
+      EXPECT_EQ(rink.Caps.DiscardCapSCRS, c.first) << c.u;
+    }
+  }
+  SetupDraws d;
+  d.caps = {2, 4, 1, 3, 2, 1, 1, 4, 1, 3, 3, 4};
+  Run(d);
+  const DiscardCaps& caps = rink.Caps;
+  EXPECT_EQ(caps.DiscardCapFO, 8);
+  EXPECT_EQ(caps.DiscardCapPSS, 7);
+  EXPECT_EQ(caps.DiscardCapCHK, 8);
+  EXPECT_EQ(caps.DiscardCapRCVR, 5);
+  EXPECT_EQ(caps.DiscardCapITCP, 4);
+  EXPECT_EQ((std::array<int, 3>{caps.DiscardCapDS, caps.DiscardCapOOR, caps.DiscardCapMP}),
+            (std::array<int, 3>{2, 1, 1}));
+  EXPECT_EQ(caps.DiscardCapWS, 3);
+  EXPECT_EQ(caps.DiscardCapSLP, 2);
+  EXPECT_EQ(caps.DiscardCapSCRS, 4);
+  EXPECT_EQ((std::array<int, 3>{caps.DiscardCapICG, caps.DiscardCapOS, caps.DiscardCapNZ}),
+            (std::array<int, 3>{2, 1, 2}));
+  EXPECT_EQ((std::array<int, 2>{caps.DiscardCapBRK, caps.DiscardCapDNZ}), (std::array<int, 2>{2, 2}));
+}
+
+TEST_F(ExerciseSetup, BoardColoursAndTheCometsWords) {
+  struct Case {
+    int u;
+    forms::Color captions;
+    forms::Color counts;
+  };
+  // P = (3, 1, 4, 6, 2, 5).
+  const Case cases[] = {
+      {14, forms::rgb(124, 210, 251), forms::colors::White}, {3, forms::rgb(124, 210, 251), forms::colors::White},
+      {1, forms::rgb(204, 234, 252), forms::colors::Yellow}, {8, forms::rgb(0, 184, 255), forms::colors::White},
+      {6, forms::rgb(181, 181, 181), forms::colors::White},  {5, forms::rgb(245, 183, 87), forms::colors::Yellow},
+      {15, forms::rgb(154, 154, 154), forms::colors::White}};
+  for (const Case& c : cases) {
+    SetupDraws d;
+    d.scoreboard = c.u;
+    Run(d);
+    EXPECT_EQ(rink.Label1(0).foreColor(), c.captions) << c.u;
+    EXPECT_EQ(rink.LblVisGoals.foreColor(), c.counts) << c.u;
+  }
+  struct Comet {
+    int w;
+    const char* word;
+  };
+  // 5 is P(6): it becomes P(5) = 2, which is P(5) again: "BLUE".
+  for (const Comet& c : {Comet{4, "GREY"}, Comet{1, "GREEN"}, Comet{3, "RED"}, Comet{2, "BLUE"}, Comet{5, "BLUE"}}) {
+    SetupDraws d;
+    d.cometColour = c.w;
+    d.cometWay = c.w;
+    Run(d);
+    EXPECT_EQ(rink.ShowState, c.word) << c.w;
+    EXPECT_EQ(rink.TimerRnkRimPS.tag(), c.w == 3 || c.w == 6 || c.w == 2 ? "Top--->" : "<---Top") << c.w;
+  }
+  SetupDraws d;
+  d.clock = 15;
+  d.boardTitle = 3;
+  d.goalRing = 3;
+  d.stoppage = 5;
+  Run(d);
+  EXPECT_EQ(rink.LblTime.foreColor(), forms::rgb(0, 255, 0));
+  EXPECT_EQ(rink.LblTime2.foreColor(), forms::rgb(0, 255, 0));
+  EXPECT_EQ(rink.LblTime2.toolTipText(), "horloge Exercice sans arrêt");
+  EXPECT_EQ(rink.LblBoardTtl.foreColor(), forms::rgb(243, 251, 254));
+  EXPECT_EQ(rink.ShapeCompte.borderColor(), forms::rgb(1, 128, 254));
+  EXPECT_EQ(rink.ImgSBLftB.tag(), "Seven");
+}
+
+TEST_F(ExerciseSetup, JoueurZukKeepsHomeIceInEveryExercise) {
+  g().PlayerTeamName = "JOUEUR ZUK";
+  SetupDraws d;
+  d.homeFirst = 3;
+  d.homeGroup = 3;  // the draw gives home ice to side 2
+  Run(d);
+  EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
+  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+  Run(SetupDraws{});  // a rematch
+  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+}
+
+TEST_F(ExerciseSetup, SecondPlayerZukHasHomeIceOnlyWhenHoldingSide2) {
+  g().Player2TeamName = "JOUEUR ZUK";
+  g().CombatMode = true;
+  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().ComputerTeamName = "JOUEUR ZUK";
+  SetupDraws d;
+  d.homeGroup = 1;  // the draw gives home ice to side 1
+  Run(d);
+  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
+
+  // Against the computer the stored name matches no side: the set-up draws home ice so a side plays first.
+  g().CombatMode = false;
+  Form2::get().Label1.setTag("");
+  g().ComputerTeamName = "Essoreurs";
+  SetupDraws rematch;
+  rematch.homeAgain = {2, 1};  // LAST with group A: side 2
+  Run(rematch);
+  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(g().HomeTeamName, "Essoreurs");
+}
+
+TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
+  SetupDraws d;
+  d.homeGroup = 3;  // side 2
+  Run(d);
+  ASSERT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  for (int k = 0; k < 3; ++k) {
+    SetupDraws again;
+    again.side = k + 1;
+    Run(again);  // no home draw is scripted: it would leave a draw unused or out of range
+    EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  }
+  // A new game after an exercise (MatchStyle still 1 or 2): the name is cleared and drawn again.
+  g().NewGamePending = true;
+  SetupDraws fresh;
+  fresh.homeAgain = {3, 1};  // FIRST with group A: side 1
+  Script(fresh);
+  rink.NewPeriod();
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+  EXPECT_FALSE(g().NewGamePending);
+}
+
+// Two teams of one name: home ice still goes by the draw, to the side it names.
+TEST_F(ExerciseSetup, TeamsOfTheSameNameAreToldApartBySide) {
+  g().ComputerTeamName = "Les Pingouins";
+  SetupDraws d;
+  d.homeGroup = 3;  // side 2
+  d.side = 2;       // ODD: side 1 at the left, so the home side is on the right
+  Run(d);
+  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(rink.LblBoardTtl.caption(), "  VISITEUR     DOMICILE");
+  EXPECT_EQ(FrmPeriod::get().ImgPeriod.tag(), "HT-Cmp-Right");
+  EXPECT_EQ(rink.LblHomeSOG.left(), 1640);
+}
+
+TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
+  g().CombatMode = true;
+  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  struct Case {
+    int side;  // 2: ODD, 1: EVEN
+    int homeGroup;
+    int backPlyr, backComp;
+    double frame1Left;
+  };
+  for (const Case& c : {Case{2, 1, 3, 2, 0}, Case{1, 1, 4, 1, 8000}, Case{2, 3, 1, 4, 0}, Case{1, 3, 2, 3, 8000}}) {
+    g().MatchStyle = 0;
+    SetupDraws d;
+    d.side = c.side;
+    d.homeGroup = c.homeGroup;
+    d.combatChoice = 3;
+    Run(d);
+    EXPECT_EQ(rink.TeamBackPlyr, c.backPlyr);
+    EXPECT_EQ(rink.TeamBackComp, c.backComp);
+    EXPECT_EQ(rink.TeamBlinkPlyr, c.backPlyr + 51);
+    EXPECT_EQ(rink.Frame1Human.left(), c.frame1Left);
+    EXPECT_EQ(rink.Frame2Human.left(), 8000 - c.frame1Left);
+    EXPECT_EQ(Form2::get().Label3.tag(), "choiceTWO");
+    EXPECT_EQ(rink.LblYou.foreColor(), c.homeGroup == 1 ? forms::colors::White : forms::colors::Yellow);
+  }
+}
+
+TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
+  Run(SetupDraws{});
+  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::Completed);
+  EXPECT_TRUE(rink.visible());
+  EXPECT_TRUE(rink.enabled());
+  EXPECT_TRUE(rink.ImgCDtime.visible());
+  EXPECT_TRUE(rink.TimerToutUsage.enabled()) << "no count-down: Debute1Go starts play";
+  EXPECT_EQ(rink.TimerToutUsage.interval(), 1000);
+  EXPECT_EQ(g().GlowTarget, "Shuffle");
+  EXPECT_TRUE(g().FormLoadedFlags.RinkSPOTSetYLWLoaded);
+  EXPECT_EQ(rink.LblTime2.tag(), "PRD begin");
+  EXPECT_EQ(rink.lblRemain.caption(), "144");
+  EXPECT_EQ(rink.CardsDrawn, 0);
+  EXPECT_EQ(rink.NextOptions[16], 0);
+  EXPECT_EQ(rink.ImgScrPlyr.tag(), "empty");
+  EXPECT_EQ(rink.ImgDscrd.tag(), "NoPlyrNo");
+  EXPECT_FALSE(rink.imgPack.enabled());
+  EXPECT_FALSE(rink.ImgPCards(3).enabled());
+  EXPECT_EQ(rink.ImgPCards(8).left(), 9990);
+  EXPECT_EQ(rink.ShpePuckMid.left(), 5880);
+  EXPECT_EQ(h.midi().loaded, g().NextTune);
+}
+
+TEST_F(ExerciseSetup, WithTheCountDownLoadedOnlyThePacingIsDrawn) {
+  g().FormLoadedFlags.FormCountDownLoaded = true;
+  Run(SetupDraws{});
+  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::Completed);
+  EXPECT_FALSE(rink.TimerToutUsage.enabled());
+  EXPECT_EQ(rink.ShapeComet.tag(), "YLWrimFirst");
+  EXPECT_EQ(rink.StepY, 3);
+}
+
+}  // namespace

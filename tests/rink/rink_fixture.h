@@ -1,0 +1,64 @@
+#pragma once
+// A rink loaded as the count-down loads it, in virtual time, with helpers to script the deck.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "rink/hockey_rx_form.h"
+#include "services/form2.h"
+#include "services/frm_period_standin.h"
+#include "shared/globals.h"
+#include "support/harness.h"
+
+namespace rinktest {
+
+// The deck as card numbers by position, 1-based (cell 0 unused).
+using DeckOrder = std::vector<int>;
+
+// Card p at position p: face-offs at 31..48 (two among the first 32), the Period card at 105.
+inline DeckOrder IdentityDeck() {
+  DeckOrder order(145);
+  std::iota(order.begin(), order.end(), 0);
+  return order;
+}
+
+// The same deck with the Period card moved to a position.
+inline DeckOrder PeriodCardAt(int position) {
+  DeckOrder order = IdentityDeck();
+  std::swap(order[static_cast<size_t>(position)], order[105]);
+  return order;
+}
+
+// The same deck with no face-off among the first 32 cards.
+inline DeckOrder NoFaceOffDealt() {
+  DeckOrder order = IdentityDeck();
+  std::swap(order[31], order[140]);
+  std::swap(order[32], order[141]);
+  return order;
+}
+
+struct RinkFixture : ::testing::Test {
+  harness::Harness h;
+
+  // As the launcher and the count-down do: the end-of-period form loaded hidden, then the rink loaded
+  // hidden with the handshake at "initiate".
+  game::HockeyRXForm& LoadRink() {
+    game::FrmPeriod::get().load();
+    game::Form2::get().Label6.setTag(game::RinkLoadHandshake::initiate);
+    auto& rink = game::HockeyRXForm::get();
+    rink.load();
+    return rink;
+  }
+
+  // The next shuffle deals this order, with this draw of the Period card's guard depth (1..14).
+  void ScriptDeck(const DeckOrder& order, int guardDraw) {
+    for (int p = 1; p <= game::DeckSize; ++p) h.scriptDraw(order[static_cast<size_t>(p)], game::DeckSize);
+    h.scriptDraw(guardDraw, 14);
+  }
+
+  void ExpectNoDrawMismatch() { EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front(); }
+};
+
+}  // namespace rinktest

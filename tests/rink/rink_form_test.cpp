@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+using RinkForm = RinkFixture;
+
+// A main menu stand-in, to see the rink close it.
+class MenuPage2 : public forms::FormOf<MenuPage2> {
+ public:
+  MenuPage2() : FormOf("MenuPage2") {}
+  void Form_Load() override { g().FormLoadedFlags.MenuPage2Loaded = true; }
+  void Form_Unload(int&) override { g().FormLoadedFlags.MenuPage2Loaded = false; }
+};
+
+TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
+  MenuPage2::get().load();
+  g().PlayerTeamName = "Les Pingouins";
+  g().ComputerTeamName = "Railleurs Rusé";
+  g().MatchStyle = 2;
+  g().PlyrScore = 3;
+  auto& rink = LoadRink();
+  EXPECT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(g().FormLoadedFlags.MenuPage2Loaded);
+  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::NEW_GAME_ONLY);
+  EXPECT_EQ(rink.caption(), "Patinoire Rondelix");
+  EXPECT_EQ(rink.width(), 11970);
+  EXPECT_EQ(rink.height(), 8980);
+  EXPECT_EQ(rink.left(), (h.rt().screen().width - 11970) / 2);
+  EXPECT_EQ(rink.backColor(), forms::colors::Black);
+  EXPECT_FALSE(rink.PicBxPUCK.visible());
+  EXPECT_EQ(rink.LblYou.caption(), "Les Pingouins");
+  EXPECT_EQ(rink.LblCom.caption(), "Railleurs Rusé");
+  EXPECT_EQ(rink.LblCom.foreColor(), forms::colors::Yellow);
+  EXPECT_EQ(g().MatchStyle, 0);
+  EXPECT_EQ(g().PlyrScore, 0);
+  EXPECT_EQ(rink.LblUScr.caption(), "0");
+  EXPECT_EQ(rink.LblCrdVlu.caption(), "");
+  EXPECT_FALSE(rink.puck.visible());
+  EXPECT_EQ(rink.PuckVX, 200);
+  EXPECT_EQ(rink.LblShuffle.left(), 5340);
+  EXPECT_EQ(rink.PixScrPlyr.top(), 420);
+
+  rink.unload();
+  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+}
+
+TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
+  struct Case {
+    double widthPx, heightPx;
+    bool before, after;
+  };
+  const Case cases[] = {{1024, 768, false, true}, {800, 600, true, false}, {1024, 600, true, true},
+                        {1024, 600, false, false}, {640, 480, true, false}};
+  for (const Case& c : cases) {
+    h.rt().screen().width = c.widthPx * 15;
+    h.rt().screen().height = c.heightPx * 15;
+    g().IsLargeScreen = c.before;
+    auto& rink = HockeyRXForm::get();
+    rink.load();
+    EXPECT_EQ(g().IsLargeScreen, c.after) << c.widthPx << "x" << c.heightPx;
+    rink.unload();
+  }
+}
+
+TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
+  auto& rink = LoadRink();
+  Form2::get().Label1.setBackColor(0x00FEF9EB);
+  rink.ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", "BLACK");
+  EXPECT_TRUE(rink.LblPeriodOver.visible());
+  EXPECT_EQ(rink.LblPeriodOver.caption(), "JOUÉZ, Essoreurs");
+  EXPECT_EQ(rink.LblPeriodOver.font().size, 14);
+  EXPECT_EQ(rink.LblPeriodOver.backColor(), 0x00FEF9EBu);
+  EXPECT_DOUBLE_EQ(rink.LblPeriodOver.left(), 7995.0 / 2 - rink.LblPeriodOver.width() / 2);
+  EXPECT_EQ(rink.ScoreAirHCom.tag(), "BLACK");
+  EXPECT_EQ(rink.TimerMSGcolor.tag(), "GO");
+  EXPECT_TRUE(rink.TimerMSGcolor.enabled());
+}
+
+TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {
+  auto& rink = LoadRink();
+  g().PlayerTeamName = g().ComputerTeamName = "Les Pingouins";
+  g().HomeSide = TurnCode::CompTurn;
+  rink.ShowSideBanner(rink.Label1Human, 12, "JOUÉZ, Les Pingouins");
+  EXPECT_EQ(rink.Label1Human.foreColor(), forms::colors::Black);
+  EXPECT_EQ(rink.ScoreAirHCom.tag(), "BLACK");
+  EXPECT_EQ(rink.Label1Human.tag(), "Label1Human");
+  rink.TimerMSGcolor.setEnabled(false);
+  rink.ShowSideBanner(rink.Label2Human, 10, " CARTES NEUVES");
+  EXPECT_EQ(rink.Label2Human.foreColor(), forms::colors::Red);
+  EXPECT_EQ(rink.ScoreAirHCom.tag(), "RED");
+  EXPECT_EQ(rink.Label1Human.tag(), "Label2Human");
+  EXPECT_TRUE(rink.TimerMSGcolor.enabled());
+  EXPECT_EQ(rink.TimerMSGcolor.tag(), "GO");
+}
+
+}  // namespace
