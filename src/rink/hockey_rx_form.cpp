@@ -2,6 +2,7 @@
 
 #include "cards/card_table.h"
 #include "services/form2.h"
+#include "shared/design_pictures.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
 
@@ -30,6 +31,7 @@ HockeyRXForm::HockeyRXForm()
   TimerGdPck.onTimer = [this] { puckMove.TimerGdPck_Timer(); };
   TimerToutUsage.onTimer = [this] { lightShow.TimerToutUsage_Timer(); };
   TimerRnkShowRim.onTimer = [this] { lightShow.TimerRnkShowRim_Timer(); };
+  ApplyDesignPictures(*this);
 }
 
 void HockeyRXForm::Form_Load() {

@@ -82,8 +82,9 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblPeriodis.setTransparent(true);
   LblPeriodis.setForeColor(forms::rgb(190, 214, 241));
   LblPeriodis.setFont({"Arial", 8.25, true});
+  // The play clock, and under it the exercise clock that runs in real time.
   for (auto* clock : {&LblTime, &LblTime2}) {
-    clock->move(7430, 360, 1000, 300);
+    clock->move(7430, clock == &LblTime ? 330 : 600, 1000, 300);
     clock->setTransparent(true);
     clock->setAlignment(forms::Alignment::Center);
     clock->setFont({"Arial", 12, true});
@@ -154,7 +155,7 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   ImgEndTurn.setVisible(false);
   button(LblEndTurn, " Jouer Équipier", 7520, 1100, 1500, 435);
   LblEndTurn.setVisible(false);
-  button(LblPrdOT, "i n d i c e s", 7430, 640, 945, 280);
+  button(LblPrdOT, "i n d i c e s", 7430, 940, 945, 280);
   LblPrdOT.setTransparent(false);
   LblPrdOT.setBackColor(forms::colors::Black);
   LblPrdOT.setForeColor(forms::colors::Green);

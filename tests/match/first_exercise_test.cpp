@@ -117,7 +117,11 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
 }
 
 TEST_F(FirstExercise, RinkAfterTheDealPicture) {
-  SetUpAndShuffle();
+  // A deck as chance gives it, for a board that looks like a real one.
+  rink->IceAdvantage();
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  h.click("HockeyRXForm", "LblShuffle");
+  ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
   Deal();
   h.advance(3000);
   h.renderPng(*rink, "rink_after_first_deal");
