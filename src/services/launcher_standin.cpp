@@ -1,6 +1,10 @@
 #include "services/launcher_standin.h"
 
+#include "art/catalogue.h"
+#include "rink/hockey_rx_form.h"
 #include "services/form2.h"
+#include "services/frm_period_standin.h"
+#include "shared/match_types.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -8,22 +12,33 @@ namespace game {
 Form1::Form1() : FormOf("Form1") {
   move(0, 0, 7200, 4800);
   setBackColor(forms::rgb(12, 28, 64));
+  ImgLogo.setPicture(art::picture("HockeyRXForm.Rondelix"));
+  ImgLogo.move((7200 - ImgLogo.width()) / 2, 300);
+  LblTitle.setVisible(!ImgLogo.picture());
   LblTitle.move(0, 900, 7200, 1000);
   LblTitle.setTransparent(true);
   LblTitle.setAlignment(forms::Alignment::Center);
   LblTitle.setForeColor(forms::rgb(235, 240, 255));
   LblTitle.setFont({"Arial", 36, true});
   LblTitle.setCaption("RONDELIX");
-  LblChargement.move(0, 2300, 7200, 400);
+  LblChargement.move(0, 2500, 7200, 400);
   LblChargement.setTransparent(true);
   LblChargement.setAlignment(forms::Alignment::Center);
   LblChargement.setForeColor(forms::rgb(170, 200, 255));
   LblChargement.setFont({"Arial", 12});
-  LblVersion.move(0, 2800, 7200, 300);
+  LblVersion.move(0, 2950, 7200, 300);
   LblVersion.setTransparent(true);
   LblVersion.setAlignment(forms::Alignment::Center);
   LblVersion.setForeColor(forms::rgb(120, 140, 190));
-  LblQuitter.move(2850, 3800, 1500, 420);
+  LblExercice.move(1950, 3800, 1500, 360);
+  LblExercice.setAlignment(forms::Alignment::Center);
+  LblExercice.setBackColor(forms::rgb(30, 84, 180));
+  LblExercice.setForeColor(forms::colors::White);
+  LblExercice.setFont({"Arial", 12, true});
+  LblExercice.setCaption("Exercice");
+  LblExercice.setMousePointer(forms::MousePointer::Hand);
+  LblExercice.onClick = [this] { LblExercice_Click(); };
+  LblQuitter.move(3750, 3800, 1500, 360);
   LblQuitter.setAlignment(forms::Alignment::Center);
   LblQuitter.setBackColor(forms::rgb(170, 30, 40));
   LblQuitter.setForeColor(forms::colors::White);
@@ -47,6 +62,19 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_Unload(int&) { g().FormLoadedFlags.Form1Loaded = false; }
+
+void Form1::LblExercice_Click() {
+  auto& G = g();
+  if (G.PlayerTeamName.empty()) G.PlayerTeamName = "MON  ÉQUIPE";
+  if (G.ComputerTeamName.empty()) G.ComputerTeamName = "Essoreurs";
+  G.MatchStyle = 0;
+  FrmPeriod::get().hide();
+  Form2::get().Label6.setTag(RinkLoadHandshake::initiate);
+  auto& rink = HockeyRXForm::get();
+  rink.hide();
+  rink.IceAdvantage();
+  unload();
+}
 
 void showLauncher() { Form1::get().show(); }
 

@@ -2,6 +2,7 @@
 
 #include "services/form2.h"
 #include "services/launcher_standin.h"
+#include "rink/hockey_rx_form.h"
 #include "services/rink_hooks.h"
 #include "shared/globals.h"
 #include "support/harness.h"
@@ -30,6 +31,7 @@ TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
   EXPECT_EQ(shown[0]->name(), "Form1");
   // Centred on the screen.
   EXPECT_EQ(f2.left(), (h.rt().screen().width - 2460) / 2);
+  h.renderPng(game::Form1::get(), "launcher");
 }
 
 TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
@@ -88,6 +90,17 @@ TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
     EXPECT_EQ(steps, c.expected) << c.mode << " " << c.tag;
     EXPECT_FALSE(f2.Tmr2PGvsComp.enabled()) << "a one-shot";
   }
+}
+
+TEST_F(ServicesForm, TheLauncherLeadsToTheRink) {
+  start();
+  h.click("Form1", "LblExercice");
+  EXPECT_FALSE(game::Form1::exists());
+  auto& rink = game::HockeyRXForm::get();
+  EXPECT_TRUE(rink.visible());
+  EXPECT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
+  EXPECT_EQ(f2.MMControl1.tag(), "RDXmidi");
+  EXPECT_TRUE(g().MusicOn);
 }
 
 TEST_F(ServicesForm, SoundsPlayByNameWhateverTheCase) {
