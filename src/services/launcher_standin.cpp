@@ -1,6 +1,7 @@
 #include "services/launcher_standin.h"
 
 #include "art/catalogue.h"
+#include "platform/ports.h"
 #include "rink/hockey_rx_form.h"
 #include "services/form2.h"
 #include "services/frm_period_standin.h"
@@ -38,6 +39,7 @@ Form1::Form1() : FormOf("Form1") {
   LblExercice.setCaption("Exercice");
   LblExercice.setMousePointer(forms::MousePointer::Hand);
   LblExercice.onClick = [this] { LblExercice_Click(); };
+  TimerSetupz.onTimer = [] { QuitAll(); };
   LblQuitter.move(3750, 3800, 1500, 360);
   LblQuitter.setAlignment(forms::Alignment::Center);
   LblQuitter.setBackColor(forms::rgb(170, 30, 40));
@@ -54,8 +56,17 @@ void Form1::Form_Load() {
   auto& screen = forms::runtime().screen();
   setLeft((screen.width - width()) / 2);
   setTop((screen.height - height()) / 2);
-  LblChargement.setCaption("Chargement  En  Cours ...");
   LblVersion.setCaption("Version " + G.VersionNow);
+  // A second copy says so and leaves 4 s later, before offering any play.
+  if (platform::ports().instance->anotherIsRunning()) {
+    LblChargement.setCaption("Le Jeu est déjà actif ...");
+    LblExercice.setVisible(false);
+    TimerSetupz.setTag("Loading Twice");
+    TimerSetupz.setInterval(4000);
+    TimerSetupz.setEnabled(true);
+    return;
+  }
+  LblChargement.setCaption("Chargement  En  Cours ...");
   G.NextTune = "mididing22s";
   G.MusicOn = true;
   xMidiJoue();

@@ -14,6 +14,7 @@ class Form1 : public forms::FormOf<Form1> {
   forms::Label LblVersion{this, "LblVersion"};
   forms::Label LblQuitter{this, "LblQuitter"};
   forms::Label LblExercice{this, "LblExercice"};
+  forms::Timer TimerSetupz{this, "TimerSetupz"};
 
   void Form_Load() override;
   void Form_Unload(int& cancel) override;

@@ -92,6 +92,17 @@ TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
   }
 }
 
+TEST_F(ServicesForm, ASecondCopySaysSoAndEnds) {
+  h.instance().another = true;
+  start();
+  EXPECT_EQ(game::Form1::get().LblChargement.caption(), "Le Jeu est déjà actif ...");
+  EXPECT_FALSE(game::Form1::get().LblExercice.visible());
+  h.advance(3999);
+  EXPECT_FALSE(h.rt().ended());
+  h.advance(1);
+  EXPECT_TRUE(h.rt().ended());
+}
+
 TEST_F(ServicesForm, TheLauncherLeadsToTheRink) {
   start();
   h.click("Form1", "LblExercice");
