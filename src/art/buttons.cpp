@@ -26,6 +26,8 @@ constexpr QSize GoalLight{66, 88};
 constexpr QSize Mallet{32, 32};        // 480 x 480 twips
 constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
 constexpr QSize CountDownClock{32, 32};
+constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
+constexpr QSize PanelGround{160, 240};
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
   r.pictures.push_back({std::move(name), index, {}, {}, size, [size, paint = std::move(paint)] {
@@ -106,6 +108,30 @@ void addButtonPictures(Registry& r) {
     add(r, std::string(form) + ".ImgXoutB", -1, CloseBox,
         [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, true, false); });
   }
+  // The other close boxes take the same pictures as the ones they copy at run time.
+  add(r, "FrmPeriod.ImgClosePO", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, true); });
+  add(r, "Form1.ImgCloseWndw", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, false); });
+  for (const char* name : {"FrmHlpRDXI.ImgCloseHlp", "MenuPage2.ImgDosSorty", "MenuPage2.ImgFinCouleur",
+                           "MenuPage2.ImgXtrazVar"})
+    add(r, name, -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, false); });
+  for (int i = 1; i <= 8; ++i)
+    add(r, "HockeyRXForm.ImgValide", i, Light, [](QPainter& p, QSizeF s) { buttons::paintValidLight(p, s, true); });
+  // The exit screen's two answers, under " Quitter VADAD" and "Annuler" (900 x 525 twips).
+  add(r, "FormSortie.ImgLveRnk", -1, ExitButton, [](QPainter& p, QSizeF s) {
+    buttons::paintButton(p, s, ButtonLook{{250, 214, 214}, {170, 30, 40}, {}});
+  });
+  add(r, "FormSortie.ImgCncel", -1, ExitButton, [](QPainter& p, QSizeF s) {
+    buttons::paintButton(p, s, ButtonLook{{206, 226, 250}, {36, 90, 176}, {}});
+  });
+  // The Next Options panel's ground, stretched to the frame.
+  add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, PanelGround, [](QPainter& p, QSizeF s) {
+    QLinearGradient g(0, 0, 0, s.height());
+    g.setColorAt(0, QColor(22, 42, 86));
+    g.setColorAt(1, QColor(8, 16, 38));
+    p.fillRect(QRectF(QPointF(0, 0), s), g);
+    p.setPen(QPen(QColor(232, 186, 64, 160), 2));
+    p.drawRect(QRectF(1, 1, s.width() - 2, s.height() - 2));
+  });
   add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
   add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });
   add(r, "FrmPeriod.ImgBtnRed", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {214, 36, 40}); });

@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include <functional>
 #include <string>
 
@@ -73,12 +75,41 @@ void addBackdropFigures(Registry& r) {
   add(r, "Form3.ImgStr40", -1, "", "", trophies::SmallStarSize, trophies::smallStar);
 }
 
+// A picture drawn at another size (and, for pictures lying behind text, faded).
+std::function<QImage()> fitted(std::function<QImage()> draw, QSize size, double opacity = 1.0) {
+  return [draw = std::move(draw), size, opacity] {
+    QImage source = draw();
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(opacity);
+    QSize scaled = source.size().scaled(size, Qt::KeepAspectRatio);
+    p.drawImage(QRect(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled),
+                source);
+    return out;
+  };
+}
+
+// The trophies and stars of the menu's séries panel, the end-of-period screen and the exit screen's
+// little player.
+void addScreenFigures(Registry& r) {
+  add(r, "MenuPage2.ImgTrophy", 1, "", "", {27, 27}, fitted(trophies::whiteTrophy, {27, 27}));
+  add(r, "MenuPage2.ImgTrophy", 2, "", "", {27, 27}, fitted(trophies::aluminiumTrophy, {27, 27}));
+  add(r, "MenuPage2.ImgTrophies1", -1, "", "", {113, 184}, fitted(trophies::whiteTrophy, {113, 184}, 0.35));
+  add(r, "MenuPage2.ImgTrophies2", -1, "", "", {72, 96}, fitted(trophies::aluminiumTrophy, {72, 96}, 0.35));
+  for (int i = 0; i <= 1; ++i)
+    add(r, "FrmPeriod.Imgstar", i, "", "", {32, 32}, fitted([] { return trophies::star(1); }, {32, 32}));
+  add(r, "FormSortie.ImgShwOff", -1, "", "", {25, 25}, fitted([] { return people::backdropPlayer(0); }, {25, 25}));
+}
+
 }  // namespace
 
 void addFigurePictures(Registry& r) {
   addPoses(r);
   addTeamsAndOfficials(r);
   addBackdropFigures(r);
+  addScreenFigures(r);
 }
 
 }  // namespace art
