@@ -66,6 +66,16 @@ QImage glossyRink() {
   return img;
 }
 
+// A round light filling whatever shape it paints, centred on it.
+QRadialGradient spotGradient() {
+  QRadialGradient g(QPointF(0, 0), 1.0);
+  g.setCoordinateMode(QGradient::ObjectMode);
+  g.setCenter(0.5, 0.5);
+  g.setFocalPoint(0.5, 0.5);
+  g.setRadius(0.5);
+  return g;
+}
+
 void spotShape(QPainter& p, const Spot& s, QRadialGradient& g) {
   p.save();
   p.translate(s.x, s.y);
@@ -93,11 +103,7 @@ QImage spotRink(int frame) {
     p.setPen(Qt::NoPen);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     for (const Spot& s : spots) {
-      QRadialGradient g(QPointF(0, 0), 1.0);
-      g.setCoordinateMode(QGradient::ObjectMode);
-      g.setCenter(0.5, 0.5);
-      g.setFocalPoint(0.5, 0.5);
-      g.setRadius(0.5);
+      QRadialGradient g = spotGradient();
       g.setColorAt(0, QColor(0, 0, 0, 255));
       g.setColorAt(0.78, QColor(0, 0, 0, 255));
       g.setColorAt(0.9, QColor(0, 0, 0, 150));
@@ -112,11 +118,7 @@ QImage spotRink(int frame) {
   p.setPen(Qt::NoPen);
   p.setCompositionMode(QPainter::CompositionMode_Screen);
   for (const Spot& s : spots) {
-    QRadialGradient g(QPointF(0, 0), 1.0);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setCenter(0.5, 0.5);
-    g.setFocalPoint(0.5, 0.5);
-    g.setRadius(0.5);
+    QRadialGradient g = spotGradient();
     QColor c = tint;
     c.setAlpha(70);
     g.setColorAt(0, c);
