@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "rink/hockey_rx_form.h"
-#include "services/form2.h"
+#include "services/side_screens.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 
@@ -25,19 +24,19 @@ constexpr std::array<int, 4> LongFrameTicksSlow{90, 110, 130, 150};
 
 void PuckMove::LancePuckMove() {
   const bool slow = g().NoviceSpeed;
-  rink.TymP1P2go.setInterval(DrawOneOf(HandOverPaces));
-  Form2::get().Tmr2PGvsComp.setInterval(DrawOneOf(RelayPaces));
-  rink.TimerRechaud.setInterval(DrawOneOf(WorkerPaces));
-  rink.PlayVariant = DrawOneOf(Variants);
-  rink.QuickDelay = DrawOneOf(QuickDelays);
-  rink.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
-  rink.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
-  if (rink.PlayCode == NoPuckMove) rink.GameFlags[32] = 0;
+  board.TymP1P2go.setInterval(DrawOneOf(HandOverPaces));
+  screens().SetRelayInterval(DrawOneOf(RelayPaces));
+  board.TimerRechaud.setInterval(DrawOneOf(WorkerPaces));
+  state.PlayVariant = DrawOneOf(Variants);
+  state.QuickDelay = DrawOneOf(QuickDelays);
+  state.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
+  state.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
+  if (state.PlayCode == PlayCodeWord::NoPuckMove) state.GameFlags[32] = false;
 }
 
 void PuckMove::TimerGdPck_Timer() {
-  if (!rink.LblIceAdv.caption().empty()) rink.LblIceAdv.setVisible(false);
-  rink.TimerGdPck.setEnabled(false);  // no path to run yet
+  if (!board.LblIceAdv.caption().empty()) board.LblIceAdv.setVisible(false);
+  board.TimerGdPck.setEnabled(false);  // no path to run yet
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "rink/hockey_rx_form.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -75,17 +74,17 @@ int BandOf(const SizeBands& bands, double v) {
 
 }  // namespace
 
-void DealFlights::DealPCard(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
-  if (rink.PixDscrd.visible()) rink.PixDscrd.setVisible(false);  // it lies in the way of cards 1..3
+void DealFlights::DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) {
+  if (board.PixDscrd.visible()) board.PixDscrd.setVisible(false);  // it lies in the way of cards 1..3
   StartFlight(pyrcard, Pholder, std::move(landed));
 }
 
-void DealFlights::DealPCardR2(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
-  if (!rink.PixDscrd.visible()) rink.PixDscrd.setVisible(true);
+void DealFlights::DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) {
+  if (!board.PixDscrd.visible()) board.PixDscrd.setVisible(true);
   StartFlight(pyrcard, Pholder, std::move(landed));
 }
 
-void DealFlights::StartFlight(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
+void DealFlights::StartFlight(int& pyrcard, int& Pholder, std::function<void()> landed) {
   if (pyrcard < 1 || pyrcard > 8 || Pholder < 1 || Pholder > 8) {  // no such card or holder: nothing flies
     if (landed) landed();
     return;
@@ -100,17 +99,17 @@ void DealFlights::StartFlight(std::uint8_t& pyrcard, std::uint8_t& Pholder, std:
   stepY_ = step.down;
   leg_ = Leg::Across;
 
-  rink.lblRemain.setCaption(std::to_string(DeckSize - rink.CardsDrawn));
-  auto& image = rink.imgIPyrCard(card_);
+  board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
+  auto& image = board.imgIPyrCard(card_);
   image.setVisible(true);
   image.zOrder(0);
-  rink.Sonne("PokScardeal");
-  rink.TimerFlyPCard.setEnabled(true);
+  Sonne("PokScardeal");
+  board.TimerFlyPCard.setEnabled(true);
 }
 
 void DealFlights::TimerFlyPCard_Timer() {
   if (!flying()) {
-    rink.TimerFlyPCard.setEnabled(false);
+    board.TimerFlyPCard.setEnabled(false);
     return;
   }
   // One step a tick; a leg that has nothing left to do hands over to the next in the same tick.
@@ -125,8 +124,8 @@ void DealFlights::TimerFlyPCard_Timer() {
         leg_ = Leg::Arrival;
         break;
       case Leg::Arrival: {
-        const auto& image = rink.imgIPyrCard(card_);
-        const auto& holder = rink.ImgPCards(target_);
+        const auto& image = board.imgIPyrCard(card_);
+        const auto& holder = board.ImgPCards(target_);
         bool across = card_ <= 3 ? image.left() <= holder.left() : image.left() >= holder.left();
         if (image.top() >= holder.top() && across) {
           Arrive();
@@ -140,8 +139,8 @@ void DealFlights::TimerFlyPCard_Timer() {
 }
 
 bool DealFlights::StepAcross() {
-  auto& image = rink.imgIPyrCard(card_);
-  const auto& holder = rink.ImgPCards(target_);
+  auto& image = board.imgIPyrCard(card_);
+  const auto& holder = board.ImgPCards(target_);
   if (card_ <= 3 ? image.left() < holder.left() : holder.left() < image.left()) return false;
   Resize(true);
   image.setLeft(image.left() + (card_ <= 3 ? -stepX_ : stepX_));
@@ -149,8 +148,8 @@ bool DealFlights::StepAcross() {
 }
 
 bool DealFlights::StepDown() {
-  auto& image = rink.imgIPyrCard(card_);
-  if (image.top() > rink.ImgPCards(target_).top()) return false;
+  auto& image = board.imgIPyrCard(card_);
+  if (image.top() > board.ImgPCards(target_).top()) return false;
   Resize(false);
   image.setTop(image.top() + stepY_);
   return true;
@@ -159,7 +158,7 @@ bool DealFlights::StepDown() {
 void DealFlights::Resize(bool movingAcross) {
   const SizeBands& bands = *BandsOfCard[static_cast<std::size_t>(card_)];
   if (bands.byLeft != movingAcross) return;
-  auto& image = rink.imgIPyrCard(card_);
+  auto& image = board.imgIPyrCard(card_);
   const int band = BandOf(bands, bands.byLeft ? image.left() : image.top());
   const Size& size = bands.sizes[static_cast<std::size_t>(band)];
   if (band == 0) image.setStretch(true);
@@ -169,15 +168,15 @@ void DealFlights::Resize(bool movingAcross) {
 }
 
 void DealFlights::Arrive() {
-  rink.TimerFlyPCard.setEnabled(false);
-  auto& image = rink.imgIPyrCard(card_);
-  const auto& holder = rink.ImgPCards(target_);
+  board.TimerFlyPCard.setEnabled(false);
+  auto& image = board.imgIPyrCard(card_);
+  const auto& holder = board.ImgPCards(target_);
   image.move(holder.left(), holder.top());
   if (*holder_ <= 7) *holder_ += 1;
-  if (rink.PlyrNeedsCards) {
-    image.setTag("Shrink");
-    rink.TimerShrnkNewCrds.setTag("wait");
-    rink.TimerShrnkNewCrds.setEnabled(true);
+  if (state.PlyrNeedsCards) {
+    state.ShrinkSteps[card_] = ShrinkStep::Shrink;
+    state.NewCardsSettling = true;
+    board.TimerShrnkNewCrds.setEnabled(true);
   }
   holder_ = nullptr;
   auto landed = std::move(landed_);
@@ -186,7 +185,7 @@ void DealFlights::Arrive() {
 }
 
 void DealFlights::Abandon() {
-  rink.TimerFlyPCard.setEnabled(false);
+  board.TimerFlyPCard.setEnabled(false);
   holder_ = nullptr;
   landed_ = nullptr;
 }
@@ -195,47 +194,47 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
   // The cards of one refill turn over together once the last of them has landed.
   if (flying()) return;
   const bool plain = g().PlainCardFronts;
-  auto& cards = rink.imgIPyrCard;
+  auto& cards = board.imgIPyrCard;
   for (int n = 1; n <= 8; ++n) cards(n).setEnabled(false);
-  if (!rink.PixDscrd.visible()) rink.PixDscrd.setVisible(true);
+  if (!board.PixDscrd.visible()) board.PixDscrd.setVisible(true);
 
   for (int n = 1; n <= 8; ++n) {
-    if (cards(n).tag() == "Shrink") {
-      cards(n).setTag("Shrinking");
+    if (state.ShrinkSteps[n] == ShrinkStep::Shrink) {
+      state.ShrinkSteps[n] = ShrinkStep::Shrinking;
       cards(n).setStretch(true);
     }
   }
   for (int n = 1; n <= 8; ++n) {
-    if (cards(n).tag() != "Shrinking") continue;
+    if (state.ShrinkSteps[n] != ShrinkStep::Shrinking) continue;
     cards(n).setHeight(cards(n).height() - 300);
     cards(n).setTop(cards(n).top() + 300);
   }
   // Shrunk to a sliver: the card takes the face parked in its holder (with plain faces it already has it).
   for (int n = 1; n <= 8; ++n) {
-    if (cards(n).tag() != "Shrinking" || cards(n).height() > 300) continue;
-    cards(n).setTag("Enlarge");
+    if (state.ShrinkSteps[n] != ShrinkStep::Shrinking || cards(n).height() > 300) continue;
+    state.ShrinkSteps[n] = ShrinkStep::Enlarge;
     if (!plain) {
-      auto& holder = rink.ImgPCards(n);
+      auto& holder = board.ImgPCards(n);
       cards(n).setPicture(holder.picture());
       holder.setPicture(nullptr);
       holder.setVisible(true);
     }
   }
   for (int n = 1; n <= 8; ++n) {
-    if (cards(n).tag() != "Enlarge") continue;
+    if (state.ShrinkSteps[n] != ShrinkStep::Enlarge) continue;
     cards(n).setHeight(cards(n).height() + 800);
     cards(n).setTop(cards(n).top() - 800);
   }
   for (int n = 1; n <= 8; ++n) {
-    auto& holder = rink.ImgPCards(n);
-    if (cards(n).tag() != "Enlarge" || cards(n).height() < holder.height()) continue;
+    auto& holder = board.ImgPCards(n);
+    if (state.ShrinkSteps[n] != ShrinkStep::Enlarge || cards(n).height() < holder.height()) continue;
     cards(n).setHeight(holder.height());
     cards(n).setTop(holder.top());
-    cards(n).setTag("FINIShrink");
+    state.ShrinkSteps[n] = ShrinkStep::FINIShrink;
     cards(n).setStretch(false);
     if (plain) {
       cards(n).setPicture(holder.picture());
-      rink.LblPyrCard(n).setVisible(true);
+      board.LblPyrCard(n).setVisible(true);
       holder.setPicture(nullptr);
       holder.setVisible(true);
     }
@@ -244,20 +243,20 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
     if (cards(n).stretch()) return;
 
   for (int m = 1; m <= 8; ++m) {
-    if (rink.PlyrSlotsToFill[static_cast<std::size_t>(m)] != 0) continue;
-    const auto& holder = rink.ImgPCards(m);
+    if (state.PlyrSlotsToFill[m]) continue;
+    const auto& holder = board.ImgPCards(m);
     cards(m).move(holder.left(), holder.top(), holder.width(), holder.height());
-    if (plain) rink.LblPyrCard(m).move(holder.left(), holder.top(), holder.width(), holder.height());
-    if (!g().CombatMode && rink.GameFlags[static_cast<std::size_t>(22 + m)] == FlagOn) {
-      auto& light = rink.ImgValide(m);
+    if (plain) board.LblPyrCard(m).move(holder.left(), holder.top(), holder.width(), holder.height());
+    if (!g().CombatMode && state.GameFlags[22 + m]) {
+      auto& light = board.ImgValide(m);
       light.move(cards(m).left() + 1720, cards(m).top());
       light.setVisible(true);
       light.zOrder(0);
     }
   }
   for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
-  rink.TimerShrnkNewCrds.setTag("");
-  rink.TimerShrnkNewCrds.setEnabled(false);
+  state.NewCardsSettling = false;
+  board.TimerShrnkNewCrds.setEnabled(false);
 }
 
 }  // namespace game

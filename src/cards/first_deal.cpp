@@ -2,10 +2,14 @@
 
 #include <string>
 
-#include "rink/hockey_rx_form.h"
-#include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "cards/card_model.h"
+#include "cards/deal_flights.h"
+#include "cards/lineup.h"
+#include "match/turn_flow.h"
+#include "menu/menu_screens.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -32,88 +36,84 @@ void FirstDeal::lblPlayerDeal_Click() {
 
 void FirstDeal::Prepare() {
   auto& G = g();
-  auto& frmPeriod = FrmPeriod::get();
-  rink.ImgPCards(7).setLeft(10000);
-  rink.ImgPCards(8).setLeft(10000);
+  board.ImgPCards(7).setLeft(10000);
+  board.ImgPCards(8).setLeft(10000);
 
-  rink.TimerGdPck.setEnabled(false);
-  rink.TimerPeriod.setEnabled(false);
-  rink.LblPrdOT.setToolTipText("comment JOUER");
-  rink.LblShuffle.setVisible(false);
-  rink.ImgShuffle.setVisible(false);
-  rink.lblPlayerDeal.setTag("LOCK");
-  rink.lblPlayerDeal.setVisible(false);
+  board.TimerGdPck.setEnabled(false);
+  board.TimerPeriod.setEnabled(false);
+  board.LblPrdOT.setToolTipText("comment JOUER");
+  board.LblShuffle.setVisible(false);
+  board.ImgShuffle.setVisible(false);
+  state.DealLocked = true;
+  board.lblPlayerDeal.setVisible(false);
 
-  if (!frmPeriod.Timer20min.enabled()) frmPeriod.Timer20min.setEnabled(true);
-  if (!rink.LblTime2.tag().empty()) rink.LblTime2.setTag("");
-  rink.LblPeriodOver.setCaption("Period Started Now");
-  rink.LblShuffle.setTag("");
+  if (!screens().ExerciseClockRunning()) screens().StartExerciseClock();
+  state.PeriodNotBegun = false;
+  board.LblPeriodOver.setCaption("Period Started Now");
+  state.ShuffleDone = false;
 
-  rink.ImgHiYlw.setVisible(false);
-  rink.ImgSpotzRink.setVisible(false);
-  rink.TimerBoardz2.setEnabled(false);
-  rink.TimerBoardz.setEnabled(false);
-  rink.TimerToutUsage.setEnabled(false);
-  rink.CycleCount = rink.SpotPattern = rink.SpotFrame = rink.ShowInterval = rink.ShowFrame = 0;
+  board.ImgHiYlw.setVisible(false);
+  board.ImgSpotzRink.setVisible(false);
+  board.TimerBoardz2.setEnabled(false);
+  board.TimerBoardz.setEnabled(false);
+  board.TimerToutUsage.setEnabled(false);
+  state.CycleCount = state.SpotPattern = state.SpotFrame = state.ShowInterval = state.ShowFrame = 0;
 
-  rink.LineupDefenceCount = rink.LineupOffenceCount = rink.LineupRoughCount = 0;
-  rink.LineupWingCount = rink.LineupCenterCount = 0;
-  rink.LineupGrades.fill("na");
-  rink.LblPenalized.setVisible(false);
-  rink.LblOverCardz.setVisible(false);
-  for (int i = 1; i <= 6; ++i) rink.Lbl5ChoixLineup(i).setVisible(false);
-  for (int i = 1; i <= CardKinds; ++i) rink.GameFlags[static_cast<std::size_t>(i)] = 0;
-  rink.lineup.ClearStore();
-  rink.HintIndex = 0;
+  state.LineupDefenceCount = state.LineupOffenceCount = state.LineupRoughCount = 0;
+  state.LineupWingCount = state.LineupCenterCount = 0;
+  state.LineupGrades.fill("na");
+  board.LblPenalized.setVisible(false);
+  board.LblOverCardz.setVisible(false);
+  for (int i = 1; i <= 6; ++i) board.Lbl5ChoixLineup(i).setVisible(false);
+  state.GameFlags.fill(1, CardKinds, false);
+  lineup_.ClearStore();
+  state.HintIndex = 0;
 
   if (G.MatchStyle != 0) {
-    auto& banner = rink.LblIceAdv;
-    banner.setLeft(rink.PicBxPUCK.left() + rink.PicBxPUCK.width() / 2 - banner.width() / 2);
+    auto& banner = board.LblIceAdv;
+    banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
     banner.setTop(4700);
     banner.setTransparent(false);
     banner.setBackColor(16575180);
     banner.setForeColor(4210752);
     banner.setCaption("C'est l'Équipe à Domicile qui Débutera la Première");
     banner.setVisible(true);
-    rink.TimerGdPck.setInterval(100);
+    board.TimerGdPck.setInterval(100);
   }
 
-  if (rink.CardsDrawn >= DeckSize) {
-    rink.imgPack.setVisible(true);
-    rink.CardsDrawn = 0;
+  if (state.CardsDrawn >= DeckSize) {
+    board.imgPack.setVisible(true);
+    state.CardsDrawn = 0;
   }
-  const forms::Color plate = Form2::get().LblCrdClrXNV.backColor();
+  const forms::Color plate = G.CardPlateColour;
   for (int n = 1; n <= 8; ++n) {
-    auto& card = rink.imgIPyrCard(n);
-    card.move(rink.imgPack.left(), rink.imgPack.top());
+    auto& card = board.imgIPyrCard(n);
+    card.move(board.imgPack.left(), board.imgPack.top());
     // The hand stays out of reach until every card is on its holder.
     card.setEnabled(false);
-    const auto& holder = rink.ImgPCards(n);
-    rink.LblPyrCard(n).setBackColor(plate);
-    rink.LblPyrCard(n).move(holder.left(), holder.top(), holder.width(), holder.height());
+    const auto& holder = board.ImgPCards(n);
+    board.LblPyrCard(n).setBackColor(plate);
+    board.LblPyrCard(n).move(holder.left(), holder.top(), holder.width(), holder.height());
   }
 
-  rink.imgCrdzRnk.setPicture(rink.PicBxPUCK.picture());
-  rink.imgCrdzRnk.setBorderStyle(0);
-  rink.imgCrdzRnk.move(rink.PicBxPUCK.left(), rink.PicBxPUCK.top());
-  rink.imgCrdzRnk.setVisible(true);
-  rink.PicBxPUCK.setVisible(false);
-  if (G.IceCustomColour && G.FormLoadedFlags.RinkArcEnCielLoaded) {
-    if (forms::Form* waterIce = forms::runtime().findForm("RinkArcEnCiel"))
-      if (auto* ice = dynamic_cast<forms::Image*>(waterIce->find("ImgEauGlce")))
-        rink.imgCrdzRnk.setPicture(ice->picture());
-  }
+  board.imgCrdzRnk.setPicture(board.PicBxPUCK.picture());
+  board.imgCrdzRnk.setBorderStyle(0);
+  board.imgCrdzRnk.move(board.PicBxPUCK.left(), board.PicBxPUCK.top());
+  board.imgCrdzRnk.setVisible(true);
+  board.PicBxPUCK.setVisible(false);
+  if (G.IceCustomColour)
+    if (forms::Picture water = menu().WaterIcePicture()) board.imgCrdzRnk.setPicture(std::move(water));
 }
 
 void FirstDeal::DealSide1Card() {
   const int n = place_;
-  const CardIndex kind = rink.cardModel.DealDeckCardInto(n);
-  auto& card = rink.imgIPyrCard(rink.FlyCardNo);
+  const CardIndex kind = DealDeckCardInto(state, n);
+  auto& card = board.imgIPyrCard(state.FlyCardNo);
   if (g().PlainCardFronts) {
-    card.setPicture(rink.imgBack.picture());
-    rink.imgIPyrCard(16).setPicture(rink.cardModel.PlainFace(kind));
+    card.setPicture(board.imgBack.picture());
+    board.imgIPyrCard(16).setPicture(library::PlainFace(kind));
   } else {
-    card.setPicture(rink.cardModel.DetailedFace(kind));
+    card.setPicture(library::CardFace(kind));
   }
   if (g().CombatMode) {
     AfterSide1Card();
@@ -121,20 +121,20 @@ void FirstDeal::DealSide1Card() {
   }
   auto landed = [this] { AfterSide1Card(); };
   if (n <= 3)
-    rink.DealPCard(rink.FlyCardNo, rink.FlyHolderNo, landed);
+    flights_.DealPCard(state.FlyCardNo, state.FlyHolderNo, landed);
   else
-    rink.DealPCardR2(rink.FlyCardNo, rink.FlyHolderNo, landed);
+    flights_.DealPCardR2(state.FlyCardNo, state.FlyHolderNo, landed);
 }
 
 void FirstDeal::AfterSide1Card() {
   const int n = place_;
-  rink.FlyCardNo += 1;
-  if (!g().CombatMode) rink.imgIPyrCard(n).setLeft(rink.ImgPCards(n).left());
+  state.FlyCardNo += 1;
+  if (!g().CombatMode) board.imgIPyrCard(n).setLeft(board.ImgPCards(n).left());
   if (g().PlainCardFronts) {
-    rink.imgIPyrCard(n).setPicture(rink.imgIPyrCard(16).picture());
-    rink.LblPyrCard(n).setVisible(true);
+    board.imgIPyrCard(n).setPicture(board.imgIPyrCard(16).picture());
+    board.LblPyrCard(n).setVisible(true);
   }
-  rink.lblRemain.setCaption(std::to_string(DeckSize - rink.CardsDrawn));
+  board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
   if (place_ < 8) {
     place_ += 1;
     DealSide1Card();
@@ -145,17 +145,17 @@ void FirstDeal::AfterSide1Card() {
 
 void FirstDeal::DealOtherHands() {
   auto& G = g();
-  rink.imgIPyrCard(16).setPicture(nullptr);
-  rink.PicBxPUCK.setVisible(true);
-  rink.imgCrdzRnk.setVisible(false);
-  if (G.IceCustomColour) rink.LblRnkClor.setVisible(false);
+  board.imgIPyrCard(16).setPicture(nullptr);
+  board.PicBxPUCK.setVisible(true);
+  board.imgCrdzRnk.setVisible(false);
+  if (G.IceCustomColour) board.LblRnkClor.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
-    auto& holder = rink.ImgPCards(n);
-    holder.setPicture(G.CombatMode ? rink.imgBack.picture() : nullptr);
+    auto& holder = board.ImgPCards(n);
+    holder.setPicture(G.CombatMode ? board.imgBack.picture() : nullptr);
     holder.setVisible(true);
-    if (!G.CombatMode) rink.imgIPyrCard(n).setLeft(holder.left());
+    if (!G.CombatMode) board.imgIPyrCard(n).setLeft(holder.left());
   }
-  for (const SkaterPlace& s : OpeningLineUp) (rink.*s.skater).setVisible(true);
+  for (const SkaterPlace& s : OpeningLineUp) (board.*s.skater).setVisible(true);
 
   // Side 2, side 1's team-mates, side 2's team-mates: always the detailed faces.
   struct Hand {
@@ -163,67 +163,61 @@ void FirstDeal::DealOtherHands() {
     int firstImage;
     HandSlot firstPlace;
   };
-  const Hand hands[] = {{rink.imgICmpCard, 1, 9}, {rink.imgIPyrCard, 9, 17}, {rink.imgICmpCard, 9, 25}};
+  const Hand hands[] = {{board.imgICmpCard, 1, 9}, {board.imgIPyrCard, 9, 17}, {board.imgICmpCard, 9, 25}};
   for (const Hand& hand : hands) {
     for (int k = 0; k < 8; ++k) {
-      const CardIndex kind = rink.cardModel.DealDeckCardInto(hand.firstPlace + k);
-      hand.images(hand.firstImage + k).setPicture(rink.cardModel.DetailedFace(kind));
+      const CardIndex kind = DealDeckCardInto(state, hand.firstPlace + k);
+      hand.images(hand.firstImage + k).setPicture(library::CardFace(kind));
     }
   }
-  rink.lblRemain.setCaption(std::to_string(DeckSize - rink.CardsDrawn));
+  board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
   FinishDeal();
 }
 
 void FirstDeal::FinishDeal() {
   auto& G = g();
-  for (const SkaterPlace& s : OpeningLineUp) (rink.*s.skater).move(s.left, s.top);
-  for (int n = 1; n <= 8; ++n) rink.ImgPCards(n).setVisible(true);
-  rink.LblIceAdv.setVisible(false);
-  rink.LblAsstCoach.setVisible(false);
+  for (const SkaterPlace& s : OpeningLineUp) (board.*s.skater).move(s.left, s.top);
+  for (int n = 1; n <= 8; ++n) board.ImgPCards(n).setVisible(true);
+  board.LblIceAdv.setVisible(false);
+  board.LblAsstCoach.setVisible(false);
 
-  rink.imgPack.setEnabled(true);
-  rink.imgPack.setToolTipText("Restent " + rink.lblRemain.caption());
-  rink.ImgScrCom.setToolTipText("Cartes jouées vont ici");
-  rink.ImgScrPlyr.setToolTipText("Cartes jouées vont ici");
+  board.imgPack.setEnabled(true);
+  board.imgPack.setToolTipText("Restent " + board.lblRemain.caption());
+  board.ImgScrCom.setToolTipText("Cartes jouées vont ici");
+  board.ImgScrPlyr.setToolTipText("Cartes jouées vont ici");
 
-  rink.ShowState = ShowStateWord::DanseButFini;
-  rink.GameFlags[33] = FlagOn;
-  rink.TimerRechaud.setEnabled(true);
-  for (int n = 1; n <= 8; ++n) rink.imgIPyrCard(n).setEnabled(true);
+  state.ShowState = ShowStateWord::DanseButFini;
+  state.GameFlags[33] = true;
+  board.TimerRechaud.setEnabled(true);
+  for (int n = 1; n <= 8; ++n) board.imgIPyrCard(n).setEnabled(true);
 
   if (!G.CombatMode) {
-    rink.TimerOveride.setInterval(15000);
-    rink.TimerOveride.setEnabled(true);
-    rink.DispatchTurn();
+    board.TimerOveride.setInterval(15000);
+    board.TimerOveride.setEnabled(true);
+    turnFlow().DispatchTurn();
     return;
   }
 
   // The two hands wait off their places, side 1 where its frame stands, and slide in on Tmr2JCrdsNV.
-  const bool side1Left = rink.Frame1Human.left() < 500;
+  const bool side1Left = board.Frame1Human.left() < 500;
   for (int n = 1; n <= 8; ++n) {
-    rink.Img1Human(n).setLeft(side1Left ? -700 : 4200);
-    rink.Img2Human(n).setLeft(side1Left ? 4200 : -700);
-    for (auto* image : {&rink.Img1Human(n), &rink.Img2Human(n)}) {
+    board.Img1Human(n).setLeft(side1Left ? -700 : 4200);
+    board.Img2Human(n).setLeft(side1Left ? 4200 : -700);
+    for (auto* image : {&board.Img1Human(n), &board.Img2Human(n)}) {
       image->setVisible(true);
-      image->setMouseIcon(rink.ImgAnimCur(1).picture());
+      image->setMouseIcon(board.ImgAnimCur(1).picture());
       image->setMousePointer(forms::MousePointer::Custom);
     }
   }
-  rink.ShapeRem1HUM.setLeft(side1Left ? -700 : 4200);
-  rink.ShapeRem2HUM.setLeft(side1Left ? 4200 : -700);
-  if (side1Left) {
-    rink.Tmr2JCrdsNV.setTag("StartPRD");
-    rink.Img1Human(4).setTag("go");
-  } else {
-    rink.Tmr2JCrdsNV.setTag("Start2PRD");
-    rink.Img2Human(4).setTag("go");
-  }
-  rink.Frame1Human.setVisible(true);
-  rink.Frame2Human.setVisible(true);
-  rink.Tmr2JCrdsNV.setEnabled(true);
-  if (Form2::get().Label1.tag() == MatchMode::COMvsCOM) {
-    rink.TimerOveride.setInterval(15000);
-    rink.TimerOveride.setEnabled(true);
+  board.ShapeRem1HUM.setLeft(side1Left ? -700 : 4200);
+  board.ShapeRem2HUM.setLeft(side1Left ? 4200 : -700);
+  state.TwoSidedSlide = side1Left ? TwoSidedSlideWord::StartPRD : TwoSidedSlideWord::Start2PRD;
+  board.Frame1Human.setVisible(true);
+  board.Frame2Human.setVisible(true);
+  board.Tmr2JCrdsNV.setEnabled(true);
+  if (G.MatchMode == MatchModeWord::COMvsCOM) {
+    board.TimerOveride.setInterval(15000);
+    board.TimerOveride.setEnabled(true);
   }
 }
 

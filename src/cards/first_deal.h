@@ -3,13 +3,17 @@
 // show, hands out the first 32 cards of the deck, one position per hand place in order, and gives the
 // first turn to the turn hub. Against the computer the player's eight cards fly one by one to their
 // holders, each landing before the next is drawn; the deal goes on from each landing.
+#include "rink/match_part.h"
+
 namespace game {
 
-class HockeyRXForm;
+class DealFlights;
+class Lineup;
 
-class FirstDeal {
+class FirstDeal : public MatchPart {
  public:
-  explicit FirstDeal(HockeyRXForm& rink) : rink(rink) {}
+  FirstDeal(const MatchContext& m, DealFlights& flights, Lineup& lineup)
+      : MatchPart(m), flights_(flights), lineup_(lineup) {}
 
   void lblPlayerDeal_Click();
 
@@ -20,7 +24,8 @@ class FirstDeal {
   void DealOtherHands();
   void FinishDeal();
 
-  HockeyRXForm& rink;
+  DealFlights& flights_;
+  Lineup& lineup_;
   int place_ = 0;  // side 1's hand place being dealt, 1..8
 };
 

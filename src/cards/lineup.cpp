@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "rink/hockey_rx_form.h"
-#include "services/form2.h"
+#include "cards/card_model.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 
@@ -119,118 +118,105 @@ std::string CoachComment(const std::array<int, 5>& counts) {
   return comment;
 }
 
-bool HumVsHum() { return g().CombatMode && Form2::get().Label1.tag() == MatchMode::HUMvsHUM; }
-
 }  // namespace
 
-Lineup::Rating Lineup::RateHand(int firstPosition, const std::string& teamName, const std::string& otherTeamName) {
-  auto& flags = rink.GameFlags;
-  for (int i = 1; i <= CardKinds; ++i) flags[static_cast<std::size_t>(i)] = 0;
-  for (int p = firstPosition; p < firstPosition + 8; ++p)
-    flags[static_cast<std::size_t>(rink.DeckCards[static_cast<std::size_t>(p)])] = FlagOn;
+LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, const std::string& starLine,
+                      const std::string& teamName, const std::string& otherTeamName, bool humVsHum) {
+  std::array<bool, CardKinds + 1> present{};
+  for (int p = firstPosition; p < firstPosition + 8; ++p) present[static_cast<std::size_t>(deck[p])] = true;
 
-  Rating rating;
-  std::array<int, 5> grades{};
-  for (int c = 0; c < 5; ++c) {
+  LineupRating rating;
+  for (std::size_t c = 0; c < 5; ++c) {
     for (CardIndex kind = 1; kind <= CardKinds; ++kind)
-      if (Categories[static_cast<std::size_t>(c)].holds(kind) && flags[static_cast<std::size_t>(kind)] == FlagOn)
-        rating.counts[static_cast<std::size_t>(c)] += 1;
-    grades[static_cast<std::size_t>(c)] = GradeOf(static_cast<Category>(c), rating.counts[static_cast<std::size_t>(c)]);
+      if (Categories[c].holds(kind) && present[static_cast<std::size_t>(kind)]) rating.counts[c] += 1;
+    rating.grades[c] = GradeOf(static_cast<Category>(c), rating.counts[c]);
+    rating.gradeTexts[c] = Categories[c].grades[static_cast<std::size_t>(rating.grades[c] - 1)];
+    if (starLine == Categories[c].starWord) rating.starred = static_cast<int>(c);
   }
-  rink.LineupDefenceCount = static_cast<std::uint8_t>(rating.counts[Defence]);
-  rink.LineupOffenceCount = static_cast<std::uint8_t>(rating.counts[Offence]);
-  rink.LineupRoughCount = static_cast<std::uint8_t>(rating.counts[Rough]);
-  rink.LineupWingCount = static_cast<std::uint8_t>(rating.counts[Wings]);
-  rink.LineupCenterCount = static_cast<std::uint8_t>(rating.counts[Centres]);
-  for (int c = 0; c < 5; ++c) {
-    const auto& def = Categories[static_cast<std::size_t>(c)];
-    rink.LineupGrades[static_cast<std::size_t>(c)] =
-        def.grades[static_cast<std::size_t>(grades[static_cast<std::size_t>(c)] - 1)];
-  }
-
-  int starred = 0;
-  for (int c = 0; c < 5; ++c)
-    if (rink.StarLine == Categories[static_cast<std::size_t>(c)].starWord) starred = c;
   for (int line = 1; line <= 5; ++line) {
-    int c = (starred + line - 1) % 5;
-    int grade = grades[static_cast<std::size_t>(c)];
-    rating.lines[static_cast<std::size_t>(line)] = rink.LineupGrades[static_cast<std::size_t>(c)] + " dans " + teamName;
-    rating.colours[static_cast<std::size_t>(line - 1)] = rink.Lbl5ChoixLineup(grade).backColor();
+    const int c = (rating.starred + line - 1) % 5;
+    rating.lineCategory[static_cast<std::size_t>(line - 1)] = c;
+    rating.lines[static_cast<std::size_t>(line - 1)] = rating.gradeTexts[static_cast<std::size_t>(c)] + " dans " + teamName;
   }
-  rating.lines[6] = HumVsHum() ? otherTeamName + " appuyer ici pour connaître vos joueurs"
-                               : std::string(Categories[static_cast<std::size_t>(starred)].sampling);
+  rating.lines[5] = humVsHum ? otherTeamName + " appuyer ici pour connaître vos joueurs"
+                             : std::string(Categories[static_cast<std::size_t>(rating.starred)].sampling);
   rating.comment = CoachComment(rating.counts);
+  return rating;
+}
+
+// Shows a rating on the six lines and the coach's label, and returns it as the store keeps it.
+StoredRating Lineup::Show(int firstPosition, const std::string& teamName, const std::string& otherTeamName) {
+  const LineupRating rating =
+      RateHand(state.DeckCards, firstPosition, state.StarLine, teamName, otherTeamName, HumVsHum());
+  state.GameFlags.fill(1, CardKinds, false);
+  for (int p = firstPosition; p < firstPosition + 8; ++p) state.GameFlags[state.DeckCards[p]] = true;
+  state.LineupDefenceCount = rating.counts[Defence];
+  state.LineupOffenceCount = rating.counts[Offence];
+  state.LineupRoughCount = rating.counts[Rough];
+  state.LineupWingCount = rating.counts[Wings];
+  state.LineupCenterCount = rating.counts[Centres];
+  state.LineupGrades = rating.gradeTexts;
+
+  StoredRating stored;
+  for (std::size_t line = 0; line < 6; ++line) stored.lines[line] = rating.lines[line];
+  for (std::size_t line = 0; line < 5; ++line) {
+    const int grade = rating.grades[static_cast<std::size_t>(rating.lineCategory[line])];
+    stored.colours[line] = board.Lbl5ChoixLineup(grade).backColor();
+  }
+  stored.comment = rating.comment;
 
   if (Draw(6) <= 3)
-    rink.LblAsstCoach.move(10300, 6600);
+    board.LblAsstCoach.move(10300, 6600);
   else
-    rink.LblAsstCoach.move(400, 6600);
-  rink.Lbl5ChoixLineup(6).move(7700, 7000);
-  rink.Lbl5ChoixLineup(6).setForeColor(forms::colors::White);
-  rink.LblAsstCoach.setVisible(true);
-  return rating;
+    board.LblAsstCoach.move(400, 6600);
+  board.Lbl5ChoixLineup(6).move(7700, 7000);
+  board.Lbl5ChoixLineup(6).setForeColor(forms::colors::White);
+  board.LblAsstCoach.setVisible(true);
+  return stored;
 }
 
 void Lineup::Player1Deck() {
   const auto& G = g();
-  Rating rating = RateHand(1, G.PlayerTeamName, G.ComputerTeamName);
+  const StoredRating rating = Show(1, G.PlayerTeamName, G.ComputerTeamName);
   for (int line = 1; line <= 6; ++line) {
-    rink.Lbl5ChoixLineup(line).setCaption(rating.lines[static_cast<std::size_t>(line)]);
-    if (line <= 5) rink.Lbl5ChoixLineup(line).setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
+    board.Lbl5ChoixLineup(line).setCaption(rating.lines[static_cast<std::size_t>(line - 1)]);
+    if (line <= 5) board.Lbl5ChoixLineup(line).setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
   }
-  rink.LblAsstCoach.setCaption(rating.comment);
+  board.LblAsstCoach.setCaption(rating.comment);
   if (G.CombatMode) {
-    forms::Label* store[] = {&rink.Label8, &rink.Label9, &rink.Label10, &rink.Label11, &rink.Label12, &rink.Label13};
-    for (int line = 1; line <= 6; ++line) {
-      store[line - 1]->setTag(rating.lines[static_cast<std::size_t>(line)]);
-      if (line <= 5) store[line - 1]->setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
-    }
-    rink.Label21.setTag(rating.comment);
-    rink.Lbl5ChoixLineup(6).setMouseIcon(rink.ImgAnimCur(1).picture());
-    rink.Lbl5ChoixLineup(6).setMousePointer(forms::MousePointer::Custom);
+    state.LineupStore[1] = rating;
+    board.Lbl5ChoixLineup(6).setMouseIcon(board.ImgAnimCur(1).picture());
+    board.Lbl5ChoixLineup(6).setMousePointer(forms::MousePointer::Custom);
   }
-  for (int line = 1; line <= 6; ++line) rink.Lbl5ChoixLineup(line).setVisible(true);
+  for (int line = 1; line <= 6; ++line) board.Lbl5ChoixLineup(line).setVisible(true);
   if (HumVsHum()) Player2Deck();
 }
 
 void Lineup::Player2Deck() {
   const auto& G = g();
-  Rating rating = RateHand(9, G.ComputerTeamName, G.PlayerTeamName);
-  forms::Label* store[] = {&rink.Label14, &rink.Label15, &rink.Label16, &rink.Label17, &rink.Label18, &rink.Label19};
-  for (int line = 1; line <= 6; ++line) {
-    store[line - 1]->setTag(rating.lines[static_cast<std::size_t>(line)]);
-    if (line <= 5) store[line - 1]->setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
-  }
-  rink.Label22.setTag(rating.comment);
-  rink.Label20.setTag(G.ComputerTeamName);
-  nextShownSide_ = 2;
+  state.LineupStore[2] = Show(9, G.ComputerTeamName, G.PlayerTeamName);
+  state.LineupShownNext = 2;
 }
 
 // The toggle follows the side whose rating comes next, so that two teams of the same name still alternate.
 void Lineup::Lbl5ChoixLineup_Click(int index) {
-  if (!HumVsHum() || index != 6 || nextShownSide_ == 0) return;
-  ShowStoredRating(nextShownSide_);
-  nextShownSide_ = nextShownSide_ == 1 ? 2 : 1;
-  rink.Label20.setTag(nextShownSide_ == 1 ? g().PlayerTeamName : g().ComputerTeamName);
+  if (!HumVsHum() || index != 6 || state.LineupShownNext == 0) return;
+  ShowStoredRating(state.LineupShownNext);
+  state.LineupShownNext = state.LineupShownNext == 1 ? 2 : 1;
 }
 
 void Lineup::ClearStore() {
-  for (forms::Label* l : {&rink.Label8, &rink.Label9, &rink.Label10, &rink.Label11, &rink.Label12, &rink.Label13,
-                          &rink.Label14, &rink.Label15, &rink.Label16, &rink.Label17, &rink.Label18, &rink.Label19,
-                          &rink.Label20, &rink.Label21, &rink.Label22})
-    l->setTag("");
-  nextShownSide_ = 0;
+  state.LineupStore.fill(StoredRating{});
+  state.LineupShownNext = 0;
 }
 
 void Lineup::ShowStoredRating(int side) {
-  forms::Label* side1[] = {&rink.Label8, &rink.Label9, &rink.Label10, &rink.Label11, &rink.Label12, &rink.Label13};
-  forms::Label* side2[] = {&rink.Label14, &rink.Label15, &rink.Label16, &rink.Label17, &rink.Label18, &rink.Label19};
-  forms::Label** store = side == 1 ? side1 : side2;
+  const StoredRating& rating = state.LineupStore[side];
   for (int line = 1; line <= 6; ++line) {
-    rink.Lbl5ChoixLineup(line).setCaption(store[line - 1]->tag());
-    if (line <= 5) rink.Lbl5ChoixLineup(line).setForeColor(store[line - 1]->foreColor());
+    board.Lbl5ChoixLineup(line).setCaption(rating.lines[static_cast<std::size_t>(line - 1)]);
+    if (line <= 5) board.Lbl5ChoixLineup(line).setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
   }
-  rink.LblAsstCoach.setCaption(side == 1 ? rink.Label21.tag() : rink.Label22.tag());
+  board.LblAsstCoach.setCaption(rating.comment);
 }
 
 }  // namespace game

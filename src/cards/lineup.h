@@ -6,15 +6,27 @@
 #include <array>
 #include <string>
 
-#include "forms/types.h"
+#include "rink/match_part.h"
 
 namespace game {
 
-class HockeyRXForm;
+// The rating of eight deck cards, as a function of the deck alone.
+struct LineupRating {
+  std::array<int, 5> counts{};  // kinds present per category: DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES
+  std::array<int, 5> grades{};  // 1..5 per category
+  std::array<std::string, 5> gradeTexts;  // "DÉFENSE Faible" .. per category
+  int starred = 0;                        // the category shown first (the star line-up's), 0..4
+  std::array<int, 5> lineCategory{};      // the category of each shown line, starred first
+  std::array<std::string, 6> lines;       // the five category lines, then the sampling or toggle line
+  std::string comment;                    // the assistant coach's comment
+};
 
-class Lineup {
+LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, const std::string& starLine,
+                      const std::string& teamName, const std::string& otherTeamName, bool humVsHum);
+
+class Lineup : public MatchPart {
  public:
-  explicit Lineup(HockeyRXForm& rink) : rink(rink) {}
+  using MatchPart::MatchPart;
 
   void Player1Deck();
   void Player2Deck();
@@ -23,18 +35,8 @@ class Lineup {
   void ClearStore();
 
  private:
-  // One rated hand, ready to show.
-  struct Rating {
-    std::array<int, 5> counts{};  // DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES
-    std::array<std::string, 7> lines;  // 1..5 the category lines, starred first; 6 the sampling text
-    std::array<forms::Color, 6> colours{};
-    std::string comment;
-  };
-  // Rates the cards at deck positions first..first+7 for a side's team.
-  Rating RateHand(int firstPosition, const std::string& teamName, const std::string& otherTeamName);
+  StoredRating Show(int firstPosition, const std::string& teamName, const std::string& otherTeamName);
   void ShowStoredRating(int side);
-  HockeyRXForm& rink;
-  int nextShownSide_ = 0;  // the side whose rating the next click shows: 1, 2, or 0 for none
 };
 
 }  // namespace game

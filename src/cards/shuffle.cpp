@@ -3,16 +3,13 @@
 #include <string>
 
 #include "cards/card_table.h"
-#include "rink/hockey_rx_form.h"
-#include "services/frm_period_standin.h"
-#include "shared/draws.h"
+#include "cards/lineup.h"
 #include "shared/globals.h"
 
 namespace game {
 
 namespace {
 
-// How deep from the top the Period card is not allowed, drawn per shuffle from 1..14.
 constexpr std::array<CaseGroup<int>, 7> GuardDepths{{
     {{Val(1), Val(14)}, 43},
     {{Val(2), Val(13)}, 50},
@@ -28,57 +25,58 @@ constexpr int HintsTwoSided = 23;
 
 }  // namespace
 
-void Shuffle::ShuffleDeck() {
-  auto& G = g();
-  const Permutation order = DrawPermutation(DeckSize);
-  rink.imgPack.setEnabled(false);
+int GuardDepthOf(int draw) { return FirstCase(GuardDepths, draw); }
 
-  bool refused = false;
-  G.ScratchCount = 0;
+DeckVerdict JudgeDeck(const Permutation& order, int guardDepth) {
+  DeckVerdict verdict;
   const CardKind& faceOff = cardKind(FaceOffIndex);
+  int faceOffs = 0;
   for (int p = 1; p <= CardsDealtFirst; ++p)
-    if (order(p) >= faceOff.firstNumber && order(p) <= faceOff.lastNumber) G.ScratchCount += 1;
-  if (G.ScratchCount == 0) refused = true;
-  G.ScratchCount = 0;
+    if (order(p) >= faceOff.firstNumber && order(p) <= faceOff.lastNumber) faceOffs += 1;
+  verdict.noFaceOffDealt = faceOffs == 0;
+  for (int p = 1; p <= guardDepth && p <= order.size(); ++p)
+    if (order(p) == PeriodCardNumber) verdict.periodCardTooNear = true;
+  return verdict;
+}
 
-  const int guardDepth = DrawCase(14, GuardDepths);
-  for (int p = 1; p <= guardDepth; ++p)
-    if (order(p) == PeriodCardNumber) refused = true;
+void Shuffle::ShuffleDeck() {
+  const Permutation order = DrawPermutation(DeckSize);
+  board.imgPack.setEnabled(false);
+  const bool refused = JudgeDeck(order, GuardDepthOf(Draw(14))).refused();
 
-  rink.TimerPeriod.setInterval(3000);
+  board.TimerPeriod.setInterval(3000);
   if (refused) {
-    rink.CentreInRink(rink.LblPeriodOver);
-    rink.LblPeriodOver.setCaption(PlayersNotReady);
-    rink.lblPlayerDeal.setVisible(false);
+    CentreInRink(board.LblPeriodOver);
+    board.LblPeriodOver.setCaption(PlayersNotReady);
+    board.lblPlayerDeal.setVisible(false);
   } else {
-    rink.LblPeriodOver.setCaption(PlayersOnTheIce);
-    rink.CentreInRink(rink.LblPeriodOver);
-    rink.TimerPeriod.setEnabled(true);
+    board.LblPeriodOver.setCaption(PlayersOnTheIce);
+    CentreInRink(board.LblPeriodOver);
+    board.TimerPeriod.setEnabled(true);
   }
-  rink.LblPeriodOver.setVisible(true);
+  board.LblPeriodOver.setVisible(true);
 
-  for (int p = 1; p <= DeckSize; ++p) rink.DeckCards[static_cast<std::size_t>(p)] = CardIndexOfNumber(order(p));
-  for (int i = 1; i <= CardKinds; ++i) rink.GameFlags[static_cast<std::size_t>(i)] = 0;
+  for (int p = 1; p <= DeckSize; ++p) state.DeckCards[p] = CardIndexOfNumber(order(p));
+  state.GameFlags.fill(1, CardKinds, false);
 
   DrawHintOrder();
 
-  if (refused || rink.StarLine.empty()) {
-    for (int i = 1; i <= 6; ++i) rink.Lbl5ChoixLineup(i).setVisible(false);
-    rink.LblAsstCoach.setVisible(false);
+  if (refused || state.StarLine.empty()) {
+    for (int i = 1; i <= 6; ++i) board.Lbl5ChoixLineup(i).setVisible(false);
+    board.LblAsstCoach.setVisible(false);
   }
-  rink.LblOverCardz.setForeColor(15786186);
-  rink.LblOverCardz.setCaption("Distribuer les cartes plus haut");
-  G.ShowRound = 21;
-  if (!refused && !rink.StarLine.empty()) rink.Player1Deck();
+  board.LblOverCardz.setForeColor(15786186);
+  board.LblOverCardz.setCaption("Distribuer les cartes plus haut");
+  g().ShowRound = 21;
+  if (!refused && !state.StarLine.empty()) lineup_.Player1Deck();
 }
 
-// Drawn once per exercise: the set-up empties the tags, a re-shuffle finds them filled.
+// Drawn once per exercise: the set-up empties the order, a re-shuffle finds it drawn.
 void Shuffle::DrawHintOrder() {
-  auto& buttons = FrmPeriod::get().ImgBtnz;
-  if (!buttons(1).tag().empty()) return;
+  if (state.HintOrder[1] != 0) return;
   const int hints = g().CombatMode ? HintsTwoSided : HintsAgainstComputer;
   const Permutation order = DrawPermutation(hints);
-  for (int k = 1; k <= hints; ++k) buttons(k).setTag(std::to_string(order(k)));
+  for (int k = 1; k <= hints; ++k) state.HintOrder[k] = order(k);
 }
 
 }  // namespace game

@@ -1,53 +1,52 @@
 #include "match/exercise_end_standin.h"
 
-#include "rink/hockey_rx_form.h"
-#include "services/frm_period_standin.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {
 
 void ExerciseEnd::ToutCesse() {
-  auto& clock = FrmPeriod::get().Timer20min;
-  if (clock.tag() != "VOILA") return;
-  clock.setTag("ARRET");
+  auto& clockTag = g().ExerciseClockTag;
+  if (clockTag != ExerciseClockWord::VOILA) return;
+  clockTag = ExerciseClockWord::ARRET;
   EndPeriodNow();
 }
 
 void ExerciseEnd::EndPeriodNow() {
   auto& G = g();
-  auto& clock = FrmPeriod::get().Timer20min;
-  rink.TimerOveride.setTag("AllOver");
-  rink.ScoreAirHPyr.setTag("endPRDend");
+  state.WatchdogTag = "AllOver";
+  state.MessageMark = MessageMarkWord::endPRDend;
   G.PeriodOver = true;
   G.NewGamePending = true;
-  rink.LblTime.setCaption("00 : 00");
-  clock.setEnabled(false);
-  clock.setTag("");
-  rink.LblTime2.setCaption("00 : 00");
+  board.LblTime.setCaption("00 : 00");
+  screens().StopExerciseClock();
+  G.ExerciseClockTag = ExerciseClockWord::none;
+  board.LblTime2.setCaption("00 : 00");
   G.ExerciseTicksLeft = 0;
 }
 
 void ExerciseEnd::TimerPeriod_Timer() {
   auto& G = g();
-  if (FrmPeriod::get().CmdAirHockey.tag() == "AirHockey") {
-    rink.LblPeriodOver.setVisible(false);
-    rink.TimerPeriod.setEnabled(false);
+  auto& b = board;
+  if (G.AirHockeyOn) {
+    b.LblPeriodOver.setVisible(false);
+    b.TimerPeriod.setEnabled(false);
     return;
   }
-  if (rink.LblPeriodOver.visible() && rink.ScoreAirHPyr.tag() != "endPRDend") rink.LblPeriodOver.setVisible(false);
-  if (rink.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") rink.LblIceAdv.setVisible(false);
-  rink.ScoreAirHPyr.setTag("");
-  if (G.CombatMode && rink.FrameNextOps.visible()) rink.Frame1Human.setTag("");
-  if (rink.FrameNextOps.visible()) {
-    rink.FrameNextOps.setVisible(false);
-    rink.TimerPeriod.setEnabled(false);
+  if (b.LblPeriodOver.visible() && state.MessageMark != MessageMarkWord::endPRDend) b.LblPeriodOver.setVisible(false);
+  if (b.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") b.LblIceAdv.setVisible(false);
+  state.MessageMark = MessageMarkWord::none;
+  if (G.CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
+  if (b.FrameNextOps.visible()) {
+    b.FrameNextOps.setVisible(false);
+    b.TimerPeriod.setEnabled(false);
   }
-  if (rink.LblPeriodOver.caption() == PlayersOnTheIce) {
-    rink.LblNewCards.setVisible(false);
-    rink.DiscardDone = false;
-    if (rink.lblPlayerDeal.tag().empty()) rink.lblPlayerDeal.setVisible(true);
+  if (b.LblPeriodOver.caption() == PlayersOnTheIce) {
+    b.LblNewCards.setVisible(false);
+    state.DiscardDone = false;
+    if (!state.DealLocked) b.lblPlayerDeal.setVisible(true);
   }
-  rink.TimerPeriod.setEnabled(false);
+  b.TimerPeriod.setEnabled(false);
 }
 
 }  // namespace game

@@ -2,20 +2,17 @@
 // Stands in for the end of the exercise and its commentary (the real ones replace it): the exercise
 // clock's end reaches ToutCesse, EndPeriodNow marks the exercise over, and the message timer hides the
 // rink's messages and shows the deal button once the players are on the ice.
+#include "rink/match_part.h"
+
 namespace game {
 
-class HockeyRXForm;
-
-class ExerciseEnd {
+class ExerciseEnd : public MatchPart {
  public:
-  explicit ExerciseEnd(HockeyRXForm& rink) : rink(rink) {}
+  using MatchPart::MatchPart;
 
   void ToutCesse();
   void EndPeriodNow();
   void TimerPeriod_Timer();
-
- private:
-  HockeyRXForm& rink;
 };
 
 }  // namespace game

@@ -4,12 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "presentation/rink_spot_form_standin.h"
-#include "rink/hockey_rx_form.h"
-#include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "animation/play_animation.h"
+#include "cards/cards_dealing.h"
+#include "menu/menu_screens.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -30,19 +31,19 @@ constexpr std::array<CaseGroup<const char*>, 5> Tunes{{
     {{Perm(5), Val(9)}, "prdcane2m52s"},
 }};
 
-constexpr std::array<CaseGroup<const char*>, 3> BurnStyles{{
-    {{Perm(1), Perm(2), Val(8)}, "ONEway"},
-    {{Perm(3), Perm(4), Val(10)}, "TWOways"},
-    {{Perm(5), Perm(6), Val(7), Val(9)}, "AlterWays"},
+constexpr std::array<CaseGroup<BurnStyle>, 3> BurnStyles{{
+    {{Perm(1), Perm(2), Val(8)}, BurnStyle::ONEway},
+    {{Perm(3), Perm(4), Val(10)}, BurnStyle::TWOways},
+    {{Perm(5), Perm(6), Val(7), Val(9)}, BurnStyle::AlterWays},
 }};
 
-constexpr std::array<CaseGroup<const char*>, 6> StallingLimits{{
-    {{Perm(1)}, "10"},
-    {{Perm(3)}, "11"},
-    {{Perm(5)}, "12"},
-    {{Perm(2)}, "13"},
-    {{Perm(4)}, "9"},
-    {{Perm(6)}, "8"},
+constexpr std::array<CaseGroup<int>, 6> StallingLimits{{
+    {{Perm(1)}, 10},
+    {{Perm(3)}, 11},
+    {{Perm(5)}, 12},
+    {{Perm(2)}, 13},
+    {{Perm(4)}, 9},
+    {{Perm(6)}, 8},
 }};
 
 constexpr std::array<CaseGroup<const char*>, 6> MateCallouts{{
@@ -97,7 +98,8 @@ constexpr std::array<Color, 8> GoalRingColours{rgb(216, 241, 252), rgb(243, 251,
                                                rgb(204, 234, 252), rgb(158, 202, 237), rgb(181, 197, 210),
                                                rgb(202, 224, 240), rgb(253, 255, 189)};
 
-constexpr std::array<const char*, 5> StoppageLimits{"Three", "Four", "Five", "Six", "Seven"};
+// "Three" .. "Seven" stoppages in a row.
+constexpr std::array<int, 5> StoppageLimits{3, 4, 5, 6, 7};
 
 constexpr std::array<Color, 25> ClockColours{
     rgb(255, 136, 27),  rgb(245, 83, 5),    rgb(254, 105, 105), rgb(245, 183, 87),  rgb(181, 181, 181),
@@ -108,11 +110,11 @@ constexpr std::array<Color, 25> ClockColours{
 
 struct SideDraw {
   int matchStyle;
-  const char* layout;
+  SideLayoutWord layout;
 };
 constexpr std::array<CaseGroup<SideDraw>, 2> SideLayouts{{
-    {{Perm(1), Perm(2)}, {1, SideLayout::ODD}},
-    {{Perm(3), Perm(4)}, {2, SideLayout::EVEN}},
+    {{Perm(1), Perm(2)}, {1, SideLayoutWord::ODD}},
+    {{Perm(3), Perm(4)}, {2, SideLayoutWord::EVEN}},
 }};
 
 struct ExerciseLength {
@@ -128,10 +130,10 @@ constexpr std::array<CaseGroup<ExerciseLength>, 6> ExerciseLengths{{
     {{Val(7), Val(11)}, {60, "05 : 00"}},
 }};
 
-constexpr std::array<CaseGroup<const char*>, 3> CombatChoices{{
-    {{Val(1), Val(5)}, "choiceONE"},
-    {{Val(3), Val(4)}, "choiceTWO"},
-    {{Val(2), Val(6)}, "choiceTHREE"},
+constexpr std::array<CaseGroup<CombatChoiceWord>, 3> CombatChoices{{
+    {{Val(1), Val(5)}, CombatChoiceWord::choiceONE},
+    {{Val(3), Val(4)}, CombatChoiceWord::choiceTWO},
+    {{Val(2), Val(6)}, CombatChoiceWord::choiceTHREE},
 }};
 
 // Burn caps: each row draws once and sets up to three caps from the column that holds the value.
@@ -179,82 +181,75 @@ constexpr std::array<CapRow, 12> BurnCapRows{{
 }};
 
 bool RinkLoading() {
-  const std::string& handshake = Form2::get().Label6.tag();
-  return handshake == RinkLoadHandshake::initiate || handshake == RinkLoadHandshake::NEW_GAME_ONLY;
-}
-
-void unloadIfLoaded(bool loaded, const char* name) {
-  if (!loaded) return;
-  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
+  const HandshakeWord handshake = g().RinkLoadHandshake;
+  return handshake == HandshakeWord::initiate || handshake == HandshakeWord::NEW_GAME_ONLY;
 }
 
 }  // namespace
 
 void ExerciseSetup::IceAdvantage() {
   auto& G = g();
-  auto& form2 = Form2::get();
-  auto& frmPeriod = FrmPeriod::get();
   P = DrawPermutation(6);
 
-  unloadIfLoaded(G.FormLoadedFlags.FormSortieLoaded, "FormSortie");
-  frmPeriod.CmdAirHockey.setTag("");
-  if (!G.FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+  screens().UnloadExitScreen();
+  G.AirHockeyOn = false;
+  menu().LoadRinkSpots();
 
-  rink.LblTime2.setTag("PRD begin");
-  rink.LblTime.setCaption("20 : 00");
-  rink.ClockUnits = 120;
-  rink.lblRemain.setCaption("144");
+  state.PeriodNotBegun = true;
+  board.LblTime.setCaption("20 : 00");
+  state.ClockUnits = 120;
+  board.lblRemain.setCaption("144");
 
   StopTimers();
-  rink.BlinkPhase = 0;
+  state.BlinkPhase = 0;
 
   if (G.MatchStyle == 0) {
     DrawHomeTeam();
     G.NewGamePending = false;
   }
 
-  form2.ImgHidePuzz.setTag("switch");
+  G.MusicSwitch = MusicSwitchWord::switchTune;
   G.NextTune = DrawCase(10, Tunes, P);
-  form2.MMControl1.setTag("RDXmidi");
-  xMidiJoue();
+  G.MusicContext = MusicContextWord::RDXmidi;
+  screens().xMidiJoue();
 
-  const std::string burnStyle = DrawCase(10, BurnStyles, P);
-  frmPeriod.ImgREFwho(40).setTag(burnStyle);
+  const BurnStyle burnStyle = DrawCase(10, BurnStyles, P);
+  state.DiscardStyle = burnStyle;
   const std::string& opponent = G.ComputerTeamName;
   const bool blunt = opponent == "Essoreurs" || opponent == "Vorqs Jouteurs";
   const bool sly = opponent == "Étourdis Infâme" || opponent == "Railleurs Rusé";
-  if (burnStyle == "ONEway" && (blunt || sly)) rink.LblCom.setTag(blunt ? "ONEway" : "TWOways");
-  if (burnStyle == "TWOways" && (blunt || sly)) rink.LblCom.setTag(blunt ? "TWOways" : "ONEway");
+  if (burnStyle == BurnStyle::ONEway && (blunt || sly)) state.TeamBurnStyle = blunt ? BurnStyle::ONEway : BurnStyle::TWOways;
+  if (burnStyle == BurnStyle::TWOways && (blunt || sly)) state.TeamBurnStyle = blunt ? BurnStyle::TWOways : BurnStyle::ONEway;
 
   ApplyHomeIceNameRule();
-  frmPeriod.TimerButonAnim.setEnabled(false);
+  screens().StopButtonGlow();
 
-  rink.ImgDisYN.setTag(DrawCase(6, StallingLimits, P));
-  rink.TimerCardIcoAnim.setTag(DrawCase(6, MateCallouts, P));
-  if (G.CombatMode) rink.ImgHum1Bck.setTag(DrawCase(6, Side1Callouts, P));
-  rink.TimerRnkRimPS.setTag(DrawCase(6, CometWays, P));
+  state.BurnLimitTag = DrawCase(6, StallingLimits, P);
+  state.MateCalloutTag = DrawCase(6, MateCallouts, P);
+  if (G.CombatMode) state.TwoSidedCalloutTag = DrawCase(6, Side1Callouts, P);
+  state.CometWay = DrawCase(6, CometWays, P);
 
   ResetExercise();
   DrawBoardColours();
-  rink.ImgSBLftB.setTag(DrawOneOf(StoppageLimits));
+  state.StoppageLimit = DrawOneOf(StoppageLimits);
   DrawCometColour();
 
   const Color clock = DrawOneOf(ClockColours);
-  rink.LblTime.setForeColor(clock);
-  rink.LblTime2.setForeColor(clock);
-  rink.LblTime2.setToolTipText("horloge Exercice sans arrêt");
-  rink.LblTime2.setVisible(true);
-  rink.BurnSlot = 0;
+  board.LblTime.setForeColor(clock);
+  board.LblTime2.setForeColor(clock);
+  board.LblTime2.setToolTipText("horloge Exercice sans arrêt");
+  board.LblTime2.setVisible(true);
+  state.BurnSlot = 0;
 
   if (RinkLoading()) {
-    rink.ImgCDtime.move(5760, 3420);
-    rink.LblCntDwnDscrd.move(5800, 3510);
+    board.ImgCDtime.move(5760, 3420);
+    board.LblCntDwnDscrd.move(5800, 3510);
     for (forms::Control* c :
-         {static_cast<forms::Control*>(&rink.ImgCDtime), static_cast<forms::Control*>(&rink.LblCntDwnDscrd)}) {
+         {static_cast<forms::Control*>(&board.ImgCDtime), static_cast<forms::Control*>(&board.LblCntDwnDscrd)}) {
       c->setVisible(true);
       c->zOrder(0);
     }
-    rink.show();
+    board.rinkForm.show();
   }
   SetupMatch();
 }
@@ -276,117 +271,130 @@ void ExerciseSetup::ApplyHomeIceNameRule() {
   if (G.PlayerTeamName == zuk) {
     GiveHomeIce(TurnCode::PlyrTurn);
   } else if (G.Player2TeamName == zuk) {
-    if (G.CombatMode && Form2::get().Label1.tag() == MatchMode::HUMvsHUM) {
+    if (G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM) {
       GiveHomeIce(TurnCode::CompTurn);
     } else {
-      G.HomeSide.clear();
+      G.HomeSide = TurnCode::na;
       G.HomeTeamName = zuk;
     }
   }
 }
 
 void ExerciseSetup::StopTimers() {
-  for (forms::Timer* t :
-       {&rink.TimerAirHcky,     &rink.TimerCardIcoAnim, &rink.TimerBoardz,   &rink.TimerBoardz2,  &rink.TimerCompSlow,
-        &rink.TimerGdPck,       &rink.TimerPTY,         &rink.TimerPTY2,     &rink.TimerPukZoom1, &rink.TimerPukZoom2,
-        &rink.TimerRechaud,     &rink.TimerSLPandWS2,   &rink.TimerSmPicBk1, &rink.TimerSmPicBk2, &rink.TimerToutUsage,
-        &rink.TimerFOCircum,    &rink.TimerREFLRpx,     &rink.TimerSzeCrdA,  &rink.TimerRnkRimPS, &rink.TimerRnkShowRim,
-        &rink.TimerShrnkNewCrds})
+  auto& b = board;
+  for (forms::Timer* t : {&b.TimerAirHcky, &b.TimerCardIcoAnim, &b.TimerBoardz,   &b.TimerBoardz2,  &b.TimerCompSlow,
+                          &b.TimerGdPck,   &b.TimerPTY,         &b.TimerPTY2,     &b.TimerPukZoom1, &b.TimerPukZoom2,
+                          &b.TimerRechaud, &b.TimerSLPandWS2,   &b.TimerSmPicBk1, &b.TimerSmPicBk2, &b.TimerToutUsage,
+                          &b.TimerFOCircum, &b.TimerREFLRpx,    &b.TimerSzeCrdA,  &b.TimerRnkRimPS, &b.TimerRnkShowRim,
+                          &b.TimerShrnkNewCrds})
     t->setEnabled(false);
-  rink.dealFlights.Abandon();
+  cards().AbandonFlights();
 }
 
 void ExerciseSetup::ResetExercise() {
   auto& G = g();
-  auto& form2 = Form2::get();
-  auto& frmPeriod = FrmPeriod::get();
-  auto& r = rink;
+  auto& s = state;
+  auto& b = board;
 
-  // Shared tags; the hint order is drawn again at the next shuffle.
-  for (int k = 1; k <= 23; ++k) frmPeriod.ImgBtnz(k).setTag("");
-  frmPeriod.Timer20min.setTag("");
-  form2.Label2.setTag("");
-  form2.Tmr2PGvsComp.setTag("");
-  form2.Label7.setTag("");
-  frmPeriod.ImgREFwho(34).setTag("");
-  frmPeriod.Imgrnk.setTag("");
+  // Shared words; the hint order is drawn again at the next shuffle.
+  s.HintOrder.fill(0);
+  G.ExerciseClockTag = ExerciseClockWord::none;
+  s.TwoSidedStep = TwoSidedStepWord::none;
+  G.CombatCompStep = CombatCompStepWord::none;
+  s.BurnSideTag = BurnSideWord::none;
+  s.LastAnimCode.clear();
+  G.NamesPickedMark.clear();
 
   // The turn.
-  r.CardsThisTurn = r.CardsToRefill = r.CompCardsToTake = r.CardsDrawn = r.PenaltyStage = r.CompNextSlot = 0;
-  r.StageCount = r.StallTicks = r.HintIndex = r.BurnStreak = r.PathStep = r.CycleCount = 0;
-  r.NextOptions[16] = 0;  // the exercise's first shuffle has not happened
-  r.NextOpsStep[1] = 0;
-  r.CompDeciding = r.DiscardDone = r.PoseBlinking = r.CompMayPlay = r.StallPenaltyDue = false;
+  s.CardsThisTurn = s.CardsToRefill = s.CompCardsToTake = s.CardsDrawn = s.PenaltyStage = s.CompNextSlot = 0;
+  s.StageCount = s.StallTicks = s.HintIndex = s.BurnStreak = s.PathStep = s.CycleCount = 0;
+  s.NextOptions[16] = 0;  // the exercise's first shuffle has not happened
+  s.NextOpsStep[1] = 0;
+  s.CompDeciding = s.DiscardDone = s.PoseBlinking = s.CompMayPlay = s.StallPenaltyDue = false;
   G.PeriodOver = false;
-  r.CardSide = r.PossessionSide = "na";
-  r.CompState = CompStateWord::waiting;
+  s.CardSide = s.PossessionSide = TurnCode::na;
+  s.CompState = CompStateWord::waiting;
 
   // The play.
-  r.PlayCode = NoPuckMove;
-  r.PlaySituation = r.PenaltyMode = r.CompLastDiscard = r.PlaySoundFile = r.DirY = r.LastPlayCode = "na";
-  r.DiscardScheme = r.DirX = r.ShowState = "na";
-  r.DumpSide = r.OutOfRinkFrom = "Finis";
-  r.PenaltyState = PenaltyStateWord::finiPuni;
-  r.FaceOffSpot = NZCtrIce;
-  r.MateLastDiscard.clear();
+  s.PlayCode = PlayCodeWord::NoPuckMove;
+  s.PlaySituation = SituationCode::na;
+  s.PenaltyMode = PenaltyModeWord::na;
+  s.LastPlayCode = PlayCodeWord::na;
+  s.CompLastDiscard = s.PlaySoundFile = s.DirY = s.DirX = s.DiscardScheme = "na";
+  s.ShowState = ShowStateWord::na;
+  s.DumpSide = s.OutOfRinkFrom = "Finis";
+  s.PenaltyState = PenaltyStateWord::finiPuni;
+  s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
+  s.MateLastDiscard.clear();
   G.PickedKey.clear();
-  r.RimShiftTwips = 400;
-  r.RimLightWay = "LRght";
-  r.ChainCode = r.ChainSlot = r.AiCounter = r.LineupWingCount = r.LineupCenterCount = 0;
-  r.Used = UsedKinds{};
+  s.RimShiftTwips = 400;
+  s.RimLightWay = "LRght";
+  s.ChainCode = s.ChainSlot = s.AiCounter = s.LineupWingCount = s.LineupCenterCount = 0;
+  s.Used = UsedKinds{};
 
   // Counters of the exercise.
-  r.PenaltiesCalled = r.ShotsTaken = r.PeriodGoals = r.HomeChecks = r.VisitorChecks = 0;
-  r.MateGoalCount = r.PlyrGoalCount = r.DiscardPileCount = 0;
+  s.PenaltiesCalled = s.ShotsTaken = s.PeriodGoals = s.HomeChecks = s.VisitorChecks = 0;
+  s.MateGoalCount = s.PlyrGoalCount = s.DiscardPileCount = 0;
 
-  // Control tags.
-  for (forms::Component* c : std::initializer_list<forms::Component*>{
-           &r.TimerOveride, &r.LblBoardTtl, &r.LblTtlNxtOps, &r.ImgRondx, &r.LblPrdOT, &r.Frame1Human, &r.FrameScrBoard,
-           &r.LblCardName, &r.FrameComCards, &r.ImgComcrds, &r.TimerSzeCrdA, &r.ScoreAirHPyr, &r.ImgJoueur,
-           &r.lblPlayerDeal, &r.ShpePuckMid, &r.LblYou})
-    c->setTag("");
+  // The words of the turn's steps.
+  s.WatchdogTag.clear();
+  s.NewCardsGate.clear();
+  s.NewCardsGiven.clear();
+  s.SlideCardCount.clear();
+  s.NewCardsFollowTag.clear();
+  s.PackClickGuard = false;
+  s.Side2CountTag.clear();
+  s.Side1CountTag.clear();
+  s.HandsLayout = HandsLayoutWord::none;
+  s.SlideSecondCard.clear();
+  s.SlideStepTag.clear();
+  s.MessageMark = MessageMarkWord::none;
+  s.OptionsZone = OptionsZoneWord::none;
+  s.DealLocked = false;
+  s.FaceOffStaged = false;
+  s.BurnScan.clear();
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &r.ImgHum1Bck, &r.ImgHum2Bck, &r.LblPrdOT, &r.PicBxPUCK, &r.PixScrCom, &r.PixScrPlyr, &r.ImgJoueur})
+           &b.ImgHum1Bck, &b.ImgHum2Bck, &b.LblPrdOT, &b.PicBxPUCK, &b.PixScrCom, &b.PixScrPlyr, &b.ImgJoueur})
     c->setToolTipText("");
-  r.ImgScrPlyr.setTag("empty");
-  r.ImgDscrd.setTag("NoPlyrNo");
+  s.NoPlayYet = true;
+  s.NoBurnYet = true;
 
-  r.LblPuckNow.setCaption("");
-  r.LblZonePuck.setCaption(PuckZoneWord::NEUTzone);
-  r.LblPckB4.setCaption(PuckZoneWord::NEUTzone);
+  s.PuckNowCode = PuckNowWord::none;
+  s.ZoneNow = PuckZoneWord::NEUTzone;
+  s.ZoneB4 = PuckZoneWord::NEUTzone;
 
-  r.LblNewCards.setTransparent(true);
-  r.LblNewCards.move(3340, 640);
-  r.LblNewCards.setHeight(580);
-  r.LblNewCards.setVisible(true);
-  r.LblNewCards.setEnabled(false);
-  r.LblPeriodOver.setVisible(false);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&r.LblPrdOT, &r.imgBack, &r.imgPack})
+  b.LblNewCards.setTransparent(true);
+  b.LblNewCards.move(3340, 640);
+  b.LblNewCards.setHeight(580);
+  b.LblNewCards.setVisible(true);
+  b.LblNewCards.setEnabled(false);
+  b.LblPeriodOver.setVisible(false);
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&b.LblPrdOT, &b.imgBack, &b.imgPack})
     c->setVisible(true);
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &r.ShapeValide, &r.ImgREFLR, &r.Label1Human, &r.Label2Human, &r.Label1TM, &r.Label2TM, &r.ImgJoueurREF,
-           &r.ImgNmePty, &r.ImgPtyNoGo, &r.ShapePty, &r.ShapeCompte, &r.LblPenalized, &r.LblPtyNmeWho, &r.LblPtyWhat})
+           &b.ShapeValide, &b.ImgREFLR, &b.Label1Human, &b.Label2Human, &b.Label1TM, &b.Label2TM, &b.ImgJoueurREF,
+           &b.ImgNmePty, &b.ImgPtyNoGo, &b.ShapePty, &b.ShapeCompte, &b.LblPenalized, &b.LblPtyNmeWho, &b.LblPtyWhat})
     c->setVisible(false);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&r.ImgDscrd, &r.PixDscrd, &r.ImgScrPlyr, &r.ImgScrCom,
-                                                                  &r.PixScrCom, &r.PixScrPlyr})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgDscrd, &b.PixDscrd, &b.ImgScrPlyr, &b.ImgScrCom,
+                                                                  &b.PixScrCom, &b.PixScrPlyr})
     c->setEnabled(false);
 
   // The rink picture.
-  r.PicBxPUCK.setBackColor(forms::colors::Black);
-  const bool standardIce = frmPeriod.ImgIce.tag().empty();
-  if (standardIce) r.PicBxPUCK.setPicture(frmPeriod.ImgIce.picture());
-  if (G.IceCustomColour) r.PicBxPUCK.setBackColor(form2.Label1.backColor());
-  if (standardIce) unloadIfLoaded(G.FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel");
+  b.PicBxPUCK.setBackColor(forms::colors::Black);
+  const bool standardIce = G.IceTag.empty();
+  if (standardIce) b.PicBxPUCK.setPicture(library::Ice());
+  if (G.IceCustomColour) b.PicBxPUCK.setBackColor(G.RinkColour);
+  if (standardIce) menu().UnloadWaterIce();
 }
 
 void ExerciseSetup::DrawBoardColours() {
-  rink.LblBoardTtl.setForeColor(DrawCase(4, BoardTitleColours));
+  board.LblBoardTtl.setForeColor(DrawCase(4, BoardTitleColours));
   const CaptionColours& colours = DrawCase(15, ScoreboardColours, P);
-  for (int i = 0; i <= 5; ++i) rink.Label1(i).setForeColor(colours.captions);
-  for (forms::Label* count : {&rink.LblHomeSOG, &rink.LblHomePnltys, &rink.LblHomeGoals, &rink.LblVisSOG,
-                              &rink.LblVisPnltys, &rink.LblVisGoals})
+  for (int i = 0; i <= 5; ++i) board.Label1(i).setForeColor(colours.captions);
+  for (forms::Label* count : {&board.LblHomeSOG, &board.LblHomePnltys, &board.LblHomeGoals, &board.LblVisSOG,
+                              &board.LblVisPnltys, &board.LblVisGoals})
     count->setForeColor(colours.counts);
-  rink.ShapeCompte.setBorderColor(DrawOneOf(GoalRingColours));
+  board.ShapeCompte.setBorderColor(DrawOneOf(GoalRingColours));
 }
 
 // A draw of 1..5 that falls on P(6) is moved to P(w), so one of P(1)..P(5) always names the colour.
@@ -395,12 +403,16 @@ void ExerciseSetup::DrawCometColour() {
   if (w == P(6)) w = P(w);
   struct Word {
     int k;
-    const char* word;
+    ShowStateWord word;
   };
-  constexpr Word words[] = {{3, "GREY"}, {4, "YELLOW"}, {5, "BLUE"}, {2, "GREEN"}, {1, "RED"}};
+  constexpr Word words[] = {{3, ShowStateWord::GREY},
+                            {4, ShowStateWord::YELLOW},
+                            {5, ShowStateWord::BLUE},
+                            {2, ShowStateWord::GREEN},
+                            {1, ShowStateWord::RED}};
   for (const Word& entry : words) {
     if (w == P(entry.k)) {
-      rink.ShowState = entry.word;
+      state.ShowState = entry.word;
       return;
     }
   }
@@ -408,81 +420,81 @@ void ExerciseSetup::DrawCometColour() {
 
 void ExerciseSetup::SetupMatch() {
   auto& G = g();
-  rink.DirY = "na";
+  auto& b = board;
+  state.DirY = "na";
   Q = DrawPermutation(4);
 
   const SideDraw& side = DrawCase(4, SideLayouts, Q);
   G.MatchStyle = side.matchStyle;
-  rink.SideLayout = side.layout;
-  rink.LblPeriodis.move(7500, 140);
+  state.SideLayout = side.layout;
+  b.LblPeriodis.move(7500, 140);
 
   const ExerciseLength& length = DrawCase(12, ExerciseLengths);
   G.ExerciseTicksLeft = length.ticks;
-  rink.LblTime2.setCaption(length.shown);
+  b.LblTime2.setCaption(length.shown);
 
-  rink.PicCompPly.setTag("");
-  rink.VisitorShots = rink.HomeShots = 0;
+  state.VisitorShots = state.HomeShots = 0;
   G.PlyrScore = G.CompScore = G.CompDiscards = 0;
-  rink.PowerPlayGoalsPlyr = rink.PowerPlayGoalsComp = 0;
-  rink.PlyrDZPlays = rink.PlyrNZPlays = rink.PlyrOZPlays = 0;
-  rink.CompDZPlays = rink.CompNZPlays = rink.CompOZPlays = 0;
-  rink.LblUScr.setCaption("0");
-  rink.LblCScr.setCaption("0");
+  state.PowerPlayGoalsPlyr = state.PowerPlayGoalsComp = 0;
+  state.PlyrDZPlays = state.PlyrNZPlays = state.PlyrOZPlays = 0;
+  state.CompDZPlays = state.CompNZPlays = state.CompOZPlays = 0;
+  b.LblUScr.setCaption("0");
+  b.LblCScr.setCaption("0");
 
-  const bool odd = rink.SideLayout == SideLayout::ODD;
-  rink.LblYou.setLeft(odd ? 40 : 10180);
-  rink.LblUScr.setLeft(odd ? 460 : 10600);
-  rink.LblCom.setLeft(odd ? 10180 : 40);
-  rink.LblCScr.setLeft(odd ? 10600 : 460);
+  const bool odd = state.SideLayout == SideLayoutWord::ODD;
+  b.LblYou.setLeft(odd ? 40 : 10180);
+  b.LblUScr.setLeft(odd ? 460 : 10600);
+  b.LblCom.setLeft(odd ? 10180 : 40);
+  b.LblCScr.setLeft(odd ? 10600 : 460);
 
   // Every exercise has a home side: one that lost it (a cleared or unmatched name) gets it by the draw.
-  if (G.HomeSide.empty()) DrawHomeTeam();
+  if (G.HomeSide == TurnCode::na) DrawHomeTeam();
   RenameHomeTeam();
   LayOutScoreboard();
   if (G.CombatMode) LayOutTwoSidedHands();
 
-  rink.ImgScrPlyr.move(8460, 420);
-  rink.PixScrPlyr.move(8460, 420);
-  rink.ImgScrCom.move(8940, 0);
-  rink.PixScrCom.move(8940, 0);
+  b.ImgScrPlyr.move(8460, 420);
+  b.PixScrPlyr.move(8460, 420);
+  b.ImgScrCom.move(8940, 0);
+  b.PixScrCom.move(8940, 0);
 
-  Form2::get().Label3.setTag(G.CombatMode ? std::string(DrawCase(6, CombatChoices)) : std::string());
+  state.CombatChoiceTag = G.CombatMode ? DrawCase(6, CombatChoices) : CombatChoiceWord::none;
   for (int n = 1; n <= 16; ++n) {
-    rink.imgICmpCard(n).setToolTipText("");
-    rink.imgIPyrCard(n).setToolTipText("");
+    b.imgICmpCard(n).setToolTipText("");
+    b.imgIPyrCard(n).setToolTipText("");
   }
   DrawBurnCaps();
   DressTheBoard();
 
-  rink.TurnSide = G.HomeSide;
+  state.TurnSide = G.HomeSide;
 
-  rink.ShpePuckRight.move(7800, 3600);
-  rink.ShpePuckMid.move(5880, 3600);
-  rink.ShpePuckLeft.move(4080, 3600);
-  rink.PoseIndex = 100;
+  b.ShpePuckRight.move(7800, 3600);
+  b.ShpePuckMid.move(5880, 3600);
+  b.ShpePuckLeft.move(4080, 3600);
+  state.PoseIndex = 100;
 
-  for (int n = 1; n <= 8; ++n) rink.ImgPCards(n).setEnabled(false);
+  for (int n = 1; n <= 8; ++n) b.ImgPCards(n).setEnabled(false);
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &rink.Rondelix, &rink.ImgDscrd, &rink.PixDscrd, &rink.ImgScrCom, &rink.ImgScrPlyr, &rink.PixScrCom,
-           &rink.PixScrPlyr, &rink.ImgMenuezX2(0), &rink.ImgMenuezX2(1), &rink.imgPack})
+           &b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom, &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr,
+           &b.ImgMenuezX2(0), &b.ImgMenuezX2(1), &b.imgPack})
     c->setEnabled(false);
-  rink.LblEndTurn.setVisible(false);
-  rink.ImgEndTurn.setVisible(false);
-  FrmPeriod::get().TimerButonAnim.setEnabled(false);
+  b.LblEndTurn.setVisible(false);
+  b.ImgEndTurn.setVisible(false);
+  screens().StopButtonGlow();
 
-  rink.ShowBackward = !odd;
+  state.ShowBackward = !odd;
 
   const bool countDownLoaded = G.FormLoadedFlags.FormCountDownLoaded;
   if (RinkLoading()) {
     G.GlowTarget = "Shuffle";
     G.GlowStyle = "BluDwnUpFA";
-    rink.TimerToutUsage.setInterval(1000);
-    rink.ShapeComet.setTag("YLWrimFirst");
-    rink.StepY = 3;
-    rink.PathStep = 0;
-    Form2::get().Label6.setTag(RinkLoadHandshake::Completed);
+    b.TimerToutUsage.setInterval(1000);
+    state.CometTag = "YLWrimFirst";
+    state.StepY = 3;
+    state.PathStep = 0;
+    G.RinkLoadHandshake = HandshakeWord::Completed;
     if (countDownLoaded) {
-      rink.LancePuckMove();
+      animation().LancePuckMove();
       return;
     }
   }
@@ -491,46 +503,46 @@ void ExerciseSetup::SetupMatch() {
 
 void ExerciseSetup::LayOutScoreboard() {
   auto& G = g();
+  auto& b = board;
   const bool side1Home = G.HomeSide == TurnCode::PlyrTurn;
   if (G.CombatMode) {
     const Color home = forms::colors::White, visitors = forms::colors::Yellow;
-    for (forms::Label* l : {&rink.LblYou, &rink.LblUScr}) l->setForeColor(side1Home ? home : visitors);
-    for (forms::Label* l : {&rink.LblCom, &rink.LblCScr}) l->setForeColor(side1Home ? visitors : home);
+    for (forms::Label* l : {&b.LblYou, &b.LblUScr}) l->setForeColor(side1Home ? home : visitors);
+    for (forms::Label* l : {&b.LblCom, &b.LblCScr}) l->setForeColor(side1Home ? visitors : home);
   }
-  const bool odd = rink.SideLayout == SideLayout::ODD;
+  const bool odd = state.SideLayout == SideLayoutWord::ODD;
   const bool homeOnLeft = side1Home == odd;
-  FrmPeriod::get().ImgPeriod.setTag(std::string(side1Home ? "HT-Pyr-" : "HT-Cmp-") + (homeOnLeft ? "Left" : "Right"));
-  rink.LblBoardTtl.setCaption(homeOnLeft ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
+  state.PeriodPicTag = std::string(side1Home ? "HT-Pyr-" : "HT-Cmp-") + (homeOnLeft ? "Left" : "Right");
+  b.LblBoardTtl.setCaption(homeOnLeft ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
   struct Column {
     double shots, penalties, goals;
   };
   constexpr Column left{480, 480, 820}, right{1640, 1640, 1960};
   const Column& home = homeOnLeft ? left : right;
   const Column& visitors = homeOnLeft ? right : left;
-  rink.LblHomeSOG.move(home.shots, 560);
-  rink.LblHomePnltys.move(home.penalties, 1040);
-  rink.LblHomeGoals.move(home.goals, 1320);
-  rink.LblVisSOG.move(visitors.shots, 560);
-  rink.LblVisPnltys.move(visitors.penalties, 1040);
-  rink.LblVisGoals.move(visitors.goals, 1320);
+  b.LblHomeSOG.move(home.shots, 560);
+  b.LblHomePnltys.move(home.penalties, 1040);
+  b.LblHomeGoals.move(home.goals, 1320);
+  b.LblVisSOG.move(visitors.shots, 560);
+  b.LblVisPnltys.move(visitors.penalties, 1040);
+  b.LblVisGoals.move(visitors.goals, 1320);
 }
 
 // On the two-sided board each side's hand frame stands at its own end; the card backs tell home from
 // visitors and left from right.
 void ExerciseSetup::LayOutTwoSidedHands() {
   const bool side1Home = g().HomeSide == TurnCode::PlyrTurn;
-  const bool side1Left = rink.SideLayout == SideLayout::ODD;
-  rink.Frame1Human.move(side1Left ? 0 : 8000, 5500, 3990, 3480);
-  rink.Frame2Human.move(side1Left ? 8000 : 0, 5500, 3990, 3480);
+  const bool side1Left = state.SideLayout == SideLayoutWord::ODD;
+  board.Frame1Human.move(side1Left ? 0 : 8000, 5500, 3990, 3480);
+  board.Frame2Human.move(side1Left ? 8000 : 0, 5500, 3990, 3480);
   auto backOf = [](bool home, bool left) { return home ? (left ? 3 : 4) : (left ? 1 : 2); };
-  rink.TeamBackPlyr = backOf(side1Home, side1Left);
-  rink.TeamBackComp = backOf(!side1Home, !side1Left);
-  rink.TeamBlinkPlyr = rink.TeamBackPlyr + 51;
-  rink.TeamBlinkComp = rink.TeamBackComp + 51;
-  auto& backs = FrmPeriod::get().ImgBWCteams;
+  state.TeamBackPlyr = backOf(side1Home, side1Left);
+  state.TeamBackComp = backOf(!side1Home, !side1Left);
+  state.TeamBlinkPlyr = state.TeamBackPlyr + 51;
+  state.TeamBlinkComp = state.TeamBackComp + 51;
   for (int n = 1; n <= 8; ++n) {
-    rink.Img1Human(n).setPicture(backs(rink.TeamBackPlyr).picture());
-    rink.Img2Human(n).setPicture(backs(rink.TeamBackComp).picture());
+    board.Img1Human(n).setPicture(library::TeamBack(state.TeamBackPlyr));
+    board.Img2Human(n).setPicture(library::TeamBack(state.TeamBackComp));
   }
 }
 
@@ -541,38 +553,38 @@ void ExerciseSetup::DrawBurnCaps() {
       const auto& column = row.columns[static_cast<std::size_t>(c)];
       if (!column.holds(u, Q)) continue;
       for (std::size_t k = 0; k < row.caps.size(); ++k)
-        if (row.caps[k]) rink.Caps.*row.caps[k] = column.outcome[k];
+        if (row.caps[k]) state.Caps.*row.caps[k] = column.outcome[k];
       break;
     }
   }
 }
 
 void ExerciseSetup::DressTheBoard() {
-  auto& frmPeriod = FrmPeriod::get();
-  rink.imgBack.setPicture(frmPeriod.imgBack.picture());
-  rink.imgPack.setPicture(frmPeriod.imgPack.picture());
-  rink.ImgPCards(7).setLeft(9990);
-  rink.ImgPCards(8).setLeft(9990);
+  auto& b = board;
+  b.imgBack.setPicture(library::CardBack());
+  b.imgPack.setPicture(library::Pack());
+  b.ImgPCards(7).setLeft(9990);
+  b.ImgPCards(8).setLeft(9990);
   for (int n = 1; n <= 8; ++n) {
-    rink.ImgPCards(n).setPicture(rink.imgBack.picture());
-    rink.ImgPCards(n).setVisible(true);
+    b.ImgPCards(n).setPicture(b.imgBack.picture());
+    b.ImgPCards(n).setVisible(true);
   }
-  rink.ImgShuffle.setPicture(frmPeriod.ImgBtnz(2).picture());
-  rink.ImgEndTurn.setPicture(frmPeriod.ImgBtnz(2).picture());
-  rink.ImgMenuezX2(0).setPicture(rink.ImgColumn1bck.picture());
-  rink.ImgMenuezX2(1).setPicture(rink.ImgColumn2bck.picture());
-  rink.Rondelix.setPicture(rink.ImgRondx.picture());
+  b.ImgShuffle.setPicture(library::Button(2));
+  b.ImgEndTurn.setPicture(library::Button(2));
+  b.ImgMenuezX2(0).setPicture(b.ImgColumn1bck.picture());
+  b.ImgMenuezX2(1).setPicture(b.ImgColumn2bck.picture());
+  b.Rondelix.setPicture(b.ImgRondx.picture());
 }
 
 void ExerciseSetup::Debute1Go() {
   auto& G = g();
   G.GlowTarget = "Shuffle";
   G.GlowStyle = "BluDwnUpFA";
-  rink.TimerToutUsage.setInterval(1000);
-  rink.ShapeComet.setTag("YLWrimFirst");
-  rink.setEnabled(true);
-  rink.TimerToutUsage.setEnabled(true);
-  rink.LancePuckMove();
+  board.TimerToutUsage.setInterval(1000);
+  state.CometTag = "YLWrimFirst";
+  board.rinkForm.setEnabled(true);
+  board.TimerToutUsage.setEnabled(true);
+  animation().LancePuckMove();
 }
 
 }  // namespace game

@@ -2,15 +2,14 @@
 // The set-up of an exercise: the rink is put back into a known state and the exercise's random character
 // is drawn (home ice, tune, the computer's burn style, stalling limit, callouts, colours, which end each
 // team defends, the length, the burn caps), then play starts. Always IceAdvantage, SetupMatch, Debute1Go.
+#include "rink/match_part.h"
 #include "shared/draws.h"
 
 namespace game {
 
-class HockeyRXForm;
-
-class ExerciseSetup {
+class ExerciseSetup : public MatchPart {
  public:
-  explicit ExerciseSetup(HockeyRXForm& rink) : rink(rink) {}
+  using MatchPart::MatchPart;
 
   void IceAdvantage();
   void Debute1Go();
@@ -28,7 +27,6 @@ class ExerciseSetup {
   void DrawBurnCaps();
   void DressTheBoard();
 
-  HockeyRXForm& rink;
   Permutation P;  // drawn at the start of IceAdvantage
   Permutation Q;  // drawn at the start of SetupMatch
 };

@@ -2,60 +2,60 @@
 
 #include <initializer_list>
 
-#include "presentation/rink_spot_form_standin.h"
-#include "rink/hockey_rx_form.h"
-#include "services/frm_period_standin.h"
+#include "cards/cards_dealing.h"
+#include "match/exercise_setup.h"
+#include "menu/menu_screens.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
 void ShuffleButton::LblShuffle_Click() {
   auto& G = g();
-  auto& r = rink;
-  r.LblShuffle.setTag("DoneIt");
+  auto& r = board;
+  state.ShuffleDone = true;
   r.LblShuffle.setEnabled(false);
-  r.Frame1.setVisible(false);
   if (r.TimerAirHcky.enabled()) r.TimerAirHcky.setEnabled(false);
   for (forms::CommandButton* b : {&r.CmdAirHocky, &r.CmdAirHockyEnd, &r.CmdAHpause}) b->setVisible(false);
-  r.DiscardDone = true;  // no burn before the deal
+  state.DiscardDone = true;  // no burn before the deal
   r.lblPlayerDeal.setVisible(false);
-  r.Sonne("PokSshuffle");
+  Sonne("PokSshuffle");
 
-  if (r.NextOptions[16] == 0) AnnounceHomeIce();
+  if (state.NextOptions[16] == 0) AnnounceHomeIce();
   else r.TimerGdPck.setEnabled(false);
 
-  for (int k = 1; k <= 16; ++k) r.NextOptions[static_cast<std::size_t>(k)] = FaceOffCode;
+  state.NextOptions.fill(FaceOffCode);
 
-  auto& frmPeriod = FrmPeriod::get();
   for (int i = 1; i <= 5; ++i) {
     r.LblOpsNxt1(i).setCaption("Hide");
-    r.ImgNxtOppz(i).setPicture(frmPeriod.ImgHRA(49).picture());
+    r.ImgNxtOppz(i).setPicture(library::Pose(49));
   }
-  r.LblOpsNxt1(1).setCaption(r.CardNames[FaceOffCode]);
+  r.LblOpsNxt1(1).setCaption(state.CardNames[FaceOffCode]);
   r.FrameNextOps.setHeight(680);
   r.ImgFrameNxtOpsBack.move(0, 0, r.FrameNextOps.width(), r.FrameNextOps.height());
-  r.ImgNxtOppz(1).setPicture(frmPeriod.ImgHRA(11).picture());
+  r.ImgNxtOppz(1).setPicture(library::Pose(11));
 
-  r.FaceOffCue = "FO";
-  r.FaceOffSpot = NZCtrIce;
+  state.FaceOffCue = "FO";
+  state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   r.LblNewCards.setCaption("");
-  r.FlyCardNo = 1;
-  r.FlyHolderNo = 1;
-  r.PuckSide.clear();
-  r.NextFaceOff = "NewFO";
-  r.PuckAtLeft = r.PuckInNZ = r.PuckAtRight = false;
+  state.FlyCardNo = 1;
+  state.FlyHolderNo = 1;
+  state.PuckSide = PuckSideWord::none;
+  state.NextFaceOff = "NewFO";
+  state.PuckAtLeft = state.PuckInNZ = state.PuckAtRight = false;
   G.PickedKey = "none";
-  r.PlyrNeedsCards = r.CompRefillDue = r.CompNeedsCards = false;
+  state.PlyrNeedsCards = state.CompRefillDue = state.CompNeedsCards = false;
 
-  r.ShuffleDeck();
+  cards().ShuffleDeck();
 }
 
 // At the exercise's first shuffle: who has home ice, until the path mover's next tick hides it.
 void ShuffleButton::AnnounceHomeIce() {
   auto& G = g();
-  auto& banner = rink.LblIceAdv;
-  banner.setLeft(rink.PicBxPUCK.left() + rink.PicBxPUCK.width() / 2 - banner.width() / 2);
+  auto& banner = board.LblIceAdv;
+  banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
   banner.setTop(4740);
   banner.setTransparent(true);
   banner.setForeColor(forms::colors::Yellow);
@@ -64,19 +64,17 @@ void ShuffleButton::AnnounceHomeIce() {
   else if (SideHasHomeIce(TurnCode::CompTurn))
     banner.setCaption("Les " + G.HomeTeamName + " sont l'Équipe à Domicile, hourra!");
   banner.setVisible(true);
-  rink.TimerGdPck.setEnabled(false);
-  rink.TimerGdPck.setInterval(4000);
-  rink.TimerGdPck.setEnabled(true);
+  board.TimerGdPck.setEnabled(false);
+  board.TimerGdPck.setInterval(4000);
+  board.TimerGdPck.setEnabled(true);
 }
 
 void ShuffleButton::NewPeriod() {
   auto& G = g();
-  auto& r = rink;
-  auto& frmPeriod = FrmPeriod::get();
-  frmPeriod.TimerRevanche.setEnabled(false);
-  if (G.FormLoadedFlags.MenuPage2Loaded)
-    if (forms::Form* menu = forms::runtime().findForm("MenuPage2")) menu->unload();
-  if (!G.FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+  auto& r = board;
+  screens().StopRematch();
+  menu().UnloadMenu();
+  menu().LoadRinkSpots();
 
   if (G.NewGamePending) {
     r.LblYou.setCaption(G.PlayerTeamName);
@@ -84,7 +82,7 @@ void ShuffleButton::NewPeriod() {
     for (forms::Label* l : {&r.LblUScr, &r.LblCScr, &r.LblHomeSOG, &r.LblHomePnltys, &r.LblHomeGoals, &r.LblVisSOG,
                             &r.LblVisPnltys, &r.LblVisGoals})
       l->setCaption("0");
-    r.FaceOffSpot = NZCtrIce;
+    state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
     r.PicBxPUCK.setToolTipText("");
     ClearHomeIce();
     r.Line1.setVisible(false);
@@ -100,7 +98,7 @@ void ShuffleButton::NewPeriod() {
   r.FrameScrBoard.setVisible(false);
   r.LblEndTurn.setVisible(false);
   r.ImgEndTurn.setVisible(false);
-  frmPeriod.TimerButonAnim.setEnabled(false);
+  screens().StopButtonGlow();
   for (forms::Image* i : {&r.ImgDscrd, &r.ImgScrPlyr, &r.ImgScrCom}) i->setPicture(nullptr);
   for (forms::PictureBox* box : {&r.PixScrCom, &r.PixScrPlyr, &r.PixDscrd, &r.PicCompPly, &r.PicDBrastru}) {
     box->setPicture(nullptr);
@@ -120,35 +118,30 @@ void ShuffleButton::NewPeriod() {
   for (int n = 1; n <= 16; ++n) {
     r.imgIPyrCard(n).setPicture(nullptr);
     r.imgICmpCard(n).setPicture(nullptr);
-    r.PlyrSlotsToFill[static_cast<std::size_t>(n)] = 0;
-    r.CompSlotsToFill[static_cast<std::size_t>(n)] = 0;
+    state.PlyrSlotsToFill[n] = false;
+    state.CompSlotsToFill[n] = false;
   }
 
-  frmPeriod.hide();
-  if (frmPeriod.LblSvgrdeP.caption() == "SAUVEGARDE RÉUSSIE") {
-    frmPeriod.LblSvgrdeP.setCaption("SAUVEGARDE PÉRIODE");
-    frmPeriod.LblSvgrdeP.setEnabled(true);
-  }
-  r.Sonne("PokPRD");
+  screens().HideEndOfPeriod();
+  Sonne("PokPRD");
 
   for (forms::Control* c : std::initializer_list<forms::Control*>{&r.ShpePuckRight, &r.ShpePuckLeft, &r.ShpePuckMid,
                                                                   &r.ShpePuckXample2, &r.ImgJoueur})
     c->setVisible(false);
-  r.LblCardName.setCaption("NZCI");
-  r.LblZonePuck.setCaption(PuckZoneWord::NEUTzone);
-  r.LblPckB4.setCaption(PuckZoneWord::NEUTzone);
-  r.LblCrdVlu.setCaption("Card Valu");
-  r.LblWhosCard.setCaption("WhozCard");
+  state.TableKey = "NZCI";
+  state.ZoneNow = PuckZoneWord::NEUTzone;
+  state.ZoneB4 = PuckZoneWord::NEUTzone;
+  state.WhosCard = TurnCode::na;
   r.PicBxPUCK.setToolTipText("");
 
   r.LblPeriodOver.setVisible(false);
   r.TimerPeriod.setEnabled(false);
   r.LblPeriodOver.setCaption("La Période débutera bientôt");
-  r.CentreInRink(r.LblPeriodOver);
+  CentreInRink(r.LblPeriodOver);
   r.LblPeriodOver.setVisible(true);
   r.TimerPeriod.setEnabled(true);
 
-  r.IceAdvantage();
+  setup_.IceAdvantage();
 }
 
 }  // namespace game

@@ -1,17 +1,17 @@
 #include "match/turn_hub_standin.h"
 
-#include "rink/hockey_rx_form.h"
+#include "presentation/rink_presentation.h"
 
 namespace game {
 
 void TurnHub::DispatchTurn() {
   Dispatches += 1;
-  LastTurnSide = rink.TurnSide;
+  LastTurnSide = state.TurnSide;
 }
 
 void TurnHub::TimerRechaud_Timer() {
-  rink.TimerToutUsage.setEnabled(false);
-  if (rink.GameFlags[33] == FlagOn) rink.SkateLineUp();
+  board.TimerToutUsage.setEnabled(false);
+  if (state.GameFlags[33]) presentation().SkateLineUp();
 }
 
 }  // namespace game

@@ -1,30 +1,29 @@
 #include "presentation/light_show_standin.h"
 
-#include "rink/hockey_rx_form.h"
+#include "cards/cards_dealing.h"
 
 namespace game {
 
 void LightShow::NextShowRound() {
-  if (rink.ShowState == ShowStateWord::DanseButFini) {  // the deal has ended the show
-    rink.TimerToutUsage.setEnabled(false);
-    rink.TimerRnkShowRim.setEnabled(false);
+  if (state.ShowState == ShowStateWord::DanseButFini) {  // the deal has ended the show
+    board.TimerToutUsage.setEnabled(false);
+    board.TimerRnkShowRim.setEnabled(false);
     return;
   }
-  if (rink.LblPuckNow.caption() != "Scores" && rink.LblPeriodOver.caption() == PlayersNotReady) {
-    rink.ShuffleDeck();
+  if (state.PuckNowCode != PuckNowWord::Scores && board.LblPeriodOver.caption() == PlayersNotReady) {
+    cards().ShuffleDeck();
     return;
   }
-  const std::string& done = rink.LblShuffle.tag();
-  if (done.empty() || (done == "DoneIt" && rink.lblPlayerDeal.visible())) {
-    rink.LblShuffle.setVisible(true);
-    rink.LblShuffle.setEnabled(true);
-    rink.ImgShuffle.setVisible(true);
+  if (!state.ShuffleDone || board.lblPlayerDeal.visible()) {
+    board.LblShuffle.setVisible(true);
+    board.LblShuffle.setEnabled(true);
+    board.ImgShuffle.setVisible(true);
   }
 }
 
 void LightShow::SkateLineUp() {
-  rink.GameFlags[33] = 0;
-  rink.TimerRechaud.setEnabled(false);
+  state.GameFlags[33] = false;
+  board.TimerRechaud.setEnabled(false);
 }
 
 }  // namespace game

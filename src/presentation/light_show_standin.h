@@ -1,22 +1,41 @@
 #pragma once
-// Stands in for the arena light show (the real one replaces it): each round shows the shuffle button
-// when it is due and shuffles again a deck the players refused; the line-up for the opening face-off
-// ends at once.
+// Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
+// the shuffle button when it is due and shuffles again a deck the players refused; the line-up for the
+// opening face-off ends at once; the other decorations do nothing yet.
+#include "presentation/rink_presentation.h"
+#include "rink/match_part.h"
+
 namespace game {
 
-class HockeyRXForm;
-
-class LightShow {
+class LightShow final : public MatchPart, public RinkPresentation {
  public:
-  explicit LightShow(HockeyRXForm& rink) : rink(rink) {}
+  using MatchPart::MatchPart;
 
-  void NextShowRound();
-  void SkateLineUp();
-  void TimerToutUsage_Timer() { NextShowRound(); }
-  void TimerRnkShowRim_Timer() { NextShowRound(); }
+  void NextShowRound() override;
+  void SkateLineUp() override;
+  void TimerToutUsage_Timer() override { NextShowRound(); }
+  void TimerRnkShowRim_Timer() override { NextShowRound(); }
 
- private:
-  HockeyRXForm& rink;
+  void TimerPTY2_Timer() override {}
+  void TimerFOCircum_Timer() override {}
+  void StartFOTrail() override {}
+  void TimerSLPandWS2_Timer() override {}
+  void EndPuckDrop() override {}
+  void CountDownFOTrail() override {}
+  void PickSpotPattern() override {}
+  void TimerBoardz_Timer() override {}
+  void TimerBoardz2_Timer() override {}
+  void TimerRnkRimPS_Timer() override {}
+  void TimerMSGcolor_Timer() override {}
+  void TimerSmPicBk1_Timer() override {}
+  void TimerSmPicBk2_Timer() override {}
+  void TimerCardIcoAnim_Timer() override {}
+  void TmrAROID2_Timer() override {}
+  void TmrAROID3_Timer() override {}
+  void TmrAROID4_Timer() override {}
+  void LblPrdOT_Click() override {}
+  void ImgMenuezX2_Click(int) override {}
+  void TimerAirHcky_Timer() override {}
 };
 
 }  // namespace game

@@ -1,37 +1,78 @@
 #include "rink/hockey_rx_form.h"
 
 #include "cards/card_table.h"
-#include "services/form2.h"
+#include "rink/rink_entry.h"
 #include "shared/design_pictures.h"
 #include "shared/globals.h"
-#include "shared/home_ice.h"
 
 namespace game {
 
+forms::Form& rinkForm() { return HockeyRXForm::get(); }
+TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
+Board& rinkBoard() { return HockeyRXForm::get(); }
+
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
-HockeyRXForm::HockeyRXForm()
-    : FormOf("HockeyRXForm"),
-      RinkBoard(static_cast<forms::Form&>(*this)),
-      RinkHands(static_cast<forms::Form&>(*this)),
-      RinkTable(static_cast<forms::Form&>(*this)),
-      RinkDialogs(static_cast<forms::Form&>(*this)),
-      RinkTimers(static_cast<forms::Form&>(*this)) {
+HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
+  contracts = {&cards, &match, &rules_, &zones_, &computer_, &animation, &presentation, &screens_, &menu_};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
   // The team-mates' cards are kept out of sight in the next-options frame.
   for (int n = 9; n <= 16; ++n) imgIPyrCard(n).setContainer(&FrameNextOps);
-
-  LblShuffle.onClick = [this] { shuffleButton.LblShuffle_Click(); };
-  lblPlayerDeal.onClick = [this] { firstDeal.lblPlayerDeal_Click(); };
-  Lbl5ChoixLineup.onClick([this](int index) { lineup.Lbl5ChoixLineup_Click(index); });
-  TimerFlyPCard.onTimer = [this] { dealFlights.TimerFlyPCard_Timer(); };
-  TimerShrnkNewCrds.onTimer = [this] { dealFlights.TimerShrnkNewCrds_Timer(); };
-  TimerPeriod.onTimer = [this] { exerciseEnd.TimerPeriod_Timer(); };
-  TimerRechaud.onTimer = [this] { turnHub.TimerRechaud_Timer(); };
-  TimerGdPck.onTimer = [this] { puckMove.TimerGdPck_Timer(); };
-  TimerToutUsage.onTimer = [this] { lightShow.TimerToutUsage_Timer(); };
-  TimerRnkShowRim.onTimer = [this] { lightShow.TimerRnkShowRim_Timer(); };
+  WireEvents();
   ApplyDesignPictures(*this);
+}
+
+// Every event and timer goes to its subsystem through the contract table, so that a fake put in a cell
+// receives them too.
+void HockeyRXForm::WireEvents() {
+  Contracts& c = contracts;
+  LblShuffle.onClick = [&c] { c.turnFlow->LblShuffle_Click(); };
+  lblPlayerDeal.onClick = [&c] { c.cards->lblPlayerDeal_Click(); };
+  Lbl5ChoixLineup.onClick([&c](int index) { c.cards->Lbl5ChoixLineup_Click(index); });
+  LblNewCards.onClick = [&c] { c.cards->LblNewCards_Click(); };
+  imgPack.onClick = [&c] { c.cards->imgPack_Click(); };
+  LblEndTurn.onClick = [&c] { c.computer->LblEndTurn_Click(); };
+  LblPrdOT.onClick = [&c] { c.presentation->LblPrdOT_Click(); };
+  ImgMenuezX2.onClick([&c](int index) { c.presentation->ImgMenuezX2_Click(index); });
+
+  struct Wiring {
+    forms::Timer* timer;
+    std::function<void()> tick;
+  };
+  const Wiring timers[] = {
+      {&TimerRechaud, [&c] { c.turnFlow->TimerRechaud_Timer(); }},
+      {&TimerPeriod, [&c] { c.turnFlow->TimerPeriod_Timer(); }},
+      {&TymP1P2go, [&c] { c.turnFlow->TymP1P2go_Timer(); }},
+      {&TmrHmnsBlnk, [&c] { c.turnFlow->TmrHmnsBlnk_Timer(); }},
+      {&TimerFlyPCard, [&c] { c.cards->TimerFlyPCard_Timer(); }},
+      {&TimerShrnkNewCrds, [&c] { c.cards->TimerShrnkNewCrds_Timer(); }},
+      {&TimerSzeCrdA, [&c] { c.cards->TimerSzeCrdA_Timer(); }},
+      {&TimerFlyGoodCrd, [&c] { c.cards->TimerFlyGoodCrd_Timer(); }},
+      {&Tmr2JCrdsNV, [&c] { c.cards->Tmr2JCrdsNV_Timer(); }},
+      {&TimerCompSlow, [&c] { c.computer->TimerCompSlow_Timer(); }},
+      {&TimerOveride, [&c] { c.computer->TimerOveride_Timer(); }},
+      {&TimerGdPck, [&c] { c.animation->TimerGdPck_Timer(); }},
+      {&TimerPukZoom1, [&c] { c.animation->TimerPukZoom1_Timer(); }},
+      {&TimerPukZoom2, [&c] { c.animation->TimerPukZoom2_Timer(); }},
+      {&TimerREFLRpx, [&c] { c.animation->TimerREFLRpx_Timer(); }},
+      {&TimerPTY2, [&c] { c.presentation->TimerPTY2_Timer(); }},
+      {&TimerFOCircum, [&c] { c.presentation->TimerFOCircum_Timer(); }},
+      {&TimerSLPandWS2, [&c] { c.presentation->TimerSLPandWS2_Timer(); }},
+      {&TimerToutUsage, [&c] { c.presentation->TimerToutUsage_Timer(); }},
+      {&TimerBoardz, [&c] { c.presentation->TimerBoardz_Timer(); }},
+      {&TimerBoardz2, [&c] { c.presentation->TimerBoardz2_Timer(); }},
+      {&TimerRnkShowRim, [&c] { c.presentation->TimerRnkShowRim_Timer(); }},
+      {&TimerRnkRimPS, [&c] { c.presentation->TimerRnkRimPS_Timer(); }},
+      {&TimerMSGcolor, [&c] { c.presentation->TimerMSGcolor_Timer(); }},
+      {&TimerSmPicBk1, [&c] { c.presentation->TimerSmPicBk1_Timer(); }},
+      {&TimerSmPicBk2, [&c] { c.presentation->TimerSmPicBk2_Timer(); }},
+      {&TimerCardIcoAnim, [&c] { c.presentation->TimerCardIcoAnim_Timer(); }},
+      {&TimerAirHcky, [&c] { c.presentation->TimerAirHcky_Timer(); }},
+      {&TmrAROID2, [&c] { c.presentation->TmrAROID2_Timer(); }},
+      {&TmrAROID3, [&c] { c.presentation->TmrAROID3_Timer(); }},
+      {&TmrAROID4, [&c] { c.presentation->TmrAROID4_Timer(); }},
+  };
+  for (const Wiring& w : timers) w.timer->onTimer = w.tick;
 }
 
 void HockeyRXForm::Form_Load() {
@@ -50,8 +91,7 @@ void HockeyRXForm::Form_Load() {
   G.FormLoadedFlags.HockeyRXFormLoaded = true;
   PicBxPUCK.setVisible(false);
   setBackColor(forms::colors::Black);
-  if (G.FormLoadedFlags.MenuPage2Loaded)
-    if (forms::Form* menu = forms::runtime().findForm("MenuPage2")) menu->unload();
+  contracts.menu->UnloadMenu();
 
   imgPack.setVisible(true);
   LblYou.setForeColor(forms::colors::White);
@@ -71,7 +111,6 @@ void HockeyRXForm::Form_Load() {
   LblCScr.setForeColor(forms::colors::Yellow);
   LblCScr.setCaption("0");
   G.MatchStyle = 0;
-  LblCrdVlu.setCaption("");
 
   PuckX = static_cast<float>(puck.left());
   PuckY = static_cast<float>(puck.top());
@@ -93,51 +132,14 @@ void HockeyRXForm::Form_Load() {
   ImgNmePty.setBorderStyle(0);
   FrameRsumes.move(5180, 2980);
 
-  Form2::get().Label6.setTag(RinkLoadHandshake::NEW_GAME_ONLY);
+  G.RinkLoadHandshake = HandshakeWord::NEW_GAME_ONLY;
 }
 
 void HockeyRXForm::Form_Activate() {
   g().GlowFrame = 2;
-  for (const CardKind& kind : CardTable) CardNames[static_cast<std::size_t>(kind.code())] = kind.name;
+  for (const CardKind& kind : CardTable) state.CardNames[kind.code()] = kind.name;
 }
 
 void HockeyRXForm::Form_Unload(int&) { g().FormLoadedFlags.HockeyRXFormLoaded = false; }
-
-void HockeyRXForm::ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption,
-                                  const char* pulseBase) {
-  LblPeriodOver.setFontSize(fontSize);
-  LblPeriodOver.setTransparent(false);
-  LblPeriodOver.setBackColor(Form2::get().Label1.backColor());
-  LblPeriodOver.setForeColor(textColour);
-  LblPeriodOver.setCaption(caption);
-  CentreInRink(LblPeriodOver);
-  LblPeriodOver.setVisible(true);
-  ScoreAirHCom.setTag(pulseBase);
-  TimerMSGcolor.setTag("GO");
-  TimerMSGcolor.setEnabled(true);
-}
-
-void HockeyRXForm::ShowSideBanner(forms::Label& banner, double fontSize, const std::string& caption) {
-  bool home = SideHasHomeIce(&banner == &Label1Human ? TurnCode::PlyrTurn : TurnCode::CompTurn);
-  banner.setFontSize(fontSize);
-  banner.setCaption(caption);
-  banner.setForeColor(home ? forms::colors::Red : forms::colors::Black);
-  ScoreAirHCom.setTag(home ? "RED" : "BLACK");
-  Label1Human.setTag(banner.name());
-  banner.setVisible(true);
-  TimerMSGcolor.setTag("begin");
-  bool based = ScoreAirHCom.tag() == "BLUE" || ScoreAirHCom.tag() == "BLACK" || ScoreAirHCom.tag() == "RED";
-  if (banner.visible() && !TimerMSGcolor.enabled() && TimerMSGcolor.tag() == "begin" && based) {
-    TimerMSGcolor.setTag("GO");
-    TimerMSGcolor.setEnabled(true);
-  }
-}
-
-void HockeyRXForm::CentreInRink(forms::Label& label) { label.setLeft(PicBxPUCK.width() / 2 - label.width() / 2); }
-
-void HockeyRXForm::Sonne(const char* sound) {
-  g().SoundToPlay = sound;
-  SonsHear();
-}
 
 }  // namespace game

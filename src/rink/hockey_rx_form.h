@@ -1,40 +1,23 @@
 #pragma once
-// The rink form: the one window on which a match is played. Its controls are the board (declared by
-// group in rink_*.h), its variables the match state (rink_variables.h); the match's procedures live in
-// their subsystems' classes, one instance each here, and reach the board through this form. Other forms
-// reach the rink through the public procedures below.
-#include <cstdint>
-#include <functional>
-#include <string>
-
+// The rink form: the one window on which a match is played, and the match's composition root. It owns the
+// board (its controls, in groups) and the match state, builds each subsystem with what it uses, fills the
+// table of contracts through which the subsystems reach each other, and wires the board's events and
+// timers to their handlers. Other forms reach the rink through rink_entry.h only.
 #include "animation/puck_move_standin.h"
-#include "cards/card_model.h"
-#include "cards/deal_flights.h"
-#include "cards/first_deal.h"
-#include "cards/lineup.h"
-#include "cards/shuffle.h"
+#include "cards/cards_subsystem.h"
+#include "computer/computer_standin.h"
 #include "forms/forms.h"
-#include "match/exercise_end_standin.h"
-#include "match/exercise_setup.h"
-#include "match/shuffle_button.h"
-#include "match/turn_hub_standin.h"
+#include "match/match_flow.h"
+#include "menu/menu_standin.h"
 #include "presentation/light_show_standin.h"
-#include "rink/rink_board.h"
-#include "rink/rink_dialogs.h"
-#include "rink/rink_hands.h"
-#include "rink/rink_table.h"
-#include "rink/rink_timers.h"
-#include "rink/rink_variables.h"
+#include "rink/board.h"
+#include "rink/match_part.h"
+#include "rules/rules_standin.h"
+#include "services/side_screens_service.h"
 
 namespace game {
 
-class HockeyRXForm : public forms::FormOf<HockeyRXForm>,
-                     public RinkBoard,
-                     public RinkHands,
-                     public RinkTable,
-                     public RinkDialogs,
-                     public RinkTimers,
-                     public RinkVariables {
+class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
  public:
   HockeyRXForm();
 
@@ -42,51 +25,28 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>,
   void Form_Activate() override;
   void Form_Unload(int& cancel) override;
 
-  // Public procedures.
-  void IceAdvantage() { exerciseSetup.IceAdvantage(); }
-  void Debute1Go() { exerciseSetup.Debute1Go(); }
-  void NewPeriod() { shuffleButton.NewPeriod(); }
-  void ToutCesse() { exerciseEnd.ToutCesse(); }
-  void EndPeriodNow() { exerciseEnd.EndPeriodNow(); }
-  void ShuffleDeck() { shuffle.ShuffleDeck(); }
-  void Player1Deck() { lineup.Player1Deck(); }
-  void Player2Deck() { lineup.Player2Deck(); }
-  CardCode GetCardCode(CardIndex index) const { return cardModel.GetCardCode(index); }
-  void DealPCard(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
-    dealFlights.DealPCard(pyrcard, Pholder, std::move(landed));
-  }
-  void DealPCardR2(std::uint8_t& pyrcard, std::uint8_t& Pholder, std::function<void()> landed) {
-    dealFlights.DealPCardR2(pyrcard, Pholder, std::move(landed));
-  }
-  void DispatchTurn() { turnHub.DispatchTurn(); }
-  void LancePuckMove() { puckMove.LancePuckMove(); }
-  void SkateLineUp() { lightShow.SkateLineUp(); }
-
-  // The two message banners of the turn steps: the rink banner against the computer, and the banner of a
-  // side's hand frame on the two-sided board.
-  void ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption, const char* pulseBase);
-  void ShowSideBanner(forms::Label& banner, double fontSize, const std::string& caption);
-  // Centres a label of the rink picture across it.
-  void CentreInRink(forms::Label& label);
-  // Plays a sound effect by name.
-  void Sonne(const char* sound);
+  MatchState state;
+  // Each cell names the subsystem behind a contract; a test may put a fake in any cell.
+  Contracts contracts;
 
   // Table-hockey start values.
   float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;
 
+ private:
+  void WireEvents();
+  MatchContext context() { return {state, *this, contracts}; }
 
-  // The subsystems' procedures.
-  CardModel cardModel{*this};
-  Shuffle shuffle{*this};
-  Lineup lineup{*this};
-  DealFlights dealFlights{*this};
-  FirstDeal firstDeal{*this};
-  ExerciseSetup exerciseSetup{*this};
-  ShuffleButton shuffleButton{*this};
-  TurnHub turnHub{*this};
-  ExerciseEnd exerciseEnd{*this};
-  PuckMove puckMove{*this};
-  LightShow lightShow{*this};
+  SideScreensService screens_;
+  MenuStandin menu_;
+  RulesStandin rules_;
+  ZoneRulesStandin zones_;
+  ComputerStandin computer_;
+
+ public:
+  CardsSubsystem cards{context()};
+  MatchFlow match{context()};
+  PuckMove animation{context()};
+  LightShow presentation{context()};
 };
 
 }  // namespace game

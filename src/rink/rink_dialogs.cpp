@@ -64,14 +64,6 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   LblOverCardz.setFont({"Arial", 9.75, true});
   LblOverCardz.setVisible(false);
   ImgAnimCur(1).setVisible(false);
-
-  Frame1.setVisible(false);
-  LblCardName.setCaption("NZCI");
-  LblZonePuck.setCaption("NEUTzone");
-  LblPckB4.setCaption("NEUTzone");
-  LblCrdVlu.setCaption("Card Valu");
-  LblWhosCard.setCaption("WhozCard");
-  LabelCR.setVisible(false);
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "match/turn_flow.h"
+#include "rink/rink_entry.h"
 #include "services/launcher_standin.h"
-#include "services/rink_hooks.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -11,8 +12,6 @@ namespace game {
 Form2::Form2() : FormOf("Form2") {
   move(0, 0, 2460, 2460);
   setVisible(false);
-  Label1.setBackColor(0x00FEF9EB);
-  LblCrdClrXNV.setBackColor(0x00E9E1E0);
   LblVERnumSite.setCaption("Version # on Site");
   MMControl1.DeviceType = "Sequencer";
   MMControl1.onPositionCheck = [this] { MMControl1_PositionCheck(); };
@@ -43,11 +42,11 @@ void Form2::Form_Unload(int&) {
 
 void Form2::Tmr2PGvsComp_Timer() {
   Tmr2PGvsComp.setEnabled(false);
-  const std::string& step = Tmr2PGvsComp.tag();
-  bool known = step == "P2BonOoPas" || step == "GetNewCards" || step == "ComNextCardNow";
-  if (Label1.tag() == "COMvsCOM" && g().FormLoadedFlags.HockeyRXFormLoaded && known) {
-    if (auto& hook = rinkHooks().Jeu2PGvsComp) hook();
-  }
+  using Step = CombatCompStepWord;
+  const Step step = g().CombatCompStep;
+  const bool known = step == Step::P2BonOoPas || step == Step::GetNewCards || step == Step::ComNextCardNow;
+  if (g().MatchMode == MatchModeWord::COMvsCOM && g().FormLoadedFlags.HockeyRXFormLoaded && known)
+    rinkTurnFlow().Jeu2PGvsComp();
 }
 
 void SonsHear() { Form2::get().SonsHear(); }

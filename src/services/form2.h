@@ -1,7 +1,7 @@
 #pragma once
 // The services form: never shown, loaded first and gone last. It starts the program and carries what
-// every screen shares: the sound and music services, the relay timer of the two-sided board, and hidden
-// controls whose Tags and ToolTipTexts are the program's shared state words.
+// every screen shares: the sound and music services and the relay timer of the two-sided board. The
+// shared state words it once kept on hidden controls are typed fields of the globals.
 #include <string>
 
 #include "forms/forms.h"
@@ -21,19 +21,8 @@ class Form2 : public forms::FormOf<Form2> {
  public:
   Form2();
 
-  forms::Label Label1{this, "Label1"};  // Tag: MatchMode; BackColor: the ice base colour
-  forms::Label Label2{this, "Label2"};
-  forms::Label Label3{this, "Label3"};
-  forms::Label Label4{this, "Label4"};
-  forms::Label Label6{this, "Label6"};  // Tag: the rink-loading handshake
-  forms::Label Label7{this, "Label7"};  // Tag: whose burned card is being carried out
-  forms::Image ImgHidePuzz{this, "ImgHidePuzz"};  // Tag: the music switch word
-  forms::Frame FrameAlpha{this, "FrameAlpha"};    // ToolTipText: "OFF" when music is switched off
   forms::Label LblVERnumSite{this, "LblVERnumSite"};
-  forms::Label LblCrdClrXNV{this, "LblCrdClrXNV"};
-  MMControl MMControl1{this, "MMControl1"};  // Tag: MusicContext
-  StateHolder CommonDialog1{this, "CommonDialog1"};  // Tag: the record file to create
-  StateHolder RichTextBox1{this, "RichTextBox1"};    // Tag: the outcome of creating it
+  MMControl MMControl1{this, "MMControl1"};
   StateHolder Inet1{this, "Inet1"};
   forms::Timer Tmr2PGvsComp{this, "Tmr2PGvsComp"};
 

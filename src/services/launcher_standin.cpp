@@ -1,11 +1,12 @@
 #include "services/launcher_standin.h"
 
 #include "art/catalogue.h"
+#include "forms/runtime.h"
+#include "match/turn_flow.h"
 #include "platform/ports.h"
-#include "rink/hockey_rx_form.h"
+#include "rink/rink_entry.h"
 #include "services/form2.h"
 #include "services/frm_period_standin.h"
-#include "shared/match_types.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -61,7 +62,6 @@ void Form1::Form_Load() {
   if (platform::ports().instance->anotherIsRunning()) {
     LblChargement.setCaption("Le Jeu est déjà actif ...");
     LblExercice.setVisible(false);
-    TimerSetupz.setTag("Loading Twice");
     TimerSetupz.setInterval(4000);
     TimerSetupz.setEnabled(true);
     return;
@@ -80,10 +80,9 @@ void Form1::LblExercice_Click() {
   if (G.ComputerTeamName.empty()) G.ComputerTeamName = "Essoreurs";
   G.MatchStyle = 0;
   FrmPeriod::get().hide();
-  Form2::get().Label6.setTag(RinkLoadHandshake::initiate);
-  auto& rink = HockeyRXForm::get();
-  rink.hide();
-  rink.IceAdvantage();
+  G.RinkLoadHandshake = HandshakeWord::initiate;
+  rinkForm().hide();
+  rinkTurnFlow().IceAdvantage();
   unload();
 }
 

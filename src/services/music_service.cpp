@@ -57,17 +57,17 @@ std::string drawDifferent(const PlaylistDraw& draw, const std::string& last) {
 
 void Form2::xMidiJoue() {
   auto& G = g();
-  if (ImgHidePuzz.tag() == "switch") {
+  if (G.MusicSwitch == MusicSwitchWord::switchTune) {
     G.MusicOn = false;
     G.CurrentTune.clear();
     if (MMControl1.Mode() != MMControl::ModeNotOpen) {
       MMControl1.Command("Stop");
       MMControl1.Command("Close");
     }
-    ImgHidePuzz.setTag("");
+    G.MusicSwitch = MusicSwitchWord::none;
     G.MusicOn = true;
   }
-  if (!FrameAlpha.toolTipText().empty()) G.MusicOn = false;
+  if (G.MusicSwitchedOff) G.MusicOn = false;
   if (G.MusicOn) PlayTuneNow();
   else PickNextTune();
 }
@@ -82,7 +82,7 @@ bool Form2::musicStep(const std::function<bool()>& step) {
 
 void Form2::musicFailure() {
   if (MMControl1.DeviceType == "Sequencer") {
-    ImgHidePuzz.setTag("midi-error");
+    g().MusicSwitch = MusicSwitchWord::midiError;
     g().MusicOn = false;
   } else {
     MMControl1.DeviceType = "Sequencer";
@@ -105,7 +105,7 @@ void Form2::PlayTuneNow() {
       if (!musicStep([&] { return MMControl1.Command("Prev"); })) return;
     if (!musicStep([&] { return MMControl1.Command("Play"); })) return;
   }
-  ImgHidePuzz.setTag("");
+  G.MusicSwitch = MusicSwitchWord::none;
 }
 
 void Form2::MMControl1_PositionCheck() {
@@ -124,25 +124,25 @@ void Form2::PickNextTune() {
       MMControl1.Command("Stop");
       MMControl1.Command("Close");
     }
-    if (!FrameAlpha.toolTipText().empty() || ImgHidePuzz.tag() == "midi-error") return;
+    if (G.MusicSwitchedOff || G.MusicSwitch == MusicSwitchWord::midiError) return;
   }
-  const std::string& context = MMControl1.tag();
+  const MusicContextWord context = G.MusicContext;
   const PlaylistDraw* draw = nullptr;
-  if (flags.HockeyRXFormLoaded && context == "RDXmidi") draw = &MatchDraw;
-  else if (context == "PRDmidi") draw = &BetweenPeriodsDraw;
-  else if (flags.MenuPage2Loaded && context == "Menu") draw = &MenuDraw;
+  if (flags.HockeyRXFormLoaded && context == MusicContextWord::RDXmidi) draw = &MatchDraw;
+  else if (context == MusicContextWord::PRDmidi) draw = &BetweenPeriodsDraw;
+  else if (flags.MenuPage2Loaded && context == MusicContextWord::Menu) draw = &MenuDraw;
   if (draw) {
-    MMControl1.ToolTipText = G.NextTune;
-    G.NextTune = drawDifferent(*draw, MMControl1.ToolTipText);
-    MMControl1.ToolTipText.clear();
+    const std::string ended = G.NextTune;
+    G.NextTune = drawDifferent(*draw, ended);
   }
   const std::string& tune = G.NextTune;
-  bool live = (flags.Form1Loaded && context.empty() && among(LauncherPieces, tune)) ||
-              (flags.HockeyRXFormLoaded && context == "RDXmidi" && among(MatchPieces, tune)) ||
-              (flags.FrmHlpRDXILoaded && context.empty() && among(HelpPieces, tune)) ||
-              (flags.MenuPage2Loaded && context == "Menu" && among(MenuPieces, tune)) ||
-              (flags.FrmUpdateLoaded && context.empty() && among(UpdaterPieces, tune)) ||
-              (G.PeriodOver && context == "PRDmidi" && among(BetweenPeriodsPieces, tune));
+  using C = MusicContextWord;
+  bool live = (flags.Form1Loaded && context == C::none && among(LauncherPieces, tune)) ||
+              (flags.HockeyRXFormLoaded && context == C::RDXmidi && among(MatchPieces, tune)) ||
+              (flags.FrmHlpRDXILoaded && context == C::none && among(HelpPieces, tune)) ||
+              (flags.MenuPage2Loaded && context == C::Menu && among(MenuPieces, tune)) ||
+              (flags.FrmUpdateLoaded && context == C::none && among(UpdaterPieces, tune)) ||
+              (G.PeriodOver && context == C::PRDmidi && among(BetweenPeriodsPieces, tune));
   if (!live) return;
   G.MusicOn = true;
   xMidiJoue();

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "platform/ports.h"
-#include "services/form2.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -70,7 +69,7 @@ bool writeRecordAtomically(const fs::path& p, const std::string& record) {
 
 void pointAt(const std::string& name) {
   g().RecordFilePath = RecordPathFor(name);
-  Form2::get().CommonDialog1.setTag(name);
+  g().RecordFileName = name;
 }
 
 }  // namespace
@@ -97,36 +96,35 @@ std::optional<RecordValues> DecodeRecord(const std::string& bytes) {
 }
 
 void MakeRecordFile() {
-  auto& f2 = Form2::get();
+  auto& G = g();
   std::error_code ec;
-  if (fs::is_regular_file(g().RecordFilePath, ec)) {
-    f2.RichTextBox1.setTag("YES");
+  if (fs::is_regular_file(G.RecordFilePath, ec)) {
+    G.RecordFileReady = "YES";
     return;
   }
-  f2.RichTextBox1.setTag("NO");
+  G.RecordFileReady = "NO";
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
-    if (f2.CommonDialog1.tag() != name) continue;
+    if (G.RecordFileName != name) continue;
     if (createEmpty(dataFolder() / name)) {
-      f2.CommonDialog1.setTag("");
-      f2.RichTextBox1.setTag("YES");
+      G.RecordFileName.clear();
+      G.RecordFileReady = "YES";
     }
   }
 }
 
 bool WriteRecordFiles() {
   auto& G = g();
-  auto& f2 = Form2::get();
   bool allWritten = true;
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
     pointAt(name);
     MakeRecordFile();
     bool written = false;
-    if (f2.RichTextBox1.tag() == "YES") {
+    if (G.RecordFileReady == "YES") {
       G.RecordStamp = platform::ports().calendar->localStamp();
       written = writeRecordAtomically(G.RecordFilePath,
                                       EncodeRecord({G.GamesWon, G.GamesLost, G.GamesPlayed}, G.RecordStamp));
     }
-    f2.RichTextBox1.setTag(written ? "YES" : "NO");
+    G.RecordFileReady = written ? "YES" : "NO";
     allWritten = allWritten && written;
   }
   return allWritten;
@@ -134,11 +132,10 @@ bool WriteRecordFiles() {
 
 void ReadRecordFiles() {
   auto& G = g();
-  auto& f2 = Form2::get();
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
     pointAt(name);
     MakeRecordFile();
-    if (f2.RichTextBox1.tag() == "YES") {
+    if (G.RecordFileReady == "YES") {
       // An empty (just created) or damaged file keeps the values already held.
       if (auto bytes = readAll(G.RecordFilePath))
         if (auto v = DecodeRecord(*bytes)) {
@@ -148,7 +145,7 @@ void ReadRecordFiles() {
           G.RecordStamp = bytes->substr(8, StampLength);
         }
     }
-    f2.RichTextBox1.setTag("");
+    G.RecordFileReady.clear();
   }
 }
 

@@ -20,8 +20,8 @@ struct RecordValues {
 // The full path of a record file in the data folder.
 std::string RecordPathFor(const std::string& name);
 
-// Makes sure the file at RecordFilePath exists, creating the one named by Form2.CommonDialog1.Tag when it
-// is missing; answers "YES" or "NO" in Form2.RichTextBox1.Tag.
+// Makes sure the file at RecordFilePath exists, creating the one named by RecordFileName when it is
+// missing; answers "YES" or "NO" in RecordFileReady.
 void MakeRecordFile();
 
 // Writes the counters into the primary file, then into the copy. False when a file could not be written.

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/types.h"
+#include "shared/match_words.h"
+
 namespace game {
 
 // One flag per form, true while that form is loaded.
@@ -34,8 +37,9 @@ struct Globals {
   std::string ComputerTeamName;
   std::string Player2TeamName;
   std::string HomeTeamName;
-  std::string HomeSide;  // the side with home ice as a TurnCode ("PlyrTurn", "CompTurn"), empty while none
+  TurnCode HomeSide = TurnCode::na;  // the side with home ice; na while none
   bool CombatMode = false;
+  MatchModeWord MatchMode = MatchModeWord::none;  // Form2.Label1.Tag
   bool IsLargeScreen = false;
   const std::string VersionNow = "5.30";
   bool PeriodOver = false;
@@ -67,14 +71,29 @@ struct Globals {
   std::string NextTune;
   std::string CurrentTune;
   bool MusicOn = false;
+  MusicSwitchWord MusicSwitch = MusicSwitchWord::none;      // Form2.ImgHidePuzz.Tag
+  MusicContextWord MusicContext = MusicContextWord::none;   // Form2.MMControl1.Tag
+  bool MusicSwitchedOff = false;                            // Form2.FrameAlpha.ToolTipText "OFF"
+
+  // Colours chosen in the menu: the rink's (the background of its messages, and of a colour-swatch ice),
+  // and the colour plates of the plain card faces.
+  forms::Color RinkColour = 0x00FEF9EB;       // Form2.Label1.BackColor
+  forms::Color CardPlateColour = 0x00E9E1E0;  // Form2.LblCrdClrXNV.BackColor
+
+  // State words shared between the services form, the end-of-period form and the rink.
+  HandshakeWord RinkLoadHandshake = HandshakeWord::none;        // Form2.Label6.Tag
+  CombatCompStepWord CombatCompStep = CombatCompStepWord::none;  // Form2.Tmr2PGvsComp.Tag
+  ExerciseClockWord ExerciseClockTag = ExerciseClockWord::none;  // FrmPeriod.Timer20min.Tag
+  bool AirHockeyOn = false;  // FrmPeriod.CmdAirHockey.Tag "AirHockey"
+  std::string IceTag;        // FrmPeriod.ImgIce.Tag: empty while the standard rink picture is used
+  std::string NamesPickedMark;  // FrmPeriod.Imgrnk.Tag: the names-picked marker
 
   // Button glow.
   std::string GlowTarget;
   std::string GlowStyle;
   int GlowFrame = 0;
 
-  // Shared by the match's steps: a scratch count, and the light show's round counter.
-  int ScratchCount = 0;
+  // The light show's round counter.
   int ShowRound = 0;
 
   // The record.
@@ -83,6 +102,8 @@ struct Globals {
   std::int16_t GamesPlayed = 0;
   std::string RecordFilePath;
   std::string RecordStamp;
+  std::string RecordFileName;   // Form2.CommonDialog1.Tag: the record file to create
+  std::string RecordFileReady;  // Form2.RichTextBox1.Tag: "YES" once it exists, "NO" when it could not
 };
 
 Globals& g();

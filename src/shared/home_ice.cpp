@@ -1,19 +1,18 @@
 #include "shared/home_ice.h"
 
 #include "shared/globals.h"
-#include "shared/match_types.h"
 
 namespace game {
 
-bool SideHasHomeIce(const std::string& side) { return !side.empty() && g().HomeSide == side; }
+bool SideHasHomeIce(TurnCode side) { return side != TurnCode::na && g().HomeSide == side; }
 
-void GiveHomeIce(const std::string& side) {
+void GiveHomeIce(TurnCode side) {
   g().HomeSide = side;
   RenameHomeTeam();
 }
 
 void ClearHomeIce() {
-  g().HomeSide.clear();
+  g().HomeSide = TurnCode::na;
   g().HomeTeamName.clear();
 }
 

@@ -3,6 +3,8 @@
 // state words that several subsystems compare. Words are compared exactly, case included.
 #include <string>
 
+#include "shared/match_words.h"
+
 namespace game {
 
 // A card kind as the position of its picture in the card lists, 1..33.
@@ -28,65 +30,8 @@ inline constexpr CardCode ScoresHumVsHum = 139;
 inline constexpr CardCode FaceOffCode = 17;
 inline constexpr CardCode PeriodCardCode = 35;
 
-// Whose turn it is, in TurnSide, CardSide and PossessionSide.
-namespace TurnCode {
-inline constexpr const char* PlyrTurn = "PlyrTurn";
-inline constexpr const char* CompTurn = "CompTurn";
-inline constexpr const char* GoalPlyr = "GoalPlyr";
-inline constexpr const char* GoalComp = "GoalComp";
-}  // namespace TurnCode
-
-// Which end each team defends: side 1 defends the left end under "ODD".
-namespace SideLayout {
-inline constexpr const char* ODD = "ODD";
-inline constexpr const char* EVEN = "EVEN";
-}  // namespace SideLayout
-
-// Form2.Label1.Tag with CombatMode on.
-namespace MatchMode {
-inline constexpr const char* HUMvsHUM = "HUMvsHUM";
-inline constexpr const char* COMvsCOM = "COMvsCOM";
-}  // namespace MatchMode
-
-// Form2.Label6.Tag while the count-down loads the rink.
-namespace RinkLoadHandshake {
-inline constexpr const char* initiate = "initiate";
-inline constexpr const char* NEW_GAME_ONLY = "NEW GAME ONLY";
-inline constexpr const char* Completed = "Completed";
-inline constexpr const char* dance_now = "dance-now";
-}  // namespace RinkLoadHandshake
-
-namespace CompStateWord {
-inline constexpr const char* waiting = "waiting";
-inline constexpr const char* Cplay = "Cplay";
-}  // namespace CompStateWord
-
-namespace ShowStateWord {
-inline constexpr const char* LanceCompte = "LanceCompte";
-inline constexpr const char* DanseButFini = "DanseButFini";
-}  // namespace ShowStateWord
-
-namespace PuckZoneWord {
-inline constexpr const char* LEFTzone = "LEFTzone";
-inline constexpr const char* NEUTzone = "NEUTzone";
-inline constexpr const char* RIGHTzone = "RIGHTzone";
-}  // namespace PuckZoneWord
-
-namespace PenaltyStateWord {
-inline constexpr const char* pyrPunis = "pyrPunis";
-inline constexpr const char* comPunis = "comPunis";
-inline constexpr const char* finiPuni = "finiPuni";
-}  // namespace PenaltyStateWord
-
-inline constexpr const char* NoPuckMove = "NoPuckMove";
-inline constexpr const char* NZCtrIce = "NZCtrIce";
-
 // The rink's messages about the deck.
 inline constexpr const char* PlayersNotReady = "Les joueurs sont pas prêts";
 inline constexpr const char* PlayersOnTheIce = "Les Joueurs sont sur la Patinoire";
-
-// Flags kept in integers hold -1 for true and 0 for false.
-inline constexpr int FlagOn = -1;
-inline constexpr int FlagOff = 0;
 
 }  // namespace game

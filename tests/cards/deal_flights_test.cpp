@@ -15,12 +15,12 @@ struct DealFlights : RinkFixture {
 
   // Flies card image `card` to holder `holder` and waits for it to land.
   void Fly(int card, int holder) {
-    rink.FlyCardNo = static_cast<std::uint8_t>(card);
-    rink.FlyHolderNo = static_cast<std::uint8_t>(holder);
+    rink.state.FlyCardNo = card;
+    rink.state.FlyHolderNo = holder;
     auto landed = [this] { ++landings; };
-    if (card <= 3) rink.DealPCard(rink.FlyCardNo, rink.FlyHolderNo, landed);
-    else rink.DealPCardR2(rink.FlyCardNo, rink.FlyHolderNo, landed);
-    ASSERT_TRUE(h.runUntil([this] { return !rink.dealFlights.flying(); }, 60000));
+    if (card <= 3) rink.cards.DealPCard(rink.state.FlyCardNo, rink.state.FlyHolderNo, landed);
+    else rink.cards.DealPCardR2(rink.state.FlyCardNo, rink.state.FlyHolderNo, landed);
+    ASSERT_TRUE(h.runUntil([this] { return !rink.cards.flying(); }, 60000));
   }
 };
 
@@ -40,7 +40,7 @@ TEST_F(DealFlights, EachCardLandsOnItsHolderAtEitherSpeed) {
       EXPECT_EQ(card.top(), holder.top()) << n;
       EXPECT_FALSE(card.stretch()) << n;
       EXPECT_TRUE(card.visible());
-      EXPECT_EQ(rink.FlyHolderNo, n < 8 ? n + 1 : 8) << "the next flight aims at the next holder, never past 8";
+      EXPECT_EQ(rink.state.FlyHolderNo, n < 8 ? n + 1 : 8) << "the next flight aims at the next holder, never past 8";
       EXPECT_GT(h.now() - start, 100) << "a flight takes several steps";
       // Cards 1..3 go left then down, cards 4..8 right then down; they only grow.
       // Until the landing puts it square on its holder.
@@ -82,28 +82,28 @@ TEST_F(DealFlights, TheDiscardPileMakesWayForTheLeftCards) {
 }
 
 TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
-  rink.PlyrNeedsCards = true;
-  rink.GameFlags[23 + 3 - 1] = FlagOn;  // place 3 playable: its light comes back beside it
-  rink.PlyrSlotsToFill[5] = FlagOn;     // place 5 still waits for its card
+  rink.state.PlyrNeedsCards = true;
+  rink.state.GameFlags[23 + 3 - 1] = true;  // place 3 playable: its light comes back beside it
+  rink.state.PlyrSlotsToFill[5] = true;     // place 5 still waits for its card
   rink.imgIPyrCard(5).move(3360, 0);
   for (int n : {2, 6}) {
     rink.imgIPyrCard(n).move(3360, 0, 1020, 1815);
     Fly(n, n);
-    EXPECT_EQ(rink.imgIPyrCard(n).tag(), "Shrink");
+    EXPECT_EQ(rink.state.ShrinkSteps[n], ShrinkStep::Shrink);
   }
-  EXPECT_EQ(rink.TimerShrnkNewCrds.tag(), "wait");
+  EXPECT_TRUE(rink.state.NewCardsSettling);
   EXPECT_TRUE(rink.TimerShrnkNewCrds.enabled());
   for (int tick = 1; tick < 15; ++tick) {
     h.advance(100);
     EXPECT_TRUE(rink.TimerShrnkNewCrds.enabled()) << "tick " << tick;
     EXPECT_FALSE(rink.imgIPyrCard(2).enabled());
   }
-  EXPECT_EQ(rink.imgIPyrCard(2).tag(), "Enlarge");
+  EXPECT_EQ(rink.state.ShrinkSteps[2], ShrinkStep::Enlarge);
   h.advance(100);
   EXPECT_FALSE(rink.TimerShrnkNewCrds.enabled());
-  EXPECT_EQ(rink.TimerShrnkNewCrds.tag(), "");
+  EXPECT_FALSE(rink.state.NewCardsSettling);
   for (int n : {2, 6}) {
-    EXPECT_EQ(rink.imgIPyrCard(n).tag(), "FINIShrink");
+    EXPECT_EQ(rink.state.ShrinkSteps[n], ShrinkStep::FINIShrink);
     EXPECT_EQ(rink.imgIPyrCard(n).top(), rink.ImgPCards(n).top());
     EXPECT_EQ(rink.imgIPyrCard(n).height(), rink.ImgPCards(n).height());
   }

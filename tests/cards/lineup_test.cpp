@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "cards/lineup.h"
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -17,15 +18,16 @@ struct Lineup : RinkFixture {
     g().ComputerTeamName = "Essoreurs";
   }
   void Hand(int firstPosition, const std::array<CardIndex, 8>& kinds) {
-    for (int k = 0; k < 8; ++k) rink.DeckCards[static_cast<size_t>(firstPosition + k)] = kinds[static_cast<size_t>(k)];
+    for (int k = 0; k < 8; ++k) rink.state.DeckCards[static_cast<size_t>(firstPosition + k)] = kinds[static_cast<size_t>(k)];
   }
   std::array<int, 5> Counts() const {
-    return {rink.LineupDefenceCount, rink.LineupOffenceCount, rink.LineupRoughCount, rink.LineupWingCount,
-            rink.LineupCenterCount};
+    return {rink.state.LineupDefenceCount, rink.state.LineupOffenceCount, rink.state.LineupRoughCount, rink.state.LineupWingCount,
+            rink.state.LineupCenterCount};
   }
 };
 
-TEST_F(Lineup, ScriptedHandsAreRatedAndCommented) {
+// The rating is a function of the deck alone: no form is loaded.
+TEST(LineupRating, ScriptedHandsAreRatedAndCommented) {
   struct Case {
     const char* what;
     std::array<CardIndex, 8> hand;
@@ -62,25 +64,35 @@ TEST_F(Lineup, ScriptedHandsAreRatedAndCommented) {
        "Assistant Entraîneur, de très bon Compteurs"},
   };
   for (const Case& c : cases) {
-    Hand(1, c.hand);
-    rink.StarLine = c.starLine;
-    h.scriptDraw(2, 6);
-    rink.Player1Deck();
-    EXPECT_EQ(Counts(), c.counts) << c.what;
+    OneBased<CardIndex, DeckSize> deck;
+    for (int k = 0; k < 8; ++k) deck[9 + k] = c.hand[static_cast<size_t>(k)];
+    const LineupRating rating = RateHand(deck, 9, c.starLine, "Les Pingouins", "Essoreurs", false);
+    EXPECT_EQ(rating.counts, c.counts) << c.what;
     for (int line = 1; line <= 5; ++line)
-      EXPECT_EQ(rink.Lbl5ChoixLineup(line).caption(), c.lines[static_cast<size_t>(line - 1)] + team) << c.what;
-    EXPECT_EQ(rink.Lbl5ChoixLineup(6).caption(), c.lines[5]) << c.what;
-    EXPECT_EQ(rink.LblAsstCoach.caption(), c.comment) << c.what;
-    for (int line = 1; line <= 6; ++line) EXPECT_TRUE(rink.Lbl5ChoixLineup(line).visible());
+      EXPECT_EQ(rating.lines[static_cast<size_t>(line - 1)], c.lines[static_cast<size_t>(line - 1)] + team) << c.what;
+    EXPECT_EQ(rating.lines[5], c.lines[5]) << c.what;
+    EXPECT_EQ(rating.comment, c.comment) << c.what;
   }
+}
+
+TEST_F(Lineup, TheRatedHandIsShownOnTheSixLines) {
+  Hand(1, {1, 2, 4, 13, 14, 17, 30, 33});
+  rink.state.StarLine = "starOFF";
+  h.scriptDraw(2, 6);
+  rink.cards.Player1Deck();
+  EXPECT_EQ(Counts(), (std::array<int, 5>{0, 8, 1, 7, 8}));
+  EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), "OFFENSIVE 5 Étoiles dans Les Pingouins");
+  EXPECT_EQ(rink.Lbl5ChoixLineup(6).caption(), "Environ 50% du paquet examiné ");
+  EXPECT_EQ(rink.LblAsstCoach.caption(), "Assistant Entraîneur, de très bon Compteurs");
+  for (int line = 1; line <= 6; ++line) EXPECT_TRUE(rink.Lbl5ChoixLineup(line).visible());
   ExpectNoDrawMismatch();
 }
 
 TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
   Hand(1, {4, 27, 29, 3, 19, 2, 3, 19});  // ROBUSTE 4 stars first, then AILIERS 2 ... DÉFENSE 1
-  rink.StarLine = "starRough";
+  rink.state.StarLine = "starRough";
   h.scriptDraw(5, 6);
-  rink.Player1Deck();
+  rink.cards.Player1Deck();
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).foreColor(), 16776960u);
   EXPECT_EQ(rink.Lbl5ChoixLineup(2).foreColor(), 11298489u);
   EXPECT_EQ(rink.Lbl5ChoixLineup(4).foreColor(), 255u);
@@ -88,42 +100,42 @@ TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
   EXPECT_EQ(rink.LblAsstCoach.left(), 400);
   EXPECT_EQ(rink.Lbl5ChoixLineup(6).top(), 7000);
   h.scriptDraw(3, 6);
-  rink.Player1Deck();
+  rink.cards.Player1Deck();
   EXPECT_EQ(rink.LblAsstCoach.left(), 10300);
   EXPECT_EQ(rink.LblAsstCoach.top(), 6600);
 }
 
 TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {
   g().CombatMode = true;
-  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().MatchMode = MatchModeWord::HUMvsHUM;
   g().ComputerTeamName = "Les Pingouins";  // both teams carry the same name
   Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
   Hand(9, {1, 2, 4, 13, 14, 17, 30, 33});
-  rink.StarLine = "starOFF";
-  rink.Player1Deck();
+  rink.state.StarLine = "starOFF";
+  rink.cards.Player1Deck();
   const std::string side1Line = rink.Lbl5ChoixLineup(1).caption();
   EXPECT_EQ(side1Line, "OFFENSIVE Faible dans Les Pingouins");
   EXPECT_EQ(rink.Lbl5ChoixLineup(6).caption(), "Les Pingouins appuyer ici pour connaître vos joueurs");
-  EXPECT_EQ(rink.Label14.tag(), "OFFENSIVE 5 Étoiles dans Les Pingouins");
-  EXPECT_EQ(rink.Label20.tag(), "Les Pingouins");
+  EXPECT_EQ(rink.state.LineupStore[2].lines[0], "OFFENSIVE 5 Étoiles dans Les Pingouins");
+  EXPECT_EQ(rink.state.LineupShownNext, 2);
 
-  rink.lineup.Lbl5ChoixLineup_Click(6);
+  rink.cards.Lbl5ChoixLineup_Click(6);
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), "OFFENSIVE 5 Étoiles dans Les Pingouins");
   EXPECT_EQ(rink.LblAsstCoach.caption(), "Assistant Entraîneur, de très bon Compteurs");
-  rink.lineup.Lbl5ChoixLineup_Click(6);
+  rink.cards.Lbl5ChoixLineup_Click(6);
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), side1Line);
-  rink.lineup.Lbl5ChoixLineup_Click(3);
+  rink.cards.Lbl5ChoixLineup_Click(3);
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), side1Line);
 }
 
 TEST_F(Lineup, AgainstTheComputerTheSixthLineIsNoToggle) {
   Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
-  rink.StarLine = "starDEF";
-  rink.Player1Deck();
+  rink.state.StarLine = "starDEF";
+  rink.cards.Player1Deck();
   const std::string before = rink.Lbl5ChoixLineup(1).caption();
-  rink.lineup.Lbl5ChoixLineup_Click(6);
+  rink.cards.Lbl5ChoixLineup_Click(6);
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).caption(), before);
-  EXPECT_EQ(rink.Label8.tag(), "");  // the store is kept only on the two-sided board
+  EXPECT_EQ(rink.state.LineupStore[1], StoredRating{});  // the store is kept only on the two-sided board
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/card_table.h"
+#include "cards/shuffle.h"
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -21,6 +22,22 @@ struct Shuffle : RinkFixture {
     return static_cast<int>(std::count_if(log.begin(), log.end(), [n](const auto& d) { return d.n == n; }));
   }
 };
+
+// The verdict is a function of the shuffled order and the guard depth alone. The guard depths by draw:
+// 1 or 14 give 43, 2 or 13 50, 3 or 12 57, 4 or 11 64, 5 or 10 72, 6 or 9 79, 7 or 8 86.
+TEST(DeckVerdict, GuardDepthsAndTheTwoReasonsToRefuse) {
+  const int depths[15] = {0, 43, 50, 57, 64, 72, 79, 86, 86, 79, 72, 64, 57, 50, 43};
+  for (int d = 1; d <= 14; ++d) EXPECT_EQ(GuardDepthOf(d), depths[d]) << "draw " << d;
+
+  auto verdictOf = [](const DeckOrder& deck, int depth) {
+    return JudgeDeck(Permutation(std::vector<int>(deck.begin() + 1, deck.end())), depth);
+  };
+  EXPECT_FALSE(verdictOf(IdentityDeck(), 86).refused());
+  EXPECT_TRUE(verdictOf(NoFaceOffDealt(), 43).noFaceOffDealt);
+  EXPECT_FALSE(verdictOf(NoFaceOffDealt(), 43).periodCardTooNear);
+  EXPECT_TRUE(verdictOf(PeriodCardAt(64), 64).periodCardTooNear);
+  EXPECT_FALSE(verdictOf(PeriodCardAt(65), 64).refused());
+}
 
 TEST_F(Shuffle, AcceptanceRuleWithScriptedDecks) {
   struct Case {
@@ -40,17 +57,16 @@ TEST_F(Shuffle, AcceptanceRuleWithScriptedDecks) {
   };
   for (const Case& c : cases) {
     ScriptDeck(c.order, c.guardDraw);
-    rink.ShuffleDeck();
+    rink.cards.ShuffleDeck();
     EXPECT_EQ(Refused(), c.refused) << c.what;
     EXPECT_EQ(rink.TimerPeriod.enabled(), !c.refused) << c.what;
     EXPECT_EQ(rink.TimerPeriod.interval(), 3000);
     for (int p = 1; p <= DeckSize; ++p)
-      ASSERT_EQ(rink.DeckCards[static_cast<size_t>(p)], CardIndexOfNumber(c.order[static_cast<size_t>(p)])) << c.what;
+      ASSERT_EQ(rink.state.DeckCards[static_cast<size_t>(p)], CardIndexOfNumber(c.order[static_cast<size_t>(p)])) << c.what;
     rink.TimerPeriod.setEnabled(false);
   }
   ExpectNoDrawMismatch();
   EXPECT_FALSE(rink.imgPack.enabled());
-  EXPECT_EQ(g().ScratchCount, 0);
   EXPECT_EQ(g().ShowRound, 21);
   EXPECT_EQ(rink.LblOverCardz.caption(), "Distribuer les cartes plus haut");
   EXPECT_EQ(rink.LblOverCardz.foreColor(), 15786186u);
@@ -61,7 +77,7 @@ TEST_F(Shuffle, PeriodCardAtSixtyAgainstEachGuardDepth) {
   int refusals = 0;
   for (int g = 1; g <= 14; ++g) {
     ScriptDeck(PeriodCardAt(60), g);
-    rink.ShuffleDeck();
+    rink.cards.ShuffleDeck();
     const bool reaches = g == 4 || g == 11 || g == 5 || g == 10 || g == 6 || g == 9 || g == 7 || g == 8;
     EXPECT_EQ(Refused(), reaches) << "guard draw " << g;
     refusals += Refused();
@@ -73,14 +89,14 @@ TEST_F(Shuffle, PeriodCardAtSixtyAgainstEachGuardDepth) {
 TEST_F(Shuffle, RefusedDeckHidesTheDealButtonAndAcceptedOneShowsItAfterTheMessage) {
   rink.lblPlayerDeal.setVisible(true);
   ScriptDeck(NoFaceOffDealt(), 1);
-  rink.ShuffleDeck();
+  rink.cards.ShuffleDeck();
   EXPECT_FALSE(rink.lblPlayerDeal.visible());
   EXPECT_TRUE(rink.LblPeriodOver.visible());
   h.advance(5000);
   EXPECT_FALSE(rink.lblPlayerDeal.visible());  // no timer: the light show shuffles again
 
   ScriptDeck(IdentityDeck(), 1);
-  rink.ShuffleDeck();
+  rink.cards.ShuffleDeck();
   EXPECT_EQ(rink.LblPeriodOver.caption(), PlayersOnTheIce);
   EXPECT_DOUBLE_EQ(rink.LblPeriodOver.left(), rink.PicBxPUCK.width() / 2 - rink.LblPeriodOver.width() / 2);
   h.advance(2999);
@@ -95,42 +111,41 @@ TEST_F(Shuffle, HintOrderIsAPermutationDrawnOncePerExercise) {
   for (bool combat : {false, true}) {
     g().CombatMode = combat;
     const int hints = combat ? 23 : 22;
-    auto& buttons = FrmPeriod::get().ImgBtnz;
-    for (int k = 1; k <= 23; ++k) buttons(k).setTag("");
-    rink.ShuffleDeck();
-    std::set<std::string> tags;
-    for (int k = 1; k <= hints; ++k) tags.insert(buttons(k).tag());
-    std::set<std::string> expected;
-    for (int k = 1; k <= hints; ++k) expected.insert(std::to_string(k));
-    EXPECT_EQ(tags, expected);
+    auto& order = rink.state.HintOrder;
+    order.fill(0);
+    rink.cards.ShuffleDeck();
+    std::set<int> drawn;
+    for (int k = 1; k <= hints; ++k) drawn.insert(order[k]);
+    std::set<int> expected;
+    for (int k = 1; k <= hints; ++k) expected.insert(k);
+    EXPECT_EQ(drawn, expected);
     if (!combat) {
-      EXPECT_EQ(buttons(23).tag(), "");
+      EXPECT_EQ(order[23], 0);
     }
 
-    std::vector<std::string> before;
-    for (int k = 1; k <= hints; ++k) before.push_back(buttons(k).tag());
+    const auto before = order;
     h.chance().clearLog();
-    rink.ShuffleDeck();
+    rink.cards.ShuffleDeck();
     EXPECT_EQ(DrawsFrom(hints), 0) << "a re-shuffle draws no hint order";
-    for (int k = 1; k <= hints; ++k) EXPECT_EQ(buttons(k).tag(), before[static_cast<size_t>(k - 1)]);
+    EXPECT_EQ(order, before);
   }
 }
 
 TEST_F(Shuffle, AStarLineIsRatedOnlyForAnAcceptedDeck) {
-  rink.StarLine = "starDEF";
+  rink.state.StarLine = "starDEF";
   ScriptDeck(NoFaceOffDealt(), 1);
-  rink.ShuffleDeck();
+  rink.cards.ShuffleDeck();
   EXPECT_FALSE(rink.Lbl5ChoixLineup(1).visible());
   EXPECT_FALSE(rink.LblAsstCoach.visible());
 
   ScriptDeck(IdentityDeck(), 1);
-  rink.ShuffleDeck();
+  rink.cards.ShuffleDeck();
   EXPECT_TRUE(rink.Lbl5ChoixLineup(1).visible());
   EXPECT_TRUE(rink.LblAsstCoach.visible());
 
-  rink.StarLine.clear();
+  rink.state.StarLine.clear();
   ScriptDeck(IdentityDeck(), 1);
-  rink.ShuffleDeck();
+  rink.cards.ShuffleDeck();
   EXPECT_FALSE(rink.Lbl5ChoixLineup(6).visible());
   EXPECT_FALSE(rink.LblAsstCoach.visible());
 }

@@ -63,7 +63,7 @@ struct ExerciseSetup : RinkFixture {
 
   void Run(const SetupDraws& d) {
     Script(d);
-    rink.IceAdvantage();
+    rink.match.IceAdvantage();
     EXPECT_FALSE(h.chance().pending()) << "every scripted draw was used";
     ExpectNoDrawMismatch();
   }
@@ -73,7 +73,7 @@ struct ExerciseSetup : RinkFixture {
 TEST_F(ExerciseSetup, HomeIceDraw) {
   struct Case {
     int first, group;
-    const char* home;
+    TurnCode home;
   };
   for (const Case& c : {Case{3, 1, TurnCode::PlyrTurn}, Case{3, 3, TurnCode::CompTurn}, Case{2, 1, TurnCode::CompTurn},
                         Case{2, 3, TurnCode::PlyrTurn}, Case{4, 39, TurnCode::PlyrTurn},
@@ -84,8 +84,8 @@ TEST_F(ExerciseSetup, HomeIceDraw) {
     d.homeGroup = c.group;
     Run(d);
     EXPECT_EQ(g().HomeSide, c.home) << c.first << " " << c.group;
-    EXPECT_EQ(rink.TurnSide, c.home) << "the home team plays first";
-    EXPECT_EQ(g().HomeTeamName, c.home == std::string(TurnCode::PlyrTurn) ? "Les Pingouins" : "Essoreurs");
+    EXPECT_EQ(rink.state.TurnSide, c.home) << "the home team plays first";
+    EXPECT_EQ(g().HomeTeamName, c.home == TurnCode::PlyrTurn ? "Les Pingouins" : "Essoreurs");
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(ExerciseSetup, TuneBurnStyleStallingLimitAndCallout) {
     int u;
     const char* tune;
     const char* burnStyle;
-    const char* computerStyle;  // LblCom.Tag for "Essoreurs"
+    const char* computerStyle;  // the computer team's burn style for "Essoreurs"
   };
   const Case cases[] = {
       {1, "prdmoon6m27s", "ONEway", "ONEway"},  {2, "prdcane2m52s", "AlterWays", "kept"},
@@ -104,13 +104,13 @@ TEST_F(ExerciseSetup, TuneBurnStyleStallingLimitAndCallout) {
       {9, "prdcane2m52s", "AlterWays", "kept"}, {10, "prdmapl2m52s", "TWOways", "TWOways"},
   };
   for (const Case& c : cases) {
-    rink.LblCom.setTag("kept");
+    rink.state.TeamBurnStyle = BurnStyle::none;
     SetupDraws d;
     d.tune = d.burnStyle = c.u;
     Run(d);
     EXPECT_EQ(g().NextTune, c.tune) << c.u;
-    EXPECT_EQ(FrmPeriod::get().ImgREFwho(40).tag(), c.burnStyle) << c.u;
-    EXPECT_EQ(rink.LblCom.tag(), c.computerStyle) << c.u;
+    EXPECT_EQ(word(rink.state.DiscardStyle), c.burnStyle) << c.u;
+    EXPECT_EQ(word(rink.state.TeamBurnStyle), std::string(c.computerStyle) == "kept" ? "" : c.computerStyle) << c.u;
   }
   struct Limit {
     int u;
@@ -123,8 +123,8 @@ TEST_F(ExerciseSetup, TuneBurnStyleStallingLimitAndCallout) {
     SetupDraws d;
     d.stalling = d.callout = c.u;
     Run(d);
-    EXPECT_EQ(rink.ImgDisYN.tag(), c.limit) << c.u;
-    EXPECT_EQ(rink.TimerCardIcoAnim.tag(), c.callout) << c.u;
+    EXPECT_EQ(std::to_string(rink.state.BurnLimitTag), c.limit) << c.u;
+    EXPECT_EQ(rink.state.MateCalloutTag, c.callout) << c.u;
   }
 }
 
@@ -146,13 +146,13 @@ TEST_F(ExerciseSetup, SideLayoutAndExerciseLength) {
     d.length = c.length;
     Run(d);
     const bool odd = std::string(c.layout) == "ODD";
-    EXPECT_EQ(rink.SideLayout, c.layout);
+    EXPECT_EQ(word(rink.state.SideLayout), c.layout);
     EXPECT_EQ(g().MatchStyle, odd ? 1 : 2);
     EXPECT_EQ(g().ExerciseTicksLeft, c.ticks);
     EXPECT_EQ(rink.LblTime2.caption(), c.shown);
     EXPECT_EQ(rink.LblYou.left(), odd ? 40 : 10180);
     EXPECT_EQ(rink.LblCom.left(), odd ? 10180 : 40);
-    EXPECT_EQ(rink.ShowBackward, !odd);
+    EXPECT_EQ(rink.state.ShowBackward, !odd);
   }
 }
 
@@ -170,16 +170,16 @@ TEST_F(ExerciseSetup, BurnCapsFollowTheirColumns) {
     d.caps[static_cast<size_t>(c.row)] = c.u;
     Run(d);
     if (c.row == 6) {
-      EXPECT_EQ(rink.Caps.DiscardCapBS, c.first) << c.u;
-      EXPECT_EQ(rink.Caps.DiscardCapOZ, c.second) << c.u;
+      EXPECT_EQ(rink.state.Caps.DiscardCapBS, c.first) << c.u;
+      EXPECT_EQ(rink.state.Caps.DiscardCapOZ, c.second) << c.u;
     } else {
-      EXPECT_EQ(rink.Caps.DiscardCapSCRS, c.first) << c.u;
+      EXPECT_EQ(rink.state.Caps.DiscardCapSCRS, c.first) << c.u;
     }
   }
   SetupDraws d;
   d.caps = {2, 4, 1, 3, 2, 1, 1, 4, 1, 3, 3, 4};
   Run(d);
-  const DiscardCaps& caps = rink.Caps;
+  const DiscardCaps& caps = rink.state.Caps;
   EXPECT_EQ(caps.DiscardCapFO, 8);
   EXPECT_EQ(caps.DiscardCapPSS, 7);
   EXPECT_EQ(caps.DiscardCapCHK, 8);
@@ -224,8 +224,8 @@ TEST_F(ExerciseSetup, BoardColoursAndTheCometsWords) {
     d.cometColour = c.w;
     d.cometWay = c.w;
     Run(d);
-    EXPECT_EQ(rink.ShowState, c.word) << c.w;
-    EXPECT_EQ(rink.TimerRnkRimPS.tag(), c.w == 3 || c.w == 6 || c.w == 2 ? "Top--->" : "<---Top") << c.w;
+    EXPECT_EQ(word(rink.state.ShowState), c.word) << c.w;
+    EXPECT_EQ(rink.state.CometWay, c.w == 3 || c.w == 6 || c.w == 2 ? "Top--->" : "<---Top") << c.w;
   }
   SetupDraws d;
   d.clock = 15;
@@ -238,7 +238,7 @@ TEST_F(ExerciseSetup, BoardColoursAndTheCometsWords) {
   EXPECT_EQ(rink.LblTime2.toolTipText(), "horloge Exercice sans arrêt");
   EXPECT_EQ(rink.LblBoardTtl.foreColor(), forms::rgb(243, 251, 254));
   EXPECT_EQ(rink.ShapeCompte.borderColor(), forms::rgb(1, 128, 254));
-  EXPECT_EQ(rink.ImgSBLftB.tag(), "Seven");
+  EXPECT_EQ(rink.state.StoppageLimit, 7) << "Seven";
 }
 
 TEST_F(ExerciseSetup, JoueurZukKeepsHomeIceInEveryExercise) {
@@ -248,30 +248,30 @@ TEST_F(ExerciseSetup, JoueurZukKeepsHomeIceInEveryExercise) {
   d.homeGroup = 3;  // the draw gives home ice to side 2
   Run(d);
   EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
-  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
   Run(SetupDraws{});  // a rematch
-  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
 }
 
 TEST_F(ExerciseSetup, SecondPlayerZukHasHomeIceOnlyWhenHoldingSide2) {
   g().Player2TeamName = "JOUEUR ZUK";
   g().CombatMode = true;
-  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().MatchMode = MatchModeWord::HUMvsHUM;
   g().ComputerTeamName = "JOUEUR ZUK";
   SetupDraws d;
   d.homeGroup = 1;  // the draw gives home ice to side 1
   Run(d);
-  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
 
   // Against the computer the stored name matches no side: the set-up draws home ice so a side plays first.
   g().CombatMode = false;
-  Form2::get().Label1.setTag("");
+  g().MatchMode = MatchModeWord::none;
   g().ComputerTeamName = "Essoreurs";
   SetupDraws rematch;
   rematch.homeAgain = {2, 1};  // LAST with group A: side 2
   Run(rematch);
-  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   EXPECT_EQ(g().HomeTeamName, "Essoreurs");
 }
 
@@ -279,21 +279,21 @@ TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
   SetupDraws d;
   d.homeGroup = 3;  // side 2
   Run(d);
-  ASSERT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  ASSERT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   for (int k = 0; k < 3; ++k) {
     SetupDraws again;
     again.side = k + 1;
     Run(again);  // no home draw is scripted: it would leave a draw unused or out of range
-    EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+    EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   }
   // A new game after an exercise (MatchStyle still 1 or 2): the name is cleared and drawn again.
   g().NewGamePending = true;
   SetupDraws fresh;
   fresh.homeAgain = {3, 1};  // FIRST with group A: side 1
   Script(fresh);
-  rink.NewPeriod();
+  rink.match.NewPeriod();
   ExpectNoDrawMismatch();
-  EXPECT_EQ(rink.TurnSide, TurnCode::PlyrTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
   EXPECT_FALSE(g().NewGamePending);
 }
 
@@ -304,15 +304,15 @@ TEST_F(ExerciseSetup, TeamsOfTheSameNameAreToldApartBySide) {
   d.homeGroup = 3;  // side 2
   d.side = 2;       // ODD: side 1 at the left, so the home side is on the right
   Run(d);
-  EXPECT_EQ(rink.TurnSide, TurnCode::CompTurn);
+  EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   EXPECT_EQ(rink.LblBoardTtl.caption(), "  VISITEUR     DOMICILE");
-  EXPECT_EQ(FrmPeriod::get().ImgPeriod.tag(), "HT-Cmp-Right");
+  EXPECT_EQ(rink.state.PeriodPicTag, "HT-Cmp-Right");
   EXPECT_EQ(rink.LblHomeSOG.left(), 1640);
 }
 
 TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
   g().CombatMode = true;
-  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().MatchMode = MatchModeWord::HUMvsHUM;
   struct Case {
     int side;  // 2: ODD, 1: EVEN
     int homeGroup;
@@ -326,19 +326,19 @@ TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
     d.homeGroup = c.homeGroup;
     d.combatChoice = 3;
     Run(d);
-    EXPECT_EQ(rink.TeamBackPlyr, c.backPlyr);
-    EXPECT_EQ(rink.TeamBackComp, c.backComp);
-    EXPECT_EQ(rink.TeamBlinkPlyr, c.backPlyr + 51);
+    EXPECT_EQ(rink.state.TeamBackPlyr, c.backPlyr);
+    EXPECT_EQ(rink.state.TeamBackComp, c.backComp);
+    EXPECT_EQ(rink.state.TeamBlinkPlyr, c.backPlyr + 51);
     EXPECT_EQ(rink.Frame1Human.left(), c.frame1Left);
     EXPECT_EQ(rink.Frame2Human.left(), 8000 - c.frame1Left);
-    EXPECT_EQ(Form2::get().Label3.tag(), "choiceTWO");
+    EXPECT_EQ(word(rink.state.CombatChoiceTag), "choiceTWO");
     EXPECT_EQ(rink.LblYou.foreColor(), c.homeGroup == 1 ? forms::colors::White : forms::colors::Yellow);
   }
 }
 
 TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
   Run(SetupDraws{});
-  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::Completed);
+  EXPECT_EQ(word(g().RinkLoadHandshake), "Completed");
   EXPECT_TRUE(rink.visible());
   EXPECT_TRUE(rink.enabled());
   EXPECT_TRUE(rink.ImgCDtime.visible());
@@ -346,12 +346,12 @@ TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
   EXPECT_EQ(rink.TimerToutUsage.interval(), 1000);
   EXPECT_EQ(g().GlowTarget, "Shuffle");
   EXPECT_TRUE(g().FormLoadedFlags.RinkSPOTSetYLWLoaded);
-  EXPECT_EQ(rink.LblTime2.tag(), "PRD begin");
+  EXPECT_TRUE(rink.state.PeriodNotBegun) << "PRD begin";
   EXPECT_EQ(rink.lblRemain.caption(), "144");
-  EXPECT_EQ(rink.CardsDrawn, 0);
-  EXPECT_EQ(rink.NextOptions[16], 0);
-  EXPECT_EQ(rink.ImgScrPlyr.tag(), "empty");
-  EXPECT_EQ(rink.ImgDscrd.tag(), "NoPlyrNo");
+  EXPECT_EQ(rink.state.CardsDrawn, 0);
+  EXPECT_EQ(rink.state.NextOptions[16], 0);
+  EXPECT_TRUE(rink.state.NoPlayYet) << "empty";
+  EXPECT_TRUE(rink.state.NoBurnYet) << "NoPlyrNo";
   EXPECT_FALSE(rink.imgPack.enabled());
   EXPECT_FALSE(rink.ImgPCards(3).enabled());
   EXPECT_EQ(rink.ImgPCards(8).left(), 9990);
@@ -362,10 +362,10 @@ TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
 TEST_F(ExerciseSetup, WithTheCountDownLoadedOnlyThePacingIsDrawn) {
   g().FormLoadedFlags.FormCountDownLoaded = true;
   Run(SetupDraws{});
-  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::Completed);
+  EXPECT_EQ(word(g().RinkLoadHandshake), "Completed");
   EXPECT_FALSE(rink.TimerToutUsage.enabled());
-  EXPECT_EQ(rink.ShapeComet.tag(), "YLWrimFirst");
-  EXPECT_EQ(rink.StepY, 3);
+  EXPECT_EQ(rink.state.CometTag, "YLWrimFirst");
+  EXPECT_EQ(rink.state.StepY, 3);
 }
 
 }  // namespace

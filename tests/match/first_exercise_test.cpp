@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/card_model.h"
 #include "cards/card_table.h"
+#include "shared/picture_library.h"
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -27,7 +29,7 @@ struct FirstExercise : RinkFixture {
   // As the count-down: the set-up at its sixth second; then the show offers "Brasser", the user presses
   // it, the first deck is refused and the show shuffles again until the deal button shows.
   void SetUpAndShuffle() {
-    rink->IceAdvantage();
+    rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(NoFaceOffDealt(), 1);
     ScriptHints(g().CombatMode ? 23 : 22);
@@ -41,26 +43,26 @@ struct FirstExercise : RinkFixture {
   }
 
   void Deal() {
-    const int before = rink->turnHub.Dispatches;
+    const int before = rink->match.hub.Dispatches;
     h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this, before] { return rink->turnHub.Dispatches > before; }, 60000));
+    ASSERT_TRUE(h.runUntil([this, before] { return rink->match.hub.Dispatches > before; }, 60000));
   }
 };
 
 TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   SetUpAndShuffle();
-  const std::string home = rink->TurnSide;
+  const TurnCode home = rink->state.TurnSide;
   h.startTrace();
   const auto dealStart = h.now();
   Deal();
 
   // 32 cards in slot order from a fresh deck.
-  EXPECT_EQ(rink->CardsDrawn, 32);
+  EXPECT_EQ(rink->state.CardsDrawn, 32);
   for (int n = 1; n <= 32; ++n) {
     const CardIndex kind = CardIndexOfNumber(n);
-    EXPECT_EQ(rink->DeckCards[static_cast<size_t>(n)], kind);
-    EXPECT_EQ(rink->HandCodes[static_cast<size_t>(n)], rink->GetCardCode(kind)) << "place " << n;
-    EXPECT_EQ(rink->HandKeys[static_cast<size_t>(n)], cardKind(kind).key) << "place " << n;
+    EXPECT_EQ(rink->state.DeckCards[static_cast<size_t>(n)], kind);
+    EXPECT_EQ(rink->state.HandCodes[static_cast<size_t>(n)], GetCardCode(kind)) << "place " << n;
+    EXPECT_EQ(rink->state.HandKeys[static_cast<size_t>(n)], cardKind(kind).key) << "place " << n;
   }
   EXPECT_EQ(rink->lblRemain.caption(), "112");
   EXPECT_EQ(rink->imgPack.toolTipText(), "Restent 112");
@@ -84,19 +86,19 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
     EXPECT_GE(moving->time, previousLanding) << "card " << n << " starts after the card before it landed";
     previousLanding = rows.back().time;
   }
-  EXPECT_EQ(rink->FlyCardNo, 9);
-  EXPECT_EQ(rink->FlyHolderNo, 8);
+  EXPECT_EQ(rink->state.FlyCardNo, 9);
+  EXPECT_EQ(rink->state.FlyHolderNo, 8);
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokScardeal"), 8);
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokSshuffle"), 1);
 
   // The turn goes to the hub, the home side first; the exercise clock runs.
-  EXPECT_EQ(rink->turnHub.Dispatches, 1);
-  EXPECT_EQ(rink->turnHub.LastTurnSide, home);
+  EXPECT_EQ(rink->match.hub.Dispatches, 1);
+  EXPECT_EQ(rink->match.hub.LastTurnSide, home);
   EXPECT_TRUE(rink->TimerOveride.enabled());
   EXPECT_TRUE(FrmPeriod::get().Timer20min.enabled());
-  EXPECT_EQ(rink->LblTime2.tag(), "");
-  EXPECT_EQ(rink->ShowState, ShowStateWord::DanseButFini);
-  EXPECT_EQ(rink->lblPlayerDeal.tag(), "LOCK");
+  EXPECT_FALSE(rink->state.PeriodNotBegun);
+  EXPECT_EQ(rink->state.ShowState, ShowStateWord::DanseButFini);
+  EXPECT_TRUE(rink->state.DealLocked);
   EXPECT_FALSE(rink->lblPlayerDeal.visible());
   EXPECT_FALSE(rink->LblShuffle.visible());
   EXPECT_TRUE(rink->PicBxPUCK.visible());
@@ -105,20 +107,20 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   EXPECT_EQ(rink->ImgSBCIL.left(), 3420);
 
   // The hints were drawn once, at the first shuffle.
-  for (int k = 1; k <= 22; ++k) EXPECT_EQ(FrmPeriod::get().ImgBtnz(k).tag(), std::to_string(k));
+  for (int k = 1; k <= 22; ++k) EXPECT_EQ(rink->state.HintOrder[k], k);
 
   // The opening line-up runs on the worker timer and the show stays over.
-  EXPECT_EQ(rink->GameFlags[33], FlagOn);
+  EXPECT_TRUE(rink->state.GameFlags[33]);
   h.advance(3000);
-  EXPECT_EQ(rink->GameFlags[33], 0);
+  EXPECT_FALSE(rink->state.GameFlags[33]);
   EXPECT_FALSE(rink->TimerToutUsage.enabled());
   EXPECT_FALSE(rink->LblShuffle.visible());
-  EXPECT_EQ(rink->turnHub.Dispatches, 1);
+  EXPECT_EQ(rink->match.hub.Dispatches, 1);
 }
 
 TEST_F(FirstExercise, RinkAfterTheDealPicture) {
   // A deck as chance gives it, for a board that looks like a real one.
-  rink->IceAdvantage();
+  rink->match.IceAdvantage();
   ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
@@ -130,22 +132,22 @@ TEST_F(FirstExercise, RinkAfterTheDealPicture) {
 TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   SetUpAndShuffle();
   Deal();
-  const std::string home = g().HomeSide;
+  const TurnCode home = g().HomeSide;
   FrmPeriod::get().TimerRevanche.setEnabled(true);
   h.advance(3000);
   EXPECT_FALSE(FrmPeriod::get().TimerRevanche.enabled());
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
   EXPECT_EQ(h.sounds().back(), "PokPRD");
   EXPECT_EQ(g().HomeSide, home);
-  EXPECT_EQ(rink->TurnSide, home);
-  EXPECT_EQ(rink->CardsDrawn, 0);
+  EXPECT_EQ(rink->state.TurnSide, home);
+  EXPECT_EQ(rink->state.CardsDrawn, 0);
   for (int n = 1; n <= 16; ++n) {
     EXPECT_FALSE(rink->imgIPyrCard(n).picture());
-    EXPECT_EQ(rink->PlyrSlotsToFill[static_cast<size_t>(n)], 0);
+    EXPECT_FALSE(rink->state.PlyrSlotsToFill[n]);
   }
   EXPECT_FALSE(rink->imgIPyrCard(3).visible());
   EXPECT_EQ(rink->imgIPyrCard(3).left(), rink->imgPack.left());
-  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::Completed) << "no rink-loading step in a rematch";
+  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::Completed) << "no rink-loading step in a rematch";
   EXPECT_TRUE(rink->TimerToutUsage.enabled()) << "Debute1Go starts the next exercise's show";
 
   // The next exercise shuffles and deals from a fresh deck; the home-ice announcement shows again.
@@ -156,23 +158,23 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   EXPECT_TRUE(rink->LblIceAdv.visible());
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
   Deal();
-  EXPECT_EQ(rink->CardsDrawn, 32);
-  EXPECT_EQ(rink->turnHub.Dispatches, 2);
+  EXPECT_EQ(rink->state.CardsDrawn, 32);
+  EXPECT_EQ(rink->match.hub.Dispatches, 2);
 }
 
 TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
   g().ComputerTeamName = "Les Pingouins";  // both teams carry one name
-  rink->IceAdvantage();
+  rink->match.IceAdvantage();
   g().HomeSide = TurnCode::CompTurn;
-  rink->shuffleButton.LblShuffle_Click();
+  rink->match.LblShuffle_Click();
   EXPECT_EQ(rink->LblIceAdv.caption(), "Les Les Pingouins sont l'Équipe à Domicile, hourra!");
   EXPECT_TRUE(rink->LblIceAdv.visible());
   h.advance(4000);
   EXPECT_FALSE(rink->LblIceAdv.visible());
   g().HomeSide = TurnCode::PlyrTurn;
-  rink->shuffleButton.LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
+  rink->match.LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
   EXPECT_FALSE(rink->LblIceAdv.visible());
-  EXPECT_EQ(rink->NextOptions[1], 17);
+  EXPECT_EQ(rink->state.NextOptions[1], 17);
   EXPECT_EQ(rink->LblOpsNxt1(1).caption(), "Mise au Jeu");
   EXPECT_EQ(rink->LblOpsNxt1(2).caption(), "Hide");
 }
@@ -180,46 +182,40 @@ TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
 TEST_F(FirstExercise, PlainFacesFlyShowingTheBack) {
   g().PlainCardFronts = true;
   SetUpAndShuffle();
-  // Pictures told apart: a back, and a face per kind in each list.
+  // Pictures are told apart by identity: the library gives one picture per kind and face style.
   const auto back = forms::solidPicture(130, 231, 0xFF203060, "back");
   rink->imgBack.setPicture(back);
-  rink->ChxClrCrds.clear();
-  auto& deck = FrmPeriod::get().CardDeck;
-  deck.clear();
-  for (const CardKind& kind : CardTable) {
-    rink->ChxClrCrds.add(forms::solidPicture(130, 231, 0xFF000000u + static_cast<unsigned>(kind.index)), kind.key);
-    deck.add(forms::solidPicture(130, 231, 0xFF100000u + static_cast<unsigned>(kind.index)), kind.key, kind.title);
-  }
   h.click("HockeyRXForm", "lblPlayerDeal");
-  ASSERT_TRUE(rink->dealFlights.flying());
+  ASSERT_TRUE(rink->cards.flying());
   EXPECT_EQ(rink->imgIPyrCard(1).picture(), back);
-  EXPECT_EQ(rink->imgIPyrCard(16).picture(), rink->ChxClrCrds.picture(CardIndexOfNumber(1)));
-  ASSERT_TRUE(h.runUntil([this] { return rink->turnHub.Dispatches > 0; }, 60000));
+  EXPECT_EQ(rink->imgIPyrCard(16).picture(), library::PlainFace(CardIndexOfNumber(1)));
+  ASSERT_TRUE(h.runUntil([this] { return rink->match.hub.Dispatches > 0; }, 60000));
   for (int n = 1; n <= 8; ++n) {
-    EXPECT_EQ(rink->imgIPyrCard(n).picture(), rink->ChxClrCrds.picture(CardIndexOfNumber(n))) << n;
+    EXPECT_EQ(rink->imgIPyrCard(n).picture(), library::PlainFace(CardIndexOfNumber(n))) << n;
     EXPECT_TRUE(rink->LblPyrCard(n).visible());
-    EXPECT_EQ(rink->LblPyrCard(n).backColor(), Form2::get().LblCrdClrXNV.backColor());
+    EXPECT_EQ(rink->LblPyrCard(n).backColor(), g().CardPlateColour);
   }
   EXPECT_FALSE(rink->imgIPyrCard(16).picture() == back);
-  for (int n = 9; n <= 16; ++n) EXPECT_EQ(rink->imgICmpCard(n - 8).picture(), deck.picture(CardIndexOfNumber(n)));
-  EXPECT_EQ(rink->imgIPyrCard(9).picture(), deck.picture(CardIndexOfNumber(17)));
+  for (int n = 9; n <= 16; ++n)
+    EXPECT_EQ(rink->imgICmpCard(n - 8).picture(), library::CardFace(CardIndexOfNumber(n)));
+  EXPECT_EQ(rink->imgIPyrCard(9).picture(), library::CardFace(CardIndexOfNumber(17)));
 }
 
 TEST_F(FirstExercise, TwoSidedDealSlidesTheHandsInsteadOfFlying) {
   g().CombatMode = true;
-  Form2::get().Label1.setTag(MatchMode::HUMvsHUM);
+  g().MatchMode = MatchModeWord::HUMvsHUM;
   SetUpAndShuffle();
   const auto back = forms::solidPicture(130, 231, 0xFF203060, "back");
   rink->imgBack.setPicture(back);
   const bool side1Left = rink->Frame1Human.left() < 500;
   h.click("HockeyRXForm", "lblPlayerDeal");
-  EXPECT_FALSE(rink->dealFlights.flying());
-  EXPECT_EQ(rink->CardsDrawn, 32);
-  EXPECT_EQ(rink->turnHub.Dispatches, 0) << "the slide hands the turn on";
+  EXPECT_FALSE(rink->cards.flying());
+  EXPECT_EQ(rink->state.CardsDrawn, 32);
+  EXPECT_EQ(rink->match.hub.Dispatches, 0) << "the slide hands the turn on";
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokScardeal"), 0);
   EXPECT_EQ(rink->ImgPCards(4).picture(), back);
   EXPECT_TRUE(rink->Tmr2JCrdsNV.enabled());
-  EXPECT_EQ(rink->Tmr2JCrdsNV.tag(), side1Left ? "StartPRD" : "Start2PRD");
+  EXPECT_EQ(word(rink->state.TwoSidedSlide), side1Left ? "StartPRD" : "Start2PRD");
   EXPECT_EQ(rink->Img1Human(1).left(), side1Left ? -700 : 4200);
   EXPECT_TRUE(rink->Frame1Human.visible());
   EXPECT_TRUE(rink->Frame2Human.visible());
@@ -227,12 +223,12 @@ TEST_F(FirstExercise, TwoSidedDealSlidesTheHandsInsteadOfFlying) {
 
 TEST_F(FirstExercise, AUsedUpDeckIsDealtAgainFromTheTop) {
   SetUpAndShuffle();
-  rink->CardsDrawn = 144;
+  rink->state.CardsDrawn = 144;
   rink->imgPack.setVisible(false);
   Deal();
   EXPECT_TRUE(rink->imgPack.visible());
-  EXPECT_EQ(rink->CardsDrawn, 32);
-  EXPECT_EQ(rink->HandKeys[1], cardKind(CardIndexOfNumber(1)).key);
+  EXPECT_EQ(rink->state.CardsDrawn, 32);
+  EXPECT_EQ(rink->state.HandKeys[1], cardKind(CardIndexOfNumber(1)).key);
 }
 
 TEST_F(FirstExercise, TheExerciseClockCountsDownAndEndsTheExerciseOnce) {
@@ -240,10 +236,11 @@ TEST_F(FirstExercise, TheExerciseClockCountsDownAndEndsTheExerciseOnce) {
   Deal();
   g().ExerciseTicksLeft = 60;
   auto& clock = FrmPeriod::get().Timer20min;
+  const auto& clockTag = g().ExerciseClockTag;
   ASSERT_TRUE(h.runUntil([this] { return rink->LblTime2.caption() == "04 : 55"; }, 4500));
   h.advance(12 * 4500);
   EXPECT_EQ(rink->LblTime2.caption(), "03 : 55");
-  ASSERT_TRUE(h.runUntil([&] { return clock.tag() == "season"; }, 60 * 4500));
+  ASSERT_TRUE(h.runUntil([&] { return word(clockTag) == "season"; }, 60 * 4500));
   EXPECT_EQ(rink->LblTime2.caption(), "00 : 00");
   h.advance(2 * 4500);
   EXPECT_FALSE(g().PeriodOver);

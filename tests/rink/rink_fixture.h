@@ -46,7 +46,7 @@ struct RinkFixture : ::testing::Test {
   // hidden with the handshake at "initiate".
   game::HockeyRXForm& LoadRink() {
     game::FrmPeriod::get().load();
-    game::Form2::get().Label6.setTag(game::RinkLoadHandshake::initiate);
+    game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
     auto& rink = game::HockeyRXForm::get();
     rink.load();
     return rink;

@@ -9,6 +9,13 @@ using namespace rinktest;
 
 using RinkForm = RinkFixture;
 
+// Any subsystem shows the banners; this one only lets the tests call them.
+struct Banners : MatchPart {
+  explicit Banners(HockeyRXForm& rink) : MatchPart({rink.state, rink, rink.contracts}) {}
+  using MatchPart::ShowRinkBanner;
+  using MatchPart::ShowSideBanner;
+};
+
 // A main menu stand-in, to see the rink close it.
 class MenuPage2 : public forms::FormOf<MenuPage2> {
  public:
@@ -26,7 +33,7 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   auto& rink = LoadRink();
   EXPECT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_FALSE(g().FormLoadedFlags.MenuPage2Loaded);
-  EXPECT_EQ(Form2::get().Label6.tag(), RinkLoadHandshake::NEW_GAME_ONLY);
+  EXPECT_EQ(word(g().RinkLoadHandshake), "NEW GAME ONLY");
   EXPECT_EQ(rink.caption(), "Patinoire Rondelix");
   EXPECT_EQ(rink.width(), 11970);
   EXPECT_EQ(rink.height(), 8980);
@@ -39,7 +46,6 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_EQ(g().MatchStyle, 0);
   EXPECT_EQ(g().PlyrScore, 0);
   EXPECT_EQ(rink.LblUScr.caption(), "0");
-  EXPECT_EQ(rink.LblCrdVlu.caption(), "");
   EXPECT_FALSE(rink.puck.visible());
   EXPECT_EQ(rink.PuckVX, 200);
   EXPECT_EQ(rink.LblShuffle.left(), 5340);
@@ -69,15 +75,15 @@ TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
 
 TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
   auto& rink = LoadRink();
-  Form2::get().Label1.setBackColor(0x00FEF9EB);
-  rink.ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", "BLACK");
+  g().RinkColour = 0x00FEF9EB;
+  Banners(rink).ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", PulseBaseWord::BLACK);
   EXPECT_TRUE(rink.LblPeriodOver.visible());
   EXPECT_EQ(rink.LblPeriodOver.caption(), "JOUÉZ, Essoreurs");
   EXPECT_EQ(rink.LblPeriodOver.font().size, 14);
   EXPECT_EQ(rink.LblPeriodOver.backColor(), 0x00FEF9EBu);
   EXPECT_DOUBLE_EQ(rink.LblPeriodOver.left(), 7995.0 / 2 - rink.LblPeriodOver.width() / 2);
-  EXPECT_EQ(rink.ScoreAirHCom.tag(), "BLACK");
-  EXPECT_EQ(rink.TimerMSGcolor.tag(), "GO");
+  EXPECT_EQ(word(rink.state.PulseBaseTag), "BLACK");
+  EXPECT_EQ(word(rink.state.PulseCueTag), "GO");
   EXPECT_TRUE(rink.TimerMSGcolor.enabled());
 }
 
@@ -85,17 +91,18 @@ TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {
   auto& rink = LoadRink();
   g().PlayerTeamName = g().ComputerTeamName = "Les Pingouins";
   g().HomeSide = TurnCode::CompTurn;
-  rink.ShowSideBanner(rink.Label1Human, 12, "JOUÉZ, Les Pingouins");
+  Banners banners(rink);
+  banners.ShowSideBanner(rink.Label1Human, 12, "JOUÉZ, Les Pingouins");
   EXPECT_EQ(rink.Label1Human.foreColor(), forms::colors::Black);
-  EXPECT_EQ(rink.ScoreAirHCom.tag(), "BLACK");
-  EXPECT_EQ(rink.Label1Human.tag(), "Label1Human");
+  EXPECT_EQ(word(rink.state.PulseBaseTag), "BLACK");
+  EXPECT_EQ(word(rink.state.PulseLabelTag), "Label1Human");
   rink.TimerMSGcolor.setEnabled(false);
-  rink.ShowSideBanner(rink.Label2Human, 10, " CARTES NEUVES");
+  banners.ShowSideBanner(rink.Label2Human, 10, " CARTES NEUVES");
   EXPECT_EQ(rink.Label2Human.foreColor(), forms::colors::Red);
-  EXPECT_EQ(rink.ScoreAirHCom.tag(), "RED");
-  EXPECT_EQ(rink.Label1Human.tag(), "Label2Human");
+  EXPECT_EQ(word(rink.state.PulseBaseTag), "RED");
+  EXPECT_EQ(word(rink.state.PulseLabelTag), "Label2Human");
   EXPECT_TRUE(rink.TimerMSGcolor.enabled());
-  EXPECT_EQ(rink.TimerMSGcolor.tag(), "GO");
+  EXPECT_EQ(word(rink.state.PulseCueTag), "GO");
 }
 
 }  // namespace

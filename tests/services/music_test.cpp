@@ -24,9 +24,9 @@ struct Music : ::testing::Test {
     g().CurrentTune.clear();
     h.midi().commands.clear();
   }
-  void request(const std::string& context, const std::string& tune, bool switchMusic = true) {
-    if (switchMusic) f2.ImgHidePuzz.setTag("switch");
-    f2.MMControl1.setTag(context);
+  void request(game::MusicContextWord context, const std::string& tune, bool switchMusic = true) {
+    if (switchMusic) g().MusicSwitch = game::MusicSwitchWord::switchTune;
+    g().MusicContext = context;
     g().NextTune = tune;
     game::xMidiJoue();
   }
@@ -36,19 +36,19 @@ struct Music : ::testing::Test {
 
 TEST_F(Music, SwitchingPlaysTheRequestedPiece) {
   g().FormLoadedFlags.HockeyRXFormLoaded = true;
-  request("RDXmidi", "prdcane2m52s");
+  request(game::MusicContextWord::RDXmidi, "prdcane2m52s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);
   EXPECT_EQ(g().CurrentTune, "prdcane2m52s");
   EXPECT_TRUE(g().MusicOn);
-  EXPECT_EQ(f2.ImgHidePuzz.tag(), "");
+  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
   EXPECT_EQ(f2.MMControl1.Length(), 172000);
 }
 
 TEST_F(Music, MusicSwitchedOffLeavesTheDeviceClosed) {
   g().FormLoadedFlags.MenuPage2Loaded = true;
-  f2.FrameAlpha.setToolTipText("OFF");
-  request("Menu", "menupre1m16s");
-  request("Menu", "menucar1m6s", false);
+  g().MusicSwitchedOff = true;
+  request(game::MusicContextWord::Menu, "menupre1m16s");
+  request(game::MusicContextWord::Menu, "menucar1m6s", false);
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
   EXPECT_FALSE(g().MusicOn);
   EXPECT_TRUE(h.midiCommands().empty());
@@ -56,7 +56,7 @@ TEST_F(Music, MusicSwitchedOffLeavesTheDeviceClosed) {
 
 TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
   struct Case {
-    const char* context;
+    game::MusicContextWord context;
     bool game::LoadedFlags::*screen;
     bool periodOver;
     const char* first;
@@ -64,12 +64,12 @@ TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
     const char* next;
   };
   const std::vector<Case> cases = {
-      {"RDXmidi", &game::LoadedFlags::HockeyRXFormLoaded, false, "prdcane2m52s", {2, 10, 3}, "prd5th6m30s"},
-      {"PRDmidi", nullptr, true, "miditata57s", {3, 5, 12}, "mididfois40s"},
-      {"Menu", &game::LoadedFlags::MenuPage2Loaded, false, "menucar1m6s", {8, 1}, "menupre1m16s"},
-      {"", &game::LoadedFlags::Form1Loaded, false, "mididing22s", {}, "mididing22s"},
-      {"", &game::LoadedFlags::FrmHlpRDXILoaded, false, "midiinstr25s", {}, "midiinstr25s"},
-      {"", &game::LoadedFlags::FrmUpdateLoaded, false, "malegro1m15s", {}, "malegro1m15s"},
+      {game::MusicContextWord::RDXmidi, &game::LoadedFlags::HockeyRXFormLoaded, false, "prdcane2m52s", {2, 10, 3}, "prd5th6m30s"},
+      {game::MusicContextWord::PRDmidi, nullptr, true, "miditata57s", {3, 5, 12}, "mididfois40s"},
+      {game::MusicContextWord::Menu, &game::LoadedFlags::MenuPage2Loaded, false, "menucar1m6s", {8, 1}, "menupre1m16s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::Form1Loaded, false, "mididing22s", {}, "mididing22s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::FrmHlpRDXILoaded, false, "midiinstr25s", {}, "midiinstr25s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::FrmUpdateLoaded, false, "malegro1m15s", {}, "malegro1m15s"},
   };
   for (const auto& c : cases) {
     harness::Harness local;
@@ -78,8 +78,8 @@ TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
     game::Form1::get().unload();
     if (c.screen) g().FormLoadedFlags.*c.screen = true;
     g().PeriodOver = c.periodOver;
-    form.ImgHidePuzz.setTag("switch");
-    form.MMControl1.setTag(c.context);
+    g().MusicSwitch = game::MusicSwitchWord::switchTune;
+    g().MusicContext = c.context;
     g().NextTune = c.first;
     game::xMidiJoue();
     for (int d : c.draws) local.chance().push(d);
@@ -87,13 +87,12 @@ TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
     EXPECT_EQ(g().CurrentTune, c.next) << c.context << " " << c.first;
     EXPECT_EQ(form.MMControl1.Mode(), MMControl::ModePlay) << c.context;
     EXPECT_FALSE(local.chance().pending()) << c.context;
-    EXPECT_EQ(form.MMControl1.ToolTipText, "");
   }
 }
 
 TEST_F(Music, APieceEndingAfterItsScreenClosedIsNotFollowed) {
   g().FormLoadedFlags.MenuPage2Loaded = true;
-  request("Menu", "menupre1m16s");
+  request(game::MusicContextWord::Menu, "menupre1m16s");
   g().FormLoadedFlags.MenuPage2Loaded = false;
   finishPiece();
   EXPECT_FALSE(g().MusicOn);
@@ -103,10 +102,10 @@ TEST_F(Music, APieceEndingAfterItsScreenClosedIsNotFollowed) {
 
 TEST_F(Music, RequestingTheLoadedPieceAgainRewindsIt) {
   g().FormLoadedFlags.Form1Loaded = true;
-  request("", "mididing22s");
+  request(game::MusicContextWord::none, "mididing22s");
   h.advance(5000);
   EXPECT_GE(f2.MMControl1.Position(), 5000);
-  request("", "mididing22s", false);
+  request(game::MusicContextWord::none, "mididing22s", false);
   EXPECT_EQ(f2.MMControl1.Position(), 0);
   int opens = 0;
   for (const auto& c : h.midiCommands()) opens += c.rfind("open", 0) == 0;
@@ -116,20 +115,20 @@ TEST_F(Music, RequestingTheLoadedPieceAgainRewindsIt) {
 TEST_F(Music, AFailureLeavesTheDeviceClosedAndTheMusicOffUntilTheNextSwitch) {
   g().FormLoadedFlags.HockeyRXFormLoaded = true;
   h.midi().failAll = true;
-  request("RDXmidi", "prdmoon6m27s");
+  request(game::MusicContextWord::RDXmidi, "prdmoon6m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
   EXPECT_FALSE(g().MusicOn);
-  EXPECT_EQ(f2.ImgHidePuzz.tag(), "midi-error");
+  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::midiError);
   h.midi().failAll = false;
-  request("RDXmidi", "prdmoon6m27s");
+  request(game::MusicContextWord::RDXmidi, "prdmoon6m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);
-  EXPECT_EQ(f2.ImgHidePuzz.tag(), "");
+  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
 }
 
 TEST_F(Music, AFailedOpenIsTriedOnceMore) {
   g().FormLoadedFlags.HockeyRXFormLoaded = true;
   h.midi().failOpens = 1;
-  request("RDXmidi", "prdrondo1m27s");
+  request(game::MusicContextWord::RDXmidi, "prdrondo1m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);  // the second try opened it
   EXPECT_FALSE(g().MusicOn);                              // but the pieces no longer follow on
   finishPiece();
@@ -139,7 +138,7 @@ TEST_F(Music, AFailedOpenIsTriedOnceMore) {
 
 TEST_F(Music, AnUnknownPieceFailsQuietly) {
   g().FormLoadedFlags.Form1Loaded = true;
-  request("", "no-such-tune");
+  request(game::MusicContextWord::none, "no-such-tune");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
   EXPECT_FALSE(g().MusicOn);
 }

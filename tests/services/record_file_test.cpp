@@ -42,7 +42,7 @@ TEST_F(RecordFile, AFirstRunCreatesBothFilesEmptyAndReadsZero) {
   EXPECT_EQ(fs::file_size(primary()), 0u);
   EXPECT_EQ(g().GamesWon, 0);
   EXPECT_EQ(g().GamesPlayed, 0);
-  EXPECT_EQ(game::Form2::get().RichTextBox1.tag(), "");
+  EXPECT_EQ(game::g().RecordFileReady, "");
 }
 
 TEST_F(RecordFile, BothFilesHoldTheSameEighteenBytes) {
@@ -101,11 +101,11 @@ TEST_F(RecordFile, AnUnwritableFolderAnswersNo) {
   spit(h.dataDir(), "a file where the folder should be");
   setCounters(1, 1, 1);
   EXPECT_FALSE(game::WriteRecordFiles());
-  EXPECT_EQ(game::Form2::get().RichTextBox1.tag(), "NO");
+  EXPECT_EQ(game::g().RecordFileReady, "NO");
   g().RecordFilePath = game::RecordPathFor("RDXsimple.bin");
-  game::Form2::get().CommonDialog1.setTag("RDXsimple.bin");
+  game::g().RecordFileName = "RDXsimple.bin";
   game::MakeRecordFile();
-  EXPECT_EQ(game::Form2::get().RichTextBox1.tag(), "NO");
+  EXPECT_EQ(game::g().RecordFileReady, "NO");
   setCounters(4, 4, 4);
   game::ReadRecordFiles();
   EXPECT_EQ(g().GamesWon, 4);  // counters kept
@@ -114,9 +114,9 @@ TEST_F(RecordFile, AnUnwritableFolderAnswersNo) {
 
 TEST_F(RecordFile, OnlyTheNamedFileIsCreated) {
   g().RecordFilePath = game::RecordPathFor("HRX.bin");
-  game::Form2::get().CommonDialog1.setTag("something.bin");
+  game::g().RecordFileName = "something.bin";
   game::MakeRecordFile();
-  EXPECT_EQ(game::Form2::get().RichTextBox1.tag(), "NO");
+  EXPECT_EQ(game::g().RecordFileReady, "NO");
   EXPECT_FALSE(fs::exists(copy()));
 }
 

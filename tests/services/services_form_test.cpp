@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "rink/hockey_rx_form.h"
 #include "services/form2.h"
 #include "services/launcher_standin.h"
-#include "rink/hockey_rx_form.h"
-#include "services/rink_hooks.h"
 #include "shared/globals.h"
 #include "support/harness.h"
+#include "support/null_turn_flow.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
 
 TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
   start();
-  for (const auto* l : {&f2.Label1, &f2.Label2, &f2.Label3, &f2.Label6, &f2.Label7}) EXPECT_EQ(l->tag(), "");
-  EXPECT_EQ(f2.Label4.toolTipText(), "");
-  EXPECT_EQ(f2.ImgHidePuzz.tag(), "");
-  EXPECT_EQ(f2.FrameAlpha.toolTipText(), "");
-  EXPECT_EQ(f2.MMControl1.tag(), "");
-  EXPECT_EQ(f2.Label1.backColor(), 0x00FEF9EBu);
-  EXPECT_EQ(f2.LblCrdClrXNV.backColor(), 0x00E9E1E0u);
+  EXPECT_EQ(g().MatchMode, game::MatchModeWord::none);
+  EXPECT_EQ(g().RinkLoadHandshake, game::HandshakeWord::none);
+  EXPECT_EQ(g().CombatCompStep, game::CombatCompStepWord::none);
+  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
+  EXPECT_FALSE(g().MusicSwitchedOff);
+  EXPECT_EQ(g().RinkColour, 0x00FEF9EBu);
+  EXPECT_EQ(g().CardPlateColour, 0x00E9E1E0u);
   EXPECT_EQ(f2.LblVERnumSite.caption(), "Version # on Site");
   EXPECT_EQ(g().CurrentTune, "mididing22s");  // the launcher's start tune
 }
@@ -66,28 +66,36 @@ TEST_F(ServicesForm, ClosingTheWindowEndsTheProgramThroughQuitAll) {
 
 TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
   start();
-  int steps = 0;
-  game::rinkHooks().Jeu2PGvsComp = [&] { ++steps; };
+  struct CountingFlow : harness::NullTurnFlow {
+    int steps = 0;
+    void Jeu2PGvsComp() override { ++steps; }
+  } flow;
+  game::HockeyRXForm::get().contracts.turnFlow = &flow;
+  using game::CombatCompStepWord;
+  using game::MatchModeWord;
   struct Case {
-    const char* mode;
+    MatchModeWord mode;
     bool rinkLoaded;
-    const char* tag;
+    CombatCompStepWord step;
     int expected;
   };
   const Case cases[] = {
-      {"COMvsCOM", true, "P2BonOoPas", 1},   {"COMvsCOM", true, "GetNewCards", 1},
-      {"COMvsCOM", true, "ComNextCardNow", 1}, {"COMvsCOM", true, "ComDontPlay", 0},
-      {"HUMvsHUM", true, "P2BonOoPas", 0},   {"COMvsCOM", false, "P2BonOoPas", 0},
+      {MatchModeWord::COMvsCOM, true, CombatCompStepWord::P2BonOoPas, 1},
+      {MatchModeWord::COMvsCOM, true, CombatCompStepWord::GetNewCards, 1},
+      {MatchModeWord::COMvsCOM, true, CombatCompStepWord::ComNextCardNow, 1},
+      {MatchModeWord::COMvsCOM, true, CombatCompStepWord::ComDontPlay, 0},
+      {MatchModeWord::HUMvsHUM, true, CombatCompStepWord::P2BonOoPas, 0},
+      {MatchModeWord::COMvsCOM, false, CombatCompStepWord::P2BonOoPas, 0},
   };
   for (const auto& c : cases) {
-    steps = 0;
-    f2.Label1.setTag(c.mode);
+    flow.steps = 0;
+    g().MatchMode = c.mode;
     g().FormLoadedFlags.HockeyRXFormLoaded = c.rinkLoaded;
-    f2.Tmr2PGvsComp.setTag(c.tag);
+    g().CombatCompStep = c.step;
     f2.Tmr2PGvsComp.setInterval(1900);
     f2.Tmr2PGvsComp.setEnabled(true);
     h.advance(5000);
-    EXPECT_EQ(steps, c.expected) << c.mode << " " << c.tag;
+    EXPECT_EQ(flow.steps, c.expected) << c.mode << " " << c.step;
     EXPECT_FALSE(f2.Tmr2PGvsComp.enabled()) << "a one-shot";
   }
 }
@@ -110,7 +118,7 @@ TEST_F(ServicesForm, TheLauncherLeadsToTheRink) {
   auto& rink = game::HockeyRXForm::get();
   EXPECT_TRUE(rink.visible());
   EXPECT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
-  EXPECT_EQ(f2.MMControl1.tag(), "RDXmidi");
+  EXPECT_EQ(g().MusicContext, game::MusicContextWord::RDXmidi);
   EXPECT_TRUE(g().MusicOn);
 }
 

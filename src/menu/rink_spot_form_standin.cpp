@@ -1,4 +1,4 @@
-#include "presentation/rink_spot_form_standin.h"
+#include "menu/rink_spot_form_standin.h"
 
 #include "shared/globals.h"
 

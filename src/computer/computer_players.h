@@ -1,0 +1,33 @@
+#pragma once
+// What the turn flow and the rules engine use of the computer players: the computer opponent's turn,
+// choice and burns, its team-mates and side 1's team-mates, and the watchdog.
+namespace game {
+
+class ComputerPlayers {
+ public:
+  virtual ~ComputerPlayers() = default;
+
+  // The computer's turn: its pacing, decision, follow-up and choice of card.
+  virtual void CompTurnStart() = 0;
+  virtual void TimerCompSlow_Timer() = 0;
+  virtual void CompDecide() = 0;
+  virtual void CompFollowUp() = 0;
+  virtual void CompChooseCard() = 0;
+  virtual void CompPlayCard() = 0;
+
+  // The team-mates of both sides.
+  virtual void CompMateFollowUp() = 0;
+  virtual void CompMateTurn() = 0;
+  virtual void LblEndTurn_Click() = 0;
+
+  // Burns.
+  virtual void CompDiscard() = 0;
+  virtual void CompMateDiscard() = 0;
+  virtual void MateDiscard() = 0;
+
+  // The watchdog: forces a play or a burn when the computer's turn shows no progress.
+  virtual void CompStallOverride() = 0;
+  virtual void TimerOveride_Timer() = 0;
+};
+
+}  // namespace game

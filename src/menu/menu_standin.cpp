@@ -1,0 +1,44 @@
+#include "menu/menu_standin.h"
+
+#include "forms/forms.h"
+#include "menu/rink_spot_form_standin.h"
+#include "shared/globals.h"
+
+namespace game {
+
+namespace {
+
+void unloadIfLoaded(bool loaded, const char* name) {
+  if (!loaded) return;
+  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
+}
+
+forms::Picture pictureOn(bool loaded, const char* formName, const char* control, int index) {
+  if (!loaded) return nullptr;
+  forms::Form* form = forms::runtime().findForm(formName);
+  if (!form) return nullptr;
+  auto* image = dynamic_cast<forms::Image*>(form->find(control, index));
+  return image ? image->picture() : nullptr;
+}
+
+}  // namespace
+
+void MenuStandin::UnloadMenu() { unloadIfLoaded(g().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
+
+void MenuStandin::LoadRinkSpots() {
+  if (!g().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+}
+
+forms::Picture MenuStandin::WaterIcePicture() const {
+  return pictureOn(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
+}
+
+void MenuStandin::UnloadWaterIce() { unloadIfLoaded(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
+
+forms::Picture MenuStandin::AgedIcePicture(int n) const {
+  return pictureOn(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE", "ImgGlce", n);
+}
+
+void MenuStandin::UnloadAgedIce() { unloadIfLoaded(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
+
+}  // namespace game

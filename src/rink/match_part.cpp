@@ -1,0 +1,47 @@
+#include "rink/match_part.h"
+
+#include "services/side_screens.h"
+#include "shared/globals.h"
+#include "shared/home_ice.h"
+
+namespace game {
+
+void MatchPart::ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption,
+                               PulseBaseWord pulse) {
+  auto& banner = board.LblPeriodOver;
+  banner.setFontSize(fontSize);
+  banner.setTransparent(false);
+  banner.setBackColor(g().RinkColour);
+  banner.setForeColor(textColour);
+  banner.setCaption(caption);
+  CentreInRink(banner);
+  banner.setVisible(true);
+  state.PulseBaseTag = pulse;
+  state.PulseCueTag = PulseCueWord::GO;
+  board.TimerMSGcolor.setEnabled(true);
+}
+
+void MatchPart::ShowSideBanner(forms::Label& banner, double fontSize, const std::string& caption) {
+  const bool side1 = &banner == &board.Label1Human;
+  const bool home = SideHasHomeIce(side1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
+  banner.setFontSize(fontSize);
+  banner.setCaption(caption);
+  banner.setForeColor(home ? forms::colors::Red : forms::colors::Black);
+  state.PulseBaseTag = home ? PulseBaseWord::RED : PulseBaseWord::BLACK;
+  state.PulseLabelTag = side1 ? PulseLabelWord::Label1Human : PulseLabelWord::Label2Human;
+  banner.setVisible(true);
+  state.PulseCueTag = PulseCueWord::begin;
+  if (banner.visible() && !board.TimerMSGcolor.enabled() && state.PulseCueTag == PulseCueWord::begin &&
+      state.PulseBaseTag != PulseBaseWord::none) {
+    state.PulseCueTag = PulseCueWord::GO;
+    board.TimerMSGcolor.setEnabled(true);
+  }
+}
+
+void MatchPart::CentreInRink(forms::Label& label) const {
+  label.setLeft(board.PicBxPUCK.width() / 2 - label.width() / 2);
+}
+
+void MatchPart::Sonne(const std::string& sound) const { screens().Sonne(sound); }
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// What every subsystem of a match works with: the match state, the board, and the other subsystems, each
+// behind its contract. The rink form fills the contract table; a test may put a fake in any cell.
+#include <string>
+
+#include "rink/board.h"
+#include "shared/match_state.h"
+
+namespace game {
+
+class CardsDealing;
+class TurnFlow;
+class RulesEngine;
+class ZoneRules;
+class ComputerPlayers;
+class PlayAnimation;
+class RinkPresentation;
+class SideScreens;
+class MenuScreens;
+
+struct Contracts {
+  CardsDealing* cards = nullptr;
+  TurnFlow* turnFlow = nullptr;
+  RulesEngine* rules = nullptr;
+  ZoneRules* zones = nullptr;
+  ComputerPlayers* computer = nullptr;
+  PlayAnimation* animation = nullptr;
+  RinkPresentation* presentation = nullptr;
+  SideScreens* screens = nullptr;
+  MenuScreens* menu = nullptr;
+};
+
+struct MatchContext {
+  MatchState& state;
+  Board& board;
+  Contracts& contracts;
+};
+
+class MatchPart {
+ public:
+  explicit MatchPart(const MatchContext& m) : state(m.state), board(m.board), contracts_(m.contracts) {}
+  MatchPart(const MatchPart&) = delete;
+  MatchPart& operator=(const MatchPart&) = delete;
+
+ protected:
+  MatchState& state;
+  Board& board;
+
+  CardsDealing& cards() const { return *contracts_.cards; }
+  TurnFlow& turnFlow() const { return *contracts_.turnFlow; }
+  RulesEngine& rules() const { return *contracts_.rules; }
+  ZoneRules& zones() const { return *contracts_.zones; }
+  ComputerPlayers& computer() const { return *contracts_.computer; }
+  PlayAnimation& animation() const { return *contracts_.animation; }
+  RinkPresentation& presentation() const { return *contracts_.presentation; }
+  SideScreens& screens() const { return *contracts_.screens; }
+  MenuScreens& menu() const { return *contracts_.menu; }
+
+  // The two message banners of the turn steps: the rink banner against the computer, and the banner of a
+  // side's hand frame on the two-sided board.
+  void ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption, PulseBaseWord pulse);
+  void ShowSideBanner(forms::Label& banner, double fontSize, const std::string& caption);
+  // Centres a label of the rink picture across it.
+  void CentreInRink(forms::Label& label) const;
+  // Plays a sound effect by name.
+  void Sonne(const std::string& sound) const;
+
+ private:
+  Contracts& contracts_;
+};
+
+}  // namespace game

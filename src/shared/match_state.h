@@ -1,0 +1,218 @@
+#pragma once
+// The match state: everything the card, turn, rules, computer, animation and presentation steps of the
+// rink share, as one copyable value. The rink form owns one; a test can copy it before a step and compare
+// it after. Arrays are 1-based as the game counts; flags are bool. State that the game once kept in a
+// control's Tag or hidden caption is a field here, with the control it stood on named in its comment.
+// New fields go into the section of the subsystem that writes them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/types.h"
+#include "shared/match_types.h"
+#include "shared/one_based.h"
+
+namespace game {
+
+// How many cards of each kind a computer-controlled hand may burn in this exercise.
+struct DiscardCaps {
+  int DiscardCapFO = 0, DiscardCapPSS = 0, DiscardCapCHK = 0, DiscardCapRCVR = 0, DiscardCapITCP = 0;
+  int DiscardCapDS = 0, DiscardCapOOR = 0, DiscardCapMP = 0, DiscardCapBS = 0, DiscardCapOZ = 0;
+  int DiscardCapWS = 0, DiscardCapSLP = 0, DiscardCapSCRS = 0, DiscardCapICG = 0, DiscardCapOS = 0;
+  int DiscardCapNZ = 0, DiscardCapBRK = 0, DiscardCapDNZ = 0;
+  friend bool operator==(const DiscardCaps&, const DiscardCaps&) = default;
+};
+
+// Cards of each kind played or burned in the exercise; the six penalty cards share one counter and the
+// Period card has none.
+struct UsedKinds {
+  int UsedBS = 0, UsedBRK = 0, UsedCHK = 0, UsedDS = 0, UsedDNZ = 0, UsedDOZ = 0, UsedFO = 0;
+  int UsedHP = 0, UsedICG = 0, UsedITCP = 0, UsedMN = 0, UsedMP = 0, UsedNZ = 0, UsedOZ = 0;
+  int UsedOS = 0, UsedOOR = 0, UsedPSS = 0, UsedPST = 0, UsedPTY = 0, UsedRBD = 0, UsedRCVR = 0;
+  int UsedSVE = 0, UsedSCRS = 0, UsedSLP = 0, UsedTLP = 0, UsedWA = 0, UsedWS = 0;
+  friend bool operator==(const UsedKinds&, const UsedKinds&) = default;
+};
+
+// A rated hand of the two-sided modes, kept until a click shows it (Label8..Label13 for side 1,
+// Label14..Label19 for side 2, Label21 and Label22 for the comments).
+struct StoredRating {
+  std::array<std::string, 6> lines;       // the five category lines, then the sampling line
+  std::array<forms::Color, 5> colours{};  // the category lines' colours
+  std::string comment;
+  friend bool operator==(const StoredRating&, const StoredRating&) = default;
+};
+
+struct MatchState {
+  // ---- Cards and dealing --------------------------------------------------------------------------
+  OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
+  OneBased<CardKey, HandSlots> HandKeys;
+  OneBased<CardIndex, DeckSize> DeckCards;  // the kind at each deck position
+  int CardsDrawn = 0;                       // deck positions already dealt
+  OneBased<bool, 16> PlyrSlotsToFill;       // 1..8: places 1..8; 9..16: places 17..24
+  OneBased<bool, 16> CompSlotsToFill;       // 1..8: places 9..16; 9..16: places 25..32
+  OneBased<std::string, 43> CardNames;      // French names by CardCode 11..43
+
+  // The deal flights: the card image and the holder of the next flight.
+  int FlyCardNo = 1;
+  int FlyHolderNo = 1;
+  // The steps of each new card of side 1's hand turning over (imgIPyrCard(1..8).Tag).
+  OneBased<ShrinkStep, 8> ShrinkSteps;
+  bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
+  TwoSidedSlideWord TwoSidedSlide = TwoSidedSlideWord::none;  // Tmr2JCrdsNV.Tag: the hands' slide at the start
+
+  // The computer's new-card slide and the card counts of the turn.
+  std::string NewCardsGate;       // LblBoardTtl.Tag: "OK" while the computer takes new cards
+  std::string NewCardsGiven;      // LblTtlNxtOps.Tag: "GiveCardsNow" once the slide has been started
+  std::string SlideCardCount;     // ImgRondx.Tag: "1".."3", the cards of this slide
+  std::string NewCardsFollowTag;  // LblPrdOT.Tag: what follows the slide ("PyrDiscard", "PyrMATE", ...)
+  std::string SlideSecondCard;    // ImgComcrds.Tag: "GoTwo" while the second card moves
+  std::string SlideStepTag;       // TimerSzeCrdA.Tag: the step of the slide
+  std::string Side1CountTag;      // LblCardName.Tag: "1".."3", side 1's cards of the turn
+  std::string Side2CountTag;      // FrameScrBoard.Tag: the same for side 2
+
+  // Line-up ratings of the last rated hand (DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES).
+  int LineupDefenceCount = 0, LineupOffenceCount = 0, LineupRoughCount = 0;
+  int LineupWingCount = 0, LineupCenterCount = 0;
+  std::array<std::string, 5> LineupGrades{"na", "na", "na", "na", "na"};
+  std::string StarLine;  // the star line-up the light show offers before the shuffle
+  OneBased<StoredRating, 2> LineupStore;  // the two sides' ratings of the two-human mode
+  int LineupShownNext = 0;                // the side whose rating the next click shows (Label20), 0: none
+
+  // Cells 1..33: kinds present during a rating; 23..30 playable places; 31 deflected slap shot at rest;
+  // 32 the animation's first-frame flag; 33 a face-off search or the goal line-up is pending.
+  OneBased<bool, 33> GameFlags;
+
+  // The hint order of the exercise (FrmPeriod.ImgBtnz(1..23).Tag); 0 until the first shuffle draws it.
+  OneBased<int, 23> HintOrder;
+  int HintIndex = 0;
+
+  // ---- Match and turn flow ------------------------------------------------------------------------
+  TurnCode TurnSide = TurnCode::na;
+  SideLayoutWord SideLayout = SideLayoutWord::ODD;
+  TurnCode CardSide = TurnCode::na;
+  TurnCode PossessionSide = TurnCode::na;
+  TurnCode WhosCard = TurnCode::na;  // LblWhosCard: the side that played the card on the table
+  CardCode TableKind = 0;            // the card on the table
+  CardKey TableKey = "NZCI";         // LblCardName: its key
+  CardKey PrevCardCode = "na";       // the key of the card it answers or follows
+  int CardsThisTurn = 0;
+  int CardsToRefill = 0;
+  int CompCardsToTake = 0;
+  int CompNextSlot = 0;
+  bool PlyrTurnDone = false;
+  bool CompMatesPhase = false;
+  bool PlyrNeedsCards = false;
+  bool CompNeedsCards = false;
+  bool CompRefillDue = false;
+  bool CardPlayedNow = false;
+  bool CompCardDown = false;
+  bool CompMayPlay = false;
+  bool CompDeciding = false;
+  CompStateWord CompState = CompStateWord::waiting;
+  bool DiscardDone = false;
+  int BurnSlot = 0;
+  int BurnStreak = 0;
+  int StallTicks = 0;
+  bool StallPenaltyDue = false;
+  int BurnLimitTag = 0;  // ImgDisYN.Tag: the stalling limit of the exercise, 8..13
+  BurnSideWord BurnSideTag = BurnSideWord::none;  // Form2.Label7.Tag
+  OneBased<CardCode, 16> NextOptions;  // the kinds that may be played next; 17 everywhere: face-off only
+  OneBased<int, 16> NextOpsStep;       // cell 1: 0 none built, 1 built, 17 face-off only
+  std::string NextFaceOff;
+  std::string FaceOffLoopTag;  // Lbl123comptz.Tag: "LoopEstOver" once a computer face-off has handed over
+  std::string FaceOffCue;  // "FO" between the shuffle and the opening face-off
+  PenaltyModeWord PenaltyMode = PenaltyModeWord::na;
+  PenaltyStateWord PenaltyState = PenaltyStateWord::finiPuni;
+  int PenaltyStage = 0;
+  int TeamBackPlyr = 0, TeamBackComp = 0;    // FrmPeriod.ImgBWCteams of each side's card back
+  int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
+  HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
+  bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
+  CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
+  TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
+  bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
+  bool DealLocked = false;      // lblPlayerDeal.Tag "LOCK": the deal button stays away
+  bool PeriodNotBegun = false;  // LblTime2.Tag "PRD begin": from the set-up to the first deal
+  bool NoBurnYet = false;       // ImgDscrd.Tag "NoPlyrNo": no card burned yet this exercise
+  bool NoPlayYet = false;       // ImgScrPlyr.Tag "empty": no card played yet this exercise
+  std::string PeriodPicTag;     // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
+
+  // The message banners: their pulse and the mark that keeps the rink banner as it is.
+  PulseBaseWord PulseBaseTag = PulseBaseWord::none;     // ScoreAirHCom.Tag
+  PulseCueWord PulseCueTag = PulseCueWord::none;        // TimerMSGcolor.Tag
+  PulseLabelWord PulseLabelTag = PulseLabelWord::none;  // Label1Human.Tag
+  MessageMarkWord MessageMark = MessageMarkWord::none;  // ScoreAirHPyr.Tag
+
+  // The per-exercise character of the teams and the callouts.
+  BurnStyle DiscardStyle = BurnStyle::none;   // FrmPeriod.ImgREFwho(40).Tag
+  BurnStyle TeamBurnStyle = BurnStyle::none;  // LblCom.Tag: the computer team's style of the current burn
+  std::string MateCalloutTag;                 // TimerCardIcoAnim.Tag
+  std::string TwoSidedCalloutTag;             // ImgHum1Bck.Tag
+  std::string CometWay;                       // TimerRnkRimPS.Tag: "Top--->" or "<---Top"
+  std::string CometTag;                       // ShapeComet.Tag
+  int StoppageLimit = 0;                      // ImgSBLftB.Tag: 3..7 stoppages in a row ("Three".."Seven")
+
+  // Counters of the exercise.
+  int PenaltiesCalled = 0, ShotsTaken = 0, PeriodGoals = 0, HomeChecks = 0, VisitorChecks = 0;
+  int MateGoalCount = 0, PlyrGoalCount = 0, DiscardPileCount = 0;
+  int VisitorShots = 0, HomeShots = 0, PowerPlayGoalsPlyr = 0, PowerPlayGoalsComp = 0;
+  int HomePenalties = 0, VisitorPenalties = 0;
+  int PlyrDZPlays = 0, PlyrNZPlays = 0, PlyrOZPlays = 0, CompDZPlays = 0, CompNZPlays = 0, CompOZPlays = 0;
+  int ClockUnits = 120;  // the play clock in 10-second units
+
+  // ---- Rules engine -------------------------------------------------------------------------------
+  PlayCodeWord PlayCode = PlayCodeWord::NoPuckMove;
+  PlayCodeWord LastPlayCode = PlayCodeWord::na;
+  SituationCode PlaySituation = SituationCode::na;
+  std::string PlaySoundFile = "na";
+  PuckSideWord PuckSide = PuckSideWord::none;
+  bool PuckAtLeft = false, PuckAtRight = false, PuckInNZ = false;
+  PuckZoneWord PuckZone = PuckZoneWord::NEUTzone;  // LabelCR.Tag: the zone of the puck after the play
+  PuckZoneWord ZoneNow = PuckZoneWord::NEUTzone;   // LblZonePuck
+  PuckZoneWord ZoneB4 = PuckZoneWord::NEUTzone;    // LblPckB4
+  PuckZoneWord ZoneBefore = PuckZoneWord::NEUTzone;
+  FaceOffSpotCode FaceOffSpot = FaceOffSpotCode::NZCtrIce;
+  bool FaceOffPlay = false;
+  bool FaceOffStaged = false;  // ShpePuckMid.Tag "FOison": a face-off card is on the table
+  bool FaceOffSearch = false;  // FrmPeriod.imgPack.Tag "Find-FO"
+  std::string DumpSide = "Finis";
+  std::string OutOfRinkFrom = "Finis";
+  OptionsZoneWord OptionsZone = OptionsZoneWord::none;  // ImgJoueur.Tag
+  int PoseIndex = 100;  // 100: no pose
+  bool PoseBlinking = false;
+  PuckNowWord PuckNowCode = PuckNowWord::none;  // LblPuckNow's caption
+
+  // ---- Play animation -----------------------------------------------------------------------------
+  int PlayVariant = 1;
+  int QuickDelay = 100;
+  int ZoomTickMs = 50;
+  int ZoomTickAltMs = 90;
+  int ZoomFrame = 0;
+  std::string DirX = "na", DirY = "na";
+  int StepY = 0;
+  int PathStep = 0;
+  int StageCount = 0;
+  bool ShowBackward = false;
+  std::string LastAnimCode;  // FrmPeriod.ImgREFwho(34).Tag
+
+  // ---- Rink presentation --------------------------------------------------------------------------
+  ShowStateWord ShowState = ShowStateWord::na;
+  int CycleCount = 0, SpotPattern = 0, SpotFrame = 0, ShowInterval = 0, ShowFrame = 0;
+  int RimShiftTwips = 400;
+  std::string RimLightWay = "LRght";
+  int BlinkPhase = 0;
+
+  // ---- Computer players ---------------------------------------------------------------------------
+  std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
+  std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
+  std::string CompLastDiscard = "na";
+  std::string MateLastDiscard;
+  std::string DiscardScheme = "na";
+  int ChainCode = 0, ChainSlot = 0, AiCounter = 0;
+  DiscardCaps Caps;
+  UsedKinds Used;
+
+  friend bool operator==(const MatchState&, const MatchState&) = default;
+};
+
+}  // namespace game

@@ -1,0 +1,289 @@
+#pragma once
+// The state words of a match: each closed vocabulary is an enum whose spelling table keeps the game's
+// words byte for byte ("PlyrTurn", "NZCtrIce", "OffSideRght"). Left and Right in play words, zone words and
+// face-off spots name the ends of the rink as seen on the screen, never the sides.
+#include <array>
+#include <string_view>
+
+#include "shared/words.h"
+
+namespace game {
+
+// Whose turn it is (TurnSide), whose card is resolved (CardSide), who holds the puck (PossessionSide).
+// "na" before anybody has played, and after a discard for CardSide.
+enum class TurnCode { na, PlyrTurn, CompTurn, GoalPlyr, GoalComp };
+template <>
+struct Spelling<TurnCode> {
+  static constexpr std::array<std::string_view, 5> words{"na", "PlyrTurn", "CompTurn", "GoalPlyr", "GoalComp"};
+};
+
+// Which end each team defends: side 1 defends the left end under ODD.
+enum class SideLayoutWord { ODD, EVEN };
+template <>
+struct Spelling<SideLayoutWord> {
+  static constexpr std::array<std::string_view, 2> words{"ODD", "EVEN"};
+};
+
+// With CombatMode on: two people at one screen, or side 2 played by the computer on the two-sided board.
+enum class MatchModeWord { none, HUMvsHUM, COMvsCOM };
+template <>
+struct Spelling<MatchModeWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "HUMvsHUM", "COMvsCOM"};
+};
+
+// The count-down's handshake with the rink while it loads.
+enum class HandshakeWord { none, initiate, NEW_GAME_ONLY, Completed, dance_now };
+template <>
+struct Spelling<HandshakeWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "initiate", "NEW GAME ONLY", "Completed", "dance-now"};
+};
+
+enum class CompStateWord { waiting, Cplay };
+template <>
+struct Spelling<CompStateWord> {
+  static constexpr std::array<std::string_view, 2> words{"waiting", "Cplay"};
+};
+
+// Who is punished for a penalty card: the side that did not play it, or the side that did.
+enum class PenaltyModeWord { na, Ptygive, Ptytake };
+template <>
+struct Spelling<PenaltyModeWord> {
+  static constexpr std::array<std::string_view, 3> words{"na", "Ptygive", "Ptytake"};
+};
+
+enum class PenaltyStateWord { finiPuni, pyrPunis, comPunis };
+template <>
+struct Spelling<PenaltyStateWord> {
+  static constexpr std::array<std::string_view, 3> words{"finiPuni", "pyrPunis", "comPunis"};
+};
+
+// Where the puck is, by the rink's ends.
+enum class PuckZoneWord { none, LEFTzone, NEUTzone, RIGHTzone };
+template <>
+struct Spelling<PuckZoneWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "LEFTzone", "NEUTzone", "RIGHTzone"};
+};
+
+// Which rest marker shows the puck, or out of the rink (the next card goes through FollowOutRink).
+enum class PuckSideWord { none, LeftPck, RghtPck, PckNZ, OutRink };
+template <>
+struct Spelling<PuckSideWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "LeftPck", "RghtPck", "PckNZ", "OutRink"};
+};
+
+enum class FaceOffSpotCode { NZCtrIce, NZTL, NZBL, NZTR, NZBR, FOLeftTop, FOLeftBtm, FORightTop, FORightBtm, NonApp };
+template <>
+struct Spelling<FaceOffSpotCode> {
+  static constexpr std::array<std::string_view, 10> words{"NZCtrIce",  "NZTL",      "NZBL",       "NZTR",
+                                                          "NZBR",      "FOLeftTop", "FOLeftBtm",  "FORightTop",
+                                                          "FORightBtm", "NonApp"};
+};
+
+// Where the puck is seen from the side in turn, and whether that side played the card on the table (C)
+// or answers it (B).
+enum class SituationCode { na, DefZoneC, OffZoneC, NtrZoneC, DefZoneB, OffZoneB, NtrZoneB };
+template <>
+struct Spelling<SituationCode> {
+  static constexpr std::array<std::string_view, 7> words{"na",       "DefZoneC", "OffZoneC", "NtrZoneC",
+                                                         "DefZoneB", "OffZoneB", "NtrZoneB"};
+};
+
+// The play to animate. The 90 words are spelled as the animation compares them, inconsistencies included.
+// LastPlayCode keeps a dump or pass word for a later card, or a side's turn word as the mark of a goal,
+// so the vocabulary also holds "na", the empty word and the two turn words.
+enum class PlayCodeWord {
+  NoPuckMove,
+  BAwayLeft, BAwayRght,
+  CheckLeft, CheckRght, CheckNZ,
+  DNZLftTop, DNZLftMid, DNZLftBtm, DNZRghtTop, DNZRghtMid, DNZRghtBtm,
+  DOZ0to10tp, DOZ0to10Btm, DOZTop10to0, DOZBtm10to0, DOZciLeft, DOZciRght,
+  HPLft, HPRght,
+  IcingLeft, IcingRight,
+  ItceptLeft, ItceptRight, ItceptNtrlZn,
+  MPLftTp, MPLftCtr, MPRghtTp, MPRghtCtr, MPRghtBtm, MPNZTpLft, MPNZBtm, MPNZCtrLft, MPNZCtrRght,
+  NeutZfrLeft, NeutZfrRght,
+  OZoneLeft, OZoneRght,
+  OffSideLeft, OffSideRght,
+  OORLft, OORRght, OORLftFrDZ, OORRghtFrDZ, OORSlapLft, OORSlapRght, OORRbdLft, OORRbdRght,
+  OORNZfrLft, OORNZfrRght, OORNZfrLft2, OORNZfrRght2,
+  PASSLft, PASSRght, NzPSSBluLeft, NzPSSBluRght, NZLftPssNZRght, NZRghtPssNZLft, NZPSSLft, NZPSSRght,
+  OZPSSLeft, OZPSSRight, LeftPSSLeft, RghtPSSRght,
+  RbndLft, RbndRght,
+  RcverZoneLft, RcverZoneRght, RcverNtrlZne,
+  SaveLft, SaveRght,
+  TwoLPLeft, TwoLPRght,
+  BSLft, BSRght, BSdoLftdo, BSdoRght,
+  MNLftA, MNRghtB,
+  ScresLft, ScresRght,
+  SlpLftZone, SlpRghtZone, SlapLftDiv, SlapDivRt,
+  WSLftTop, WSRghtTop, WSLftZone, WSRghtZone, WSDivLeft, WSDivRgt,
+  // Only in LastPlayCode.
+  na, none, PlyrTurn, CompTurn,
+};
+template <>
+struct Spelling<PlayCodeWord> {
+  static constexpr std::array<std::string_view, 95> words{
+      "NoPuckMove",
+      "BAwayLeft", "BAwayRght",
+      "CheckLeft", "CheckRght", "CheckNZ",
+      "DNZLftTop", "DNZLftMid", "DNZLftBtm", "DNZRghtTop", "DNZRghtMid", "DNZRghtBtm",
+      "DOZ0to10tp", "DOZ0to10Btm", "DOZTop10to0", "DOZBtm10to0", "DOZciLeft", "DOZciRght",
+      "HPLft", "HPRght",
+      "IcingLeft", "IcingRight",
+      "ItceptLeft", "ItceptRight", "ItceptNtrlZn",
+      "MPLftTp", "MPLftCtr", "MPRghtTp", "MPRghtCtr", "MPRghtBtm", "MPNZTpLft", "MPNZBtm", "MPNZCtrLft", "MPNZCtrRght",
+      "NeutZfrLeft", "NeutZfrRght",
+      "OZoneLeft", "OZoneRght",
+      "OffSideLeft", "OffSideRght",
+      "OORLft", "OORRght", "OORLftFrDZ", "OORRghtFrDZ", "OORSlapLft", "OORSlapRght", "OORRbdLft", "OORRbdRght",
+      "OORNZfrLft", "OORNZfrRght", "OORNZfrLft2", "OORNZfrRght2",
+      "PASSLft", "PASSRght", "NzPSSBluLeft", "NzPSSBluRght", "NZLftPssNZRght", "NZRghtPssNZLft", "NZPSSLft", "NZPSSRght",
+      "OZPSSLeft", "OZPSSRight", "LeftPSSLeft", "RghtPSSRght",
+      "RbndLft", "RbndRght",
+      "RcverZoneLft", "RcverZoneRght", "RcverNtrlZne",
+      "SaveLft", "SaveRght",
+      "TwoLPLeft", "TwoLPRght",
+      "BSLft", "BSRght", "BSdoLftdo", "BSdoRght",
+      "MNLftA", "MNRghtB",
+      "ScresLft", "ScresRght",
+      "SlpLftZone", "SlpRghtZone", "SlapLftDiv", "SlapDivRt",
+      "WSLftTop", "WSRghtTop", "WSLftZone", "WSRghtZone", "WSDivLeft", "WSDivRgt",
+      "na", "", "PlyrTurn", "CompTurn",
+  };
+};
+static_assert(Spelling<PlayCodeWord>::words.size() == static_cast<std::size_t>(PlayCodeWord::CompTurn) + 1);
+
+// The goal mark a scoring card leaves in LastPlayCode: the turn word of the side that played it.
+constexpr PlayCodeWord GoalMarkOf(TurnCode side) {
+  return side == TurnCode::PlyrTurn ? PlayCodeWord::PlyrTurn : side == TurnCode::CompTurn ? PlayCodeWord::CompTurn : PlayCodeWord::na;
+}
+
+// The light show's state word.
+enum class ShowStateWord { na, none, LanceCompte, DanseButFini, GREY, YELLOW, BLUE, GREEN, RED, Patinez, Vedettes };
+template <>
+struct Spelling<ShowStateWord> {
+  static constexpr std::array<std::string_view, 11> words{"na",     "",     "LanceCompte", "DanseButFini",
+                                                          "GREY",   "YELLOW", "BLUE",      "GREEN",
+                                                          "RED",    "Patinez", "Vedettes"};
+};
+
+// What the puck is doing for the turn flow (LblPuckNow's caption).
+enum class PuckNowWord { none, Scores, AfterGoal, FOdone, OffSide };
+template <>
+struct Spelling<PuckNowWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "Scores", "AfterGoal", "FOdone", "OffSide"};
+};
+
+// The burn style of the exercise and of the computer team's current burn.
+enum class BurnStyle { none, ONEway, TWOways, AlterWays };
+template <>
+struct Spelling<BurnStyle> {
+  static constexpr std::array<std::string_view, 4> words{"", "ONEway", "TWOways", "AlterWays"};
+};
+
+// Whose burned card is being carried out.
+enum class BurnSideWord { none, na, BURNcardP, BURNcardC };
+template <>
+struct Spelling<BurnSideWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "na", "BURNcardP", "BURNcardC"};
+};
+
+// The two-sided slide choice drawn per exercise.
+enum class CombatChoiceWord { none, choiceONE, choiceTWO, choiceTHREE };
+template <>
+struct Spelling<CombatChoiceWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "choiceONE", "choiceTWO", "choiceTHREE"};
+};
+
+// Step codes of the two-sided board against the computer.
+enum class TwoSidedStepWord { none, CardPlayed, Pty2Team1NextCard };
+template <>
+struct Spelling<TwoSidedStepWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "CardPlayed", "Pty2Team1NextCard"};
+};
+
+// How the two-sided hands slide in at the exercise's start: from side 1's end or from side 2's.
+enum class TwoSidedSlideWord { none, StartPRD, Start2PRD };
+template <>
+struct Spelling<TwoSidedSlideWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "StartPRD", "Start2PRD"};
+};
+
+// Which board side shows side 1's hand on the two-sided board.
+enum class HandsLayoutWord { none, P1onLEFT, P1onRIGHT };
+template <>
+struct Spelling<HandsLayoutWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "P1onLEFT", "P1onRIGHT"};
+};
+
+// The message pulse: the base colour of the shown banner, the pulse's cue, and the banner it pulses.
+enum class PulseBaseWord { none, BLUE, BLACK, RED };
+template <>
+struct Spelling<PulseBaseWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "BLUE", "BLACK", "RED"};
+};
+enum class PulseCueWord { none, GO, begin };
+template <>
+struct Spelling<PulseCueWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "GO", "begin"};
+};
+enum class PulseLabelWord { none, Label1Human, Label2Human };
+template <>
+struct Spelling<PulseLabelWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Label1Human", "Label2Human"};
+};
+
+// The mark that keeps the rink banner as it is: the end text of the exercise, or a penalty-box message.
+enum class MessageMarkWord { none, endPRDend, noFade };
+template <>
+struct Spelling<MessageMarkWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "endPRDend", "noFade"};
+};
+
+// The zone of the side to play as its options were refined.
+enum class OptionsZoneWord { none, OZ, DZ, NZ };
+template <>
+struct Spelling<OptionsZoneWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "OZ", "DZ", "NZ"};
+};
+
+// The steps of a new card of side 1's hand turning over into its face.
+enum class ShrinkStep { none, Shrink, Shrinking, Enlarge, FINIShrink };
+template <>
+struct Spelling<ShrinkStep> {
+  static constexpr std::array<std::string_view, 5> words{"", "Shrink", "Shrinking", "Enlarge", "FINIShrink"};
+};
+
+// The exercise clock's walk to the end of the exercise.
+enum class ExerciseClockWord { none, season, FINI, VOILA, ARRET };
+template <>
+struct Spelling<ExerciseClockWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "season", "FINI", "VOILA", "ARRET"};
+};
+
+// The words with which the rink and the computer players hand over between the steps of side 2 played
+// by the computer on the two-sided board; the relay timer acts on the first three only.
+enum class CombatCompStepWord {
+  none, P2BonOoPas, GetNewCards, ComNextCardNow, GoGetEmNow,
+  ComDontPlay, ComP1nothing, ComTMusedCard, ComTeamDiscard, ComTeamDiscardXXX, Com1DiscardOnly, Com1DisOnlyXXX,
+};
+template <>
+struct Spelling<CombatCompStepWord> {
+  static constexpr std::array<std::string_view, 12> words{
+      "",            "P2BonOoPas",   "GetNewCards",    "ComNextCardNow",    "GoGetEmNow",      "ComDontPlay",
+      "ComP1nothing", "ComTMusedCard", "ComTeamDiscard", "ComTeamDiscardXXX", "Com1DiscardOnly", "Com1DisOnlyXXX"};
+};
+
+// The music service's switch word and the group of the tune asked for.
+enum class MusicSwitchWord { none, switchTune, midiError };
+template <>
+struct Spelling<MusicSwitchWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "switch", "midi-error"};
+};
+enum class MusicContextWord { none, RDXmidi, PRDmidi, Menu };
+template <>
+struct Spelling<MusicContextWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "RDXmidi", "PRDmidi", "Menu"};
+};
+
+}  // namespace game

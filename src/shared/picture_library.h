@@ -1,0 +1,26 @@
+#pragma once
+// The program's picture library: card faces, poses, team backs, buttons and the other pictures that the
+// match copies into its controls. Each is drawn the first time it is painted; asking for one draws nothing.
+#include "forms/picture.h"
+#include "shared/match_types.h"
+
+namespace game::library {
+
+forms::Picture CardFace(CardIndex index);   // the detailed face of a kind
+forms::Picture PlainFace(CardIndex index);  // the plain coloured face, whose plate shows through
+forms::Picture SmallCard(CardIndex index);  // the small card of the played piles
+forms::Picture Pose(int n);                 // skater pose n (0..62)
+forms::Picture PoseBW(int n);               // its black-and-white twin
+forms::Picture TeamBack(int n);             // the card back of team colours 1..4
+forms::Picture Button(int n);               // button pictures 0..33
+forms::Picture RefereeFrame(int n);         // the referee figure's pictures 34..41
+forms::Picture PeriodCard();
+forms::Picture RefLookL();
+forms::Picture RefLookR();
+forms::Picture Ice();       // the standard rink picture
+forms::Picture CardBack();  // the deck's back
+forms::Picture Pack();      // the pack of new cards
+forms::Picture LeftNet();
+forms::Picture RightNet();
+
+}  // namespace game::library

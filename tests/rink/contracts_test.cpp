@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "presentation/rink_presentation.h"
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+// A light show that only does what the deal needs of it: offer the shuffle button, shuffle a refused deck
+// again, and end the line-up at once. It records what it was asked.
+struct FakeShow : RinkPresentation {
+  HockeyRXForm& rink;
+  int rounds = 0, lineUps = 0;
+  explicit FakeShow(HockeyRXForm& r) : rink(r) {}
+  void NextShowRound() override {
+    ++rounds;
+    if (rink.LblPeriodOver.caption() == PlayersNotReady) rink.cards.ShuffleDeck();
+    else if (!rink.state.ShuffleDone) rink.LblShuffle.setVisible(true);
+  }
+  void SkateLineUp() override {
+    ++lineUps;
+    rink.state.GameFlags[33] = false;
+    rink.TimerRechaud.setEnabled(false);
+  }
+  void TimerToutUsage_Timer() override { NextShowRound(); }
+  void TimerRnkShowRim_Timer() override {}
+  void TimerPTY2_Timer() override {}
+  void TimerFOCircum_Timer() override {}
+  void StartFOTrail() override {}
+  void TimerSLPandWS2_Timer() override {}
+  void EndPuckDrop() override {}
+  void CountDownFOTrail() override {}
+  void PickSpotPattern() override {}
+  void TimerBoardz_Timer() override {}
+  void TimerBoardz2_Timer() override {}
+  void TimerRnkRimPS_Timer() override {}
+  void TimerMSGcolor_Timer() override {}
+  void TimerSmPicBk1_Timer() override {}
+  void TimerSmPicBk2_Timer() override {}
+  void TimerCardIcoAnim_Timer() override {}
+  void TmrAROID2_Timer() override {}
+  void TmrAROID3_Timer() override {}
+  void TmrAROID4_Timer() override {}
+  void LblPrdOT_Click() override {}
+  void ImgMenuezX2_Click(int) override {}
+  void TimerAirHcky_Timer() override {}
+};
+
+using Contracts = RinkFixture;
+
+TEST_F(Contracts, ADealRunsThroughAFakeLightShow) {
+  auto& rink = LoadRink();
+  FakeShow show(rink);
+  rink.contracts.presentation = &show;
+
+  rink.match.IceAdvantage();
+  ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 5000));
+  ScriptDeck(NoFaceOffDealt(), 1);
+  for (int k = 1; k <= 22; ++k) h.scriptDraw(k, 22);
+  ScriptDeck(IdentityDeck(), 14);
+  h.click("HockeyRXForm", "LblShuffle");
+  ASSERT_TRUE(h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 10000)) << "the fake shuffled again";
+  h.click("HockeyRXForm", "lblPlayerDeal");
+  ASSERT_TRUE(h.runUntil([&] { return rink.match.hub.Dispatches == 1; }, 60000));
+  EXPECT_EQ(rink.state.CardsDrawn, 32);
+  h.advance(3000);
+  EXPECT_GE(show.rounds, 2);
+  EXPECT_EQ(show.lineUps, 1) << "the worker timer asked the fake for the opening line-up";
+  ExpectNoDrawMismatch();
+}
+
+// The match state is a value: a step is checked by the fields it changes and nothing else.
+TEST_F(Contracts, TheStateBeforeAndAfterAStep) {
+  auto& rink = LoadRink();
+  rink.match.IceAdvantage();
+  ScriptDeck(IdentityDeck(), 14);
+  rink.cards.ShuffleDeck();
+
+  const MatchState before = rink.state;
+  rink.cards.Lbl5ChoixLineup_Click(6);  // against the computer the sixth line toggles nothing
+  EXPECT_EQ(rink.state, before);
+
+  rink.state.MessageMark = MessageMarkWord::noFade;
+  MatchState expected = rink.state;
+  h.advance(3000);  // the accepted deck's message timer: the players are on the ice
+  expected.MessageMark = MessageMarkWord::none;
+  expected.DiscardDone = false;
+  EXPECT_EQ(rink.state, expected);
+  EXPECT_TRUE(rink.lblPlayerDeal.visible());
+}
+
+}  // namespace
