@@ -13,6 +13,7 @@
 #include "rink/board.h"
 #include "rink/match_part.h"
 #include "rules/rules_standin.h"
+#include "rules/zone_handlers.h"
 #include "services/side_screens_service.h"
 
 namespace game {
@@ -39,7 +40,6 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   SideScreensService screens_;
   MenuStandin menu_;
   RulesStandin rules_;
-  ZoneRulesStandin zones_;
   ComputerStandin computer_;
 
  public:
@@ -47,6 +47,7 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   MatchFlow match{context()};
   PuckMove animation{context()};
   LightShow presentation{context()};
+  ZoneHandlers zones{context()};
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   PicBxPUCK.setBackColor(forms::colors::Black);
   hiddenImage(imgCrdzRnk, 2000, 1820, 7995, 3675);
   imgCrdzRnk.setStretch(true);
+  ImgRnkZNZ.setVisible(false);
   LblRnkClor.move(2000, 1820, 7995, 3675);
   LblRnkClor.setVisible(false);
 

@@ -16,6 +16,7 @@ struct RinkBoard {
   // Rink.
   forms::PictureBox PicBxPUCK{boardHost_, "PicBxPUCK"};
   forms::Image imgCrdzRnk{boardHost_, "imgCrdzRnk"};  // covers the rink while cards are dealt
+  forms::Image ImgRnkZNZ{boardHost_, "ImgRnkZNZ"};    // the penalty-shot rink
   forms::Label LblRnkClor{boardHost_, "LblRnkClor"};
 
   // Puck rest markers and the moving puck.

@@ -2,7 +2,6 @@
 // Stands in for the rules engine (the real one replaces it): no card is put down yet, so none of its
 // steps has anything to do.
 #include "rules/rules_engine.h"
-#include "rules/zone_rules.h"
 
 namespace game {
 
@@ -17,18 +16,6 @@ class RulesStandin final : public RulesEngine {
   void ServePenalty() override {}
   void ResolveBurn() override {}
   void PlayCardSound() override {}
-};
-
-class ZoneRulesStandin final : public ZoneRules {
- public:
-  void PlayDefZoneC() override {}
-  void PlayDefZoneB() override {}
-  void PlayNtrZoneC() override {}
-  void PlayNtrZoneB() override {}
-  void PlayOffZoneC() override {}
-  void PlayOffZoneB() override {}
-  void ShotOutcomeA() override {}
-  void ShotOutcomeB() override {}
 };
 
 }  // namespace game

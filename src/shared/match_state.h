@@ -124,6 +124,8 @@ struct MatchState {
   PenaltyModeWord PenaltyMode = PenaltyModeWord::na;
   PenaltyStateWord PenaltyState = PenaltyStateWord::finiPuni;
   int PenaltyStage = 0;
+  int PenaltySignStep = 0;            // the step of the penalty announcement's blink
+  bool PenaltyShotFaceOff = false;    // LblIceAdv.Tag "PSHOT": the next face-off is at centre ice
   int TeamBackPlyr = 0, TeamBackComp = 0;    // FrmPeriod.ImgBWCteams of each side's card back
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
@@ -189,7 +191,9 @@ struct MatchState {
   int ZoomTickAltMs = 90;
   int ZoomFrame = 0;
   std::string DirX = "na", DirY = "na";
-  int StepY = 0;
+  int StepX = 0, StepY = 0;
+  int SpotX = 0, SpotY = 0;
+  std::string PathDir = "na";
   int PathStep = 0;
   int StageCount = 0;
   bool ShowBackward = false;

@@ -1,0 +1,17 @@
+#pragma once
+// The zone handler of situation "NtrZoneB": the puck in the neutral zone, the card side answering the other side's card.
+#include "rink/match_part.h"
+#include "rules/zone_kit.h"
+
+namespace game {
+
+class NtrZoneB : public MatchPart {
+ public:
+  NtrZoneB(const MatchContext& m, ZoneKit& kit) : MatchPart(m), kit_(kit) {}
+  void Play();
+
+ private:
+  ZoneKit& kit_;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// What the six zone handlers share: the prologue every handler runs first, the zone permutation and the
+// draws made against it, which end a side attacks or defends, which side is at home, where a face-off
+// places its skater and puck, the kinds' counters, and the fallback for a kind without a rule.
+#include "rink/match_part.h"
+#include "shared/draws.h"
+
+namespace game {
+
+enum class Zone { Defensive, Neutral, Offensive };
+enum class End { Left, Right };
+enum class HomeOrVisitor { Home, Visitor, Neither };
+
+// The kind of a code as the rules read it: the two-human mode's 114 and 139 are DS and SCRS.
+CardCode KindOf(CardCode code);
+
+// The kind's counter of cards played or burned; the six penalty cards share one; none for the Period card.
+int* UsedCounter(UsedKinds& used, CardCode kind);
+
+// The words of an end.
+PuckZoneWord ZoneWordOf(End end);
+PuckSideWord PuckSideOf(End end);
+
+// Where a face-off at a dot puts its skater and the puck's rest marker, and the dot's zone.
+struct FaceOffLayout {
+  double poseLeft, poseTop;
+  PuckSideWord marker;  // which rest marker: LeftPck, RghtPck or PckNZ
+  double markerLeft, markerTop;
+  PuckZoneWord zone;
+};
+// None for "NonApp".
+const FaceOffLayout* FaceOffLayoutOf(FaceOffSpotCode spot);
+
+class ZoneKit : public MatchPart {
+ public:
+  using MatchPart::MatchPart;
+
+  // The entry of every handler: draws the zone permutation, blanks the Next Options rows, clears the
+  // puck flags, the face-off mark and the pose, forgets a deflected slap shot unless the card is an
+  // out-of-rink, counts the play in the zone's counter of the card side, and sets the zone's own flag
+  // (a defensive handler the end the card side defends, an offensive one the end it attacks).
+  void ZonePrologue(Zone zone);
+
+  End AttackingEnd(TurnCode side) const;
+  End DefendingEnd(TurnCode side) const;
+  HomeOrVisitor IsHomeSide(TurnCode side) const;
+  void AddCheck(TurnCode side);
+  void AddShot(TurnCode side);
+
+  // The zone permutation e1..e4 of this run.
+  int e(int k) const { return perm_(k); }
+  // A fresh draw 1..4 falls in the first half when it is e1 or e2.
+  bool FirstHalf();
+  // Outcome k (1..4) of a four-way choice: the fresh draw equals ek.
+  int FourWay();
+  // The three-way choice: a draw 1..3 folded onto the permutation when it falls on e4; variant 1, 2 or 3
+  // comes with chances 20/72, 23/72 and 29/72.
+  int ThreeWay();
+
+  // Raises the counter of the kind on the table.
+  void CountUsed(CardCode kind);
+  // Sets the flag of an end (PuckAtLeft or PuckAtRight), or of the neutral zone, clearing the others.
+  void OnlyFlag(End end);
+  void OnlyNeutralFlag();
+  void SetFlag(End end);
+  // Shows pose n on the play's skater picture, at a place when one is given.
+  void ShowPose(int n);
+  void ShowPoseAt(int n, double left, double top);
+  // Puts the face-off skater and the puck at a dot; nothing for "NonApp".
+  void PlaceFaceOff(FaceOffSpotCode spot);
+
+  // The penalty shot: counted, the penalty-shot rink shown in place of the rink (in front of the board or
+  // behind it, as each handler has it), the flag of the card side's attacking end, the running penalty
+  // ended, "LANCER DE PÉNALITÉ" announced and the shooter shown; the puck does not move.
+  void PenaltyShot(bool rinkInFront);
+
+  // A kind with no rule in the handler: the puck stays where it is and the clock ticks, so the turn goes
+  // on.
+  void NoRule();
+
+ private:
+  Permutation perm_;
+};
+
+}  // namespace game
