@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "services/backdrop_standin.h"
 #include "services/launcher_standin.h"
 #include "services/rink_hooks.h"
 #include "shared/globals.h"
@@ -27,6 +28,10 @@ void Form2::Form_Load() {
   setTop((screen.height - height()) / 2);
   setEnabled(false);
   g().FormLoadedFlags.Form2Loaded = true;
+  // Loading the backdrop by showing it and hiding it at once leaves it ready, hidden, behind the rest.
+  auto& backdrop = Form3::get();
+  backdrop.show();
+  backdrop.hide();
   showLauncher();
 }
 
