@@ -1,4 +1,5 @@
-// Rondelix: the program starts from its hidden services form.
+// Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
+// Ctrl+C) ends it the way its own quit button does.
 #include <random>
 
 #include "forms/runtime.h"
@@ -8,9 +9,12 @@
 int main(int argc, char** argv) {
   std::random_device entropy;
   forms::Runtime runtime(std::make_unique<forms::SeededChance>((std::uint64_t{entropy()} << 32) | entropy()));
-  return platform::qt::runGame(argc, argv, [&runtime] {
-    auto& services = game::Form2::get();
-    runtime.setStartupForm(&services);
-    services.load();
-  });
+  return platform::qt::runGame(
+      argc, argv,
+      [&runtime] {
+        auto& services = game::Form2::get();
+        runtime.setStartupForm(&services);
+        services.load();
+      },
+      [] { game::QuitAll(); });
 }

@@ -4,6 +4,7 @@
 
 #include "match/turn_flow.h"
 #include "rink/rink_entry.h"
+#include "services/backdrop_standin.h"
 #include "services/launcher_standin.h"
 #include "shared/globals.h"
 
@@ -26,6 +27,10 @@ void Form2::Form_Load() {
   setTop((screen.height - height()) / 2);
   setEnabled(false);
   g().FormLoadedFlags.Form2Loaded = true;
+  // Loading the backdrop by showing it and hiding it at once leaves it ready, hidden, behind the rest.
+  auto& backdrop = Form3::get();
+  backdrop.show();
+  backdrop.hide();
   showLauncher();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rink/hockey_rx_form.h"
+#include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "services/launcher_standin.h"
 #include "shared/globals.h"
@@ -32,6 +33,20 @@ TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
   // Centred on the screen.
   EXPECT_EQ(f2.left(), (h.rt().screen().width - 2460) / 2);
   h.renderPng(game::Form1::get(), "launcher");
+
+  // The backdrop is loaded, hidden, ready to cover the whole screen behind the others.
+  EXPECT_TRUE(g().FormLoadedFlags.Form3Loaded);
+  ASSERT_TRUE(game::Form3::exists());
+  auto& backdrop = game::Form3::get();
+  EXPECT_TRUE(backdrop.loaded());
+  EXPECT_FALSE(backdrop.visible());
+  EXPECT_TRUE(backdrop.backdrop());
+  EXPECT_FALSE(backdrop.enabled());
+  EXPECT_EQ(backdrop.backColor(), forms::colors::Black);
+  EXPECT_EQ(backdrop.left(), 0);
+  EXPECT_EQ(backdrop.top(), 0);
+  EXPECT_EQ(backdrop.width(), h.rt().screen().width);
+  EXPECT_EQ(backdrop.height(), h.rt().screen().height);
 }
 
 TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
@@ -47,12 +62,14 @@ TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
   EXPECT_EQ(g().CurrentTune, "mididing22s");  // the launcher's start tune
 }
 
-TEST_F(ServicesForm, QuitAllWithOnlyTheLauncherUnloadsItAndEnds) {
+TEST_F(ServicesForm, QuitAllAtTheLauncherUnloadsItAndTheBackdropAndEnds) {
   start();
   game::QuitAll();
   EXPECT_EQ(g().QuitAllFlag, "QuitAll");
   EXPECT_FALSE(g().FormLoadedFlags.Form1Loaded);
   EXPECT_FALSE(game::Form1::exists());
+  EXPECT_FALSE(g().FormLoadedFlags.Form3Loaded);
+  EXPECT_FALSE(game::Form3::exists());
   EXPECT_TRUE(h.rt().ended());
   EXPECT_TRUE(Form2::exists());  // the services form goes with the program
 }

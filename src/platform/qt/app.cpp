@@ -5,6 +5,7 @@
 
 #include "platform/ports.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/quit_signals.h"
 #include "platform/qt/realtime_driver.h"
 #include "platform/qt/screen_window.h"
 
@@ -48,7 +49,7 @@ void whenScreenPainted(std::function<void()> f) {
   else paintWaiters().push_back(std::move(f));
 }
 
-int runGame(int argc, char** argv, const std::function<void()>& start) {
+int runGame(int argc, char** argv, const std::function<void()>& start, const std::function<void()>& onQuitRequest) {
   std::unique_ptr<forms::Runtime> own;
   if (!forms::hasRuntime()) own = std::make_unique<forms::Runtime>(std::make_unique<forms::SeededChance>(std::random_device{}()));
   std::unique_ptr<QApplication> app;
@@ -76,6 +77,14 @@ int runGame(int argc, char** argv, const std::function<void()>& start) {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &screen, [&rt] {
       if (rt.ended()) QCoreApplication::exit(0);
     });
+    std::unique_ptr<QuitSignals> quitSignals;
+    if (onQuitRequest) {
+      quitSignals = std::make_unique<QuitSignals>([&rt, &screen, &onQuitRequest] {
+        if (rt.ended()) return;
+        onQuitRequest();
+        screen.syncWithModel();
+      });
+    }
     start();
     if (!rt.ended()) {
       screen.show();

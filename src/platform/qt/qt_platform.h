@@ -33,7 +33,10 @@ void installRealPorts();
 // Runs the program: builds the application and the screen window, installs the real ports and the text
 // measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
 // Without a runtime of the caller's, it builds one, seeded from the machine's entropy.
-int runGame(int argc, char** argv, const std::function<void()>& start);
+// onQuitRequest, when given, is called on the loop's thread when the system asks the program to stop
+// (SIGTERM, or SIGINT from its terminal), from before start on; it is to end the program.
+int runGame(int argc, char** argv, const std::function<void()>& start,
+            const std::function<void()>& onQuitRequest = {});
 
 // Calls f once, right after the screen window of the running game has next been painted (start-up
 // measurements); may be called from start.

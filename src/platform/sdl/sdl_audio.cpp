@@ -26,6 +26,9 @@ class AudioDevice {
 
  private:
   AudioDevice() {
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads, and the program would no
+    // longer stop on them: the program routes them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MID);
     for (const char* font : SoundFonts) {

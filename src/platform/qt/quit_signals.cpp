@@ -1,0 +1,64 @@
+#include "platform/qt/quit_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+
+namespace platform::qt {
+
+namespace {
+
+// The pipe's write end, for the handler: one set of routes at a time.
+std::atomic<int> wakeUpFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
+
+extern "C" void onQuitSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  // A full pipe already holds a request: the byte may be dropped.
+  [[maybe_unused]] ssize_t written = ::write(wakeUpFd.load(std::memory_order_relaxed), &byte, 1);
+  errno = saved;
+}
+
+void route(int signal, struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signal, &action, previous);
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals(std::function<void()> onQuitRequest) : onQuitRequest_(std::move(onQuitRequest)) {
+  // Without a pipe the signals keep their default: they end the process at once.
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  wakeUpFd.store(pipe_[1]);
+  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { deliver(); });
+  route(SIGTERM, &previousTerm_);
+  route(SIGINT, &previousInt_);
+}
+
+QuitSignals::~QuitSignals() {
+  if (pipe_[0] < 0) return;
+  ::sigaction(SIGTERM, &previousTerm_, nullptr);
+  ::sigaction(SIGINT, &previousInt_, nullptr);
+  notifier_.reset();
+  wakeUpFd.store(-1);
+  ::close(pipe_[0]);
+  ::close(pipe_[1]);
+}
+
+void QuitSignals::deliver() {
+  // Several signals before the loop came round make one request.
+  char bytes[64];
+  while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
+  }
+  onQuitRequest_();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,29 @@
+#pragma once
+// Turns the system's requests to stop (SIGTERM, and SIGINT from the terminal) into one call on the event
+// loop's thread. The signal handler itself only writes a byte into a pipe whose read end the loop watches.
+#include <csignal>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace platform::qt {
+
+class QuitSignals {
+ public:
+  explicit QuitSignals(std::function<void()> onQuitRequest);
+  // Puts the handlers that were there before back in place.
+  ~QuitSignals();
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+ private:
+  void deliver();
+  int pipe_[2] = {-1, -1};
+  struct sigaction previousTerm_ {};
+  struct sigaction previousInt_ {};
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::function<void()> onQuitRequest_;
+};
+
+}  // namespace platform::qt

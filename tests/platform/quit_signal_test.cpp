@@ -1,0 +1,132 @@
+// The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
+// system asks it to stop or its terminal's Ctrl+C reaches it.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef RDX_GAME_EXECUTABLE
+#error "RDX_GAME_EXECUTABLE must name the game's executable"
+#endif
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A real process runs in real time: these only bound the waits (a sanitizer build starts slowly).
+constexpr auto StartLimit = std::chrono::seconds(60);
+constexpr auto EndLimit = std::chrono::seconds(30);
+
+// A home and XDG folders of its own, so that the program touches nothing real.
+struct Sandbox {
+  fs::path root;
+  Sandbox() {
+    std::string pattern = (fs::temp_directory_path() / "rondelix-quit-XXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    for (const char* sub : {"home", "data", "config", "cache", "runtime"}) fs::create_directory(root / sub);
+    fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  }
+  ~Sandbox() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  fs::path lockFile() const { return root / "runtime" / "rondelix.lock"; }
+
+  std::vector<std::string> environment() const {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+      std::string entry = *e;
+      auto eq = entry.find('=');
+      if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    vars.erase("DISPLAY");
+    vars.erase("WAYLAND_DISPLAY");
+    vars.erase("DBUS_SESSION_BUS_ADDRESS");
+    vars["QT_QPA_PLATFORM"] = "offscreen";
+    vars["SDL_AUDIODRIVER"] = "dummy";
+    vars["HOME"] = (root / "home").string();
+    vars["XDG_DATA_HOME"] = (root / "data").string();
+    vars["XDG_CONFIG_HOME"] = (root / "config").string();
+    vars["XDG_CACHE_HOME"] = (root / "cache").string();
+    vars["XDG_RUNTIME_DIR"] = (root / "runtime").string();
+    std::vector<std::string> out;
+    for (const auto& [name, value] : vars) out.push_back(name + "=" + value);
+    return out;
+  }
+};
+
+pid_t startGame(const Sandbox& sandbox) {
+  std::vector<std::string> env = sandbox.environment();
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string path = RDX_GAME_EXECUTABLE;
+  char* argv[] = {path.data(), nullptr};
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  return pid;
+}
+
+// The exit status once the process has ended within the limit; empty while it still runs.
+std::optional<int> waitForEnd(pid_t pid, Clock::duration limit) {
+  const auto until = Clock::now() + limit;
+  do {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (Clock::now() < until);
+  return std::nullopt;
+}
+
+struct QuitSignal : ::testing::TestWithParam<int> {};
+
+TEST_P(QuitSignal, EndsTheProgramCleanly) {
+  Sandbox sandbox;
+  pid_t pid = startGame(sandbox);
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+
+  // The launcher takes the single-instance lock as it loads, after the signals are routed.
+  const auto until = Clock::now() + StartLimit;
+  int status = 0;
+  while (!fs::exists(sandbox.lockFile()) && Clock::now() < until) {
+    ASSERT_NE(::waitpid(pid, &status, WNOHANG), pid) << "the program ended before it was asked to, status " << status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!fs::exists(sandbox.lockFile())) {
+    ::kill(pid, SIGKILL);
+    waitForEnd(pid, EndLimit);
+    FAIL() << "the program did not start within the limit";
+  }
+
+  ASSERT_EQ(::kill(pid, GetParam()), 0);
+  std::optional<int> end = waitForEnd(pid, EndLimit);
+  if (!end) {
+    ::kill(pid, SIGKILL);
+    waitForEnd(pid, EndLimit);
+    FAIL() << "the program is still running after " << strsignal(GetParam());
+  }
+  ASSERT_TRUE(WIFEXITED(*end)) << "ended by signal " << (WIFSIGNALED(*end) ? WTERMSIG(*end) : 0);
+  EXPECT_EQ(WEXITSTATUS(*end), 0);
+  EXPECT_FALSE(fs::exists(sandbox.lockFile())) << "the lock outlived the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
+}  // namespace
