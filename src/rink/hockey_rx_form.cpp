@@ -13,7 +13,7 @@ Board& rinkBoard() { return HockeyRXForm::get(); }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
-  contracts = {&cards, &match, &rules_, &zones, &computer_, &animation, &presentation, &screens_, &menu_};
+  contracts = {&cards, &match, &rules, &zones, &computer_, &animation, &presentation, &screens_, &menu_};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
   // The team-mates' cards are kept out of sight in the next-options frame.

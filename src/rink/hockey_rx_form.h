@@ -12,7 +12,7 @@
 #include "presentation/light_show_standin.h"
 #include "rink/board.h"
 #include "rink/match_part.h"
-#include "rules/rules_standin.h"
+#include "rules/rules_subsystem.h"
 #include "rules/zone_handlers.h"
 #include "services/side_screens_service.h"
 
@@ -39,7 +39,6 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
 
   SideScreensService screens_;
   MenuStandin menu_;
-  RulesStandin rules_;
   ComputerStandin computer_;
 
  public:
@@ -48,6 +47,7 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   PuckMove animation{context()};
   LightShow presentation{context()};
   ZoneHandlers zones{context()};
+  RulesSubsystem rules{context()};
 };
 
 }  // namespace game

@@ -32,12 +32,21 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   LblTtlNxtOps.move(60, 60, 1860, 240);
   LblTtlNxtOps.setTransparent(true);
   LblTtlNxtOps.setCaption("Options Suivantes");
+  // Light text over the panel's dark back picture.
+  const forms::Color panelText = forms::rgb(255, 255, 192);
+  LblTtlNxtOps.setForeColor(panelText);
+  // The frame is 680, 1000, 1280, 1575 or 1935 twips high for 1 to 5 rows: each row lies inside the
+  // height of its own count and below the height of the count before, so the frame shows only the rows
+  // in use.
+  constexpr double rowTops[] = {380, 690, 1000, 1290, 1600};
   for (int i = 1; i <= 5; ++i) {
-    ImgNxtOppz(i).move(60, 300 + (i - 1) * 600, 495, 495);
+    const double top = rowTops[i - 1];
+    ImgNxtOppz(i).move(90, top, 270, 270);
     ImgNxtOppz(i).setStretch(true);
-    LblOpsNxt1(i).move(600, 400 + (i - 1) * 600, 1320, 300);
+    LblOpsNxt1(i).move(420, top + 30, 1500, 240);
     LblOpsNxt1(i).setTransparent(true);
     LblOpsNxt1(i).setFont({"Arial", 6.75, false});
+    LblOpsNxt1(i).setForeColor(forms::colors::White);
   }
 
   for (int i = 1; i <= 6; ++i) {

@@ -183,6 +183,7 @@ struct MatchState {
   int PoseIndex = 100;  // 100: no pose
   bool PoseBlinking = false;
   PuckNowWord PuckNowCode = PuckNowWord::none;  // LblPuckNow's caption
+  bool CardResolved = false;  // set once the card's resolution has reached the play clock or the penalty call
 
   // ---- Play animation -----------------------------------------------------------------------------
   int PlayVariant = 1;
@@ -202,6 +203,7 @@ struct MatchState {
   // ---- Rink presentation --------------------------------------------------------------------------
   ShowStateWord ShowState = ShowStateWord::na;
   int CycleCount = 0, SpotPattern = 0, SpotFrame = 0, ShowInterval = 0, ShowFrame = 0;
+  int FOLightStep = 0;  // the step of the light circling the face-off circle (TimerFOCircum)
   int RimShiftTwips = 400;
   std::string RimLightWay = "LRght";
   int BlinkPhase = 0;
