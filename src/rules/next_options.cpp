@@ -19,6 +19,11 @@ using P = PlayCodeWord;
 bool PassIntoZone(P code) { return OneOf(code, {P::PASSLft, P::PASSRght, P::NzPSSBluLeft, P::NzPSSBluRght}); }
 bool PassEndsNeutral(P code) { return OneOf(code, {P::NZLftPssNZRght, P::NZRghtPssNZLft, P::NZPSSLft, P::NZPSSRght}); }
 bool PassInsideZone(P code) { return OneOf(code, {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight}); }
+
+// The play of the pass on the table. Once its animation has ended the play code reads "NoPuckMove" (the
+// turn steps take any other code for a play still shown), but every pass rule keeps its word in
+// LastPlayCode.
+P PassPlay(const MatchState& s) { return s.PlayCode == P::NoPuckMove ? s.LastPlayCode : s.PlayCode; }
 bool PuckAtEnd(PuckSideWord side) { return side == PuckSideWord::LeftPck || side == PuckSideWord::RghtPck; }
 
 // Where the dumping skater stood, by the left edge of the play's skater picture: a dump to the right circle
@@ -56,10 +61,10 @@ bool Holds(When condition, const MatchState& s, const OptionsContext& c) {
     case When::PuckInNeutral: return s.PuckSide == PuckSideWord::PckNZ;
     case When::InterceptAfterCircleDump:
       return s.PrevCardCode == "DOZ" && OneOf(s.LastPlayCode, {P::DOZciRght, P::DOZciLeft});
-    case When::PassIntoZone: return PassIntoZone(s.PlayCode);
-    case When::PassEndsNeutral: return PassEndsNeutral(s.PlayCode);
-    case When::PassEndsNeutralNotAfterPass: return PassEndsNeutral(s.PlayCode) && s.PrevCardCode != "PSS";
-    case When::PassInsideZone: return PassInsideZone(s.PlayCode);
+    case When::PassIntoZone: return PassIntoZone(PassPlay(s));
+    case When::PassEndsNeutral: return PassEndsNeutral(PassPlay(s));
+    case When::PassEndsNeutralNotAfterPass: return PassEndsNeutral(PassPlay(s)) && s.PrevCardCode != "PSS";
+    case When::PassInsideZone: return PassInsideZone(PassPlay(s));
     case When::ShortDump: return OneOf(s.LastPlayCode, {P::DOZ0to10tp, P::DOZ0to10Btm, P::DOZBtm10to0, P::DOZTop10to0});
     case When::CircleDumpIcing:
       return (s.LastPlayCode == P::DOZciRght && c.PoseLeft <= RightCircleIcingFrom) ||

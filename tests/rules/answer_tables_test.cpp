@@ -59,6 +59,15 @@ Setter Pass(PlayCodeWord code, const char* prev = "na") {
 
 using P = PlayCodeWord;
 
+// The pass's play has been shown: its animation put the play code back to "NoPuckMove", and the pass rule
+// kept its word in LastPlayCode.
+Setter PassShown(PlayCodeWord code) {
+  return [code](MatchState& s, OptionsContext&) {
+    s.PlayCode = P::NoPuckMove;
+    s.LastPlayCode = code;
+  };
+}
+
 TEST(AnswerTable, TheListByTheKindOnTheTable) {
   MatchState base = Answering(TurnCode::CompTurn, SideLayoutWord::EVEN, PuckZoneWord::RIGHTzone);
   base.CompDeciding = false;  // no refinement: the table alone speaks
@@ -161,6 +170,7 @@ TEST(AnswerTable, DefensiveZone) {
                {"27 PSS", "OZPSSRight", Pass(P::OZPSSRight), "20, 22", "ITCP:16, MP:17"},
                {"27 PSS", "any other play code", Pass(P::NoPuckMove), "", ""},
                {"27 PSS", "any other play code", Pass(P::DOZciLeft), "", ""},
+               {"27 PSS", "NZPSSLft, its play shown", PassShown(P::NZPSSLft), neutral, neutralRows},
            },
            OptionsZoneWord::DZ);
 }
