@@ -183,6 +183,8 @@ struct MatchState {
   int PoseIndex = 100;  // 100: no pose
   bool PoseBlinking = false;
   PuckNowWord PuckNowCode = PuckNowWord::none;  // LblPuckNow's caption
+  // ShpePuckXample2.Tag "DmpFrNZFindCoor": a dump from the neutral zone whose start the animation draws.
+  bool DumpFindsStart = false;
 
   // ---- Play animation -----------------------------------------------------------------------------
   int PlayVariant = 1;
