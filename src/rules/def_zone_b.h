@@ -1,17 +1,21 @@
 #pragma once
 // The zone handler of situation "DefZoneB": the puck in the end the card side defends, the card side answering.
-#include "rink/match_part.h"
-#include "rules/zone_kit.h"
+#include "rules/def_zone.h"
 
 namespace game {
 
-class DefZoneB : public MatchPart {
+class DefZoneB : public DefZone {
  public:
-  DefZoneB(const MatchContext& m, ZoneKit& kit) : MatchPart(m), kit_(kit) {}
+  using DefZone::DefZone;
   void Play();
 
  private:
-  ZoneKit& kit_;
+  void Intercept();
+  void MissedNet();
+  void Post();
+  void Rebound();
+  void StrayPass();
+  void TwoLinePass();
 };
 
 }  // namespace game

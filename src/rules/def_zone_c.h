@@ -1,17 +1,18 @@
 #pragma once
-// The zone handler of situation "DefZoneC": the puck in the end the card side defends, the card side following up its own play.
-#include "rink/match_part.h"
-#include "rules/zone_kit.h"
+// The zone handler of situation "DefZoneC": the puck in the end the card side defends, the card side
+// following up its own play.
+#include "rules/def_zone.h"
 
 namespace game {
 
-class DefZoneC : public MatchPart {
+class DefZoneC : public DefZone {
  public:
-  DefZoneC(const MatchContext& m, ZoneKit& kit) : MatchPart(m), kit_(kit) {}
+  using DefZone::DefZone;
   void Play();
 
  private:
-  ZoneKit& kit_;
+  void Intercept();
+  void SkateOut();
 };
 
 }  // namespace game

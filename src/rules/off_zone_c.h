@@ -1,17 +1,29 @@
 #pragma once
-// The zone handler of situation "OffZoneC": the puck in the end the card side attacks, the card side following up: shots, deflections and goals.
-#include "rink/match_part.h"
-#include "rules/zone_kit.h"
+// The zone handler of situation "OffZoneC": the puck in the end the card side attacks, the card side
+// following up its own play.
+#include "rules/end_zone.h"
 
 namespace game {
 
-class OffZoneC : public MatchPart {
+class OffZoneC : public EndZone {
  public:
-  OffZoneC(const MatchContext& m, ZoneKit& kit) : MatchPart(m), kit_(kit) {}
+  using EndZone::EndZone;
   void Play();
 
  private:
-  ZoneKit& kit_;
+  void Check();
+  void Intercept();
+  void OutOfRink();
+  void Pass();
+  void Regain();
+
+  // The shots (off_zone_shots.cpp).
+  void BackhandOrGoal();
+  void DeflectionGoal();
+  void SlapShot();
+  void WrapAround();
+  void WristShot();
+  void CountShot();
 };
 
 }  // namespace game

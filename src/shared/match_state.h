@@ -184,6 +184,8 @@ struct MatchState {
   bool PoseBlinking = false;
   PuckNowWord PuckNowCode = PuckNowWord::none;  // LblPuckNow's caption
   bool CardResolved = false;  // set once the card's resolution has reached the play clock or the penalty call
+  // ShpePuckXample2.Tag "DmpFrNZFindCoor": a dump from the neutral zone whose start the animation draws.
+  bool DumpFindsStart = false;
 
   // ---- Play animation -----------------------------------------------------------------------------
   int PlayVariant = 1;
