@@ -183,6 +183,7 @@ struct MatchState {
   int PoseIndex = 100;  // 100: no pose
   bool PoseBlinking = false;
   PuckNowWord PuckNowCode = PuckNowWord::none;  // LblPuckNow's caption
+  bool DumpFindsStart = false;  // ShpePuckXample2.Tag "DmpFrNZFindCoor": a dump from the neutral zone draws its start
 
   // ---- Play animation -----------------------------------------------------------------------------
   int PlayVariant = 1;
