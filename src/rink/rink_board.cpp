@@ -71,6 +71,8 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ShapeComet.move(0, 0, 255, 255);
   ShapeComet.setShape(forms::ShapeKind::Circle);
   ShapeComet.setVisible(false);
+  hiddenImage(ImgNETvrai, 400, 1490, 645, 690);
+  ImgNETvrai.setStretch(true);
 
   for (auto* i : {&ImgSBLftT, &ImgSBLftB, &ImgSBRghtT, &ImgSBRghtB, &ImgSBCIL, &ImgSBCIR}) {
     i->setStretch(true);

@@ -35,6 +35,7 @@ struct RinkBoard {
   forms::Shape ShapeCircumFO{&PicBxPUCK, "ShapeCircumFO"};
   forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
   forms::Shape ShapeComet{&PicBxPUCK, "ShapeComet"};
+  forms::Image ImgNETvrai{&PicBxPUCK, "ImgNETvrai"};  // the net of a goal
 
   // The six skaters of the face-off line-up.
   forms::Image ImgSBLftT{&PicBxPUCK, "ImgSBLftT"};

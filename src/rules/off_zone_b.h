@@ -11,6 +11,14 @@ class OffZoneB : public MatchPart {
   void Play();
 
  private:
+  bool RightVariant() const;
+  void Move(CardCode kind, const ZonePlay& right, const ZonePlay& left);
+  void FaceOff();
+  void Intercept();
+  void MisdirectedPass();
+  void OutOfRink();
+  void WrapAround();
+
   ZoneKit& kit_;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
-// The two outcomes of a shot handed on by a zone handler: where the shot ends (in the net, on the
-// goalie, wide, off the post) and what the rink shows of it.
+// The two outcomes of a shot handed on by a zone handler: where on the ice the backhand, wrist or slap
+// shot, the goal or the shot wide of the net is played, and what the rink shows of it. Neither decides
+// whether a shot scores: a goal is its own card, and saves and misses are the other side's answers.
+// Outcome A shoots from the upper band and from high on the ice; outcome B from the lower band and into
+// the zone, and drops a missed puck into a corner.
 #include "rink/match_part.h"
 #include "rules/zone_kit.h"
 
@@ -12,7 +15,20 @@ class ShotOutcomes : public MatchPart {
   void ShotOutcomeA();
   void ShotOutcomeB();
 
+  // Where a missed puck rests at each end.
+  struct Rest {
+    double leftX, leftY, rightX, rightY;
+  };
+
  private:
+  // Which end the card side attacks and defends, by the side named as the card's owner.
+  End Attacked() const;
+  End Defended() const;
+  void CountShot(CardCode kind);
+  void Backhand(const Permutation& perm, bool fromTop);
+  void MissedNet(const Rest& rest, bool setsFlag);
+  void Scores(double scorerRight, double scorerLeft, double scorerTop);
+
   ZoneKit& kit_;
 };
 

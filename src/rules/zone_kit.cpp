@@ -137,17 +137,7 @@ int ZoneKit::FourWay() {
   return 4;
 }
 
-int ZoneKit::ThreeWay() {
-  int d = Draw(3);
-  if (d == e(4)) {
-    if (d == 1) d = e(1);
-    if (d == 2) d = e(2);
-    if (d == 3) d = e(3);
-  }
-  for (int k = 1; k <= 3; ++k)
-    if (d == e(k)) return k;
-  return 3;
-}
+int ZoneKit::ThreeWay() { return ThreeWayEntry(Draw(3), perm_); }
 
 void ZoneKit::CountUsed(CardCode kind) {
   if (int* counter = UsedCounter(state.Used, kind)) *counter += 1;
@@ -175,15 +165,7 @@ void ZoneKit::ShowPoseAt(int n, double left, double top) {
   board.ImgJoueur.move(left, top);
 }
 
-void ZoneKit::PlaceFaceOff(FaceOffSpotCode spot) {
-  const FaceOffLayout* dot = FaceOffLayoutOf(spot);
-  if (!dot) return;
-  board.ImgJoueur.move(dot->poseLeft, dot->poseTop);
-  forms::Shape& marker = dot->marker == PuckSideWord::LeftPck   ? board.ShpePuckLeft
-                         : dot->marker == PuckSideWord::RghtPck ? board.ShpePuckRight
-                                                                : board.ShpePuckMid;
-  marker.move(dot->markerLeft, dot->markerTop);
-}
+void ZoneKit::PlaceFaceOff(FaceOffSpotCode spot) { PlaceAtDot(spot, board); }
 
 void ZoneKit::PenaltyShot(bool rinkInFront) {
   CountUsed(28);
@@ -228,5 +210,93 @@ void ZoneKit::PenaltyShot(bool rinkInFront) {
 }
 
 void ZoneKit::NoRule() { turnFlow().TickClockPlay(); }
+
+}  // namespace game
+
+// ---- Shared by the neutral-zone and answer handlers and the shot outcomes ----------------------------
+namespace game {
+
+int ThreeWayEntry(int v, const Permutation& perm) {
+  if (v == perm(4)) {
+    if (v == 1) v = perm(1);
+    if (v == 2) v = perm(2);
+    if (v == 3) v = perm(3);
+  }
+  for (int k = 1; k <= 3; ++k)
+    if (v == perm(k)) return k;
+  return 3;
+}
+
+forms::Shape& RestMarker(PuckSideWord side, Board& board) {
+  switch (side) {
+    case PuckSideWord::LeftPck: return board.ShpePuckLeft;
+    case PuckSideWord::RghtPck: return board.ShpePuckRight;
+    default: return board.ShpePuckMid;
+  }
+}
+
+void PlaceAtDot(FaceOffSpotCode spot, Board& board) {
+  const FaceOffLayout* dot = FaceOffLayoutOf(spot);
+  if (!dot) return;
+  board.ImgJoueur.move(dot->poseLeft, dot->poseTop);
+  RestMarker(dot->marker, board).move(dot->markerLeft, dot->markerTop);
+}
+
+FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board) {
+  constexpr double RinkHeight = 3675;  // twips of the rink picture
+  const forms::Shape& marker = end == End::Left ? board.ShpePuckLeft : board.ShpePuckRight;
+  const bool top = marker.top() + marker.height() / 2 < RinkHeight / 2;
+  if (end == End::Left) return top ? FaceOffSpotCode::FOLeftTop : FaceOffSpotCode::FOLeftBtm;
+  return top ? FaceOffSpotCode::FORightTop : FaceOffSpotCode::FORightBtm;
+}
+
+void HoldForFaceOff(FaceOffSpotCode spot, MatchState& state, Board& board) {
+  const FaceOffLayout* dot = FaceOffLayoutOf(spot);
+  if (!dot) return;
+  state.FaceOffSpot = spot;
+  state.PuckInNZ = dot->marker == PuckSideWord::PckNZ;
+  state.PuckAtLeft = dot->marker == PuckSideWord::LeftPck;
+  state.PuckAtRight = dot->marker == PuckSideWord::RghtPck;
+  state.PuckSide = dot->marker;
+  state.PuckZone = dot->zone;
+  PlaceAtDot(spot, board);
+}
+
+PassEnd PassEndOf(PlayCodeWord lastPlay) {
+  using P = PlayCodeWord;
+  switch (lastPlay) {
+    case P::OZPSSRight: case P::RghtPSSRght: case P::PASSRght: case P::NzPSSBluRght: return PassEnd::Right;
+    case P::NZRghtPssNZLft: case P::NZPSSRght: case P::NZLftPssNZRght: case P::NZPSSLft: return PassEnd::Neutral;
+    case P::OZPSSLeft: case P::LeftPSSLeft: case P::PASSLft: case P::NzPSSBluLeft: return PassEnd::Left;
+    default: return PassEnd::None;
+  }
+}
+
+int VariantsOf(PassEnd end) {
+  switch (end) {
+    case PassEnd::Right: return 3;
+    case PassEnd::Neutral: return 4;
+    case PassEnd::Left: return 2;
+    case PassEnd::None: return 0;
+  }
+  return 0;
+}
+
+void ApplyPlay(const ZonePlay& play, MatchState& state, Board& board) {
+  state.PlayCode = play.play;
+  state.PoseIndex = play.pose;
+  if (play.flag != ZonePlay::Flag::Keep) {
+    state.PuckAtLeft = play.flag == ZonePlay::Flag::Left;
+    state.PuckInNZ = play.flag == ZonePlay::Flag::Neutral;
+    state.PuckAtRight = play.flag == ZonePlay::Flag::Right;
+  }
+  state.PuckSide = play.side;
+  state.PuckZone = play.zone;
+  if (play.places.placed) {
+    board.ImgJoueur.setPicture(library::Pose(play.pose));
+    board.ImgJoueur.move(play.places.poseLeft, play.places.poseTop);
+    RestMarker(play.side, board).move(play.places.markerLeft, play.places.markerTop);
+  }
+}
 
 }  // namespace game

@@ -83,3 +83,64 @@ class ZoneKit : public MatchPart {
 };
 
 }  // namespace game
+
+// ---- Shared by the neutral-zone and answer handlers and the shot outcomes ----------------------------
+namespace game {
+
+// The three-way choice on a permutation: a draw v of 1..3 that falls on e4 is folded (1 becomes e1, then
+// 2 becomes e2, then 3 becomes e3, each test reading what the one before left); the choice is the entry k
+// (1..3) that v then equals. Entry 4 never comes out.
+int ThreeWayEntry(int v, const Permutation& perm);
+
+// The rest marker that shows the puck at a PuckSide (the middle one for "PckNZ" and any other word).
+forms::Shape& RestMarker(PuckSideWord side, Board& board);
+
+// Puts the face-off skater and the puck's rest marker at a dot; nothing for "NonApp".
+void PlaceAtDot(FaceOffSpotCode spot, Board& board);
+
+// The face-off dot of an end on the half of the rink (top or bottom) where that end's rest marker is.
+FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board);
+
+// A stoppage that would leave the puck nowhere waits for its face-off at a dot instead: the dot becomes
+// the next face-off spot, the puck rests there (its flag, marker and zone word) and the skater and
+// marker are placed on it.
+void HoldForFaceOff(FaceOffSpotCode spot, MatchState& state, Board& board);
+
+// Where a pass ended, by its word in LastPlayCode, as the misdirected pass reads it; each end gives the
+// misdirected pass its own number of variants.
+enum class PassEnd { None, Right, Neutral, Left };
+PassEnd PassEndOf(PlayCodeWord lastPlay);
+int VariantsOf(PassEnd end);
+
+// A play written by a rule: its word, pose, position flag, rest marker and zone word. A placed play also
+// shows its pose on the skater picture and puts the skater and the play's rest marker at their places.
+struct ZonePlay {
+  enum class Flag { Keep, Left, Neutral, Right };  // Keep: the flags stay as they stand
+  struct Places {
+    bool placed = false;
+    double poseLeft = 0, poseTop = 0, markerLeft = 0, markerTop = 0;
+  };
+  PlayCodeWord play;
+  int pose;
+  Flag flag;
+  PuckSideWord side;
+  PuckZoneWord zone;
+  Places places{};
+};
+// The two plays of a kind: the right one for a card side attacking the right end.
+struct KindPlays {
+  CardCode kind;
+  ZonePlay right, left;
+};
+
+// Writes the play; a flag other than Keep is left as the only one set.
+void ApplyPlay(const ZonePlay& play, MatchState& state, Board& board);
+
+template <std::size_t N>
+const KindPlays* FindPlays(const std::array<KindPlays, N>& rules, CardCode kind) {
+  for (const KindPlays& rule : rules)
+    if (rule.kind == kind) return &rule;
+  return nullptr;
+}
+
+}  // namespace game
