@@ -23,7 +23,7 @@ struct Piece {
 // 16 px is the largest size at which every name but the hyphenated compounds keeps its words whole in
 // two lines on a face; 11 px is the smallest a player reads at the small cards' real size.
 TitleBox faceTitle() { return {titleFont(16), QRectF(8, 8, 114, 48), 2}; }
-TitleBox smallTitle() { return {titleFont(11), QRectF(44, 5, 72, 50), 4}; }
+TitleBox smallTitle() { return {titleFont(11), QRectF(43, 5, 72, 50), 4}; }
 
 QStringList titleLines(const QString& text, const QFont& font, double width) {
   const QFontMetricsF m(font);

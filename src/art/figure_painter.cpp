@@ -296,11 +296,14 @@ void headPart(const Painter& d, const Figure& f, const Rig& r) {
   d.p.setPen(Qt::NoPen);
   d.p.setBrush(k.line);
   d.p.drawEllipse(onHead(0.56, -0.02, 1.0), eyeR, eyeR);
-  if (d.fine()) {
+  // A shine on the shell tells a helmet from hair, a dark one above all.
+  if (d.shows(R * 0.25)) {
     QColor hl = shade(k.helmet, 1.6);
     hl.setAlphaF(0.55f);
     d.p.setBrush(hl);
     d.p.drawEllipse(onHead(-0.2, 0.62, 1.0), R * 0.3, R * 0.18);
+  }
+  if (d.fine()) {
     // The chin strap.
     d.p.setPen(d.pen(shade(k.helmet, 0.6), 0.9));
     d.p.setBrush(Qt::NoBrush);

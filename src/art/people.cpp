@@ -26,13 +26,15 @@ constexpr std::array<TeamColour, 7> Colours{{
 // A figure drawn to fill a picture: feet on the bottom edge, centred, as large as the picture allows
 // and never stretched. The frames of one animation pass the box of all of them so that the figure keeps
 // its size and place.
-QImage fill(QSize size, const fig::Figure& f, bool left, double maxUnit, const QRectF& frame = {}) {
+QImage fill(QSize size, const fig::Figure& f, bool left, double maxUnit, const QRectF& frame = {},
+           double sideMargin = 1.0) {
   QImage img = kit::canvas(size);
   QPainter p(&img);
   kit::prepare(p);
   const QRectF b = frame.isNull() ? fig::bounds(f) : frame;
   const double margin = 1.0;
-  const double u = std::min({maxUnit, (size.height() - 2 * margin) / b.height(), (size.width() - 2 * margin) / b.width()});
+  const double u =
+      std::min({maxUnit, (size.height() - 2 * margin) / b.height(), (size.width() - 2 * sideMargin) / b.width()});
   const double groundY = size.height() - margin - b.bottom() * u;
   const double mid = (b.left() + b.right()) / 2;
   const double groundX = left ? size.width() / 2.0 + mid * u : size.width() / 2.0 - mid * u;
@@ -105,7 +107,8 @@ QImage backdropPlayer(int index) {
     case 7: f = pose::goalieReady(kit); left = true; break;
     default: f.pose = pose::stride(0); break;
   }
-  return fill(BackdropPlayerSize, f, left, 1.4);
+  // Clear of the picture's sides, so that a wide stance does not look cut off.
+  return fill(BackdropPlayerSize, f, left, 1.4, {}, 7);
 }
 
 }  // namespace art::people

@@ -284,18 +284,19 @@ void neutralZone(Cast& c) {
 void offensiveZone(Cast& c) {
   const int carrier = c.us(pose::carry(1), {0, 0});
   c.line(-14, c.k.blueLine);
-  c.add(scene::net(104));
-  c.add(pose::goalieReady(c.theirs), {94, 0}, true, 0.95);
+  c.add(scene::net(140));
+  c.add(pose::goalieReady(c.theirs), {130, 0}, true, 0.95);
   c.add(scene::speed(carrier));
   c.add(scene::puck(c.blade(carrier) + Pt(4, -3)));
 }
 
 void pass(Cast& c) {
   const int passer = c.us(pose::passFinish(), {0, 0});
-  const int taker = c.us(pose::ready(), {150, 0}, true);
-  const QPointF from = c.blade(passer), to = c.blade(taker);
-  c.add(scene::path(from + Pt(8, -3), (from + to) / 2 + Pt(0, -3), to + Pt(-10, -3), Stroke::Dashed, true, c.play));
-  c.add(scene::flyingPuck((from + to) / 2 + Pt(0, -3), from + Pt(4, -3)));
+  const int taker = c.us(pose::upright(), {176, 0}, true);
+  // Flat along the ice, blade to blade.
+  const double from = c.blade(passer).x() + 8, to = c.blade(taker).x() - 8;
+  c.add(scene::path(Pt(from, -3), Pt((from + to) / 2, -3), Pt(to, -3), Stroke::Dashed, true, c.play));
+  c.add(scene::flyingPuck(Pt((from + to) / 2, -3), Pt(from, -3)));
 }
 
 // ---- defence -----------------------------------------------------------------------------------
@@ -310,8 +311,8 @@ void check(Cast& c) {
 
 void intercept(Cast& c) {
   const int cutter = c.us(pose::pokeCheck(), {0, 0}, true);
-  const int passer = c.them(pose::passFinish(), {-104, -16}, false, 0.8);
-  c.them(pose::ready(), {110, -16}, true, 0.8);
+  const int passer = c.them(pose::passFinish(), {-84, -16}, false, 0.8);
+  c.them(pose::ready(), {96, -16}, true, 0.8);
   const QPointF b = c.blade(cutter);
   c.add(scene::path(c.blade(passer) + Pt(6, -3), (c.blade(passer) + b) / 2, b + Pt(-6, -2), Stroke::Dashed, false,
                     c.other));
@@ -323,7 +324,7 @@ void intercept(Cast& c) {
 void missPass(Cast& c) {
   const int passer = c.them(pose::offBalance(), {0, 0});
   c.them(pose::ready(), {130, 0}, true);
-  c.add(scene::wobble(c.blade(passer) + Pt(4, -2), Pt(116, -100)));
+  c.add(scene::wobble(c.blade(passer) + Pt(4, -2), Pt(176, -50)));
 }
 
 void recover(Cast& c) {

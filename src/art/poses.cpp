@@ -88,7 +88,8 @@ fig::Pose sprint() { return onIce(make(48, -30, {-28, -72, 52, 4, -20, 0}), {16,
 fig::Pose faceOff() { return onIce(make(56, -32, {58, 6, 46, -4}), {6, 22}, 14); }
 
 fig::Pose slapWindup() {
-  fig::Pose p = held(make(22, 14, {28, -6, 2, -22}), 204, {10, 10}, 18);
+  // Hands at the back shoulder and below it, so that the near arm passes under the chin.
+  fig::Pose p = held(make(22, 14, {28, -6, 2, -22}), 206, {-2, 16}, 13);
   p.knobGap = 2;
   return p;
 }
@@ -124,7 +125,7 @@ fig::Pose backhand() {
   return p;
 }
 
-fig::Pose passFinish() { return held(make(24, -12, {40, -4, -18, -46, 0, -12}), 78, {22, 24}, 18); }
+fig::Pose passFinish() { return onIce(make(24, -12, {40, -4, -18, -46, 0, -12}), {22, 27}, 18); }
 
 fig::Pose offBalance() {
   fig::Pose p = held(make(-14, -22, {24, -2, -4, -12, 6, 0}), 84, {18, 24}, 14);
