@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include <vector>
+
 namespace art::cards {
 
 namespace {

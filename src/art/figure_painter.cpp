@@ -63,18 +63,21 @@ QPointF reach(QPointF shoulder, QPointF& hand, bool out = false) {
   return (lowBack(e1) > lowBack(e2)) != out ? e1 : e2;
 }
 
-// The pen and the level of detail of one figure at one scale.
+// The pen and the level of detail of one figure at one scale. Widths keep their size in the picture's
+// own pixels whatever the screen; details show as soon as the screen's pixels can hold them, so a
+// picture drawn for a sharp screen gets its trims and straps.
 struct Painter {
   QPainter& p;
-  double px;  // pixels per unit
-  double ow;  // outline width in units
+  double px;      // the picture's pixels per unit
+  double detail;  // the screen's pixels per unit
+  double ow;      // outline width in units
   QColor line;
 
-  // Trims and small parts are drawn only where they are at least a pixel wide.
-  bool shows(double widthUnits) const { return widthUnits * px >= 0.95; }
-  // A band never thinner than `minPx` pixels.
+  // Trims and small parts are drawn only where they are at least a screen pixel wide.
+  bool shows(double widthUnits) const { return widthUnits * detail >= 0.95; }
+  // A band never thinner than `minPx` of the picture's pixels.
   double atLeast(double widthUnits, double minPx) const { return std::max(widthUnits, minPx / px); }
-  bool fine() const { return px >= 0.8; }
+  bool fine() const { return detail >= 0.8; }
 
   QPen pen(const QColor& c, double w, Qt::PenCapStyle cap = Qt::RoundCap) const {
     QPen pn(c, w);
@@ -383,6 +386,12 @@ double outlineUnits(double unitPx) {
   return outlinePx / std::max(unitPx, 0.05);
 }
 
+double detailOf(const QPainter& p) {
+  const QTransform t = p.deviceTransform();
+  const double s = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+  return s > 0 ? s : unitOf(p);
+}
+
 double unitOf(const QPainter& p) {
   const QTransform& t = p.transform();
   const double s = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
@@ -482,7 +491,7 @@ QRectF bounds(const Figure& f) {
 void paintFigure(QPainter& p, const Figure& f) {
   const Rig r = rig(f);
   const double px = unitOf(p);
-  Painter d{p, px, outlineUnits(px), f.kit.line};
+  Painter d{p, px, detailOf(p), outlineUnits(px), f.kit.line};
   const bool goalie = f.role == Role::Goalie;
   shadow(p, r);
   const double far = 0.8;

@@ -102,8 +102,10 @@ void placeFigure(QPainter& p, const Figure& f, QPointF ground, double unit, bool
 // The outline width the figures use at a given scale, in body units.
 double outlineUnits(double unit);
 
-// The pixels per body unit of a painter's current transform.
+// The pixels per body unit of a painter's current transform, in the picture's own pixels, and in the
+// device's (twice as many on a 2x canvas).
 double unitOf(const QPainter& p);
+double detailOf(const QPainter& p);
 
 // A black-and-white copy with the same alpha.
 QImage toGrey(const QImage& colour);

@@ -227,12 +227,12 @@ void wrapAround(Cast& c) {
 
 void wristShot(Cast& c) {
   const int shooter = c.us(pose::wristRelease(), {0, 0});
-  c.add(scene::net(94, true));
+  c.add(scene::net(118, true));
   const QPointF b = c.blade(shooter);
   // The flick: the blade rolling over, the puck snapping off it.
   c.add(scene::path(b + Pt(-30, 2), b + Pt(-8, 8), b + Pt(2, -2), Stroke::Solid, false, c.other));
   c.add(scene::path(b + Pt(-26, -8), b + Pt(-8, -4), b + Pt(-2, -10), Stroke::Solid, false, c.other));
-  c.add(scene::flyingPuck(Pt(100, -54), b + Pt(10, -8)));
+  c.add(scene::flyingPuck(Pt(124, -54), b + Pt(10, -8)));
 }
 
 void penaltyShot(Cast& c) {

@@ -49,10 +49,11 @@ void paintNet(QPainter& p, const Prop& pr, const Style& st) {
   p.save();
   p.setClipPath(mesh, Qt::IntersectClip);
   // The mesh's diamonds, wider apart on a small picture so they do not turn to grey.
-  const double step = std::max(7.0, 3.2 / px);
+  const double screen = fig::detailOf(p);
+  const double step = std::max(7.0, 3.2 / screen);
   QColor thread = st.plain ? st.ink : QColor(110, 122, 146);
   thread.setAlpha(st.plain ? 110 : 150);
-  p.setPen(QPen(thread, std::max(0.8, 0.55 / px)));
+  p.setPen(QPen(thread, std::max(0.8, 0.55 / screen)));
   for (double t = -H; t < D + H; t += step) {
     p.drawLine(QPointF(t, 0), QPointF(t - H, -H));
     p.drawLine(QPointF(t - H, 0), QPointF(t, -H));
@@ -301,6 +302,38 @@ QRectF propBounds(const Prop& pr, const Scene& s) {
   return {};
 }
 
+// The box that holds everything a fit must keep in view, in scene units.
+QRectF bounds(const Scene& s) {
+  QRectF all;
+  for (const Actor& a : s.actors) all = all.united(actorTransform(a).mapRect(fig::bounds(a.figure)));
+  for (const Prop& pr : s.props) {
+    QRectF b = propBounds(pr, s);
+    if (!b.isNull()) all = all.united(b);
+  }
+  return all;
+}
+
+// The painter's transform for a scene placed as `place`.
+QTransform placement(const Scene& s, const Placement& place) {
+  const QRectF all = bounds(s);
+  const double margin = 1.0;
+  const double roomW = place.box.width() - 2 * margin, roomH = place.box.height() - 2 * margin;
+  double u = std::min({place.unit, roomW / all.width(), roomH / all.height()});
+  u = std::max(u, place.minUnit);
+  // Keep the main figure in view when the scene is wider than the picture.
+  QRectF main = all;
+  if (!s.actors.empty()) main = actorTransform(s.actors.front()).mapRect(fig::bounds(s.actors.front().figure));
+  const double half = roomW / u / 2;
+  const double mid = std::clamp((all.left() + all.right()) / 2, main.right() - half, main.left() + half);
+  const double groundY =
+      std::min(place.box.bottom() - place.groundFromBottom, place.box.bottom() - margin - all.bottom() * u);
+  QTransform t;
+  t.translate(place.box.center().x(), groundY);
+  t.scale(place.mirror ? -u : u, u);
+  t.translate(-mid, 0);
+  return t;
+}
+
 }  // namespace
 
 Prop puck(QPointF at) { return {Prop::Puck, at}; }
@@ -381,37 +414,7 @@ Prop cross(QPointF at, double size) {
   return p;
 }
 
-QRectF bounds(const Scene& s) {
-  QRectF all;
-  for (const Actor& a : s.actors) all = all.united(actorTransform(a).mapRect(fig::bounds(a.figure)));
-  for (const Prop& pr : s.props) {
-    QRectF b = propBounds(pr, s);
-    if (!b.isNull()) all = all.united(b);
-  }
-  return all;
-}
-
-QTransform placement(const Scene& s, const Placement& place) {
-  const QRectF all = bounds(s);
-  const double margin = 1.0;
-  const double roomW = place.box.width() - 2 * margin, roomH = place.box.height() - 2 * margin;
-  double u = std::min({place.unit, roomW / all.width(), roomH / all.height()});
-  u = std::max(u, place.minUnit);
-  // Keep the main figure in view when the scene is wider than the picture.
-  QRectF main = all;
-  if (!s.actors.empty()) main = actorTransform(s.actors.front()).mapRect(fig::bounds(s.actors.front().figure));
-  const double half = roomW / u / 2;
-  const double mid = std::clamp((all.left() + all.right()) / 2, main.right() - half, main.left() + half);
-  const double groundY =
-      std::min(place.box.bottom() - place.groundFromBottom, place.box.bottom() - margin - all.bottom() * u);
-  QTransform t;
-  t.translate(place.box.center().x(), groundY);
-  t.scale(place.mirror ? -u : u, u);
-  t.translate(-mid, 0);
-  return t;
-}
-
-QTransform paint(QPainter& p, const Scene& s, const Placement& place) {
+void paint(QPainter& p, const Scene& s, const Placement& place) {
   const QTransform t = placement(s, place);
   p.save();
   p.setTransform(t, true);
@@ -430,7 +433,6 @@ QTransform paint(QPainter& p, const Scene& s, const Placement& place) {
   for (const Prop& pr : s.props)
     if (!pr.under) paintProp(p, pr, s);
   p.restore();
-  return t;
 }
 
 }  // namespace art::scene

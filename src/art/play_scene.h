@@ -90,9 +90,6 @@ Prop goalLight(QPointF at, double size = 1);
 Prop stars(QPointF at, double size);
 Prop cross(QPointF at, double size);
 
-// The box that holds everything a fit must keep in view, in scene units.
-QRectF bounds(const Scene& s);
-
 // How a scene sits in a picture.
 struct Placement {
   QRectF box;             // the picture's room, in the painter's coordinates
@@ -102,10 +99,7 @@ struct Placement {
   bool mirror = false;    // face left
 };
 
-// Paints the scene; returns the transform from scene units to the painter's coordinates.
-QTransform paint(QPainter& p, const Scene& s, const Placement& place);
-
-// The painter's transform for a scene placed as `place` (the one paint uses).
-QTransform placement(const Scene& s, const Placement& place);
+// Paints the scene, fitted to its placement.
+void paint(QPainter& p, const Scene& s, const Placement& place);
 
 }  // namespace art::scene

@@ -78,11 +78,6 @@ fig::Pose carry(int phase) { return onIce(make(36, -12, strideLegs(phase, 1.0)),
 
 fig::Pose headUpCarry() { return onIce(make(16, -10, {26, -10, -16, -40, 0, -10}), {18, 28}, 18); }
 
-fig::Pose crossover() {
-  fig::Pose p = onIce(make(40, -16, {52, 14, -34, -70, 14, -18}), {22, 26}, 18);
-  return p;
-}
-
 fig::Pose sprint() { return onIce(make(48, -30, {-28, -72, 52, 4, -20, 0}), {16, 22}); }
 
 fig::Pose faceOff() { return onIce(make(56, -32, {58, 6, 46, -4}), {6, 22}, 14); }
@@ -140,8 +135,6 @@ fig::Pose tip() { return held(make(20, 2, {28, -8, 12, -18}), 122, {12, 16}, 16)
 fig::Pose deke() { return onIce(make(24, -16, {34, -6, -8, -28, 0, -6}), {26, 30}, 20); }
 
 fig::Pose wrapTurn() { return onIce(make(48, -10, {56, 6, -14, -46, 0, -10}), {28, 30}, 20); }
-
-fig::Pose sweep() { return onIce(make(38, -10, {44, 0, -28, -54, 0, -14}), {26, 31}, 20); }
 
 fig::Pose lunge() {
   fig::Pose p = onIce(make(46, -20, {58, 2, -30, -58, 0, -12}), {30, 20});
@@ -248,15 +241,6 @@ fig::Figure goalieReady(const fig::Kit& kit) {
   f.pose.farFree = true;
   f.pose.farHand = {10, 14};
   f.pose.stickLength = 60;
-  return f;
-}
-
-fig::Figure goalieButterfly(const fig::Kit& kit) {
-  // The save: down on the near knee, the far pad stretched out, the glove up.
-  fig::Figure f{fig::Role::Goalie, kit, onIce(make(8, -14, {64, -62, 20, -4, 0, 0}), {16, 28})};
-  f.pose.farFree = true;
-  f.pose.farHand = {20, -8};
-  f.pose.stickLength = 46;
   return f;
 }
 

@@ -13,7 +13,6 @@ fig::Pose oneHanded();             // gliding, the stick in one hand at the side
 fig::Pose stride(int phase);       // one of four phases of a skating stride, stick low in front
 fig::Pose carry(int phase);        // stride with the puck on the blade, well in front
 fig::Pose headUpCarry();           // upright, gliding, puck in front, looking up the ice
-fig::Pose crossover();             // leaning into a turn, the outside leg crossing over
 fig::Pose shortStride(int phase);  // a short stride, stick held steep: narrow enough for a tall picture
 fig::Pose sprint();                // bent low, long push
 fig::Pose faceOff();               // crouched over the dot
@@ -30,7 +29,6 @@ fig::Pose offBalance();            // leaning back, arms out: the pass has gone 
 fig::Pose tip();                   // at the net, the blade raised to meet the puck
 fig::Pose deke();                  // the puck pulled wide on the forehand, head up
 fig::Pose wrapTurn();              // low and tight round the post, reaching with the stick
-fig::Pose sweep();                 // a long, low sweep of the stick (dumps and clears)
 fig::Pose lunge();                 // one arm reaching the stick out
 fig::Pose pokeCheck();             // down on one knee, the stick flat out in one hand
 fig::Pose scoop();                 // bent over a loose puck
@@ -51,7 +49,6 @@ fig::Pose falling();               // tripped: pitching forward, arms out
 
 // Goalies.
 fig::Figure goalieReady(const fig::Kit& kit);
-fig::Figure goalieButterfly(const fig::Kit& kit);
 fig::Figure goalieGlove(const fig::Kit& kit);
 fig::Figure goaliePadKick(const fig::Kit& kit);  // the pad kicking a rebound out
 

@@ -12,6 +12,9 @@
 
 #include "art/card_faces.h"
 #include "art/catalogue.h"
+#include "art/figure_painter.h"
+#include "art/play_scene.h"
+#include "art/poses.h"
 #include "art/skater_poses.h"
 #include "art_fixture.h"
 #include "review_sheet.h"
@@ -146,6 +149,12 @@ TEST_F(FigureSheets, NoTwoPlaysShareAPose) {
       const double d = std::min(difference(plain[i], plain[j]), difference(plain[i], mirrored[j]));
       EXPECT_GT(d, 0.33) << "poses " << numbers[i] << " and " << numbers[j] << " look alike";
     }
+}
+
+// A net stands about two thirds as tall as a skater standing beside it.
+TEST_F(FigureSheets, NetsAreTwoThirdsOfASkater) {
+  const QRectF skater = art::fig::bounds({art::fig::Role::Skater, art::fig::gameKit(), art::pose::upright()});
+  EXPECT_NEAR(art::scene::NetHeight / -skater.top(), 2.0 / 3.0, 0.06);
 }
 
 }  // namespace
