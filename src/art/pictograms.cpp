@@ -179,12 +179,12 @@ void hitPost(Cast& c) {
 
 void missNet(Cast& c) {
   const int shooter = c.us(pose::wristRelease(), {0, 0});
-  c.add(scene::net(92));
-  c.add(pose::goalieReady(c.theirs), {86, 0}, true, 0.95);
+  // Wide of the post and over the back of the net.
+  c.add(scene::net(100));
   const QPointF b = c.blade(shooter);
-  c.add(scene::path(b + Pt(6, -4), Pt(100, -130), Pt(150, -80), Stroke::Dashed, true, c.play));
-  c.add(scene::puck(Pt(152, -76)));
-  c.add(scene::cross(Pt(140, -44), 8));
+  c.add(scene::path(b + Pt(6, -4), Pt(104, -124), Pt(170, -64), Stroke::Dashed, true, c.play));
+  c.add(scene::puck(Pt(172, -60)));
+  c.add(scene::cross(Pt(100, -86), 8));
 }
 
 void rebound(Cast& c) {
