@@ -1,11 +1,15 @@
-// How long the game's own pictures, sounds and tunes take to make: the whole catalogue, and one card
-// face (the launcher's picture library draws 33 of them before the first match).
+// How long the game's own pictures, sounds and tunes take to make: the whole catalogue, the slowest
+// picture, and one card face (the launcher's picture library draws 33 of them before the first match).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "art/registry.h"
 
@@ -18,6 +22,27 @@ void BM_AllPictures(benchmark::State& state) {
   state.counters["pictures"] = static_cast<double>(defs.size());
 }
 BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond);
+
+// The slowest single picture: each is drawn when first shown, so none may hold up a screen. Each
+// picture's best time over the iterations is kept (the first drawing also loads fonts); the label names
+// the slowest.
+void BM_SlowestPicture(benchmark::State& state) {
+  const auto& defs = art::registry().pictures;
+  std::vector<double> best(defs.size(), 1e9);
+  for (auto _ : state) {
+    for (size_t i = 0; i < defs.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(defs[i].draw());
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      best[i] = std::min(best[i], ms);
+    }
+  }
+  const size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+  state.counters["slowest_ms"] = best[worst];
+  const art::PictureDef& def = defs[worst];
+  state.SetLabel(def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : ""));
+}
+BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AllSoundsAndTunes(benchmark::State& state) {
   const auto& r = art::registry();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "art/card_kinds.h"
+#include "art/card_titles.h"
 #include "art/draw_util.h"
 #include "art/paint_kit.h"
 #include "art/pictogram_parts.h"
@@ -42,9 +43,6 @@ const char* familyLabel(Family f) {
 }
 
 namespace {
-
-const QString NameFont = QStringLiteral("DejaVu Sans Condensed");
-const QString LabelFont = QStringLiteral("Liberation Sans");
 
 // The header of a face carries the name in white: penalties' orange is darkened so that it reads.
 QColor headerColor(Family f) {
@@ -107,7 +105,7 @@ void paintFaceFrame(QPainter& p, const FaceLook& look, const std::function<void(
   p.setPen(QPen(look.colour.darker(160), 1.0));
   p.drawLine(QPointF(6, 58.5), QPointF(124, 58.5));
   p.restore();
-  draw::fittedText(p, look.name, QRectF(10, 8, 110, 48), NameFont, true, 19, 10, Qt::white, QColor(0, 0, 0, 110));
+  paintTitle(p, look.name, faceTitle(), Qt::white, QColor(0, 0, 0, 110));
 
   // Pictogram panel, with a soft shadow under it.
   const QRectF panel(12, 66, 106, 106);
@@ -234,7 +232,7 @@ void paintPlainFace(QPainter& p, int cardIndex) {
   p.drawRoundedRect(QRectF(1, 1, 128, 229), 3, 3);
   p.setPen(QPen(withAlpha(ink, 110), 1.0));
   p.drawRoundedRect(QRectF(5.5, 5.5, 119, 220), 6, 6);
-  draw::fittedText(p, u8(k.french), QRectF(10, 9, 110, 46), NameFont, true, 19, 10, ink);
+  paintTitle(p, u8(k.french), faceTitle(), ink);
   p.setPen(Qt::NoPen);
   p.setBrush(familyColor(k.family));
   p.drawRoundedRect(QRectF(40, 57, 50, 3.2), 1.6, 1.6);
@@ -263,12 +261,19 @@ void paintSmallCard(QPainter& p, int cardIndex) {
   p.setPen(Qt::NoPen);
   p.setBrush(pg);
   p.drawRoundedRect(QRectF(4, 4, 112, 59), 4, 4);
-  drawPictogram(p, cardIndex, QRectF(6, 6, 55, 55), colourInk(k.family));
+  // The play's figure on a strip of ice, the name beside it as large as a player reads it, and the
+  // family's colour under the name.
+  const QRectF figure(5, 5, 36, 57);
+  QLinearGradient ice(0, figure.top(), 0, figure.bottom());
+  ice.setColorAt(0, QColor(214, 228, 242));
+  ice.setColorAt(1, QColor(242, 248, 253));
+  p.setBrush(ice);
+  p.drawRoundedRect(figure, 4, 4);
+  drawPictogramFigure(p, cardIndex, figure, colourInk(k.family));
+  const TitleBox title = smallTitle();
+  paintTitle(p, u8(k.shortFrench), title, c.darker(150));
   p.setBrush(c);
-  p.drawRoundedRect(QRectF(64, 52, 49, 8), 2.5, 2.5);
-  draw::fittedText(p, QString::fromUtf8(familyLabel(k.family)), QRectF(64, 52, 49, 8), LabelFont, true, 7, 5,
-                   Qt::white, Qt::transparent, false);
-  draw::fittedText(p, u8(k.shortFrench), QRectF(63, 6, 51, 44), NameFont, true, 13, 7, c.darker(150));
+  p.drawRoundedRect(QRectF(title.box.left() + 6, 57, title.box.width() - 12, 3.5), 1.75, 1.75);
 }
 
 void paintPeriodVariant(QPainter& p, int variant) {

@@ -1,7 +1,12 @@
 #pragma once
-// The game's people, skaters, goalies and referees, in one clean 3/4 side view: a jointed figure about
+// The game's people, skaters, goalies and referees, in one clean side view: a jointed figure about
 // 100 units tall from the blades to the top of the helmet, drawn facing right with its feet at the
 // origin (x forward, y down). A painter mirrored with scale(-1, 1) turns it to face left.
+//
+// Every picture that shows a person draws it through here, at the size it is shown: the rink's play
+// poses, the officials, the line-up, the card pictures and the backdrop's players. The figure reads
+// the painter's scale and keeps its outline about a pixel wide, dropping the details that would be
+// thinner than a pixel, so a small figure stays a clean silhouette and a large one gets its trims.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +17,8 @@ namespace art::fig {
 
 enum class Role { Skater, Goalie, Referee };
 
-// What a figure wears.
+// What a figure wears. A referee's jersey is the white of his shirt and his trim the black of its
+// stripes.
 struct Kit {
   QColor jersey{30, 84, 180};
   QColor trim{255, 255, 255};
@@ -23,8 +29,13 @@ struct Kit {
   QColor socks{30, 84, 180};
   QColor skin{236, 188, 150};
   QColor stick{214, 168, 96};
-  QColor pads{246, 246, 246};   // goalie pads
-  QColor armband{0, 0, 0, 0};   // a referee's orange bands; transparent for a linesman
+  QColor blade{30, 30, 34};      // the stick's blade
+  QColor tape{250, 250, 250};    // the knob's tape
+  QColor pads{246, 246, 246};    // goalie pads
+  QColor boots{24, 24, 30};
+  QColor steel{214, 222, 232};   // skate blades
+  QColor line{16, 20, 30};       // the outline
+  QColor armband{0, 0, 0, 0};    // a referee's orange bands; transparent for a linesman
   bool visor = true;
   bool helmetOn = true;
   QColor hair{70, 46, 30};
@@ -49,6 +60,8 @@ struct Pose {
   bool farFree = false;           // the far hand lets go: the stick is then in the near hand, at `grip`
   QPointF farHand{-8, 26};
   double bodyDrop = 0;            // lowers the whole figure (a goalie's butterfly, a fall)
+  double stickFlex = 0;           // bows the shaft (+ towards the facing side), in units at its middle
+  bool nearElbowOut = false;      // the near elbow rises forward instead of hanging down and back
 };
 
 struct Figure {
@@ -79,7 +92,7 @@ QRectF bounds(const Figure& f);
 void paintPuck(QPainter& p, QPointF c, QPointF streakFrom = {}, bool streak = false);
 
 // Speed lines behind a skater and snow sprayed from a blade.
-void paintSpeedLines(QPainter& p, const Rig& r, int count = 3);
+void paintSpeedLines(QPainter& p, const Rig& r, int count = 3, QColor colour = QColor(150, 190, 235));
 void paintSpray(QPainter& p, QPointF at, double size);
 
 // Places a figure in a picture: feet at `ground` (pixels), `unit` pixels a body unit, facing right or
@@ -89,12 +102,21 @@ void placeFigure(QPainter& p, const Figure& f, QPointF ground, double unit, bool
 // The outline width the figures use at a given scale, in body units.
 double outlineUnits(double unit);
 
+// The pixels per body unit of a painter's current transform, in the picture's own pixels, and in the
+// device's (twice as many on a 2x canvas).
+double unitOf(const QPainter& p);
+double detailOf(const QPainter& p);
+
 // A black-and-white copy with the same alpha.
 QImage toGrey(const QImage& colour);
 
 // Kits.
 Kit gameKit();                                     // the skaters of the play pictures
+Kit rivalKit();                                    // the other side in the play pictures
 Kit teamKit(const QColor& jersey, bool dark);      // a team colour; dark = the home (dark) jersey
 Kit refereeKit(int look);                          // five officials, 0..4
+// One ink on a see-through face: the side playing the card filled with the ink, the other side
+// left white, both outlined in the ink.
+Kit inkKit(const QColor& ink, bool filled);
 
 }  // namespace art::fig

@@ -24,23 +24,22 @@ constexpr std::array<TeamColour, 7> Colours{{
 }};
 
 // A figure drawn to fill a picture: feet on the bottom edge, centred, as large as the picture allows
-// with a horizontal squeeze of at most `squeeze` (the officials' tall images are stretched thin). The
-// frames of one animation pass the box of all of them so that the figure keeps its size and place.
-QImage fill(QSize size, const fig::Figure& f, bool left, double maxUnit, double squeeze = 1.0,
-           const QRectF& frame = {}) {
+// and never stretched. The frames of one animation pass the box of all of them so that the figure keeps
+// its size and place.
+QImage fill(QSize size, const fig::Figure& f, bool left, double maxUnit, const QRectF& frame = {},
+           double sideMargin = 1.0) {
   QImage img = kit::canvas(size);
   QPainter p(&img);
   kit::prepare(p);
   const QRectF b = frame.isNull() ? fig::bounds(f) : frame;
   const double margin = 1.0;
-  double uy = std::min(maxUnit, (size.height() - 2 * margin) / b.height());
-  const double ux = std::min(uy, (size.width() - 2 * margin) / b.width());
-  if (ux < uy * squeeze) uy = ux / squeeze;
-  const double groundY = size.height() - margin - b.bottom() * uy;
+  const double u =
+      std::min({maxUnit, (size.height() - 2 * margin) / b.height(), (size.width() - 2 * sideMargin) / b.width()});
+  const double groundY = size.height() - margin - b.bottom() * u;
   const double mid = (b.left() + b.right()) / 2;
-  const double groundX = left ? size.width() / 2.0 + mid * ux : size.width() / 2.0 - mid * ux;
+  const double groundX = left ? size.width() / 2.0 + mid * u : size.width() / 2.0 - mid * u;
   p.translate(groundX, groundY);
-  p.scale(left ? -ux : ux, uy);
+  p.scale(left ? -u : u, u);
   fig::paintFigure(p, f);
   return img;
 }
@@ -71,22 +70,23 @@ QImage teamSkater(int index) {
 QImage refereeFrame(int index) {
   if (index < 1 || index > 40) return {};
   const int official = (index - 1) / 8, frame = (index - 1) % 8;
-  fig::Figure f{fig::Role::Referee, fig::refereeKit(official), pose::officialSkate(frame % 4)};
+  // The tall narrow frames take an upright glide, arms close, rather than a squeezed stride.
+  fig::Figure f{fig::Role::Referee, fig::refereeKit(official), pose::officialGlide(frame % 4)};
   QRectF all;
   for (int phase = 0; phase < 4; ++phase) {
     fig::Figure g = f;
-    g.pose = pose::officialSkate(phase);
+    g.pose = pose::officialGlide(phase);
     all = all.united(fig::bounds(g));
   }
   // Frames 1..4 of each set skate to the left, 5..8 to the right.
-  return fill(RefereeFrameSize, f, frame < 4, 0.92, 0.62, all);
+  return fill(RefereeFrameSize, f, frame < 4, 0.92, all);
 }
 
 QImage refereeLook(int index) {
   if (index < 1 || index > 20) return {};
   const int call = (index - 1) / 2;
   fig::Figure f{fig::Role::Referee, fig::refereeKit(call % 5), pose::officialSignal(call)};
-  return fill(RefereeLookSize, f, index % 2 == 0, 0.5);
+  return fill(RefereeLookSize, f, index % 2 == 0, 0.54);
 }
 
 QImage backdropPlayer(int index) {
@@ -107,7 +107,8 @@ QImage backdropPlayer(int index) {
     case 7: f = pose::goalieReady(kit); left = true; break;
     default: f.pose = pose::stride(0); break;
   }
-  return fill(BackdropPlayerSize, f, left, 1.4);
+  // Clear of the picture's sides, so that a wide stance does not look cut off.
+  return fill(BackdropPlayerSize, f, left, 1.4, {}, 7);
 }
 
 }  // namespace art::people

@@ -1,331 +1,461 @@
 #include "art/pictograms.h"
 
-#include <algorithm>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+
+#include "art/figure_painter.h"
 #include "art/paint_kit.h"
 #include "art/pictogram_parts.h"
+#include "art/play_scene.h"
+#include "art/poses.h"
 
 namespace art::cards {
 
-using namespace parts;
-
 namespace {
+
+using parts::Pt;
+using scene::Stroke;
 
 QColor alpha(QColor c, int a) {
   c.setAlpha(a);
   return c;
 }
 
-// Where a lobbed puck comes down: a few short marks on the ice.
-void landing(QPainter& p, const Ink& k, Pt at) {
-  p.setPen(QPen(k.arrowAlt, 1.0, Qt::SolidLine, Qt::RoundCap));
-  for (int i = -1; i <= 1; ++i) p.drawLine(at + Pt(i * 3.2, 4.2), at + Pt(i * 4.4, 6.4));
-}
+// The panel is a slice of the arena seen from the side boards: the crowd and the glass above, the
+// boards, and the ice the players stand on. In the 100 x 100 box.
+constexpr double BoardsTop = 38, BoardsBottom = 50, Ground = 88;
+// Scene units to box units: a standing skater about sixty tall.
+constexpr double PanelUnit = 0.6;
 
-// The net of the right end with its crease and goal line, where most plays end.
-void rightGoal(QPainter& p, const Ink& k, double gx = 86, double cy = 50, double s = 1.0) {
-  goalLine(p, k, gx);
-  crease(p, k, Pt(gx, cy), 0, s);
-  net(p, k, Pt(gx, cy), 0, s);
-}
+// Where y = 0 of a scene lies in the box, and how far the ice runs in front of and behind it.
+constexpr double IceNear = (100 - Ground) / PanelUnit + 4, IceFar = -(Ground - BoardsBottom) / PanelUnit;
 
-void backhandShot(QPainter& p, const Ink& k) {
-  rightGoal(p, k);
-  goalie(p, k, Pt(80, 50), 180, k.theirs);
-  skater(p, k, Pt(32, 64), -15, k.ours, -1, 40);
-  // The blade sweeps round from the backhand side.
-  p.setBrush(Qt::NoBrush);
-  arrow(p, curve(Pt(36, 80), Pt(50, 82), Pt(50, 68)), k.arrowAlt, 1.4, Stroke::Solid, 0.7);
-  puck(p, k, Pt(46, 60));
-  arrow(p, curve(Pt(49, 58), Pt(66, 30), Pt(82, 42)), k.arrow, 2.6);
-}
-
-void breakaway(QPainter& p, const Ink& k) {
-  blueLine(p, k, 30);
-  rightGoal(p, k);
-  goalie(p, k, Pt(80, 50), 180, k.theirs);
-  skater(p, k, Pt(12, 74), -10, k.theirs, 1, 25, 0.85);
-  speedLines(p, k.arrow, Pt(34, 52), 0, 3, 14);
-  arrow(p, wavy(Pt(42, 52), Pt(70, 50), 1.8, 2.5), k.arrow, 2.2);
-  skater(p, k, Pt(38, 52), 0, k.ours, 1, 20);
-  puck(p, k, Pt(52, 54));
-}
-
-void check(QPainter& p, const Ink& k) {
-  speedLines(p, k.arrow, Pt(30, 56), -15, 3, 14);
-  skater(p, k, Pt(60, 42), 35, k.theirs, 1, 20);
-  skater(p, k, Pt(42, 52), -15, k.ours, 1, 60);
-  star(p, k, Pt(52, 45), 7);
-  arrow(p, line(Pt(60, 34), Pt(72, 24)), k.arrowAlt, 1.6, Stroke::Solid, 0.7);
-  puck(p, k, Pt(70, 66));
-}
-
-void deflection(QPainter& p, const Ink& k) {
-  rightGoal(p, k);
-  glow(p, Pt(90, 50), 16, alpha(k.spark, k.plain ? 0 : 150));
-  net(p, k, Pt(86, 50));
-  skater(p, k, Pt(18, 78), -35, k.ours, 1, 15);
-  skater(p, k, Pt(62, 30), 90, k.ours, 1, 10);
-  arrow(p, line(Pt(26, 72), Pt(62, 45)), k.arrowAlt, 2.0, Stroke::Solid, 0.8);
-  star(p, k, Pt(64, 45), 4.5, 6);
-  arrow(p, line(Pt(67, 46), Pt(85, 51)), k.arrow, 2.6);
-  puck(p, k, Pt(84, 51), 2.2);
-}
-
-void dumpNeutral(QPainter& p, const Ink& k) {
-  blueLine(p, k, 24);
-  redLine(p, k, 54);
-  blueLine(p, k, 84);
-  faceoffCircle(p, k, Pt(54, 50), 13);
-  skater(p, k, Pt(12, 72), -30, k.ours, 1, 30);
-  arrow(p, curve(Pt(18, 64), Pt(36, 6), Pt(66, 34)), k.arrow, 2.4, Stroke::Dashed);
-  landing(p, k, Pt(69, 38));
-  puck(p, k, Pt(69, 38), 2.4);
-}
-
-void dumpOffensive(QPainter& p, const Ink& k) {
-  blueLine(p, k, 34);
-  goalLine(p, k, 86);
-  crease(p, k, Pt(86, 56), 0);
-  net(p, k, Pt(86, 56));
-  faceoffCircle(p, k, Pt(66, 26), 10);
-  skater(p, k, Pt(16, 74), -35, k.ours, 1, 30);
-  arrow(p, curve(Pt(22, 66), Pt(48, 2), Pt(84, 14)), k.arrow, 2.4, Stroke::Dashed);
-  landing(p, k, Pt(88, 16));
-  puck(p, k, Pt(88, 16), 2.4);
-  skater(p, k, Pt(58, 74), -40, k.theirs, 1, 25, 0.85);
-}
-
-void faceOff(QPainter& p, const Ink& k) {
-  faceoffCircle(p, k, Pt(50, 56), 30, false);
-  p.setPen(Qt::NoPen);
-  p.setBrush(k.redLine);
-  p.drawEllipse(Pt(50, 56), 3, 3);
-  skater(p, k, Pt(30, 56), 0, k.ours, 1, 35);
-  skater(p, k, Pt(70, 56), 180, k.theirs, 1, 35);
-  arrow(p, line(Pt(50, 14), Pt(50, 46)), k.arrowAlt, 1.5, Stroke::Dotted, 0.8);
-  puck(p, k, Pt(50, 14), 2.8);
-  whistle(p, k, Pt(18, 18), 0.9, true);
-}
-
-void hitPost(QPainter& p, const Ink& k) {
-  goalLine(p, k, 80);
-  crease(p, k, Pt(80, 54), 0, 1.5);
-  net(p, k, Pt(80, 54), 0, 1.5);
-  skater(p, k, Pt(18, 70), -20, k.ours, 1, 30);
-  arrow(p, line(Pt(26, 64), Pt(76, 42)), k.arrow, 2.6);
-  star(p, k, Pt(80, 40), 7.5, 10);
-  arrow(p, curve(Pt(77, 37), Pt(70, 22), Pt(56, 16)), k.arrowAlt, 1.8, Stroke::Dashed, 0.8);
-  puck(p, k, Pt(54, 16), 2.4);
-}
-
-void icing(QPainter& p, const Ink& k) {
-  redLine(p, k, 42);
-  goalLine(p, k, 88);
-  net(p, k, Pt(88, 30), 0, 0.8);
-  skater(p, k, Pt(14, 62), -10, k.ours, 1, 30);
-  arrow(p, line(Pt(22, 62), Pt(94, 74)), k.arrow, 2.4, Stroke::Dashed);
-  puck(p, k, Pt(94, 74), 2.4);
-  whistle(p, k, Pt(22, 22), 1.15, true);
-}
-
-void intercept(QPainter& p, const Ink& k) {
-  skater(p, k, Pt(16, 70), -40, k.theirs, 1, 25);
-  skater(p, k, Pt(84, 28), 140, k.theirs, 1, 25);
-  // Their pass, cut short: dashed up to the stick, dotted where it would have gone.
-  QPen cut(k.arrowAlt, 2.0, Qt::SolidLine, Qt::RoundCap);
-  cut.setDashPattern({2.4, 1.7});
-  p.setPen(cut);
-  p.drawLine(Pt(24, 62), Pt(48, 47));
-  p.setPen(QPen(k.arrowAlt, 1.4, Qt::DotLine, Qt::RoundCap));
-  p.drawLine(Pt(58, 42), Pt(76, 33));
-  skater(p, k, Pt(56, 58), -100, k.ours, 1, 20);
-  star(p, k, Pt(52, 45), 5, 6);
-  puck(p, k, Pt(52, 45), 2.4);
-  arrow(p, curve(Pt(50, 50), Pt(36, 70), Pt(44, 86)), k.arrow, 2.2);
-}
-
-void missNet(QPainter& p, const Ink& k) {
-  rightGoal(p, k, 84, 56);
-  goalie(p, k, Pt(78, 56), 180, k.theirs);
-  skater(p, k, Pt(22, 66), -15, k.ours, 1, 35);
-  puck(p, k, Pt(34, 60));
-  arrow(p, curve(Pt(36, 58), Pt(66, 36), Pt(94, 26)), k.arrow, 2.6);
-  cross(p, k.plain ? k.outline : kit::RinkRed, Pt(86, 14), 4, 2.2);
-}
-
-void missPass(QPainter& p, const Ink& k) {
-  skater(p, k, Pt(18, 68), -25, k.ours, 1, 25);
-  skater(p, k, Pt(78, 28), 150, k.ours, 1, 25);
-  arrow(p, line(Pt(26, 62), Pt(70, 33)), k.arrowAlt, 1.4, Stroke::Dotted);
-  puck(p, k, Pt(28, 62));
-  arrow(p, curve(Pt(30, 62), Pt(60, 54), Pt(88, 84)), k.arrow, 2.4, Stroke::Dashed);
-  text(p, k.outline, QRectF(80, 8, 16, 16), QStringLiteral("?"), 13);
-}
-
-void neutralZone(QPainter& p, const Ink& k) {
-  blueLine(p, k, 28);
-  redLine(p, k, 66);
-  faceoffCircle(p, k, Pt(66, 50), 16);
-  arrow(p, wavy(Pt(14, 66), Pt(64, 42), 2.0, 3), k.arrow, 2.2);
-  skater(p, k, Pt(12, 68), -25, k.ours, 1, 20);
-  puck(p, k, Pt(20, 70), 2.3);
-  skater(p, k, Pt(88, 80), 200, k.theirs, 1, 25, 0.85);
-}
-
-void offensiveZone(QPainter& p, const Ink& k) {
-  blueLine(p, k, 34);
-  rightGoal(p, k, 88, 50, 0.9);
-  faceoffCircle(p, k, Pt(68, 24), 10);
-  faceoffCircle(p, k, Pt(68, 76), 10);
-  arrow(p, wavy(Pt(14, 56), Pt(62, 46), 2.0, 3), k.arrow, 2.2);
-  skater(p, k, Pt(12, 58), -10, k.ours, 1, 20);
-  puck(p, k, Pt(21, 60), 2.3);
-  goalie(p, k, Pt(83, 50), 180, k.theirs, 0.9);
-}
-
-void offSide(QPainter& p, const Ink& k) {
-  blueLine(p, k, 50);
-  skater(p, k, Pt(66, 36), -10, k.ours, 1, 25);
-  p.setPen(QPen(k.plain ? k.outline : kit::RinkRed, 1.4, Qt::DashLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(Pt(66, 36), 11, 11);
-  skater(p, k, Pt(18, 72), -20, k.ours, 1, 25);
-  puck(p, k, Pt(30, 68));
-  arrow(p, line(Pt(32, 66), Pt(62, 44)), k.arrowAlt, 1.8, Stroke::Dashed);
-  whistle(p, k, Pt(20, 20), 1.0, true);
-  cross(p, k.plain ? k.outline : kit::RinkRed, Pt(80, 74), 5, 2.6);
-}
-
-void outOfRink(QPainter& p, const Ink& k) {
-  boardsTop(p, k, 30);
-  skater(p, k, Pt(26, 76), -40, k.ours, 1, 30);
-  arrow(p, curve(Pt(36, 66), Pt(52, 40), Pt(66, 14)), k.arrow, 2.4);
-  puck(p, k, Pt(70, 10), 2.6);
-  star(p, k, Pt(56, 31), 4.5, 6);
-}
-
-void pass(QPainter& p, const Ink& k) {
-  skater(p, k, Pt(20, 68), -20, k.ours, 1, 30);
-  skater(p, k, Pt(78, 32), 160, k.ours, -1, 30);
-  puck(p, k, Pt(30, 64));
-  arrow(p, line(Pt(33, 62), Pt(70, 39)), k.arrow, 2.6, Stroke::Dashed);
-  skater(p, k, Pt(60, 76), -120, k.theirs, 1, 25, 0.85);
-}
-
-void penaltyShot(QPainter& p, const Ink& k) {
-  if (!k.plain) glow(p, Pt(50, 50), 40, QColor(255, 250, 200, 160));
-  rightGoal(p, k);
-  faceoffCircle(p, k, Pt(16, 50), 8);
-  goalie(p, k, Pt(80, 50), 180, k.theirs);
-  arrow(p, wavy(Pt(26, 50), Pt(66, 50), 2.0, 2.5), k.arrow, 2.2);
-  skater(p, k, Pt(24, 50), 0, k.ours, 1, 20);
-  puck(p, k, Pt(34, 53));
-  whistle(p, k, Pt(18, 16), 0.9, true);
-}
-
-// The six penalties: the foul itself, the whistle, and the two minutes it costs. The foul is drawn
-// closer than the plays, as it happens between two players.
-struct PenaltyFrame {
-  QPainter& p;
-  PenaltyFrame(QPainter& painter, const Ink& k) : p(painter) {
-    whistle(p, k, Pt(16, 16), 1.0, true);
-    penaltyTag(p, k, Pt(78, 88));
-    p.save();
-    p.translate(50, 52);
-    p.scale(1.3, 1.3);
-    p.translate(-50, -52);
+void arena(QPainter& p, const Ink& k) {
+  if (k.plain) {
+    // One ink: the line of the boards, and the glass above it.
+    p.setPen(QPen(alpha(k.outline, 120), 1.0));
+    p.drawLine(Pt(2, BoardsBottom), Pt(98, BoardsBottom));
+    p.setPen(QPen(alpha(k.outline, 60), 0.8));
+    p.drawLine(Pt(2, BoardsTop), Pt(98, BoardsTop));
+    for (double x = 16; x < 98; x += 24) p.drawLine(Pt(x, BoardsTop), Pt(x, 12));
+    return;
   }
-  ~PenaltyFrame() { p.restore(); }
-  PenaltyFrame(const PenaltyFrame&) = delete;
-  PenaltyFrame& operator=(const PenaltyFrame&) = delete;
+  QLinearGradient crowd(0, 0, 0, BoardsTop);
+  crowd.setColorAt(0, QColor(22, 26, 44));
+  crowd.setColorAt(1, QColor(52, 60, 88));
+  p.setPen(Qt::NoPen);
+  p.setBrush(crowd);
+  p.drawRect(QRectF(0, 0, 100, BoardsTop));
+  // The crowd: rows of heads in muted shirts, the same on every card.
+  static const QColor shirts[] = {{120, 60, 70}, {70, 90, 140}, {150, 140, 110}, {80, 110, 90}, {140, 90, 60}};
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i < 14; ++i) {
+      const double x = 3 + i * 7.2 + (row % 2) * 3.6, y = 8 + row * 7.5;
+      const int pick = (i * 7 + row * 3) % 5;
+      p.setBrush(alpha(shirts[pick], 150));
+      p.drawRoundedRect(QRectF(x - 2.6, y, 5.2, 4.5), 1.5, 1.5);
+      p.setBrush(QColor(200, 170, 150, 140));
+      p.drawEllipse(Pt(x, y - 1.2), 1.6, 1.6);
+    }
+  // The glass, with a sheen.
+  p.setBrush(QColor(200, 225, 255, 40));
+  p.drawRect(QRectF(0, 14, 100, BoardsTop - 14));
+  p.setBrush(QColor(255, 255, 255, 40));
+  QPainterPath sheen;
+  sheen.moveTo(18, 14);
+  sheen.lineTo(30, 14);
+  sheen.lineTo(20, BoardsTop);
+  sheen.lineTo(8, BoardsTop);
+  sheen.closeSubpath();
+  p.drawPath(sheen);
+  p.setPen(QPen(QColor(220, 230, 240, 120), 0.6));
+  for (double x = 25; x < 100; x += 25) p.drawLine(Pt(x, 14), Pt(x, BoardsTop));
+  // The boards: white, a red cap, a yellow kick plate.
+  p.setPen(Qt::NoPen);
+  QLinearGradient boards(0, BoardsTop, 0, BoardsBottom);
+  boards.setColorAt(0, QColor(252, 252, 253));
+  boards.setColorAt(1, QColor(226, 230, 236));
+  p.setBrush(boards);
+  p.drawRect(QRectF(0, BoardsTop, 100, BoardsBottom - BoardsTop));
+  p.setBrush(QColor(200, 40, 48));
+  p.drawRect(QRectF(0, BoardsTop - 1.4, 100, 1.8));
+  p.setBrush(QColor(240, 200, 60));
+  p.drawRect(QRectF(0, BoardsBottom - 2.2, 100, 2.2));
+  // The ice.
+  QLinearGradient ice(0, BoardsBottom, 0, 100);
+  ice.setColorAt(0, QColor(206, 220, 234));
+  ice.setColorAt(0.25, QColor(232, 241, 250));
+  ice.setColorAt(1, QColor(244, 249, 253));
+  p.setBrush(ice);
+  p.drawRect(QRectF(0, BoardsBottom, 100, 100 - BoardsBottom));
+  p.setBrush(QColor(255, 255, 255, 70));
+  p.drawRect(QRectF(0, BoardsBottom + 1, 100, 3));
+}
+
+// A lit spot on the ice (the penalty shot's stage).
+void spotlight(QPainter& p) {
+  QRadialGradient g(Pt(50, 70), 44);
+  g.setColorAt(0, QColor(255, 250, 220, 170));
+  g.setColorAt(1, QColor(255, 250, 220, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(Pt(50, 70), 52, 30);
+}
+
+// A scene being cast: our side in blue, the other side in red, the officials in stripes.
+struct Cast {
+  scene::Scene s;
+  const Ink& k;
+  fig::Kit ours, theirs;
+  QColor play, other;  // the play's path, and a second one
+
+  explicit Cast(const Ink& ink) : k(ink) {
+    s.style.plain = ink.plain;
+    s.style.ink = ink.outline;
+    ours = ink.plain ? fig::inkKit(ink.outline, true) : fig::gameKit();
+    theirs = ink.plain ? fig::inkKit(ink.outline, false) : fig::rivalKit();
+    play = ink.arrow;
+    other = ink.arrowAlt;
+  }
+  int add(const fig::Figure& f, QPointF at, bool left = false, double scale = 1) {
+    s.actors.push_back({f, at, left, scale});
+    return static_cast<int>(s.actors.size()) - 1;
+  }
+  int us(fig::Pose pose, QPointF at, bool left = false, double scale = 1) {
+    return add({fig::Role::Skater, ours, pose}, at, left, scale);
+  }
+  int them(fig::Pose pose, QPointF at, bool left = false, double scale = 1) {
+    return add({fig::Role::Skater, theirs, pose}, at, left, scale);
+  }
+  int official(fig::Pose pose, QPointF at, bool left = false, double scale = 1) {
+    fig::Kit kit = k.plain ? fig::inkKit(k.outline, false) : fig::refereeKit(0);
+    if (k.plain) kit.trim = k.outline;
+    return add({fig::Role::Referee, kit, pose}, at, left, scale);
+  }
+  // A point of an actor's rig, in scene units.
+  QPointF at(int actor, QPointF fig::Rig::*joint) const {
+    const scene::Actor& a = s.actors[static_cast<size_t>(actor)];
+    const QPointF pt = fig::rig(a.figure).*joint;
+    return a.at + QPointF(a.faceLeft ? -pt.x() : pt.x(), pt.y()) * a.scale;
+  }
+  QPointF blade(int actor) const { return at(actor, &fig::Rig::bladeTip); }
+  void add(scene::Prop p) { s.props.push_back(p); }
+  void line(double x, QColor c) { add(scene::iceLine(x, c, IceNear, IceFar)); }
 };
 
-void crossChecking(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  skater(p, k, Pt(64, 50), 20, k.theirs, 1, 20);
-  {
-    p.save();
-    p.translate(44, 54);
-    p.rotate(-10);
-    // Both hands on the shaft, the stick across the other's back.
-    QColor shaft = k.plain ? k.outline : QColor(92, 64, 40);
-    p.setPen(QPen(shaft, 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(Pt(8, -13), Pt(8, 13));
-    p.restore();
-  }
-  skater(p, k, Pt(40, 54), -10, k.ours, 1, -80);
-  star(p, k, Pt(56, 50), 6);
-  speedLines(p, k.arrow, Pt(28, 56), -10, 3, 12);
+// ---- shots -------------------------------------------------------------------------------------
+
+void backhandShot(Cast& c) {
+  const int shooter = c.us(pose::backhand(), {0, 0});
+  c.add(scene::net(86));
+  const QPointF b = c.blade(shooter);
+  // The curl: the blade sweeps round from behind and lifts the puck.
+  c.add(scene::path(b + Pt(-34, 30), b + Pt(16, 38), b + Pt(12, 2), Stroke::Solid, true, c.play));
+  c.add(scene::flyingPuck(Pt(94, -52), b + Pt(16, -8)));
 }
 
-void elbowing(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  skater(p, k, Pt(64, 48), 10, k.theirs, 1, 20);
-  QColor arm = k.plain ? k.outline : k.ours.darker(120);
-  p.setPen(QPen(arm, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  QPainterPath a(Pt(44, 50));
-  a.lineTo(Pt(50, 40));
-  a.lineTo(Pt(58, 44));
-  p.drawPath(a);
-  skater(p, k, Pt(42, 54), -20, k.ours, 1, 30);
-  star(p, k, Pt(60, 43), 6);
+void deflection(Cast& c) {
+  const int tipper = c.us(pose::tip(), {0, 0});
+  c.us(pose::wristRelease(), {-96, -26}, false, 0.72);
+  c.add(scene::net(26));
+  const QPointF b = c.blade(tipper);
+  c.add(scene::path(Pt(-60, -20), Pt(-20, -30), b + Pt(-4, 0), Stroke::Dashed, false, c.other));
+  c.add(scene::spark(b, 9));
+  c.add(scene::flyingPuck(Pt(44, -26), b + Pt(6, 0)));
 }
 
-void hooking(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  skater(p, k, Pt(64, 44), 0, k.theirs, 1, 20);
-  speedLines(p, k.arrowAlt, Pt(78, 44), 180, 3, 8);
-  QColor shaft = k.plain ? k.outline : QColor(92, 64, 40);
-  p.setPen(QPen(shaft, 1.6, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawLine(Pt(36, 60), Pt(64, 52));
-  p.setPen(QPen(k.plain ? k.outline : QColor(30, 30, 36), 2.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(58, 40, 12, 12), -100 * 16, 190 * 16);
-  skater(p, k, Pt(32, 62), -15, k.ours, 1, 0);
-  puck(p, k, Pt(80, 60), 2.4);
+void hitPost(Cast& c) {
+  c.us(pose::followThrough(), {0, 0});
+  c.add(scene::net(64));
+  c.add(scene::path(Pt(30, -8), Pt(48, -30), Pt(60, -44), Stroke::Dashed, false, c.other));
+  c.add(scene::spark(Pt(64, -46), 15));
+  c.add(scene::path(Pt(58, -52), Pt(46, -84), Pt(30, -76), Stroke::Solid, true, c.play));
+  c.add(scene::puck(Pt(26, -74)));
 }
 
-void interference(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  skater(p, k, Pt(64, 50), 180, k.theirs, 1, 20);
-  skater(p, k, Pt(50, 52), 0, k.ours, 1, 40);
-  star(p, k, Pt(57, 50), 5, 6);
-  p.setPen(QPen(k.arrowAlt, 1.2, Qt::DashLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(Pt(22, 74), 7, 7);
-  puck(p, k, Pt(22, 74), 2.4);
-  cross(p, k.plain ? k.outline : kit::RinkRed, Pt(22, 74), 8.5, 1.6);
+void missNet(Cast& c) {
+  const int shooter = c.us(pose::wristRelease(), {0, 0});
+  // Wide of the post and over the back of the net.
+  c.add(scene::net(100));
+  const QPointF b = c.blade(shooter);
+  c.add(scene::path(b + Pt(6, -4), Pt(104, -124), Pt(170, -64), Stroke::Dashed, true, c.play));
+  c.add(scene::puck(Pt(172, -60)));
+  c.add(scene::cross(Pt(100, -86), 8));
 }
 
-void roughing(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  // Gloves dropped on the ice.
-  p.setPen(QPen(k.outline, 0.8));
-  p.setBrush(k.plain ? alpha(Qt::white, 200) : k.ours.lighter(130));
-  p.drawRoundedRect(QRectF(26, 70, 6, 4), 1.2, 1.2);
-  p.setBrush(k.plain ? alpha(Qt::white, 200) : k.theirs.lighter(130));
-  p.drawRoundedRect(QRectF(68, 72, 6, 4), 1.2, 1.2);
-  skater(p, k, Pt(40, 50), 0, k.ours, 1, 120);
-  skater(p, k, Pt(60, 50), 180, k.theirs, 1, 120);
-  star(p, k, Pt(50, 40), 5, 6);
-  star(p, k, Pt(50, 58), 4, 6);
-  star(p, k, Pt(58, 36), 3.2, 6);
+void rebound(Cast& c) {
+  const int shooter = c.us(pose::slapImpact(), {0, 0});
+  c.add(scene::net(140));
+  c.add(pose::goaliePadKick(c.theirs), {128, 0}, true);
+  const QPointF b = c.blade(shooter);
+  c.add(scene::path(b + Pt(8, -4), Pt(80, -10), Pt(98, -10), Stroke::Dashed, false, c.other));
+  c.add(scene::spark(Pt(100, -10), 9));
+  c.add(scene::path(Pt(96, -16), Pt(80, -70), Pt(56, -26), Stroke::Solid, true, c.play));
+  c.add(scene::puck(Pt(54, -22)));
 }
 
-void tripping(QPainter& p, const Ink& k) {
-  PenaltyFrame frame(p, k);
-  skater(p, k, Pt(64, 50), 70, k.theirs, 1, 20);
-  p.setPen(QPen(k.arrowAlt, 1.2, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(60, 30, 16, 16), 20 * 16, 120 * 16);
-  p.drawArc(QRectF(64, 34, 12, 10), 30 * 16, 100 * 16);
-  skater(p, k, Pt(34, 56), -5, k.ours, 1, -5);
-  star(p, k, Pt(60, 56), 4.5, 6);
+void scores(Cast& c) {
+  c.us(pose::celebrate(false), {0, 0});
+  c.add(scene::net(40));
+  c.add(scene::goalLight(Pt(78, -96), 1.5));
+  c.add(scene::puck(Pt(74, -20)));
+  c.add(scene::path(Pt(20, -6), Pt(44, -18), Pt(70, -20), Stroke::Dashed, false, c.other));
 }
+
+void slapShot(Cast& c) {
+  const int shooter = c.us(pose::slapWindup(), {0, 0});
+  c.add(scene::net(92, true));
+  const fig::Rig r = fig::rig(c.s.actors[0].figure);
+  const QPointF b = c.blade(shooter), puck(r.ankleNear.x() + 24, -3);
+  // The wind-up: the blade's way down to the puck, and the power behind it.
+  c.add(scene::path(b + Pt(-6, 6), Pt(-70, -10), puck + Pt(-8, 0), Stroke::Dotted, true, c.play));
+  c.add(scene::puck(puck));
+  c.add(scene::spray(Pt(r.ankleNear.x() + 8, 2), 9));
+}
+
+void wrapAround(Cast& c) {
+  // Out from behind the net, the puck on the blade, round the post to the mouth.
+  c.us(pose::wrapTurn(), {-22, -14}, false, 0.9);
+  c.add(scene::netInFront(34, true));
+  c.add(scene::floorRing(Pt(8, -8), Pt(46, 12), c.play));
+  c.add(scene::puck(Pt(44, -3)));
+}
+
+void wristShot(Cast& c) {
+  const int shooter = c.us(pose::wristRelease(), {0, 0});
+  c.add(scene::net(118, true));
+  const QPointF b = c.blade(shooter);
+  // The flick: the blade rolling over, the puck snapping off it.
+  c.add(scene::path(b + Pt(-30, 2), b + Pt(-8, 8), b + Pt(2, -2), Stroke::Solid, false, c.other));
+  c.add(scene::path(b + Pt(-26, -8), b + Pt(-8, -4), b + Pt(-2, -10), Stroke::Solid, false, c.other));
+  c.add(scene::flyingPuck(Pt(124, -54), b + Pt(10, -8)));
+}
+
+void penaltyShot(Cast& c) {
+  const int shooter = c.us(pose::deke(), {0, 0});
+  c.add(scene::net(134));
+  c.add(pose::goalieReady(c.theirs), {122, 0}, true);
+  const QPointF b = c.blade(shooter);
+  c.add(scene::puck(b + Pt(4, -3)));
+  c.add(scene::path(b + Pt(12, -4), Pt(50, -36), Pt(70, -4), Stroke::Dotted, true, c.play));
+}
+
+// ---- attack ------------------------------------------------------------------------------------
+
+void breakaway(Cast& c) {
+  const int runner = c.us(pose::sprint(), {0, 0});
+  c.them(pose::stride(1), {-96, -20}, false, 0.78);
+  c.add(scene::speed(runner));
+  c.add(scene::puck(c.blade(runner) + Pt(6, -3)));
+  c.add(scene::path(Pt(54, -6), Pt(80, -6), Pt(104, -6), Stroke::Dashed, true, c.play));
+}
+
+void dumpNeutral(Cast& c) {
+  const int dumper = c.us(pose::lob(), {0, 0});
+  c.line(46, c.k.blueLine);
+  c.line(104, c.k.redLine);
+  const QPointF b = c.blade(dumper);
+  c.add(scene::path(b, Pt(70, -190), Pt(132, -10), Stroke::Dashed, true, c.play));
+  c.add(scene::puck(Pt(134, -4)));
+}
+
+void dumpOffensive(Cast& c) {
+  const int dumper = c.us(pose::clearing(), {0, 0});
+  c.line(58, c.k.blueLine);
+  c.them(pose::defence(), {120, -24}, true, 0.78);
+  const QPointF b = c.blade(dumper);
+  // Along the ice, past the defence and round the end boards.
+  c.add(scene::path(b + Pt(4, -3), Pt(170, 4), Pt(150, -40), Stroke::Dashed, true, c.play));
+}
+
+void neutralZone(Cast& c) {
+  const int carrier = c.us(pose::headUpCarry(), {0, 0});
+  c.add(scene::floorRing(Pt(10, -10), Pt(64, 11), c.k.blueLine));
+  c.s.props.back().head = false;
+  c.line(-6, c.k.redLine);
+  c.them(pose::defence(), {96, -18}, true, 0.82);
+  c.add(scene::puck(c.blade(carrier) + Pt(4, -3)));
+}
+
+void offensiveZone(Cast& c) {
+  const int carrier = c.us(pose::carry(1), {0, 0});
+  c.line(-14, c.k.blueLine);
+  c.add(scene::net(140));
+  c.add(pose::goalieReady(c.theirs), {130, 0}, true, 0.95);
+  c.add(scene::speed(carrier));
+  c.add(scene::puck(c.blade(carrier) + Pt(4, -3)));
+}
+
+void pass(Cast& c) {
+  const int passer = c.us(pose::passFinish(), {0, 0});
+  const int taker = c.us(pose::upright(), {176, 0}, true);
+  // Flat along the ice, blade to blade.
+  const double from = c.blade(passer).x() + 8, to = c.blade(taker).x() - 8;
+  c.add(scene::path(Pt(from, -3), Pt((from + to) / 2, -3), Pt(to, -3), Stroke::Dashed, true, c.play));
+  c.add(scene::flyingPuck(Pt((from + to) / 2, -3), Pt(from, -3)));
+}
+
+// ---- defence -----------------------------------------------------------------------------------
+
+void check(Cast& c) {
+  c.us(pose::shoulderCheck(), {0, 0});
+  const int hit = c.them(pose::knockedBack(), {52, 0}, true);
+  c.add(scene::spark(Pt(36, -70), 12));
+  c.add(scene::stars(c.at(hit, &fig::Rig::head) + Pt(6, -18), 5));
+  c.add(scene::puck(Pt(78, -3)));
+}
+
+void intercept(Cast& c) {
+  const int cutter = c.us(pose::pokeCheck(), {0, 0}, true);
+  const int passer = c.them(pose::passFinish(), {-84, -16}, false, 0.8);
+  c.them(pose::ready(), {96, -16}, true, 0.8);
+  const QPointF b = c.blade(cutter);
+  c.add(scene::path(c.blade(passer) + Pt(6, -3), (c.blade(passer) + b) / 2, b + Pt(-6, -2), Stroke::Dashed, false,
+                    c.other));
+  c.add(scene::spark(b + Pt(-2, -3), 8));
+  c.add(scene::puck(b + Pt(-2, -3)));
+  c.add(scene::path(b + Pt(10, 2), Pt(50, 8), Pt(20, 16), Stroke::Solid, true, c.play));
+}
+
+void missPass(Cast& c) {
+  const int passer = c.them(pose::offBalance(), {0, 0});
+  c.them(pose::ready(), {130, 0}, true);
+  c.add(scene::wobble(c.blade(passer) + Pt(4, -2), Pt(176, -50)));
+}
+
+void recover(Cast& c) {
+  const int grabber = c.us(pose::scoop(), {0, 0});
+  c.them(pose::lunge(), {-92, -20}, false, 0.78);
+  const QPointF b = c.blade(grabber);
+  c.add(scene::puck(b + Pt(2, -3)));
+  c.add(scene::floorRing(b + Pt(-6, -4), Pt(26, 9), c.play));
+}
+
+void save(Cast& c) {
+  const int keeper = c.add(pose::goalieGlove(c.ours), {0, 0});
+  c.add(scene::net(-12, false, true));
+  const QPointF glove = c.at(keeper, &fig::Rig::handFar);
+  c.add(scene::path(Pt(110, -20), Pt(60, -50), glove + Pt(10, 0), Stroke::Dashed, false, c.other));
+  c.add(scene::spark(glove + Pt(8, -2), 11));
+  c.add(scene::puck(glove + Pt(8, -1)));
+}
+
+// ---- stoppages ---------------------------------------------------------------------------------
+
+void faceOff(Cast& c) {
+  c.us(pose::faceOff(), {-58, 0});
+  c.them(pose::faceOff(), {58, 0}, true);
+  const int ref = c.official(pose::officialDrop(), {-14, -30}, false, 0.8);
+  const QPointF hand = c.at(ref, &fig::Rig::handNear);
+  c.add(scene::path(hand + Pt(0, 8), hand + Pt(0, 20), Pt(hand.x(), -6), Stroke::Dotted, true, c.other));
+  c.add(scene::puck(hand + Pt(0, 4)));
+}
+
+void icing(Cast& c) {
+  const int shooter = c.us(pose::oneHanded(), {0, 0});
+  c.line(56, c.k.redLine);
+  c.line(150, c.k.redLine);
+  c.official(pose::officialSignal(1), {110, -26}, true, 0.78);
+  c.add(scene::flyingPuck(Pt(170, -3), Pt(140, -3)));
+  c.add(scene::path(c.blade(shooter) + Pt(4, -3), Pt(100, -3), Pt(160, -3), Stroke::Dashed, false, c.play));
+}
+
+void offSide(Cast& c) {
+  const int early = c.us(pose::glideLookBack(), {30, 0});
+  c.line(0, c.k.blueLine);
+  const int carrier = c.us(pose::headUpCarry(), {-96, -18}, false, 0.8);
+  c.official(pose::officialSignal(1), {78, -28}, true, 0.76);
+  c.add(scene::puck(c.blade(carrier) + Pt(4, -3)));
+  c.add(scene::cross(c.at(early, &fig::Rig::ankleNear) + Pt(4, 10), 7));
+}
+
+void outOfRink(Cast& c) {
+  const int shooter = c.us(pose::lookUp(), {0, 0});
+  const QPointF b = c.blade(shooter);
+  c.add(scene::path(b + Pt(6, -3), Pt(70, -40), Pt(64, -138), Stroke::Dashed, true, c.play));
+  c.add(scene::puck(Pt(62, -142)));
+}
+
+void twoLinePass(Cast& c) {
+  // A long pass from deep in the zone, over the blue line and the red one: the linesman's arm goes up.
+  const int passer = c.us(pose::clearing(), {0, 0});
+  c.line(56, c.k.blueLine);
+  c.line(104, c.k.redLine);
+  c.us(pose::glideLookBack(), {176, 0}, false, 1.0);
+  c.official(pose::officialSignal(1), {84, -30}, false, 0.72);
+  c.add(scene::path(c.blade(passer) + Pt(6, -3), Pt(120, -3), Pt(176, -3), Stroke::Dashed, true, c.play));
+  c.add(scene::flyingPuck(Pt(150, -3), Pt(124, -3)));
+}
+
+// ---- penalties ---------------------------------------------------------------------------------
+
+void crossChecking(Cast& c) {
+  c.us(pose::crossCheck(), {0, 0});
+  c.them(pose::lunge(), {48, 0});
+  c.add(scene::spark(Pt(44, -62), 11));
+}
+
+void elbowing(Cast& c) {
+  const int hitter = c.us(pose::elbow(), {0, 0});
+  c.them(pose::knockedBack(), {46, 0}, true);
+  c.add(scene::spark(c.at(hitter, &fig::Rig::elbowNear) + Pt(8, -4), 11));
+}
+
+void hooking(Cast& c) {
+  const int hooker = c.us(pose::hook(), {0, 0});
+  const int carrier = c.them(pose::carry(2), {48, 0});
+  c.add(scene::speed(carrier));
+  c.add(scene::spark(c.blade(hooker), 8));
+  c.add(scene::puck(c.blade(carrier) + Pt(4, -3)));
+}
+
+void interference(Cast& c) {
+  const int blocked = c.them(pose::sprint(), {0, 0});
+  c.us(pose::brace(), {44, 0}, true);
+  c.add(scene::spark(Pt(30, -62), 9));
+  c.add(scene::path(c.blade(blocked) + Pt(20, -6), Pt(90, -12), Pt(112, -6), Stroke::Dotted, true, c.other));
+  c.add(scene::puck(Pt(118, -3)));
+}
+
+void roughing(Cast& c) {
+  c.us(pose::grapple(), {0, 0});
+  c.them(pose::grapple(), {34, 0}, true);
+  c.add(scene::stars(Pt(18, -112), 6));
+  c.add(scene::spark(Pt(26, -86), 8));
+}
+
+void tripping(Cast& c) {
+  const int tripper = c.us(pose::trip(), {0, 0});
+  c.them(pose::falling(), {52, 0});
+  c.add(scene::spark(c.blade(tripper) + Pt(0, -4), 8));
+}
+
+using Build = void (*)(Cast&);
+struct Play {
+  Build build;
+  bool whistle;  // a penalty: the whistle and the two minutes in the corners
+};
+
+constexpr Play Plays[KindCount] = {
+    {backhandShot, false}, {breakaway, false},     {check, false},      {deflection, false},
+    {dumpNeutral, false},  {dumpOffensive, false}, {faceOff, false},    {hitPost, false},
+    {icing, false},        {intercept, false},     {missNet, false},    {missPass, false},
+    {neutralZone, false},  {offensiveZone, false}, {offSide, false},    {outOfRink, false},
+    {pass, false},         {penaltyShot, false},   {crossChecking, true}, {elbowing, true},
+    {hooking, true},       {interference, true},   {roughing, true},    {tripping, true},
+    {nullptr, false},      {rebound, false},       {recover, false},    {save, false},
+    {scores, false},       {slapShot, false},      {twoLinePass, false}, {wrapAround, false},
+    {wristShot, false}};
+
+constexpr int PeriodCard = 25;
+constexpr int PenaltyShotCard = 18;
 
 void period(QPainter& p, const Ink& k) {
+  using namespace parts;
   // The arena clock run down to nothing, and the horn.
   QPointF c(50, 46);
   if (!k.plain) glow(p, c, 40, alpha(k.accent.lighter(150), 150));
@@ -354,108 +484,17 @@ void period(QPainter& p, const Ink& k) {
   text(p, k.plain ? k.outline : QColor(255, 176, 40), board, QStringLiteral("00:00"), 11);
 }
 
-void rebound(QPainter& p, const Ink& k) {
-  rightGoal(p, k);
-  goalie(p, k, Pt(80, 50), 180, k.theirs);
-  skater(p, k, Pt(18, 40), 10, k.ours, 1, 30);
-  arrow(p, line(Pt(26, 42), Pt(73, 50)), k.arrowAlt, 2.2);
-  star(p, k, Pt(75, 52), 4, 6);
-  arrow(p, curve(Pt(74, 55), Pt(66, 70), Pt(52, 76)), k.arrow, 2.4, Stroke::Dashed);
-  puck(p, k, Pt(49, 77), 2.4);
-  skater(p, k, Pt(38, 80), -10, k.ours, 1, 25, 0.9);
+scene::Scene sceneOf(int cardIndex, const Ink& ink) {
+  Cast c(ink);
+  Plays[cardIndex - 1].build(c);
+  return c.s;
 }
 
-void recover(QPainter& p, const Ink& k) {
-  p.setPen(QPen(k.arrow, 2.2, Qt::SolidLine, Qt::RoundCap));
+void panelRim(QPainter& p, const Ink& k) {
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(44, 36, 28, 28), 30 * 16, 260 * 16);
-  arrow(p, curve(Pt(64.5, 37.5), Pt(68, 40), Pt(70, 44)), k.arrow, 2.2, Stroke::Solid, 0.9);
-  puck(p, k, Pt(58, 50), 2.8);
-  skater(p, k, Pt(34, 56), -20, k.ours, 1, 10);
-  skater(p, k, Pt(80, 76), 200, k.theirs, 1, 30, 0.85);
-  speedLines(p, k.arrowAlt, Pt(24, 58), -20, 3, 10);
+  p.setPen(QPen(k.iceEdge, 1.6));
+  p.drawRoundedRect(QRectF(1, 1, 98, 98), 13, 13);
 }
-
-void save(QPainter& p, const Ink& k) {
-  goalLine(p, k, 84);
-  crease(p, k, Pt(84, 52), 0, 1.8);
-  net(p, k, Pt(84, 52), 0, 1.3);
-  arrow(p, line(Pt(10, 30), Pt(58, 38)), k.arrowAlt, 2.4);
-  goalie(p, k, Pt(70, 52), 180, k.ours, 1.9);
-  star(p, k, Pt(63, 36), 5.5, 8);
-  puck(p, k, Pt(63, 36), 2.4);
-}
-
-void scores(QPainter& p, const Ink& k) {
-  goalLine(p, k, 74);
-  crease(p, k, Pt(74, 58), 0, 1.6);
-  glow(p, Pt(84, 58), 26, alpha(k.spark, k.plain ? 0 : 170));
-  net(p, k, Pt(74, 58), 0, 1.6, 2.5);
-  puck(p, k, Pt(86, 56), 2.6);
-  skater(p, k, Pt(22, 76), -20, k.ours, 1, 30);
-  arrow(p, curve(Pt(30, 72), Pt(56, 64), Pt(83, 57)), k.arrow, 2.6);
-  text(p, k.plain ? k.outline : k.accent, QRectF(6, 8, 56, 24), QStringLiteral("BUT !"), 15);
-  star(p, k, Pt(74, 24), 5, 8);
-  star(p, k, Pt(90, 34), 3.5, 8);
-}
-
-void slapShot(QPainter& p, const Ink& k) {
-  rightGoal(p, k);
-  goalie(p, k, Pt(80, 50), 180, k.theirs);
-  // The stick raised far back, and the arc of the swing.
-  p.setPen(QPen(k.arrowAlt, 1.4, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(8, 44, 36, 36), 100 * 16, 120 * 16);
-  skater(p, k, Pt(28, 64), -10, k.ours, 1, 150);
-  star(p, k, Pt(40, 58), 5, 8);
-  puck(p, k, Pt(40, 58), 2.4);
-  arrow(p, line(Pt(44, 57), Pt(78, 46)), k.arrow, 3.6);
-  speedLines(p, k.arrow, Pt(48, 64), -18, 2, 10);
-}
-
-void twoLinePass(QPainter& p, const Ink& k) {
-  blueLine(p, k, 30);
-  redLine(p, k, 58);
-  skater(p, k, Pt(14, 74), -30, k.ours, 1, 25);
-  skater(p, k, Pt(86, 26), 160, k.ours, -1, 25);
-  puck(p, k, Pt(22, 68));
-  arrow(p, line(Pt(25, 66), Pt(78, 31)), k.arrow, 2.4, Stroke::Dashed);
-  whistle(p, k, Pt(78, 78), 1.1, true);
-  text(p, k.plain ? k.outline : kit::Ink, QRectF(20, 4, 20, 12), QStringLiteral("1"), 9);
-  text(p, k.plain ? k.outline : kit::Ink, QRectF(48, 4, 20, 12), QStringLiteral("2"), 9);
-}
-
-void wrapAround(QPainter& p, const Ink& k) {
-  goalLine(p, k, 66);
-  crease(p, k, Pt(66, 50), 0, 1.2);
-  net(p, k, Pt(66, 50), 0, 1.2);
-  goalie(p, k, Pt(60, 48), 180, k.theirs, 1.0);
-  QPainterPath around(Pt(52, 16));
-  around.cubicTo(Pt(92, 10), Pt(96, 84), Pt(74, 72));
-  around.quadTo(Pt(68, 68), Pt(64, 60));
-  arrow(p, around, k.arrow, 2.4);
-  skater(p, k, Pt(44, 18), 0, k.ours, 1, 25);
-  puck(p, k, Pt(62, 59), 2.3);
-}
-
-void wristShot(QPainter& p, const Ink& k) {
-  rightGoal(p, k);
-  goalie(p, k, Pt(80, 52), 180, k.theirs);
-  skater(p, k, Pt(36, 64), -20, k.ours, 1, 5);
-  p.setPen(QPen(k.arrowAlt, 1.4, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(40, 50, 14, 14), 100 * 16, 100 * 16);
-  puck(p, k, Pt(50, 54), 2.4);
-  arrow(p, curve(Pt(53, 52), Pt(70, 38), Pt(84, 43)), k.arrow, 2.4);
-}
-
-using Scene = void (*)(QPainter&, const Ink&);
-constexpr Scene Scenes[KindCount] = {
-    backhandShot, breakaway,     check,        deflection, dumpNeutral,   dumpOffensive, faceOff,
-    hitPost,      icing,         intercept,    missNet,    missPass,      neutralZone,   offensiveZone,
-    offSide,      outOfRink,     pass,         penaltyShot, crossChecking, elbowing,     hooking,
-    interference, roughing,      tripping,     period,     rebound,       recover,       save,
-    scores,       slapShot,      twoLinePass,  wrapAround, wristShot};
 
 }  // namespace
 
@@ -502,17 +541,56 @@ Ink plainInk() {
 }
 
 void drawPictogram(QPainter& p, int cardIndex, const QRectF& box, const Ink& ink, bool withIce) {
-  double side = std::min(box.width(), box.height());
+  cardIndex = std::clamp(cardIndex, 1, KindCount);
+  const double side = std::min(box.width(), box.height());
   p.save();
   p.translate(box.center().x() - side / 2, box.center().y() - side / 2);
   p.scale(side / 100.0, side / 100.0);
-  if (withIce) ice(p, ink);
-  p.save();
   QPainterPath clip;
   clip.addRoundedRect(QRectF(1, 1, 98, 98), 13, 13);
+  p.save();
   p.setClipPath(clip, Qt::IntersectClip);
-  Scenes[std::clamp(cardIndex, 1, KindCount) - 1](p, ink);
+  if (cardIndex == PeriodCard) {
+    if (withIce && !ink.plain) parts::ice(p, ink);
+    period(p, ink);
+  } else {
+    if (withIce) arena(p, ink);
+    if (cardIndex == PenaltyShotCard && !ink.plain) spotlight(p);
+    scene::Placement place;
+    place.box = QRectF(2, 2, 96, 98);
+    place.unit = PanelUnit;
+    place.groundFromBottom = 100 - Ground;
+    scene::paint(p, sceneOf(cardIndex, ink), place);
+    if (Plays[cardIndex - 1].whistle) {
+      parts::whistle(p, ink, Pt(15, 13), 0.9, true);
+      parts::penaltyTag(p, ink, Pt(82, 11));
+    }
+  }
   p.restore();
+  if (withIce) panelRim(p, ink);
+  p.restore();
+}
+
+void drawPictogramFigure(QPainter& p, int cardIndex, const QRectF& box, const Ink& ink) {
+  cardIndex = std::clamp(cardIndex, 1, KindCount);
+  p.save();
+  QPainterPath clip;
+  clip.addRoundedRect(box, 4, 4);
+  p.setClipPath(clip, Qt::IntersectClip);
+  if (cardIndex == PeriodCard) {
+    const double side = std::min(box.width(), box.height());
+    p.translate(box.center().x() - side / 2, box.center().y() - side / 2);
+    p.scale(side / 100.0, side / 100.0);
+    period(p, ink);
+  } else {
+    // The play's first figure, at the rink's scale, with what lies close to it.
+    scene::Placement place;
+    place.box = box;
+    place.unit = 0.5;
+    place.minUnit = 0.44;
+    place.groundFromBottom = 3;
+    scene::paint(p, sceneOf(cardIndex, ink), place);
+  }
   p.restore();
 }
 

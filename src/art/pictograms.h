@@ -1,6 +1,7 @@
 #pragma once
-// The little coach's-board drawings of the cards: each kind of play shown from above on a patch of ice,
-// with skaters, puck, nets and arrows. Drawn in a 100 x 100 box, scaled to wherever a card needs it.
+// The pictures of the cards: each kind of play seen from the side boards, with the same skaters as the
+// rink's poses, the puck's path, the nets and the officials. Drawn in a 100 x 100 box, scaled to wherever
+// a card needs it.
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -29,7 +30,10 @@ Ink colourInk(Family f);
 Ink plainInk();
 
 // Draws the pictogram of a kind (CardIndex 1..33) into `box`, keeping its square proportions. When
-// `withIce` the patch of ice is drawn first.
+// `withIce` the arena behind the play is drawn first.
 void drawPictogram(QPainter& p, int cardIndex, const QRectF& box, const Ink& ink, bool withIce = true);
+
+// The play's main figure alone at the rink's scale, filling `box` (the small cards).
+void drawPictogramFigure(QPainter& p, int cardIndex, const QRectF& box, const Ink& ink);
 
 }  // namespace art::cards

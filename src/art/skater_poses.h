@@ -2,6 +2,7 @@
 // The play pictures of the end-of-period form's library: one skater (or goalie) per play, indexed by the
 // pose number the rink uses, with the French caption shown under it.
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 #include <span>
@@ -21,6 +22,8 @@ struct PoseInfo {
 std::span<const PoseInfo> colourPoses();
 
 QImage colourPose(int number);
+// The same, painted on a painter set to the picture's PoseSize box (at any device pixel ratio).
+void paintColourPose(QPainter& p, int number);
 // The black-and-white twin of a colour pose; 52..55 are the line-up's skating skaters (visitors 52 and
 // 53, home 54 and 55), which have no colour twin.
 QImage greyPose(int number);
