@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "art/registry.h"
 
@@ -18,6 +21,31 @@ void BM_AllPictures(benchmark::State& state) {
   state.counters["pictures"] = static_cast<double>(defs.size());
 }
 BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond);
+
+// The picture that takes longest to draw, each timed at its best of a few draws (its first draw also
+// fills the caches it shares with its family); the goal is 5 ms for any one picture.
+void BM_SlowestPicture(benchmark::State& state) {
+  const auto& defs = art::registry().pictures;
+  double slowestMs = 0;
+  std::string slowest;
+  for (auto _ : state) {
+    for (const auto& def : defs) {
+      double best = 1e9;
+      for (int k = 0; k < 3; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(def.draw());
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      }
+      if (best > slowestMs) {
+        slowestMs = best;
+        slowest = def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : "");
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowestMs;
+  state.SetLabel(slowest);
+}
+BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AllSoundsAndTunes(benchmark::State& state) {
   const auto& r = art::registry();

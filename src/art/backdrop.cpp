@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "art/loading_pictures.h"
@@ -223,32 +225,57 @@ constexpr Tile Tiles[11] = {{tilePucks, 64, 64},    {tileSticks, 80, 80},   {til
 
 // Brushed silver, smooth enough to be stretched across the whole screen.
 QImage silverPicture() {
-  return sk::paint(325, 325, [](QPainter& p) {
-    QLinearGradient g(0, 0, 325, 325);
-    g.setColorAt(0.0, QColor(236, 240, 246));
-    g.setColorAt(0.25, QColor(186, 194, 206));
-    g.setColorAt(0.45, QColor(244, 247, 251));
-    g.setColorAt(0.7, QColor(170, 178, 192));
-    g.setColorAt(1.0, QColor(214, 220, 230));
-    p.fillRect(QRectF(0, 0, 325, 325), g);
-    for (int i = 0; i < 325; i += 2) {
-      qreal a = 10 + 14 * sk::scatter(static_cast<unsigned>(i), 5);
-      p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(a)), 1));
-      p.drawLine(QPointF(0, i), QPointF(325, i + 2));
-      p.setPen(QPen(QColor(90, 100, 120, static_cast<int>(a * 0.6)), 1));
-      p.drawLine(QPointF(0, i + 1), QPointF(325, i + 3));
+  constexpr int Side = 325;
+  QImage img = kit::canvas(QSize(Side, Side));
+  QPainter p(&img);
+  kit::prepare(p);
+  QLinearGradient g(0, 0, Side, Side);
+  g.setColorAt(0.0, QColor(236, 240, 246));
+  g.setColorAt(0.25, QColor(186, 194, 206));
+  g.setColorAt(0.45, QColor(244, 247, 251));
+  g.setColorAt(0.7, QColor(170, 178, 192));
+  g.setColorAt(1.0, QColor(214, 220, 230));
+  p.fillRect(QRectF(0, 0, Side, Side), g);
+  p.end();
+  // The brushed streaks: a light line and a dark one every two pixels, climbing two pixels across the
+  // picture, laid pixel by pixel (hundreds of long smooth lines would be slow to paint).
+  // Line 2n is the light line n, 2n + 1 the dark one that follows it, a little fainter.
+  std::array<double, Side + 3> strength{};
+  for (size_t line = 0; line + 1 < strength.size(); line += 2) {
+    strength[line] = (10 + 14 * sk::scatter(static_cast<unsigned>(line), 5)) / 255.0;
+    strength[line + 1] = 0.6 * strength[line];
+  }
+  for (int y = 0; y < Side; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < Side; ++x) {
+      const double u = y - 2.0 * x / Side;  // which line passes here, and how near
+      const int k = static_cast<int>(std::floor(u));
+      double red = qRed(row[x]), green = qGreen(row[x]), blue = qBlue(row[x]);
+      for (int j : {k, k + 1}) {
+        if (j < 0 || j >= static_cast<int>(strength.size())) continue;
+        const double a = (1 - std::abs(u - j)) * strength[static_cast<size_t>(j)];
+        const bool light = j % 2 == 0;
+        red += ((light ? 255 : 90) - red) * a;
+        green += ((light ? 255 : 100) - green) * a;
+        blue += ((light ? 255 : 120) - blue) * a;
+      }
+      row[x] = qRgb(static_cast<int>(red + 0.5), static_cast<int>(green + 0.5), static_cast<int>(blue + 0.5));
     }
-    // A faint embossed centre circle, as if the ice markings were pressed into the metal.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 3));
-    p.drawEllipse(QPointF(162.5, 164), 64, 64);
-    p.setPen(QPen(QColor(80, 90, 110, 60), 3));
-    p.drawEllipse(QPointF(162.5, 161), 64, 64);
-    QRadialGradient glow(110, 90, 200);
-    glow.setColorAt(0, QColor(255, 255, 255, 80));
-    glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(0, 0, 325, 325), glow);
-  });
+  }
+  p.begin(&img);
+  kit::prepare(p);
+  // A faint embossed centre circle, as if the ice markings were pressed into the metal.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 3));
+  p.drawEllipse(QPointF(162.5, 164), 64, 64);
+  p.setPen(QPen(QColor(80, 90, 110, 60), 3));
+  p.drawEllipse(QPointF(162.5, 161), 64, 64);
+  QRadialGradient glow(110, 90, 200);
+  glow.setColorAt(0, QColor(255, 255, 255, 80));
+  glow.setColorAt(1, QColor(255, 255, 255, 0));
+  p.fillRect(QRectF(0, 0, Side, Side), glow);
+  p.end();
+  return img;
 }
 
 // A stopwatch with a plain white face: the count label writes the last seconds over its middle.
@@ -282,7 +309,8 @@ QImage countDownClock() {
   });
 }
 
-// The count-down's frame: a dark panel in a gold rim, seen around and through the loading picture.
+// The count-down's frame: a dark panel in the gold rim the loading pictures carry too, so the bar that
+// fills in between them stays inside the rim.
 QImage countDownFrame() {
   return sk::paint(200, 200, [](QPainter& p) {
     QRectF r(0, 0, 200, 200);
@@ -291,9 +319,9 @@ QImage countDownFrame() {
     g.setColorAt(1, sk::Deep);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 16, 16);
+    p.drawRect(r);
     sk::sparkles(p, r.adjusted(14, 14, -14, -60), 14, 9, 4, QColor(255, 255, 255, 110));
-    sk::metalFrame(p, r.adjusted(1, 1, -1, -1), 16, 6, kit::Gold);
+    countDownRim(p);
   });
 }
 
