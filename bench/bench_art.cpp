@@ -22,7 +22,7 @@ void BM_AllPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPictures)->Unit(benchmark::kMillisecond);
 
-// The picture that takes longest to draw, each timed at its best of a few draws (its first draw also
+// The picture that takes longest to draw, each timed at its best of five draws (its first draw also
 // fills the caches it shares with its family); the goal is 5 ms for any one picture.
 void BM_SlowestPicture(benchmark::State& state) {
   const auto& defs = art::registry().pictures;
@@ -31,14 +31,20 @@ void BM_SlowestPicture(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& def : defs) {
       double best = 1e9;
-      for (int k = 0; k < 3; ++k) {
+      for (int k = 0; k < 5; ++k) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(def.draw());
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
       }
       if (best > slowestMs) {
         slowestMs = best;
-        slowest = def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : "");
+        slowest = def.name;
+        if (def.index >= 0) {
+          slowest += '(';
+          slowest += std::to_string(def.index);
+          slowest += ')';
+        }
       }
     }
   }

@@ -197,8 +197,9 @@ void paintLogo(QPainter& p, QSizeF size) {
 }
 
 QFont penaltySignFont(QSizeF size, Foul foul) {
-  return draw::fitFont(kit::condensed(SignTextMaxPx).family(), true, QString::fromUtf8(SignNames[static_cast<int>(foul)]),
-                       signTextBox(size), SignTextMaxPx, SignTextMinPx);
+  const QString name = QString::fromUtf8(SignNames[static_cast<int>(foul)]);
+  return draw::fitFont(kit::condensed(SignTextMaxPx).family(), true, name, signTextBox(size), SignTextMaxPx,
+                       SignTextMinPx);
 }
 
 void paintPenaltySign(QPainter& p, QSizeF size, Foul foul) {

@@ -123,8 +123,9 @@ const QImage& textureLayer(int w, int h, const Look& look) {
       // Lighter specks are white; darker ones a cool dark blue rather than grey, which keeps the shadows
       // icy.
       const bool light = d >= 0;
-      const std::uint32_t r = light ? av : static_cast<std::uint32_t>(a * 20), g = light ? av : static_cast<std::uint32_t>(a * 50),
-                          b = light ? av : static_cast<std::uint32_t>(a * 90);
+      const std::uint32_t r = light ? av : static_cast<std::uint32_t>(a * 20);
+      const std::uint32_t g = light ? av : static_cast<std::uint32_t>(a * 50);
+      const std::uint32_t b = light ? av : static_cast<std::uint32_t>(a * 90);
       row[x] = (av << 24) | (r << 16) | (g << 8) | b;
     }
   }
@@ -539,8 +540,8 @@ void boards(QPainter& p, double width) {
 }
 
 // The parts every ice shares, drawn once for each picture size: the painted lines, the sheen and the
-// lights mirrored in the ice, the snow banked along the boards of the snowy, worn and frosty ices, and the
-// boards with the nets and their shade.
+// lights mirrored in the ice, the snow banked along the boards of the snowy, worn and frosty ices, the
+// shape of the ice that the marks keep to, and the boards with the nets and their shade.
 struct Layers {
   QImage markings, sheen, lights, boardSnow, iceMask, foreground;
 };

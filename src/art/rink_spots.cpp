@@ -99,7 +99,8 @@ double along(const Stop (&stops)[N], double t) {
   if (t <= stops[0].at) return stops[0].value;
   for (size_t i = 1; i < N; ++i)
     if (t <= stops[i].at)
-      return stops[i - 1].value + (stops[i].value - stops[i - 1].value) * (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
+      return stops[i - 1].value +
+             (stops[i].value - stops[i - 1].value) * (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
   return 0;
 }
 
@@ -113,8 +114,10 @@ template <typename F>
 void eachPixelOf(const Spot& s, QSize size, F&& f) {
   const double cx = s.x / TwipsPerPixel, cy = s.y / TwipsPerPixel;
   const double rx = 1.3 * s.r / TwipsPerPixel, ry = s.r / TwipsPerPixel;
-  const int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(size.width() - 1, static_cast<int>(cx + rx) + 1);
-  const int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(size.height() - 1, static_cast<int>(cy + ry) + 1);
+  const int x0 = std::max(0, static_cast<int>(cx - rx));
+  const int x1 = std::min(size.width() - 1, static_cast<int>(cx + rx) + 1);
+  const int y0 = std::max(0, static_cast<int>(cy - ry));
+  const int y1 = std::min(size.height() - 1, static_cast<int>(cy + ry) + 1);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;

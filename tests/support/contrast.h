@@ -23,7 +23,8 @@ inline double luminance(int red, int green, int blue) {
 
 // A colour of the forms (0x00BBGGRR).
 inline double luminanceOf(std::uint32_t bgr) {
-  return luminance(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+  return luminance(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 inline double ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
