@@ -67,29 +67,49 @@ void Marks::disc(QPointF centre, double rx, double ry, double opacity, bool soft
     }
 }
 
+// A line is laid as points every two thirds of a pixel along it, each spread over the four pixels round
+// it: together they cover about the line's width.
+constexpr double Step = 0.67;
+
+void Marks::dot(QPointF at, double share) {
+  at -= QPointF(0.5, 0.5);
+  const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
+  const double fx = at.x() - x, fy = at.y() - y;
+  cover(x, y, share * (1 - fx) * (1 - fy));
+  cover(x + 1, y, share * fx * (1 - fy));
+  cover(x, y + 1, share * (1 - fx) * fy);
+  cover(x + 1, y + 1, share * fx * fy);
+}
+
 void Marks::stroke(const QPainterPath& path, double width, double opacity) {
-  // Points every half pixel along the line, each spread over the four pixels round it: together they
-  // cover about the line's width.
-  constexpr double Step = 0.5;
   const double across = std::min(1.0, width * scale_);
   for (const QPolygonF& line : path.toSubpathPolygons(view_)) {
     const QRectF span = line.boundingRect();
     reach(span.left() - 1, span.top() - 1, span.right() + 1, span.bottom() + 1);
     for (qsizetype i = 1; i < line.size(); ++i) {
       const QPointF a = line[i - 1], b = line[i];
-      const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-      const int n = std::max(1, static_cast<int>(std::ceil(length / Step)));
-      const double share = across * length / n;
-      for (int k = 0; k < n; ++k) {
-        const QPointF at = a + (b - a) * ((k + 0.5) / n) - QPointF(0.5, 0.5);
-        const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
-        const double fx = at.x() - x, fy = at.y() - y;
-        cover(x, y, opacity * share * (1 - fx) * (1 - fy));
-        cover(x + 1, y, opacity * share * fx * (1 - fy));
-        cover(x, y + 1, opacity * share * (1 - fx) * fy);
-        cover(x + 1, y + 1, opacity * share * fx * fy);
-      }
+      const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) / Step)));
+      const double share = opacity * across * std::hypot(b.x() - a.x(), b.y() - a.y()) / n;
+      for (int k = 0; k < n; ++k) dot(a + (b - a) * ((k + 0.5) / n), share);
     }
+  }
+}
+
+void Marks::curve(QPointF a, QPointF control, QPointF b, double width, double opacity) {
+  a = view_.map(a);
+  control = view_.map(control);
+  b = view_.map(b);
+  reach(std::min({a.x(), control.x(), b.x()}) - 1, std::min({a.y(), control.y(), b.y()}) - 1,
+        std::max({a.x(), control.x(), b.x()}) + 1, std::max({a.y(), control.y(), b.y()}) + 1);
+  // The curve is no longer than its control polygon, and about as long as the mean of that and its chord.
+  const double length = (std::hypot(control.x() - a.x(), control.y() - a.y()) +
+                         std::hypot(b.x() - control.x(), b.y() - control.y()) + std::hypot(b.x() - a.x(), b.y() - a.y())) /
+                        2;
+  const int n = std::max(1, static_cast<int>(std::ceil(length / Step)));
+  const double share = opacity * std::min(1.0, width * scale_) * length / n;
+  for (int k = 0; k < n; ++k) {
+    const double t = (k + 0.5) / n, u = 1 - t;
+    dot(a * (u * u) + control * (2 * u * t) + b * (t * t), share);
   }
 }
 
@@ -100,6 +120,7 @@ void Marks::lay(QImage& img, const QImage& mask, const QColor& colour) {
     const auto* ice = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
     const float* seen = seen_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
     for (int x = left_; x <= right_; ++x) {
+      if (seen[x] >= 0.998f) continue;
       const float a = (1.0f - seen[x]) * static_cast<float>(ice[x] >> 24) * (1.0f / 255);
       if (a <= 0.002f) continue;
       const std::uint32_t d = row[x];

@@ -25,8 +25,10 @@ class Marks {
   // A round mark with radii in twips and its opacity 0..1: `soft` fades from the centre to nothing at
   // the edge, otherwise it is solid with a smooth edge.
   void disc(QPointF centre, double rx, double ry, double opacity, bool soft);
-  // A thin line along the path, `width` twips wide.
+  // A thin line along the path, or along the quadratic curve from `a` to `b` bent towards `control`,
+  // `width` twips wide.
   void stroke(const QPainterPath& path, double width, double opacity);
+  void curve(QPointF a, QPointF control, QPointF b, double width, double opacity);
 
   // Lays the marks in `colour` over `img` where `mask` (the ice) is opaque, and clears them.
   void lay(QImage& img, const QImage& mask, const QColor& colour);
@@ -34,6 +36,7 @@ class Marks {
  private:
   void cover(int x, int y, double opacity);
   void reach(double x0, double y0, double x1, double y1);  // widens the marked span to a box of pixels
+  void dot(QPointF at, double share);                       // one point of a line, in pixels
   void forget();
   int w_, h_;
   QTransform view_;

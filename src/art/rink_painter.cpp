@@ -38,11 +38,11 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                           static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// How an ice looks before its own marks: its colours top and bottom and how much grain, cloud and gloss
-// it has.
+// How an ice looks before its own marks: its colours top and bottom, how much grain, cloud and gloss it
+// has, and how thick the greyish haze that washes a worn ice's paint.
 struct Look {
   QColor top, bottom;
-  double grain, cloud, gloss, reflections;
+  double grain, cloud, gloss, reflections, haze = 0;
 };
 
 Look lookOf(Ice ice, int wear) {
@@ -55,7 +55,7 @@ Look lookOf(Ice ice, int wear) {
     case Ice::Aged: {
       double t = (wear - 1) / 6.0;
       return {mix({228, 239, 247}, {212, 217, 221}, t), mix({210, 227, 239}, {192, 199, 205}, t),
-              0.06 + 0.015 * wear, 0.08 + 0.01 * wear, 0.24 - 0.025 * wear, 0.24 - 0.025 * wear};
+              0.06 + 0.015 * wear, 0.08 + 0.01 * wear, 0.24 - 0.025 * wear, 0.24 - 0.025 * wear, 9.0 * wear / 255};
     }
     case Ice::Swatch: return {{0, 0, 0, 0}, {0, 0, 0, 0}, 0.05, 0.06, 0.26, 0.26};
   }
@@ -107,26 +107,34 @@ QImage& scratchLayer(int w, int h, int slot) {
 }
 
 // Grain and cloud as a translucent layer: lighter and darker specks over whatever lies below, so the
-// swatch ice (whose colour is only the back colour) gets the same texture as the painted ices.
+// swatch ice (whose colour is only the back colour) gets the same texture as the painted ices; a worn
+// ice's haze lies under the specks.
 const QImage& textureLayer(int w, int h, const Look& look) {
   const Fields& f = fieldsFor(w, h);
   QImage& layer = scratchLayer(w, h, 0);
+  // Each field lies within 0.5 of its middle: weights adding up to at most 2 keep every speck's strength
+  // within 0..1.
+  const double weights = std::max(1.0, look.grain + look.cloud);
+  const auto gw = static_cast<float>(2 * look.grain / weights), cw = static_cast<float>(2 * look.cloud / weights);
+  const auto haze = static_cast<float>(look.haze);
+  const float hazeRed = 235 * haze, hazeGreen = 238 * haze, hazeBlue = 240 * haze;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
     const float* grain = f.grain.data() + static_cast<size_t>(y) * static_cast<size_t>(f.w);
     const float* cloud = f.cloud.data() + static_cast<size_t>(y) * static_cast<size_t>(f.w);
-    const auto gw = static_cast<float>(2 * look.grain), cw = static_cast<float>(2 * look.cloud);
     for (int x = 0; x < w; ++x) {
       const float d = gw * (grain[x] - 0.5f) + cw * (cloud[x] - 0.5f);
-      const float a = std::min(std::abs(d), 1.0f);
-      const auto av = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+      const float a = std::fabs(d);
       // Lighter specks are white; darker ones a cool dark blue rather than grey, which keeps the shadows
-      // icy.
-      const bool light = d >= 0;
-      const std::uint32_t r = light ? av : static_cast<std::uint32_t>(a * 20);
-      const std::uint32_t g = light ? av : static_cast<std::uint32_t>(a * 50);
-      const std::uint32_t b = light ? av : static_cast<std::uint32_t>(a * 90);
-      row[x] = (av << 24) | (r << 16) | (g << 8) | b;
+      // icy. (Worked out without a branch, so that the loop runs on whole vectors of pixels.)
+      const float light = 0.5f + std::copysign(0.5f, d);
+      const float under = 1 - a;
+      const float r = 255 * a * light + 20 * a * (1 - light) + hazeRed * under;
+      const float g = 255 * a * light + 50 * a * (1 - light) + hazeGreen * under;
+      const float b = 255 * a * light + 90 * a * (1 - light) + hazeBlue * under;
+      const float alpha = 255 * a + 255 * haze * under;
+      auto byte = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(v + 0.5f)); };
+      row[x] = byte(alpha) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
     }
   }
   return layer;
@@ -314,11 +322,9 @@ void scratches(Marks& fresh, Marks& old, int wear, std::uint64_t seed) {
     QPointF dir(std::cos(angle), std::sin(angle) * 0.7);
     QPointF b = a + dir * len;
     QPointF ctrl = (a + b) / 2 + QPointF(-dir.y(), dir.x()) * len * bend * 0.5;
-    QPainterPath cut(a);
-    cut.quadTo(ctrl, b);
     bool isFresh = s.next() < 0.55;
     double opacity = (isFresh ? s.between(60, 150) : s.between(30, 70)) / 255;
-    (isFresh ? fresh : old).stroke(cut, s.between(6, 16), opacity);
+    (isFresh ? fresh : old).curve(a, ctrl, b, s.between(6, 16), opacity);
   }
 }
 
@@ -661,8 +667,6 @@ void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice
     p.begin(&img);
     kit::prepare(p);
     p.setTransform(view);
-    // A greyish haze over the paint as the ice wears.
-    if (ice == Ice::Aged) p.fillPath(surface, QColor(235, 238, 240, 9 * wear));
   }
   overlay(p, layers.sheen, look.gloss);
   overlay(p, layers.lights, look.reflections);
