@@ -42,7 +42,7 @@ void BM_SlowestPicture(benchmark::State& state) {
   const art::PictureDef& def = defs[worst];
   state.SetLabel(def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : ""));
 }
-BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AllSoundsAndTunes(benchmark::State& state) {
   const auto& r = art::registry();

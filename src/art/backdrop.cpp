@@ -3,7 +3,10 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "art/loading_pictures.h"
 #include "art/registry.h"
@@ -221,34 +224,76 @@ constexpr Tile Tiles[11] = {{tilePucks, 64, 64},    {tileSticks, 80, 80},   {til
                             {tileStripes, 48, 48},  {tileDiamonds, 56, 32}, {tileNets, 80, 80},
                             {tileWhistles, 72, 72}, {tileRink, 128, 64}};
 
-// Brushed silver, smooth enough to be stretched across the whole screen.
+// Brushed silver, smooth enough to be stretched across the whole screen. The metal's bands, its streaks
+// and the light on it are laid pixel by pixel, in one pass: the hundreds of long smooth streaks would be
+// slow to paint as lines.
 QImage silverPicture() {
-  return sk::paint(325, 325, [](QPainter& p) {
-    QLinearGradient g(0, 0, 325, 325);
-    g.setColorAt(0.0, QColor(236, 240, 246));
-    g.setColorAt(0.25, QColor(186, 194, 206));
-    g.setColorAt(0.45, QColor(244, 247, 251));
-    g.setColorAt(0.7, QColor(170, 178, 192));
-    g.setColorAt(1.0, QColor(214, 220, 230));
-    p.fillRect(QRectF(0, 0, 325, 325), g);
-    for (int i = 0; i < 325; i += 2) {
-      qreal a = 10 + 14 * sk::scatter(static_cast<unsigned>(i), 5);
-      p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(a)), 1));
-      p.drawLine(QPointF(0, i), QPointF(325, i + 2));
-      p.setPen(QPen(QColor(90, 100, 120, static_cast<int>(a * 0.6)), 1));
-      p.drawLine(QPointF(0, i + 1), QPointF(325, i + 3));
+  constexpr int Side = 325;
+  struct Band {
+    double at;
+    int red, green, blue;
+  };
+  // Light and dark bands across the diagonal.
+  static constexpr Band Bands[] = {
+      {0.0, 236, 240, 246}, {0.25, 186, 194, 206}, {0.45, 244, 247, 251}, {0.7, 170, 178, 192}, {1.0, 214, 220, 230}};
+  // The colour of each diagonal of pixels, x + y.
+  std::array<QRgb, 2 * Side - 1> diagonal{};
+  for (size_t d = 0; d < diagonal.size(); ++d) {
+    const double t = (static_cast<double>(d) + 1) / (2.0 * Side);
+    size_t i = 1;
+    while (i + 1 < std::size(Bands) && t > Bands[i].at) ++i;
+    const Band &from = Bands[i - 1], &to = Bands[i];
+    const double f = std::clamp((t - from.at) / (to.at - from.at), 0.0, 1.0);
+    auto mixed = [f](int a, int b) { return static_cast<int>(a + (b - a) * f + 0.5); };
+    diagonal[d] = qRgb(mixed(from.red, to.red), mixed(from.green, to.green), mixed(from.blue, to.blue));
+  }
+  // The streaks: a light line and a dark one every two pixels, climbing two pixels across the picture.
+  // Line 2n is the light line n, 2n + 1 the dark one that follows it, a little fainter; two lines of no
+  // strength stand before the first, for the pixels above it.
+  constexpr int Before = 2;
+  std::array<float, Side + 3 + Before> strength{};
+  for (size_t line = 0; line + 1 + Before < strength.size(); line += 2) {
+    strength[line + Before] = static_cast<float>((10 + 14 * sk::scatter(static_cast<unsigned>(line), 5)) / 255.0);
+    strength[line + Before + 1] = 0.6f * strength[line + Before];
+  }
+  QImage img = kit::canvas(QSize(Side, Side));
+  for (int y = 0; y < Side; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < Side; ++x) {
+      const QRgb band = diagonal[static_cast<size_t>(x + y)];
+      float red = static_cast<float>(qRed(band)), green = static_cast<float>(qGreen(band)),
+            blue = static_cast<float>(qBlue(band));
+      // The two lines either side of the pixel, and how near each passes.
+      const float u = static_cast<float>(y) - 2.0f * static_cast<float>(x) / Side;
+      const int k = static_cast<int>(std::floor(u));
+      const float near = u - static_cast<float>(k);
+      const float odd = static_cast<float>(k & 1);
+      for (int side = 0; side < 2; ++side) {
+        const float a = (side == 0 ? 1 - near : near) * strength[static_cast<size_t>(k + side + Before)];
+        const float dark = side == 0 ? odd : 1 - odd;  // 1 for a dark line, 0 for a light one
+        red += (255 - 165 * dark - red) * a;
+        green += (255 - 155 * dark - green) * a;
+        blue += (255 - 135 * dark - blue) * a;
+      }
+      // The light falling on the upper left.
+      const float dx = static_cast<float>(x) + 0.5f - 110, dy = static_cast<float>(y) + 0.5f - 90;
+      const float lit = 80 / 255.0f * std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy) / 200);
+      red += (255 - red) * lit;
+      green += (255 - green) * lit;
+      blue += (255 - blue) * lit;
+      row[x] = qRgb(static_cast<int>(red + 0.5f), static_cast<int>(green + 0.5f), static_cast<int>(blue + 0.5f));
     }
-    // A faint embossed centre circle, as if the ice markings were pressed into the metal.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 3));
-    p.drawEllipse(QPointF(162.5, 164), 64, 64);
-    p.setPen(QPen(QColor(80, 90, 110, 60), 3));
-    p.drawEllipse(QPointF(162.5, 161), 64, 64);
-    QRadialGradient glow(110, 90, 200);
-    glow.setColorAt(0, QColor(255, 255, 255, 80));
-    glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(0, 0, 325, 325), glow);
-  });
+  }
+  // A faint embossed centre circle, as if the ice markings were pressed into the metal.
+  QPainter p(&img);
+  kit::prepare(p);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 3));
+  p.drawEllipse(QPointF(162.5, 164), 64, 64);
+  p.setPen(QPen(QColor(80, 90, 110, 60), 3));
+  p.drawEllipse(QPointF(162.5, 161), 64, 64);
+  p.end();
+  return img;
 }
 
 // A stopwatch with a plain white face: the count label writes the last seconds over its middle.
@@ -282,7 +327,8 @@ QImage countDownClock() {
   });
 }
 
-// The count-down's frame: a dark panel in a gold rim, seen around and through the loading picture.
+// The count-down's frame: a dark panel in the gold rim the loading pictures carry too, so the bar that
+// fills in between them stays inside the rim.
 QImage countDownFrame() {
   return sk::paint(200, 200, [](QPainter& p) {
     QRectF r(0, 0, 200, 200);
@@ -291,9 +337,9 @@ QImage countDownFrame() {
     g.setColorAt(1, sk::Deep);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 16, 16);
+    p.drawRect(r);
     sk::sparkles(p, r.adjusted(14, 14, -14, -60), 14, 9, 4, QColor(255, 255, 255, 110));
-    sk::metalFrame(p, r.adjusted(1, 1, -1, -1), 16, 6, kit::Gold);
+    countDownRim(p);
   });
 }
 

@@ -4,6 +4,7 @@
 // the goal light, the table-hockey mallets, the hand backgrounds and the rink's count-down clock. Each
 // paints at the picture's own size in pixels.
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QSizeF>
 
@@ -45,6 +46,8 @@ void paintLogo(QPainter& p, QSizeF size);
 
 enum class Foul { CrossCheck, Elbow, Hook, Interference, Roughing, Trip };
 void paintPenaltySign(QPainter& p, QSizeF size, Foul foul);
+// The font the sign's name is written in at that size.
+QFont penaltySignFont(QSizeF size, Foul foul);
 
 // The goal lamp: frame 0 at rest, 1..6 its turning light.
 void paintGoalLight(QPainter& p, QSizeF size, int frame);

@@ -16,7 +16,12 @@ using draw::withAlpha;
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
-}
+
+// A deep plate carries a white caption: its gloss and shine stay faint and the glow lights only its halo,
+// so that the caption keeps its contrast in every frame. A light plate carries a dark caption and may
+// shine freely.
+bool deepPlate(const QColor& face) { return face.lightnessF() < 0.5; }
+}  // namespace
 
 void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   // The body leaves a margin for the halo, so that resting and glowing frames line up.
@@ -57,7 +62,10 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   p.setBrush(QColor(0, 0, 0, 50));
   p.drawRoundedRect(body.translated(0, 1.0), radius, radius);
 
-  QColor face = look.glow > 0 ? mix(look.face, Qt::white, 0.25 * look.glow) : look.face;
+  const bool deep = deepPlate(look.face);
+  const double shine = deep ? 0.25 : 1.0;
+  QColor face = look.glow > 0 && !deep ? mix(look.face, Qt::white, 0.25 * look.glow) : look.face;
+  QColor rim = look.glow > 0 && deep ? mix(look.rim, look.halo, 0.75 * look.glow) : look.rim;
   QLinearGradient g(0, body.top(), 0, body.bottom());
   if (look.pressed) {
     g.setColorAt(0, face.darker(112));
@@ -68,7 +76,7 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
     g.setColorAt(1, face.darker(116));
   }
   p.setBrush(g);
-  p.setPen(QPen(look.rim, 1.2));
+  p.setPen(QPen(rim, 1.2));
   p.drawPath(shape);
 
   p.save();
@@ -77,8 +85,8 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   if (!look.pressed) {
     QRectF gloss(body.left() + 2, body.top() + 1.2, body.width() - 4, body.height() * 0.45);
     QLinearGradient gl(0, gloss.top(), 0, gloss.bottom());
-    gl.setColorAt(0, QColor(255, 255, 255, 190));
-    gl.setColorAt(1, QColor(255, 255, 255, 30));
+    gl.setColorAt(0, QColor(255, 255, 255, static_cast<int>(190 * shine)));
+    gl.setColorAt(1, QColor(255, 255, 255, static_cast<int>(30 * shine)));
     p.setPen(Qt::NoPen);
     p.setBrush(gl);
     p.drawRoundedRect(gloss, gloss.height() * 0.5, gloss.height() * 0.5);
@@ -87,7 +95,7 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
     double x = body.left() + look.sweep * body.width();
     QLinearGradient sh(x - 10, 0, x + 10, 0);
     sh.setColorAt(0, QColor(255, 255, 255, 0));
-    sh.setColorAt(0.5, QColor(255, 255, 255, 200));
+    sh.setColorAt(0.5, QColor(255, 255, 255, static_cast<int>(200 * shine)));
     sh.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(sh);
     p.setPen(Qt::NoPen);
@@ -101,28 +109,30 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   p.drawRoundedRect(body.adjusted(1.2, 1.2, -1.2, -1.2), radius - 1.2, radius - 1.2);
 }
 
+// The pause panel writes its answers in navy across the stripes: they are a light coral, red only at
+// their edges, so that the panel still reads red and the words stay legible under the scanning light.
 void paintPauseStripe(QPainter& p, QSizeF size, double phase) {
   QRectF r(0, 0, size.width(), size.height());
   QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, QColor(255, 120, 110));
-  g.setColorAt(0.5, QColor(214, 28, 36));
-  g.setColorAt(1, QColor(140, 10, 20));
+  g.setColorAt(0, QColor(255, 222, 216));
+  g.setColorAt(0.5, QColor(250, 178, 170));
+  g.setColorAt(1, QColor(236, 138, 132));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(r, 4, 4);
   // The scanning light, a soft band that moves along the stripe.
   double x = phase * size.width();
   QRadialGradient light(QPointF(x, size.height() / 2), size.width() * 0.22);
-  light.setColorAt(0, QColor(255, 244, 210, 230));
-  light.setColorAt(0.4, QColor(255, 200, 150, 110));
-  light.setColorAt(1, QColor(255, 160, 120, 0));
+  light.setColorAt(0, QColor(255, 250, 230, 230));
+  light.setColorAt(0.4, QColor(255, 236, 210, 120));
+  light.setColorAt(1, QColor(255, 220, 200, 0));
   p.setBrush(light);
   p.drawRoundedRect(r, 4, 4);
   p.setBrush(QColor(255, 255, 255, 70));
   p.drawRoundedRect(QRectF(2, 1, size.width() - 4, size.height() * 0.38), 3, 3);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(110, 0, 10), 1.0));
-  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  p.setPen(QPen(QColor(176, 20, 32), 1.2));
+  p.drawRoundedRect(r.adjusted(0.6, 0.6, -0.6, -0.6), 4, 4);
 }
 
 void paintCloseBox(QPainter& p, QSizeF size, bool hot, bool onRed) {

@@ -35,18 +35,23 @@ void add(Registry& r, std::string name, int index, QSize size, std::function<voi
                         }});
 }
 
-// The resting buttons, each with its pressed twin on the next index: ivory (0, 1), pearl blue, the main
-// button (2, 3), frost (4, 5); and the pale sky button of side 2's team-mates (29).
+// Every plate keeps the caption its forms write on it legible: the ivory and silver plates carry the
+// navy captions (" Voir MENU", the discard's answers), all the others white or near-white ones (the rink's
+// "Brasser" and " Jouer Équipier", the exit screen's answers), so those are deep colours.
+const QColor DeepBlueFace(30, 86, 178), DeepBlueRim(12, 36, 90);
+
+// The resting buttons, each with its pressed twin on the next index: ivory (0, 1), the main button in deep
+// blue (2, 3), slate (4, 5); and the sea-blue button of side 2's team-mates (29).
 ButtonLook resting(int index) {
   ButtonLook look;
   switch (index) {
     case 0:
     case 1: look.face = QColor(248, 240, 222); look.rim = QColor(150, 122, 84); break;
     case 2:
-    case 3: look.face = QColor(236, 244, 252); look.rim = QColor(40, 84, 160); break;
+    case 3: look.face = DeepBlueFace; look.rim = DeepBlueRim; break;
     case 4:
-    case 5: look.face = QColor(222, 228, 236); look.rim = QColor(112, 124, 146); break;
-    default: look.face = QColor(216, 241, 252); look.rim = QColor(40, 130, 170); break;
+    case 5: look.face = QColor(76, 90, 116); look.rim = QColor(30, 38, 56); break;
+    default: look.face = QColor(18, 108, 148); look.rim = QColor(6, 54, 82); break;
   }
   look.pressed = index == 1 || index == 3 || index == 5;
   return look;
@@ -62,8 +67,8 @@ ButtonLook glowing(QColor face, QColor rim, QColor halo, int step, int steps) {
 }
 
 ButtonLook glowFrame(int index) {
-  if (index >= 6 && index <= 9) return glowing({206, 228, 252}, {36, 90, 176}, {60, 150, 255}, index - 6, 4);
-  if (index >= 10 && index <= 13) return glowing({238, 216, 184}, {122, 72, 30}, {200, 118, 40}, index - 10, 4);
+  if (index >= 6 && index <= 9) return glowing({28, 84, 182}, {12, 40, 100}, {90, 180, 255}, index - 6, 4);
+  if (index >= 10 && index <= 13) return glowing({126, 70, 28}, {60, 30, 8}, {236, 150, 60}, index - 10, 4);
   if (index >= 14 && index <= 17) {
     ButtonLook look = glowing({228, 232, 240}, {104, 114, 134}, {190, 210, 245}, index - 14, 4);
     // The first silver frame is also the silver button at rest.
@@ -74,11 +79,11 @@ ButtonLook glowFrame(int index) {
     return look;
   }
   if (index >= 18 && index <= 22) {
-    ButtonLook look = glowing({255, 234, 150}, {176, 112, 20}, {255, 176, 40}, index - 18, 5);
+    ButtonLook look = glowing({168, 68, 4}, {100, 34, 0}, {255, 190, 50}, index - 18, 5);
     look.sunRays = true;
     return look;
   }
-  if (index >= 30 && index <= 33) return glowing({255, 246, 164}, {156, 134, 14}, {255, 226, 50}, index - 30, 4);
+  if (index >= 30 && index <= 33) return glowing({124, 76, 0}, {74, 44, 0}, {255, 226, 50}, index - 30, 4);
   return resting(index);
 }
 
@@ -95,8 +100,8 @@ void addButtonPictures(Registry& r) {
     }
   }
   for (int i = 0; i <= 4; ++i) {
-    ButtonLook look = i == 0 ? ButtonLook{{206, 226, 250}, {36, 90, 176}, {}}
-                             : glowing({206, 228, 252}, {36, 90, 176}, {70, 160, 255}, i - 1, 4);
+    ButtonLook look = i == 0 ? ButtonLook{DeepBlueFace, DeepBlueRim, {}}
+                             : glowing({28, 84, 182}, {12, 40, 100}, {90, 180, 255}, i - 1, 4);
     add(r, "Form1.ImgBluBtn", i, LauncherButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
   }
 
@@ -118,10 +123,10 @@ void addButtonPictures(Registry& r) {
     add(r, "HockeyRXForm.ImgValide", i, Light, [](QPainter& p, QSizeF s) { buttons::paintValidLight(p, s, true); });
   // The exit screen's two answers, under " Quitter VADAD" and "Annuler" (900 x 525 twips).
   add(r, "FormSortie.ImgLveRnk", -1, ExitButton, [](QPainter& p, QSizeF s) {
-    buttons::paintButton(p, s, ButtonLook{{250, 214, 214}, {170, 30, 40}, {}});
+    buttons::paintButton(p, s, ButtonLook{{170, 32, 42}, {96, 10, 20}, {}});
   });
   add(r, "FormSortie.ImgCncel", -1, ExitButton, [](QPainter& p, QSizeF s) {
-    buttons::paintButton(p, s, ButtonLook{{206, 226, 250}, {36, 90, 176}, {}});
+    buttons::paintButton(p, s, ButtonLook{DeepBlueFace, DeepBlueRim, {}});
   });
   // The Next Options panel's ground, stretched to the frame.
   add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, PanelGround, [](QPainter& p, QSizeF s) {

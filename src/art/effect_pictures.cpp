@@ -38,6 +38,20 @@ void starShape(QPainter& p, QPointF c, double r, const QColor& fill) {
   p.drawPolygon(poly);
 }
 
+// The infraction's name beside the badge. The long single words are cut where French cuts them, so that
+// every name stands on the sign as large as its longest line allows.
+const char* const SignNames[] = {"DOUBLE ÉCHEC", "COUP DE COUDE", "ACCRO- CHAGE", "OBSTRUC- TION", "RUDESSE",
+                                 "TRÉBU- CHER"};
+constexpr int SignTextMaxPx = 16, SignTextMinPx = 8;
+
+// The badge takes a third of the sign and the name the rest.
+double badgeSide(QSizeF size) { return std::min(size.height(), size.width() * 0.34); }
+
+QRectF signTextBox(QSizeF size) {
+  const double d = badgeSide(size);
+  return QRectF(d + 1, 2, size.width() - d - 2, size.height() - 4);
+}
+
 }  // namespace
 
 void paintSunNet(QPainter& p, QSizeF size, int frame, bool rightEnd) {
@@ -182,11 +196,16 @@ void paintLogo(QPainter& p, QSizeF size) {
   draw::spacedText(p, QStringLiteral("HOCKEY"), QRectF(40, 72, 68, 14), kit::sans(9, true), Qt::white, 2.2);
 }
 
+QFont penaltySignFont(QSizeF size, Foul foul) {
+  const QString name = QString::fromUtf8(SignNames[static_cast<int>(foul)]);
+  return draw::fitFont(kit::condensed(SignTextMaxPx).family(), true, name, signTextBox(size), SignTextMaxPx,
+                       SignTextMinPx);
+}
+
 void paintPenaltySign(QPainter& p, QSizeF size, Foul foul) {
-  static const char* const names[] = {"DOUBLE ÉCHEC", "COUP DE COUDE", "ACCROCHAGE", "OBSTRUCTION", "RUDESSE", "TRÉBUCHER"};
-  const double h = size.height();
-  const QPointF c(h / 2, h / 2);
-  const double r = h / 2 - 1.5;
+  const double d = badgeSide(size);
+  const QPointF c(d / 2 + 0.5, size.height() / 2);
+  const double r = d / 2 - 1.5;
   // The referee's signal, in a round badge.
   QRadialGradient bg(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
   bg.setColorAt(0, QColor(255, 236, 190));
@@ -198,8 +217,9 @@ void paintPenaltySign(QPainter& p, QSizeF size, Foul foul) {
   QPainterPath clip;
   clip.addEllipse(c, r - 0.6, r - 0.6);
   p.setClipPath(clip);
-  p.translate(c.x() - 19, c.y() - 24);
-  p.scale(h / 40.0 * 0.95, h / 40.0 * 0.95);
+  const double s = d / 40.0 * 0.95;
+  p.translate(c.x() - 20 * s, c.y() - 25.3 * s);
+  p.scale(s, s);
   // Shirt in stripes.
   QPainterPath shirt;
   shirt.moveTo(8, 42);
@@ -271,9 +291,9 @@ void paintPenaltySign(QPainter& p, QSizeF size, Foul foul) {
       break;
   }
   p.restore();
-  QRectF textBox(h + 2, 2, size.width() - h - 4, h - 4);
-  draw::fittedText(p, QString::fromUtf8(names[static_cast<int>(foul)]), textBox, QStringLiteral("DejaVu Sans Condensed"),
-                   true, 16, 8, QColor(170, 20, 30), QColor(255, 255, 255, 200));
+  draw::fittedText(p, QString::fromUtf8(SignNames[static_cast<int>(foul)]), signTextBox(size),
+                   kit::condensed(SignTextMaxPx).family(), true, SignTextMaxPx, SignTextMinPx, QColor(170, 20, 30),
+                   QColor(255, 255, 255, 200));
 }
 
 void paintGoalLight(QPainter& p, QSizeF size, int frame) {

@@ -75,15 +75,14 @@ void addBackdropFigures(Registry& r) {
   add(r, "Form3.ImgStr40", -1, "", "", trophies::SmallStarSize, trophies::smallStar);
 }
 
-// A picture drawn at another size (and, for pictures lying behind text, faded).
-std::function<QImage()> fitted(std::function<QImage()> draw, QSize size, double opacity = 1.0) {
-  return [draw = std::move(draw), size, opacity] {
+// A picture drawn at another size.
+std::function<QImage()> fitted(std::function<QImage()> draw, QSize size) {
+  return [draw = std::move(draw), size] {
     QImage source = draw();
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setOpacity(opacity);
     QSize scaled = source.size().scaled(size, Qt::KeepAspectRatio);
     p.drawImage(QRect(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled),
                 source);
@@ -96,8 +95,13 @@ std::function<QImage()> fitted(std::function<QImage()> draw, QSize size, double 
 void addScreenFigures(Registry& r) {
   add(r, "MenuPage2.ImgTrophy", 1, "", "", {27, 27}, fitted(trophies::whiteTrophy, {27, 27}));
   add(r, "MenuPage2.ImgTrophy", 2, "", "", {27, 27}, fitted(trophies::aluminiumTrophy, {27, 27}));
-  add(r, "MenuPage2.ImgTrophies1", -1, "", "", {113, 184}, fitted(trophies::whiteTrophy, {113, 184}, 0.35));
-  add(r, "MenuPage2.ImgTrophies2", -1, "", "", {72, 96}, fitted(trophies::aluminiumTrophy, {72, 96}, 0.35));
+  // Behind the séries' white names on the dark panel, and the champions' dark names on the ice.
+  add(r, "MenuPage2.ImgTrophies1", -1, "", "", {113, 184}, [] {
+    return trophies::trophyBehindText(trophies::whiteTrophy(), {113, 184}, {4, 10, 30}, {88, 118, 168});
+  });
+  add(r, "MenuPage2.ImgTrophies2", -1, "", "", {72, 96}, [] {
+    return trophies::trophyBehindText(trophies::aluminiumTrophy(), {72, 96}, {150, 172, 204}, {252, 253, 255});
+  });
   for (int i = 0; i <= 1; ++i)
     add(r, "FrmPeriod.Imgstar", i, "", "", {32, 32}, fitted([] { return trophies::star(1); }, {32, 32}));
   add(r, "FormSortie.ImgShwOff", -1, "", "", {25, 25}, fitted([] { return people::backdropPlayer(0); }, {25, 25}));

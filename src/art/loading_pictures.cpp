@@ -18,14 +18,15 @@ const QColor Frost{236, 246, 255};
 const QColor FrostDim{190, 214, 236, 200};
 
 // The caption under each picture: a short line in the game's voice.
-// The caption sits on a smoky ribbon so that it reads over any colour of the count-down bar.
+// The caption sits on a dark ribbon, nearly opaque, so that it reads over every colour of the count-down
+// bar, the yellow one included.
 void caption(QPainter& p, const QString& text) {
   QFont f = kit::condensed(17, true);
   qreal w = QFontMetricsF(f).horizontalAdvance(text) + 22;
   QRectF ribbon(100 - w / 2, 157, w, 24);
   p.save();
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(6, 14, 34, 135));
+  p.setBrush(QColor(6, 14, 34, 228));
   p.drawRoundedRect(ribbon, 12, 12);
   p.restore();
   sk::shadowText(p, ribbon, Qt::AlignCenter, text, f, Frost, QColor(0, 0, 0, 170));
@@ -505,9 +506,35 @@ constexpr Scene Scenes[LoadingPictureCount] = {
 
 }  // namespace
 
+void countDownRim(QPainter& p) {
+  constexpr qreal side = LoadingPictureSide, width = 7, radius = 14;
+  const QRectF opening(width, width, side - 2 * width, side - 2 * width);
+  QPainterPath rim;
+  rim.addRect(QRectF(0, 0, side, side));
+  QPainterPath inside;
+  inside.addRoundedRect(opening, radius, radius);
+  rim = rim.subtracted(inside);
+  p.save();
+  QLinearGradient g(0, 0, side, side);
+  g.setColorAt(0, kit::Gold.lighter(150));
+  g.setColorAt(0.45, kit::Gold);
+  g.setColorAt(0.55, kit::Gold.darker(125));
+  g.setColorAt(1, kit::Gold.lighter(115));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(rim);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(withAlpha(kit::Gold.lighter(180), 210), 1));
+  p.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
+  p.setPen(QPen(withAlpha(kit::Gold.darker(260), 190), 1.2));
+  p.drawRoundedRect(opening.adjusted(0.6, 0.6, -0.6, -0.6), radius, radius);
+  p.restore();
+}
+
 QImage loadingPicture(int n) {
   return sk::paint(LoadingPictureSide, LoadingPictureSide, [n](QPainter& p) {
     if (n >= 1 && n <= LoadingPictureCount) Scenes[n - 1](p);
+    countDownRim(p);
   });
 }
 

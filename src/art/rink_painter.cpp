@@ -9,10 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "art/paint_kit.h"
 #include "art/rink_geometry.h"
+#include "art/rink_marks.h"
 #include "art/scatter.h"
 
 namespace art::rink {
@@ -36,11 +38,11 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                           static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// How an ice looks before its own marks: its colours top and bottom and how much grain, cloud and gloss
-// it has.
+// How an ice looks before its own marks: its colours top and bottom, how much grain, cloud and gloss it
+// has, and how thick the greyish haze that washes a worn ice's paint.
 struct Look {
   QColor top, bottom;
-  double grain, cloud, gloss, reflections;
+  double grain, cloud, gloss, reflections, haze = 0;
 };
 
 Look lookOf(Ice ice, int wear) {
@@ -53,7 +55,7 @@ Look lookOf(Ice ice, int wear) {
     case Ice::Aged: {
       double t = (wear - 1) / 6.0;
       return {mix({228, 239, 247}, {212, 217, 221}, t), mix({210, 227, 239}, {192, 199, 205}, t),
-              0.06 + 0.015 * wear, 0.08 + 0.01 * wear, 0.24 - 0.025 * wear, 0.24 - 0.025 * wear};
+              0.06 + 0.015 * wear, 0.08 + 0.01 * wear, 0.24 - 0.025 * wear, 0.24 - 0.025 * wear, 9.0 * wear / 255};
     }
     case Ice::Swatch: return {{0, 0, 0, 0}, {0, 0, 0, 0}, 0.05, 0.06, 0.26, 0.26};
   }
@@ -95,35 +97,53 @@ const Fields& fieldsFor(int w, int h) {
   return cache.emplace(std::make_pair(w, h), std::move(f)).first->second;
 }
 
+// A layer of one picture size that is filled afresh for each drawing: kept between drawings, so that the
+// many ices of one size do not each ask the system for new memory.
+QImage& scratchLayer(int w, int h, int slot) {
+  thread_local std::map<std::tuple<int, int, int>, QImage> layers;
+  QImage& layer = layers[{w, h, slot}];
+  if (layer.isNull()) layer = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+  return layer;
+}
+
 // Grain and cloud as a translucent layer: lighter and darker specks over whatever lies below, so the
-// swatch ice (whose colour is only the back colour) gets the same texture as the painted ices.
-QImage textureLayer(int w, int h, const Look& look) {
+// swatch ice (whose colour is only the back colour) gets the same texture as the painted ices; a worn
+// ice's haze lies under the specks.
+const QImage& textureLayer(int w, int h, const Look& look) {
   const Fields& f = fieldsFor(w, h);
-  QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage& layer = scratchLayer(w, h, 0);
+  // Each field lies within 0.5 of its middle: weights adding up to at most 2 keep every speck's strength
+  // within 0..1.
+  const double weights = std::max(1.0, look.grain + look.cloud);
+  const auto gw = static_cast<float>(2 * look.grain / weights), cw = static_cast<float>(2 * look.cloud / weights);
+  const auto haze = static_cast<float>(look.haze);
+  const float hazeRed = 235 * haze, hazeGreen = 238 * haze, hazeBlue = 240 * haze;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
+    const float* grain = f.grain.data() + static_cast<size_t>(y) * static_cast<size_t>(f.w);
+    const float* cloud = f.cloud.data() + static_cast<size_t>(y) * static_cast<size_t>(f.w);
     for (int x = 0; x < w; ++x) {
-      size_t i = static_cast<size_t>(y) * static_cast<size_t>(f.w) + static_cast<size_t>(x);
-      double d = look.grain * (f.grain[i] - 0.5) * 2.0 + look.cloud * (f.cloud[i] - 0.5) * 2.0;
-      double a = std::clamp(std::abs(d), 0.0, 1.0);
-      auto av = static_cast<std::uint32_t>(a * 255.0 + 0.5);
-      if (d >= 0) {
-        row[x] = (av << 24) | (av << 16) | (av << 8) | av;
-      } else {
-        // A cool dark blue rather than grey keeps the shadows icy.
-        auto r = static_cast<std::uint32_t>(a * 20), g = static_cast<std::uint32_t>(a * 50),
-             b = static_cast<std::uint32_t>(a * 90);
-        row[x] = (av << 24) | (r << 16) | (g << 8) | b;
-      }
+      const float d = gw * (grain[x] - 0.5f) + cw * (cloud[x] - 0.5f);
+      const float a = std::fabs(d);
+      // Lighter specks are white; darker ones a cool dark blue rather than grey, which keeps the shadows
+      // icy. (Worked out without a branch, so that the loop runs on whole vectors of pixels.)
+      const float light = 0.5f + std::copysign(0.5f, d);
+      const float under = 1 - a;
+      const float r = 255 * a * light + 20 * a * (1 - light) + hazeRed * under;
+      const float g = 255 * a * light + 50 * a * (1 - light) + hazeGreen * under;
+      const float b = 255 * a * light + 90 * a * (1 - light) + hazeBlue * under;
+      const float alpha = 255 * a + 255 * haze * under;
+      auto byte = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(v + 0.5f)); };
+      row[x] = byte(alpha) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
     }
   }
   return layer;
 }
 
 // The bright veins of light that play through standing water.
-QImage veinLayer(int w, int h) {
+const QImage& veinLayer(int w, int h) {
   const Fields& f = fieldsFor(w, h);
-  QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage& layer = scratchLayer(w, h, 1);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
     for (int x = 0; x < w; ++x) {
@@ -133,6 +153,15 @@ QImage veinLayer(int w, int h) {
     }
   }
   return layer;
+}
+
+// Draws a layer of the picture's size over it, whatever the painter's transform.
+void overlay(QPainter& p, const QImage& layer, double opacity = 1.0) {
+  p.save();
+  p.resetTransform();
+  p.setOpacity(opacity);
+  p.drawImage(0, 0, layer);
+  p.restore();
 }
 
 QPen pen(const QColor& c, double width, Qt::PenCapStyle cap = Qt::FlatCap) {
@@ -282,8 +311,9 @@ void markings(QPainter& p) {
   p.drawArc(QRectF(CentreLineX - rr, IceBottom - rr, 2 * rr, 2 * rr), 0, 180 * 16);
 }
 
-// Skate cuts of a used ice: sweeping curves, more of them and whiter as the ice wears.
-void scratches(QPainter& p, int wear, std::uint64_t seed) {
+// Skate cuts of a used ice: sweeping curves, more of them and whiter as the ice wears; the fresh ones
+// white, the old ones grey.
+void scratches(Marks& fresh, Marks& old, int wear, std::uint64_t seed) {
   scatter::Sequence s(seed);
   const int count = 30 + 70 * wear;
   for (int i = 0; i < count; ++i) {
@@ -292,36 +322,17 @@ void scratches(QPainter& p, int wear, std::uint64_t seed) {
     QPointF dir(std::cos(angle), std::sin(angle) * 0.7);
     QPointF b = a + dir * len;
     QPointF ctrl = (a + b) / 2 + QPointF(-dir.y(), dir.x()) * len * bend * 0.5;
-    QPainterPath cut(a);
-    cut.quadTo(ctrl, b);
-    bool fresh = s.next() < 0.55;
-    p.setPen(pen(fresh ? QColor(255, 255, 255, static_cast<int>(s.between(60, 150)))
-                       : QColor(150, 165, 180, static_cast<int>(s.between(30, 70))),
-                 s.between(6, 16), Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(cut);
+    bool isFresh = s.next() < 0.55;
+    double opacity = (isFresh ? s.between(60, 150) : s.between(30, 70)) / 255;
+    (isFresh ? fresh : old).curve(a, ctrl, b, s.between(6, 16), opacity);
   }
 }
 
 // Loose snow: soft heaps where skaters stop (in front of the nets, along the boards, in the corners)
 // and scattered flakes.
-void snow(QPainter& p, double amount, std::uint64_t seed, const QPainterPath& ice) {
+void snow(Marks& white, double amount, std::uint64_t seed) {
   scatter::Sequence s(seed);
-  p.setPen(Qt::NoPen);
-  // Along the boards.
-  for (int k = 0; k < 4; ++k) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen(QColor(255, 255, 255, static_cast<int>(amount * 60 / (k + 1))), 90.0 + 110.0 * k));
-    p.drawPath(ice);
-  }
-  p.setPen(Qt::NoPen);
-  auto heap = [&](QPointF c, double r, double a) {
-    QRadialGradient g(c, r);
-    g.setColorAt(0, QColor(255, 255, 255, static_cast<int>(std::min(255.0, a * 255))));
-    g.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setBrush(g);
-    p.drawEllipse(c, r * 1.3, r);
-  };
+  auto heap = [&](QPointF c, double r, double a) { white.disc(c, r, r, std::min(1.0, a), true); };
   const double mid = (GoalMouthTop + GoalMouthBottom) / 2;
   for (double x : {GoalLineLeftX + 520, GoalLineRightX - 520}) {
     for (int i = 0; i < 5; ++i)
@@ -335,15 +346,13 @@ void snow(QPainter& p, double amount, std::uint64_t seed, const QPainterPath& ic
   for (int i = 0; i < static_cast<int>(700 * amount); ++i) {
     QPointF c(s.between(IceLeft, IceRight), s.between(IceTop, IceBottom));
     double r = s.between(8, 26);
-    p.setBrush(QColor(255, 255, 255, static_cast<int>(s.between(90, 220))));
-    p.drawEllipse(c, r, r * 0.8);
+    white.disc(c, r, r * 0.8, s.between(90, 220) / 255, false);
   }
 }
 
 // Frost cracks that grow in from the boards.
-void frost(QPainter& p, std::uint64_t seed) {
+void frost(Marks& white, std::uint64_t seed) {
   scatter::Sequence s(seed);
-  p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 70; ++i) {
     QPointF at;
     double heading;
@@ -375,13 +384,8 @@ void frost(QPainter& p, std::uint64_t seed) {
       crack.lineTo(next);
       at = next;
     }
-    p.setPen(pen(QColor(255, 255, 255, static_cast<int>(s.between(90, 190))), s.between(5, 11), Qt::RoundCap));
-    p.drawPath(crack);
-  }
-  // A frosty bloom along the boards.
-  for (int k = 0; k < 3; ++k) {
-    p.setPen(pen(QColor(250, 253, 255, 45), 80.0 + 130.0 * k));
-    p.drawPath(icePath());
+    const double opacity = s.between(90, 190) / 255;
+    white.stroke(crack, s.between(5, 11), opacity);
   }
 }
 
@@ -400,11 +404,13 @@ void water(QPainter& p, std::uint64_t seed) {
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 9; ++i) {
     QPointF c(s.between(IceLeft, IceRight), s.between(IceTop, IceBottom));
-    QRadialGradient g(c, s.between(500, 1100));
+    const double r = s.between(500, 1100);
+    QRadialGradient g(c, r);
     g.setColorAt(0, QColor(40, 160, 175, 60));
     g.setColorAt(1, QColor(40, 160, 175, 0));
     p.setBrush(g);
-    p.drawRect(QRectF(0, 0, BoxWidth, BoxHeight));
+    // The tint fades out at its radius: only its square is painted.
+    p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
   }
 }
 
@@ -504,9 +510,7 @@ void net(QPainter& p) {
 // The boards round the ice, with the yellow kick plate at their foot and, on the bottom boards, the
 // doors of the penalty boxes either side of the timekeeper.
 void boards(QPainter& p, double width) {
-  const double r = CornerRadius + IceLeft;
-  QPainterPath outer;
-  outer.addRoundedRect(QRectF(0, 0, width, BoxHeight), r, r);
+  const QPainterPath outer = rinkOutline(width);
   QPainterPath ring = outer.subtracted(icePath());
   QLinearGradient g(QPointF(0, 0), QPointF(0, BoxHeight));
   g.setColorAt(0, QColor(246, 248, 252));
@@ -542,10 +546,20 @@ void boards(QPainter& p, double width) {
 }
 
 // The parts every ice shares, drawn once for each picture size: the painted lines, the sheen and the
-// lights mirrored in the ice, and the boards with the nets and their shade.
+// lights mirrored in the ice, the snow banked along the boards of the snowy, worn and frosty ices, the
+// shape of the ice that the marks keep to, and the boards with the nets and their shade.
 struct Layers {
-  QImage markings, sheen, lights, foreground;
+  QImage markings, sheen, lights, boardSnow, iceMask, foreground;
 };
+
+// Snow banked against the boards, whitest at their foot.
+void bankedSnow(QPainter& p) {
+  p.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 4; ++k) {
+    p.setPen(pen(QColor(255, 255, 255, 60 / (k + 1)), 90.0 + 110.0 * k));
+    p.drawPath(icePath());
+  }
+}
 
 const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) {
   static std::map<std::pair<int, int>, Layers> cache;
@@ -567,10 +581,14 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
     l.markings = store.markings.copy(box);
     l.sheen = store.sheen.copy(box);
     l.lights = store.lights.copy(box);
+    l.boardSnow = store.boardSnow.copy(box);
+    l.iceMask = store.iceMask.copy(box);
   } else {
     l.markings = layer(markings, true);
     l.sheen = layer(sheen, true);
     l.lights = layer(lights, true);
+    l.boardSnow = layer(bankedSnow, true);
+    l.iceMask = layer([](QPainter& p) { p.fillPath(icePath(), Qt::white); }, false);
   }
   l.foreground = layer(
       [boardsWidth](QPainter& p) {
@@ -590,24 +608,21 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
   return cache.emplace(std::make_pair(size.width(), size.height()), std::move(l)).first->second;
 }
 
-void overlay(QPainter& p, const QImage& layer, double opacity = 1.0) {
-  p.save();
-  p.resetTransform();
-  p.setOpacity(opacity);
-  p.drawImage(0, 0, layer);
-  p.restore();
-}
+// A whole rink leaves the corners past its rounded boards transparent, so that whatever it stands on
+// shows there (the rink form's black, the menu's arena); a close view fills its frame with the dark arena.
+enum class Outside { Clear, Arena };
 
-void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice, int wear) {
+void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice, int wear, Outside outside) {
   const Look look = lookOf(ice, std::clamp(wear, 1, 7));
   const Layers& layers = layersFor(img.size(), view, boardsWidth);
   QPainter p(&img);
   kit::prepare(p);
-  // The dark arena shows only past the rounded corners.
-  QLinearGradient arena(QPointF(0, 0), QPointF(0, img.height()));
-  arena.setColorAt(0, kit::Navy);
-  arena.setColorAt(1, kit::Night);
-  p.fillRect(img.rect(), arena);
+  if (outside == Outside::Arena) {
+    QLinearGradient arena(QPointF(0, 0), QPointF(0, img.height()));
+    arena.setColorAt(0, kit::Navy);
+    arena.setColorAt(1, kit::Night);
+    p.fillRect(img.rect(), arena);
+  }
 
   p.setTransform(view);
   const QRectF all(-BoxWidth, -BoxHeight, 3 * BoxWidth, 3 * BoxHeight);
@@ -633,18 +648,26 @@ void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice
   p.save();
   p.setClipPath(surface);
   overlay(p, textureLayer(img.width(), img.height(), look));
-  switch (ice) {
-    case Ice::Aged:
-      scratches(p, wear, 700 + static_cast<std::uint64_t>(wear));
-      snow(p, 0.12 * wear, 800 + static_cast<std::uint64_t>(wear), surface);
-      // A greyish haze over the paint as the ice wears.
-      p.fillRect(all, QColor(235, 238, 240, 9 * wear));
-      break;
-    case Ice::Enneiger: snow(p, 1.0, 901, surface); break;
-    case Ice::Glaciale: frost(p, 902); break;
-    default: break;
-  }
   p.restore();
+  if (ice == Ice::Aged || ice == Ice::Enneiger || ice == Ice::Glaciale) {
+    const double banked = ice == Ice::Aged ? 0.12 * wear : ice == Ice::Enneiger ? 1.0 : 0.8;
+    overlay(p, layers.boardSnow, banked);
+    p.end();
+    Marks white(img.size(), view, 0), grey(img.size(), view, 1);
+    switch (ice) {
+      case Ice::Aged:
+        scratches(white, grey, wear, 700 + static_cast<std::uint64_t>(wear));
+        snow(white, banked, 800 + static_cast<std::uint64_t>(wear));
+        break;
+      case Ice::Enneiger: snow(white, banked, 901); break;
+      default: frost(white, 902); break;
+    }
+    grey.lay(img, layers.iceMask, QColor(150, 165, 180));
+    white.lay(img, layers.iceMask, Qt::white);
+    p.begin(&img);
+    kit::prepare(p);
+    p.setTransform(view);
+  }
   overlay(p, layers.sheen, look.gloss);
   overlay(p, layers.lights, look.reflections);
   overlay(p, layers.foreground);
@@ -658,16 +681,24 @@ QPainterPath icePath() {
   return path;
 }
 
+QPainterPath rinkOutline(double width) {
+  const double r = CornerRadius + IceLeft;
+  QPainterPath outer;
+  outer.addRoundedRect(QRectF(0, 0, width, BoxHeight), r, r);
+  return outer;
+}
+
 QImage paintRink(int width, Ice ice, int wear) {
   QImage img = kit::canvas(QSize(width, HeightPx));
-  renderRink(img, QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel), width * TwipsPerPixel, ice, wear);
+  renderRink(img, QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel), width * TwipsPerPixel, ice, wear,
+             Outside::Clear);
   return img;
 }
 
 QImage paintRinkView(QSize size, const QRectF& twips, Ice ice) {
   QImage img = kit::canvas(size);
   const double s = size.width() / twips.width();
-  renderRink(img, QTransform().scale(s, s).translate(-twips.left(), -twips.top()), BoxWidth, ice, 1);
+  renderRink(img, QTransform().scale(s, s).translate(-twips.left(), -twips.top()), BoxWidth, ice, 1, Outside::Arena);
   return img;
 }
 

@@ -17,14 +17,15 @@ enum class Ice {
 };
 
 // The whole rink picture, `width` pixels wide (533 for the rink box, 535 for the menu and the stores;
-// the extra pixels widen the right boards) and 245 high.
+// the extra pixels widen the right boards) and 245 high, transparent past its rounded boards.
 QImage paintRink(int width, Ice ice, int wear = 0);
 
 // A part of the rink (a rectangle in twips) filling a picture of the given size.
 QImage paintRinkView(QSize size, const QRectF& twips, Ice ice);
 
-// The ice inside the boards, in twips.
+// The ice inside the boards, and the outer edge of the boards of a rink `width` twips wide, in twips.
 QPainterPath icePath();
+QPainterPath rinkOutline(double width);
 
 // The lit rinks of the light show (frames 1..18) and the close view of a penalty shot.
 QImage spotRink(int frame);

@@ -2,7 +2,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "art/figure_painter.h"
@@ -66,84 +68,146 @@ QImage glossyRink() {
   return img;
 }
 
-// A round light filling whatever shape it paints, centred on it.
-QRadialGradient spotGradient() {
-  QRadialGradient g(QPointF(0, 0), 1.0);
-  g.setCoordinateMode(QGradient::ObjectMode);
-  g.setCenter(0.5, 0.5);
-  g.setFocalPoint(0.5, 0.5);
-  g.setRadius(0.5);
-  return g;
+// How much of each pixel of the lit rink the boards' outline and the ice cover, 0..255.
+struct Coverage {
+  QImage outline, ice;
+};
+
+const Coverage& coverage() {
+  static const Coverage c = [] {
+    auto paint = [](const QPainterPath& path) {
+      QImage img(glossyRink().size(), QImage::Format_Alpha8);
+      img.fill(0);
+      QPainter p(&img);
+      kit::prepare(p);
+      p.setTransform(QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel));
+      p.fillPath(path, Qt::black);
+      return img;
+    };
+    return Coverage{paint(rinkOutline(SpotWidthPx * TwipsPerPixel)), paint(icePath())};
+  }();
+  return c;
 }
 
-void spotShape(QPainter& p, const Spot& s, QRadialGradient& g) {
-  p.save();
-  p.translate(s.x, s.y);
-  p.scale(1.3, 1.0);
-  p.setBrush(g);
-  p.drawEllipse(QPointF(0, 0), s.r, s.r);
-  p.restore();
+// A gradient across a spot: its value at each distance 0..1 from the centre, between listed stops.
+struct Stop {
+  double at, value;
+};
+
+template <size_t N>
+double along(const Stop (&stops)[N], double t) {
+  if (t <= stops[0].at) return stops[0].value;
+  for (size_t i = 1; i < N; ++i)
+    if (t <= stops[i].at)
+      return stops[i - 1].value +
+             (stops[i].value - stops[i - 1].value) * (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at);
+  return 0;
 }
+
+// How far the spot opens the dark, and how strongly its light tints the ice.
+constexpr Stop Opening[] = {{0, 1}, {0.78, 1}, {0.9, 150 / 255.0}, {1, 0}};
+constexpr Stop Light[] = {{0, 70 / 255.0}, {0.7, 35 / 255.0}, {0.86, 150 / 255.0}, {1, 0}};
+
+// Visits the pixels a spot covers, with the distance 0..1 of each from its centre (the spot is an
+// ellipse 1.3 times as wide as it is high).
+template <typename F>
+void eachPixelOf(const Spot& s, QSize size, F&& f) {
+  const double cx = s.x / TwipsPerPixel, cy = s.y / TwipsPerPixel;
+  const double rx = 1.3 * s.r / TwipsPerPixel, ry = s.r / TwipsPerPixel;
+  const int x0 = std::max(0, static_cast<int>(cx - rx));
+  const int x1 = std::min(size.width() - 1, static_cast<int>(cx + rx) + 1);
+  const int y0 = std::max(0, static_cast<int>(cy - ry));
+  const int y1 = std::min(size.height() - 1, static_cast<int>(cy + ry) + 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      const double t = std::sqrt(dx * dx + dy * dy);
+      if (t < 1) f(x, y, t);
+    }
+}
+
+// The yellow rim every lit rink shows along its boards, with its glow.
+const QImage& rimGlow() {
+  static const QImage img = [] {
+    QImage rimImg = kit::canvas(glossyRink().size());
+    QPainter p(&rimImg);
+    kit::prepare(p);
+    p.setTransform(QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel));
+    QPainterPath rim;
+    const double across = SpotWidthPx * TwipsPerPixel;
+    rim.addRoundedRect(QRectF(22, 22, across - 44, BoxHeight - 44), CornerRadius + 20, CornerRadius + 20);
+    p.setBrush(Qt::NoBrush);
+    const int glow[] = {30, 55, 90};
+    const double widths[] = {190, 120, 70};
+    for (int i = 0; i < 3; ++i) {
+      p.setPen(QPen(QColor(255, 214, 40, glow[i]), widths[i]));
+      p.drawPath(rim);
+    }
+    p.setPen(QPen(QColor(255, 226, 80), 28));
+    p.drawPath(rim);
+    return rimImg;
+  }();
+  return img;
+}
+
+std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 }  // namespace
 
+// The arena goes dark except where a spot falls on the ice: the boards stay in the dark, the corners past
+// them stay transparent, and the lights never spill over the boards. The dark and the lights are worked
+// out pixel by pixel, the lit rink being the glossy rink under them.
 QImage spotRink(int frame) {
   QImage img = glossyRink().copy();
+  const QSize size = img.size();
+  const int w = size.width();
+  auto* pixels = reinterpret_cast<QRgb*>(img.bits());
   const std::vector<Spot> spots = spotsOf(frame);
-  const QColor tint = tintOf(frame);
-  const QTransform twips = QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel);
+  const Coverage& cover = coverage();
+  auto ice = [&](int x, int y) { return cover.ice.constScanLine(y)[x] * (1.0f / 255); };
 
-  // The arena goes dark except where a spot falls.
-  QImage dark(img.size(), QImage::Format_ARGB32_Premultiplied);
-  dark.fill(QColor(3, 8, 24, 210));
-  {
-    QPainter p(&dark);
-    kit::prepare(p);
-    p.setTransform(twips);
-    p.setPen(Qt::NoPen);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    for (const Spot& s : spots) {
-      QRadialGradient g = spotGradient();
-      g.setColorAt(0, QColor(0, 0, 0, 255));
-      g.setColorAt(0.78, QColor(0, 0, 0, 255));
-      g.setColorAt(0.9, QColor(0, 0, 0, 150));
-      g.setColorAt(1, QColor(0, 0, 0, 0));
-      spotShape(p, s, g);
-    }
+  // The dark over the whole rink, opened by each spot on the ice.
+  thread_local std::vector<float> dark;
+  dark.resize(static_cast<size_t>(w) * static_cast<size_t>(size.height()));
+  constexpr float Darkness = 210 / 255.0f;
+  for (int y = 0; y < size.height(); ++y) {
+    const std::uint8_t* outline = cover.outline.constScanLine(y);
+    for (int x = 0; x < w; ++x) dark[static_cast<size_t>(y * w + x)] = Darkness * outline[x] * (1.0f / 255);
   }
+  for (const Spot& s : spots)
+    eachPixelOf(s, size, [&](int x, int y, double t) {
+      dark[static_cast<size_t>(y * w + x)] *= 1 - static_cast<float>(along(Opening, t)) * ice(x, y);
+    });
+  constexpr float NightRed = 3, NightGreen = 8, NightBlue = 24;
+  for (size_t i = 0; i < dark.size(); ++i) {
+    const float d = dark[i];
+    if (d <= 0) continue;
+    const QRgb p = pixels[i];
+    pixels[i] = (channel(255 * d + static_cast<float>(qAlpha(p)) * (1 - d)) << 24) |
+                (channel(NightRed * d + static_cast<float>(qRed(p)) * (1 - d)) << 16) |
+                (channel(NightGreen * d + static_cast<float>(qGreen(p)) * (1 - d)) << 8) |
+                channel(NightBlue * d + static_cast<float>(qBlue(p)) * (1 - d));
+  }
+  // Each spot's light, screened over the ice.
+  const QColor tint = tintOf(frame);
+  const float red = static_cast<float>(tint.red()), green = static_cast<float>(tint.green()),
+              blue = static_cast<float>(tint.blue());
+  for (const Spot& s : spots)
+    eachPixelOf(s, size, [&](int x, int y, double t) {
+      const float a = static_cast<float>(along(Light, t)) * ice(x, y);
+      if (a <= 0) return;
+      QRgb& p = pixels[y * w + x];
+      auto screen = [a](float source, int dest) {
+        return channel(source * a + static_cast<float>(dest) - source * a * static_cast<float>(dest) / 255);
+      };
+      p = (screen(255, qAlpha(p)) << 24) | (screen(red, qRed(p)) << 16) | (screen(green, qGreen(p)) << 8) |
+          screen(blue, qBlue(p));
+    });
+
+  // The yellow rim along the boards, its glow kept on them: laid only where the rink is.
   QPainter p(&img);
-  kit::prepare(p);
-  p.drawImage(0, 0, dark);
-  p.setTransform(twips);
-  p.setPen(Qt::NoPen);
-  p.setCompositionMode(QPainter::CompositionMode_Screen);
-  for (const Spot& s : spots) {
-    QRadialGradient g = spotGradient();
-    QColor c = tint;
-    c.setAlpha(70);
-    g.setColorAt(0, c);
-    c.setAlpha(35);
-    g.setColorAt(0.7, c);
-    c.setAlpha(150);
-    g.setColorAt(0.86, c);
-    c.setAlpha(0);
-    g.setColorAt(1, c);
-    spotShape(p, s, g);
-  }
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  // The yellow rim along the boards.
-  QPainterPath rim;
-  const double w = SpotWidthPx * TwipsPerPixel;
-  rim.addRoundedRect(QRectF(22, 22, w - 44, BoxHeight - 44), CornerRadius + 20, CornerRadius + 20);
-  p.setBrush(Qt::NoBrush);
-  const int glow[] = {30, 55, 90};
-  const double widths[] = {190, 120, 70};
-  for (int i = 0; i < 3; ++i) {
-    p.setPen(QPen(QColor(255, 214, 40, glow[i]), widths[i]));
-    p.drawPath(rim);
-  }
-  p.setPen(QPen(QColor(255, 226, 80), 28));
-  p.drawPath(rim);
+  p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  p.drawImage(0, 0, rimGlow());
   return img;
 }
 

@@ -282,4 +282,28 @@ QImage smallStar() {
   return img;
 }
 
+QImage trophyBehindText(const QImage& trophy, QSize size, const QColor& shadow, const QColor& light) {
+  QImage out = kit::canvas(size);
+  {
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSize scaled = trophy.size().scaled(size, Qt::KeepAspectRatio);
+    const QPoint at((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2);
+    p.drawImage(QRect(at, scaled), trophy);
+  }
+  // Each pixel keeps its coverage and takes the ramp's colour at its own lightness.
+  for (int y = 0; y < out.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const int a = qAlpha(row[x]);
+      if (a == 0) continue;
+      const double t = qGray(qUnpremultiply(row[x])) / 255.0;
+      auto at = [t, a](int from, int to) { return static_cast<int>((from + (to - from) * t) * a / 255.0 + 0.5); };
+      row[x] = qRgba(at(shadow.red(), light.red()), at(shadow.green(), light.green()),
+                     at(shadow.blue(), light.blue()), a);
+    }
+  }
+  return out;
+}
+
 }  // namespace art::trophies

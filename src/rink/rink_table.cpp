@@ -144,11 +144,13 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   button(LblShuffle, "Brasser", 5340, 5610, 1335, 435);
   LblShuffle.setFont({"Arial", 12, true});
   LblShuffle.setVisible(false);
-  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6300, 2295, 480);
+  // The deal button wears the colours the light show gives it (black on yellow): its caption on one line,
+  // the bar as high as the line.
+  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6300, 2295, 300);
   lblPlayerDeal.setTransparent(false);
-  lblPlayerDeal.setBackColor(forms::rgb(16, 64, 150));
-  lblPlayerDeal.setBorderStyle(1);
-  lblPlayerDeal.setFont({"Arial", 12, true});
+  lblPlayerDeal.setBackColor(forms::colors::Yellow);
+  lblPlayerDeal.setForeColor(forms::colors::Black);
+  lblPlayerDeal.setFont({"Arial", 11, true});
   lblPlayerDeal.setVisible(false);
   ImgEndTurn.move(7480, 1020, 1575, 615);
   ImgEndTurn.setStretch(true);

@@ -1,0 +1,120 @@
+// The plates that carry captions keep them legible: under the place a caption takes on each button, glow
+// frame, pause stripe and pack, the caption's colour stands out by the accessibility rules' ratios, and the
+// penalty signs write their names large enough to read at a glance.
+#include <QImage>
+#include <QRectF>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/button_art.h"
+#include "art/catalogue.h"
+#include "art_fixture.h"
+#include "review_sheet.h"
+#include "support/contrast.h"
+
+namespace {
+
+struct CaptionContrast : arttest::QtArt {};
+
+// The inks the forms write on these plates.
+constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
+constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
+constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
+constexpr std::uint32_t Yellow = 0x00FFFF;    // " CARTES NEUVES" on the pack, blinking to white
+// (its blink's other phase, black on the ice-age back, is the off half of the blink)
+
+// Where a caption lies on each kind of plate, as fractions of the picture: the middle of a button's body,
+// the span of the pause panel's labels across a stripe, the band the new-cards label covers on the pack.
+const QRectF ButtonCaption(0.2, 0.25, 0.6, 0.45);
+const QRectF StripeCaption(0.14, 0.1, 0.73, 0.8);
+const QRectF PackCaption(0.08, 43.0 / 121, 0.84, 30.0 / 121);
+
+struct Plate {
+  const char* name;
+  int first, last;
+  std::uint32_t ink;
+  QRectF caption;
+};
+
+const Plate Plates[] = {
+    {"FrmPeriod.ImgBtnz", 0, 1, Navy, ButtonCaption},         // ivory, at rest and pressed
+    {"FrmPeriod.ImgBtnz", 2, 3, White, ButtonCaption},        // the main button
+    {"FrmPeriod.ImgBtnz", 2, 5, NearWhite, ButtonCaption},    // the exit screen's plates
+    {"FrmPeriod.ImgBtnz", 6, 13, White, ButtonCaption},       // blue and brown glows
+    {"FrmPeriod.ImgBtnz", 14, 17, Navy, ButtonCaption},       // silver glow, " Voir MENU"
+    {"FrmPeriod.ImgBtnz", 18, 22, White, ButtonCaption},      // the sun glow of the Period card's answers
+    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption},       // the pause panel's stripes
+    {"FrmPeriod.ImgBtnz", 29, 33, White, ButtonCaption},      // side 2's team-mates and the yellow glow
+    {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
+    {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
+    {"FormSortie.ImgCncel", -1, -1, NearWhite, ButtonCaption},
+    {"FormPix.ImgDckDosvar", 0, 5, Yellow, PackCaption},
+    {"FormPix.ImgDckDosvar", 0, 5, White, PackCaption},
+    {"FrmPeriod.imgPack", -1, -1, Yellow, PackCaption},
+    {"HockeyRXForm.imgPack", -1, -1, Yellow, PackCaption},
+};
+
+std::vector<std::uint32_t> pixelsIn(const forms::Picture& pic, const QRectF& fraction) {
+  const int x0 = static_cast<int>(fraction.left() * pic->width), x1 = static_cast<int>(fraction.right() * pic->width);
+  const int y0 = static_cast<int>(fraction.top() * pic->height), y1 = static_cast<int>(fraction.bottom() * pic->height);
+  std::vector<std::uint32_t> out;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) out.push_back(pic->pixels[static_cast<size_t>(y * pic->width + x)]);
+  return out;
+}
+
+TEST_F(CaptionContrast, EveryPlateKeepsItsCaptionLegible) {
+  for (const Plate& plate : Plates)
+    for (int i = plate.first; i <= plate.last; ++i) {
+      forms::Picture pic = art::picture(plate.name, i);
+      ASSERT_TRUE(pic) << plate.name << "(" << i << ")";
+      contrast::Reading r = contrast::read(contrast::luminanceOf(plate.ink), pixelsIn(pic, plate.caption));
+      EXPECT_GE(r.mean, contrast::BodyText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
+      EXPECT_GE(r.worstTenth, contrast::LargeText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
+    }
+}
+
+// The séries panel's trophy stands behind white names on the dark panel, the champions list's behind the
+// list's dark blue (8080949) on the ice: each is solid, and its shading keeps those names legible.
+TEST_F(CaptionContrast, TrophiesStandSolidBehindTheNames) {
+  const std::pair<const char*, std::uint32_t> trophies[] = {{"MenuPage2.ImgTrophies1", White},
+                                                            {"MenuPage2.ImgTrophies2", 8080949}};
+  for (const auto& [name, ink] : trophies) {
+    forms::Picture pic = art::picture(name);
+    ASSERT_TRUE(pic) << name;
+    std::vector<std::uint32_t> solid;
+    int drawn = 0;
+    for (std::uint32_t px : pic->pixels) {
+      drawn += (px >> 24) != 0;
+      if ((px >> 24) == 255) solid.push_back(px);
+    }
+    EXPECT_GT(solid.size(), drawn * 3 / 4u) << name << " is see-through";
+    contrast::Reading r = contrast::read(contrast::luminanceOf(ink), solid);
+    EXPECT_GE(r.mean, contrast::BodyText) << name;
+    EXPECT_GE(r.worstTenth, contrast::LargeText) << name;
+  }
+}
+
+TEST_F(CaptionContrast, PenaltySignsWriteTheirNamesLarge) {
+  using art::buttons::Foul;
+  for (Foul foul : {Foul::CrossCheck, Foul::Elbow, Foul::Hook, Foul::Interference, Foul::Roughing, Foul::Trip})
+    EXPECT_GE(art::buttons::penaltySignFont(QSizeF(100, 40), foul).pixelSize(), 12) << static_cast<int>(foul);
+}
+
+// The plates, packs, signs and trophies of this file on one page, each over what the game shows it on.
+TEST_F(CaptionContrast, LegibilityReviewSheet) {
+  std::vector<arttest::SheetItem> items;
+  for (int i = 0; i <= 33; ++i) items.push_back({"FrmPeriod.ImgBtnz", i, QColor(0, 0, 0)});
+  for (int s = 0; s <= 5; ++s) items.push_back({"FormPix.ImgDckDosvar", s, QColor(0, 0, 0)});
+  for (const char* sign : {"HockeyRXForm.ImgPtyCC", "HockeyRXForm.ImgPtyELB", "HockeyRXForm.ImgPtyHOOK",
+                           "HockeyRXForm.ImgPtyINT", "HockeyRXForm.ImgPtyRGH", "HockeyRXForm.ImgPtyTRP"})
+    items.push_back({sign, -1, QColor(255, 255, 255)});
+  items.push_back({"MenuPage2.ImgTrophies1", -1, QColor(20, 38, 80)});
+  items.push_back({"MenuPage2.ImgTrophies2", -1, QColor(226, 236, 246)});
+  EXPECT_GE(arttest::saveReviewSheets(items, "legible", 3.0, 1800, 1300), 1);
+}
+
+}  // namespace
