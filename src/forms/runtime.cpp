@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/input.h"
+#include "forms/timer.h"
 
 namespace forms {
 
@@ -54,6 +55,16 @@ Form* Runtime::findForm(const std::string& name) const {
 std::vector<Form*> Runtime::liveForms() const {
   std::vector<Form*> out;
   for (const auto& [type, form] : forms_) out.push_back(form.get());
+  return out;
+}
+
+std::vector<Timer*> Runtime::armedTimers() const {
+  std::vector<Timer*> out;
+  for (const auto& [type, form] : forms_) {
+    if (!form->loaded()) continue;
+    for (Timer* t : form->timers_)
+      if (t->running()) out.push_back(t);
+  }
   return out;
 }
 

@@ -39,10 +39,10 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
 
   SideScreensService screens_;
   MenuStandin menu_;
-  RulesStandin rules_;
-  ComputerStandin computer_;
 
  public:
+  RulesStandin rules{context()};
+  ComputerStandin computer{context()};
   CardsSubsystem cards{context()};
   MatchFlow match{context()};
   PuckMove animation{context()};

@@ -126,6 +126,16 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblIceAdv.setFont({"Arial", 12, true});
   LblIceAdv.setTransparent(true);
   LblIceAdv.setVisible(false);
+  Line4Puck.setBorderColor(forms::rgb(40, 40, 48));
+  Line4Puck.setVisible(false);
+  ShpeLargPuck.forEach([](forms::Shape& ring) {
+    ring.move(0, 0, 375, 375);
+    ring.setShape(forms::ShapeKind::Circle);
+    ring.setBorderColor(forms::rgb(30, 30, 36));
+    ring.setVisible(false);
+  });
+  ImgGoalLight.forEach([](forms::Image& light) { hiddenImage(light, 10000, 3500, 990, 1320); });
+  ImgGoalLight(0).setStretch(true);
   ShapeCompte.move(0, 0, 735, 735);
   ShapeCompte.setShape(forms::ShapeKind::Circle);
   ShapeCompte.setBorderWidth(3);
