@@ -123,8 +123,16 @@ void ComputerStandin::LblEndTurn_Click() {
     turnFlow().EndPeriodNow();
     return;
   }
+  const int cardsDown = s.CardsThisTurn;
   if (s.TurnSide == TurnCode::PlyrTurn) turnFlow().EndPlyrTurn();
   else if (s.TurnSide == TurnCode::CompTurn && g().CombatMode) turnFlow().EndHuman2Turn();
+  else return;
+  // With a card down the turn is handed over, and the button goes with it.
+  if (cardsDown > 0) {
+    board.LblEndTurn.setVisible(false);
+    board.ImgEndTurn.setVisible(false);
+    screens().StopButtonGlow();
+  }
 }
 
 void ComputerStandin::TimerOveride_Timer() {
