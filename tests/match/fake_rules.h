@@ -21,6 +21,7 @@ struct FakeRules : game::RulesEngine {
   std::vector<std::string> calls;
   game::CardCode scoresWith = 0;  // this kind scores too, once
   bool openTurns = true;          // the options' builders open the turn, as the real ones do
+  bool soundUpdatesBoard = true;  // the card's sound goes on to the board update, as the real one does
 
   game::MatchState& s() { return rink.state; }
   game::TurnFlow& flow() { return *rink.contracts.turnFlow; }
@@ -99,7 +100,7 @@ struct FakeRules : game::RulesEngine {
   void ResolveBurn() override { calls.push_back("ResolveBurn"); }
   void PlayCardSound() override {
     calls.push_back("PlayCardSound");
-    flow().UpdateBoardAfterCard();
+    if (soundUpdatesBoard) flow().UpdateBoardAfterCard();
   }
   int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
