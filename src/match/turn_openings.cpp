@@ -154,8 +154,10 @@ void TurnOpenings::PromptNewCardsSide2() {
     NewCardsButton();
   }
   PulseRestart(b.Label2Human);
+  // The computer playing side 2 takes its new cards when it owes some; with its options already built it
+  // is asked for its move instead, or taking no card would leave its turn with nothing to do.
   if (G.MatchMode == MatchModeWord::COMvsCOM) {
-    G.CombatCompStep = CombatCompStepWord::GetNewCards;
+    G.CombatCompStep = s.CompNeedsCards ? CombatCompStepWord::GetNewCards : CombatCompStepWord::P2BonOoPas;
     screens().StartRelay();
   }
   if (s.NextOpsStep[1] == 0 && s.CardsThisTurn == 0 && s.CompNeedsCards) {

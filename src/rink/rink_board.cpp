@@ -134,7 +134,8 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
     ring.setBorderColor(forms::rgb(30, 30, 36));
     ring.setVisible(false);
   });
-  ImgGoalLight.forEach([](forms::Image& light) { hiddenImage(light, 10000, 3500, 990, 1320); });
+  // Narrow enough to stand between the card holders and the rink at either end.
+  ImgGoalLight.forEach([](forms::Image& light) { hiddenImage(light, 10000, 3500, 300, 400); });
   ImgGoalLight(0).setStretch(true);
   ShapeCompte.move(0, 0, 735, 735);
   ShapeCompte.setShape(forms::ShapeKind::Circle);

@@ -162,6 +162,7 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   ImgEndTurn.setStretch(true);
   ImgEndTurn.setVisible(false);
   button(LblEndTurn, " Jouer Équipier", 7520, 1100, 1500, 435);
+  LblEndTurn.setForeColor(forms::rgb(16, 40, 96));  // dark on the button's light face
   LblEndTurn.setVisible(false);
   button(LblPrdOT, "i n d i c e s", 7430, 940, 945, 280);
   LblPrdOT.setTransparent(false);

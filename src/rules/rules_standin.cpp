@@ -28,6 +28,11 @@ void RulesStandin::ResolvePlay() {
   s.NextOpsStep[1] = 0;
   if (s.PossessionSide == TurnCode::na) s.PossessionSide = s.TurnSide;
   const CardCode kind = KindOf(s.TableKind);
+  if (g().CardLightsOn) {
+    for (int n = 1; n <= 8; ++n) board.ImgValide(n).setVisible(false);
+    board.ShapeValide.setVisible(false);
+    g().CardLightsOn = false;
+  }
   s.FaceOffStaged = kind == FaceOffCode;
   if (kind != FaceOffCode) s.FaceOffSpot = FaceOffSpotCode::NonApp;
   board.ImgJoueur.setPicture(library::Pose(kind == FaceOffCode ? 11 : 49));
@@ -51,8 +56,12 @@ void RulesStandin::ResolvePlay() {
 
 void RulesStandin::BuildOptions() {
   auto& s = state;
-  const bool faceOff = s.PossessionSide == TurnCode::na || StopsPlay(KindOf(s.TableKind));
   const HandSlot first = s.TurnSide == TurnCode::CompTurn ? 9 : 1;
+  bool holdsFaceOff = false;
+  for (HandSlot slot = first; slot < first + 8; ++slot) holdsFaceOff = holdsFaceOff || s.HandCodes[slot] == FaceOffCode;
+  // A side that owes a face-off but holds none plays on with what it holds, as it could not burn a card
+  // to look for one.
+  const bool faceOff = holdsFaceOff && (s.PossessionSide == TurnCode::na || StopsPlay(KindOf(s.TableKind)));
   s.NextOptions.fill(FaceOffCode);
   int count = 0;
   if (!faceOff) {

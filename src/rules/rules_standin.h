@@ -2,7 +2,7 @@
 // Stands in for the rules engine (the real one replaces it), with the least that lets a card go round the
 // turn: a card is "resolved" without a rule (the puck stays, the clock ticks; a scoring card scores, a
 // stopping card calls a face-off), the Next Options are every kind the side to play holds (a face-off only
-// when one is due), and the card's sound leads straight to the board update.
+// when one is due and the side holds one), and the card's sound leads straight to the board update.
 #include "rink/match_part.h"
 #include "rules/rules_engine.h"
 

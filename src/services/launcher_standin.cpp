@@ -16,7 +16,7 @@ namespace {
 // The launcher's buttons: a caption on a coloured plate.
 void StyleButton(forms::Label& button, const char* caption, forms::Color plate, double left, double top,
                  double width) {
-  button.move(left, top, width, 400);
+  button.move(left, top, width, 345);
   button.setAlignment(forms::Alignment::Center);
   button.setBackColor(plate);
   button.setForeColor(forms::colors::White);
@@ -48,11 +48,11 @@ Form1::Form1() : FormOf("Form1") {
   LblVersion.setTransparent(true);
   LblVersion.setAlignment(forms::Alignment::Center);
   LblVersion.setForeColor(forms::rgb(120, 140, 190));
-  StyleButton(LblExercice, "Contre l'Ordinateur", forms::rgb(30, 84, 180), 1500, 3450, 4200);
+  StyleButton(LblExercice, "Contre l'Ordinateur", forms::rgb(30, 84, 180), 1500, 3420, 4200);
   LblExercice.onClick = [this] { LblExercice_Click(); };
-  StyleButton(LblDeuxJoueurs, "Deux Joueurs", forms::rgb(24, 120, 96), 1500, 3930, 4200);
+  StyleButton(LblDeuxJoueurs, "Deux Joueurs", forms::rgb(24, 120, 96), 1500, 3870, 4200);
   LblDeuxJoueurs.onClick = [this] { LblDeuxJoueurs_Click(); };
-  StyleButton(LblDeuxMains, "Contre l'Ordinateur (deux mains)", forms::rgb(72, 60, 160), 1500, 4410, 4200);
+  StyleButton(LblDeuxMains, "Contre l'Ordinateur (deux mains)", forms::rgb(72, 60, 160), 1500, 4320, 4200);
   LblDeuxMains.onClick = [this] { LblDeuxMains_Click(); };
   TimerSetupz.onTimer = [] { QuitAll(); };
   StyleButton(LblQuitter, "Quitter", forms::rgb(170, 30, 40), 2850, 5010, 1500);

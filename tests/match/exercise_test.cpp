@@ -13,7 +13,9 @@
 #include "rink/rink_fixture.h"
 #include "match/score_goal.h"
 #include "services/record_file.h"
+#include "shared/home_ice.h"
 #include "services/frm_period_standin.h"
+#include "services/launcher_standin.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ struct Exercise : RinkFixture {
   std::unique_ptr<matchtest::FakeRules> rules;
   std::unique_ptr<harness::StallDetector> watch;
 
-  void Start(MatchModeWord mode) {
+  // Home ice is drawn, unless a side is given it.
+  void Start(MatchModeWord mode, TurnCode home = TurnCode::na) {
     auto& G = g();
     G.CombatMode = mode != MatchModeWord::none;
     G.MatchMode = mode;
@@ -65,6 +68,10 @@ struct Exercise : RinkFixture {
     rink = &LoadRink();
     rules = std::make_unique<matchtest::FakeRules>(*rink);
     rink->contracts.rules = rules.get();
+    if (home != TurnCode::na) {
+      G.MatchStyle = 1;
+      GiveHomeIce(home);
+    }
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(ScriptedDeck(), 14);
@@ -104,7 +111,9 @@ struct Exercise : RinkFixture {
       if (Playable(side, n) && Usable(Card(side, n))) return true;
     return false;
   }
-  void WaitToPlay(TurnCode side) { ASSERT_TRUE(h.runUntil([&] { return CanPlay(side); }, 60000)) << side; }
+  void WaitToPlay(TurnCode side) {
+    ASSERT_TRUE(h.runUntil([&] { return CanPlay(side); }, 60000)) << side << " DEBUG turn " << rink->state.TurnSide << " ctt " << rink->state.CardsThisTurn << " step " << g().CombatCompStep << " timers " << [&]{ std::string t; for (auto* x : h.rt().armedTimers()) t += x->name() + " "; return t; }() << " calls " << [&]{ std::string t; for (auto& c : rules->calls) t += c + " "; return t; }() << " tk " << rink->state.TableKind << " opts " << rink->state.NextOptions[1] << " h9 " << rink->state.HandCodes[9] << rink->state.HandCodes[10] << " " << rink->state.HandCodes[11];
+  }
   void Play(TurnCode side, CardCode code) { h.doubleClick("HockeyRXForm", Hand(side), PlaceOf(side, code)); }
 
   // Plays on for a side in turn: takes its new cards, else plays its first playable card but the Period
@@ -174,8 +183,10 @@ TEST_F(Exercise, TwoPeopleAtOneScreen) {
   // The opening face-off: only the face-offs may be played.
   EXPECT_EQ(rink->state.NextOptions[1], FaceOffCode);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(Playable(home, n), n == 1 || n == 8) << n;
+  h.renderPng(*rink, "exercise_two_people_opening");
   Play(home, 27);
   EXPECT_TRUE(rink->FrameNextOps.visible()) << "a pass is refused at a face-off";
+  h.renderPng(*rink, "exercise_two_people_refused");
   EXPECT_EQ(h.sounds().back(), "PokOpsNext");
   EXPECT_EQ(rink->state.TableKind, 0);
   EXPECT_TRUE(rink->state.PackClickGuard);
@@ -219,6 +230,7 @@ TEST_F(Exercise, TwoPeopleAtOneScreen) {
   EXPECT_EQ(disk->GamesLost, after.GamesLost);
   EXPECT_EQ(disk->GamesPlayed, after.GamesPlayed);
   EXPECT_FALSE(FrmPeriod::get().Timer20min.enabled()) << "a goal stops the exercise clock";
+  h.renderPng(*rink, "exercise_two_people_goal");
 
   // After the goal's line-up the side scored on takes its new cards and the centre face-off; the exercise
   // clock runs again.
@@ -265,6 +277,7 @@ TEST_F(Exercise, AgainstTheComputer) {
   rules->scoresWith = 43;
   Play(TurnCode::PlyrTurn, 43);
   EXPECT_EQ(rink->state.TurnSide, TurnCode::GoalPlyr);
+  h.renderPng(*rink, "exercise_against_computer_goal");
   EXPECT_EQ(g().PlyrScore, 1);
   EXPECT_EQ(g().GamesWon, before.GamesWon + 1);
   auto disk = RecordOnDisk();
@@ -278,6 +291,35 @@ TEST_F(Exercise, AgainstTheComputer) {
   EXPECT_TRUE(FrmPeriod::get().Timer20min.enabled());
 
   PlayToTheEnd();
+  h.renderPng(*rink, "exercise_against_computer_end");
 }
+
+// Side 2 played by the computer on the two-sided board: the relay timer asks it for each move.
+struct BothHandsOnTheBoard : Exercise {
+  void Play(TurnCode home) {
+    // The relay timer is the services form's, loaded first of all as the program starts.
+    Form2::get().load();
+    Form1::get().unload();
+    Start(MatchModeWord::COMvsCOM, home);
+    ASSERT_TRUE(h.runUntil([this] { return rink->state.HandsLayout != HandsLayoutWord::none; }, 5000));
+    EXPECT_EQ(rink->state.TurnSide, home);
+    // Side 2 plays its three cards by itself, at the opening or in answer to side 1's.
+    const auto side2Played = [this] { return rink->state.CardSide == TurnCode::CompTurn; };
+    while (!side2Played()) {
+      ASSERT_TRUE(h.runUntil([&] { return side2Played() || HumanMayAct(); }, 30000));
+      if (!side2Played()) PlayOn();
+    }
+    ASSERT_TRUE(h.runUntil([&] { return rink->state.TurnSide == TurnCode::PlyrTurn; }, 30000));
+    EXPECT_EQ(rink->state.PossessionSide, TurnCode::CompTurn);
+    EXPECT_EQ(rink->state.CardsThisTurn, 0);
+    PlayToTheEnd();
+  }
+};
+
+TEST_F(BothHandsOnTheBoard, TheComputerOpens) { Play(TurnCode::CompTurn); }
+
+// Side 2's turn opens twice here (the hand-over and the end of side 1's last play): the second opening
+// must ask the computer for its move, not for cards it does not owe.
+TEST_F(BothHandsOnTheBoard, TheComputerAnswers) { Play(TurnCode::PlyrTurn); }
 
 }  // namespace

@@ -191,6 +191,11 @@ TEST_F(Openings, TheComputerOnTheTwoSidedBoardIsToldWhatToDo) {
   rink->match.PromptNewCardsSide2();
   EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::GetNewCards);
   EXPECT_TRUE(relay.enabled());
+  // Prompted again with its options built and no card owed, it is asked for its move.
+  s.CompNeedsCards = false;
+  s.NextOpsStep[1] = 1;
+  rink->match.PromptNewCardsSide2();
+  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::P2BonOoPas);
 
   // Its card just played goes to its sound; otherwise it is asked for its next move.
   rules->soundUpdatesBoard = false;
