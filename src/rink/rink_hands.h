@@ -60,10 +60,11 @@ inline constexpr double HolderHeight = 3495;
 // cards c and c + 4. A left hand stands a little to the left inside its frame, a right hand to the right.
 inline constexpr double TwoSidedCardWidth = 780;
 inline constexpr double TwoSidedCardHeight = 1388;
+inline constexpr double LeftHandColumns[4] = {360, 1200, 2040, 2880};
+inline constexpr double RightHandColumns[4] = {480, 1320, 2160, 3000};
 constexpr double TwoSidedCardLeft(int card, bool leftHand) {
-  constexpr double left[4] = {360, 1200, 2040, 2880};
-  constexpr double right[4] = {480, 1320, 2160, 3000};
-  return (leftHand ? left : right)[(card - 1) % 4];
+  const int column = (card - 1) % 4;
+  return leftHand ? LeftHandColumns[column] : RightHandColumns[column];
 }
 constexpr double TwoSidedCardTop(int card) { return card <= 4 ? 480 : 1920; }
 
