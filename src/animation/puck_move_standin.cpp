@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "match/turn_flow.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
@@ -31,12 +32,63 @@ void PuckMove::LancePuckMove() {
   state.QuickDelay = DrawOneOf(QuickDelays);
   state.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
   state.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
-  if (state.PlayCode == PlayCodeWord::NoPuckMove) state.GameFlags[32] = false;
+  if (state.PlayCode == PlayCodeWord::NoPuckMove) {
+    state.GameFlags[32] = false;
+    return;
+  }
+  playing_ = true;
+  board.TimerPukZoom1.setInterval(board.TymP1P2go.interval());
+  board.TimerPukZoom1.setEnabled(true);
+}
+
+void PuckMove::TimerPukZoom1_Timer() {
+  auto& s = state;
+  board.TimerPukZoom1.setEnabled(false);
+  if (playing_) {
+    EndOfPlay();
+  } else if (s.TableKind == 42) {
+    Sonne("PokWA");
+    s.CompDeciding = false;
+    s.CompState = CompStateWord::waiting;
+    turnFlow().DispatchTurn();
+  }
+}
+
+void PuckMove::EndOfPlay() {
+  auto& s = state;
+  playing_ = false;
+  const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
+  s.PlayCode = PlayCodeWord::NoPuckMove;
+  s.GameFlags[32] = false;
+  s.CompState = CompStateWord::waiting;
+  if (!scored) {
+    s.CompDeciding = false;
+    turnFlow().DispatchTurn();
+    return;
+  }
+  // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
+  s.PuckNowCode = PuckNowWord::Scores;
+  s.ShowState = ShowStateWord::LanceCompte;
+  s.GameFlags[33] = true;
+  board.TimerRechaud.setEnabled(true);
 }
 
 void PuckMove::TimerGdPck_Timer() {
-  if (!board.LblIceAdv.caption().empty()) board.LblIceAdv.setVisible(false);
-  board.TimerGdPck.setEnabled(false);  // no path to run yet
+  auto& b = board;
+  if (!b.LblIceAdv.caption().empty()) b.LblIceAdv.setVisible(false);
+  const bool scoring = state.TableKind == 14 || state.TableKind == 39;
+  if (!scoring || !b.ImgGoalLight(0).visible()) {
+    b.TimerGdPck.setEnabled(false);  // no path to run yet
+    return;
+  }
+  goalLightFrame_ = goalLightFrame_ % 6 + 1;
+  b.ImgGoalLight(0).setPicture(b.ImgGoalLight(goalLightFrame_).picture());
+}
+
+void PuckMove::TimerREFLRpx_Timer() {
+  if (!state.RefereeOff) return;
+  state.RefereeOff = false;
+  board.TimerREFLRpx.setEnabled(false);
 }
 
 }  // namespace game

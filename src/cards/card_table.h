@@ -72,4 +72,11 @@ constexpr CardIndex CardIndexOfNumber(CardNumber number) {
   return 0;
 }
 
+// The kind of a CardKey; 0 for any other word.
+constexpr CardIndex CardIndexOfKey(std::string_view key) {
+  for (const CardKind& k : CardTable)
+    if (key == k.key) return k.index;
+  return 0;
+}
+
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // Cards and dealing as the match sees them: the shuffle, the line-up ratings, the first deal and its
-// flights. The refills and the slides of new cards are not built yet: their steps do nothing.
+// flights. The refills and the new cards of the two-sided board stand in with what keeps an exercise
+// going; the computer's new-card slide is not built yet and does nothing.
 #include "cards/cards_dealing.h"
 #include "cards/deal_flights.h"
 #include "cards/first_deal.h"
 #include "cards/lineup.h"
+#include "cards/new_cards_standin.h"
 #include "cards/shuffle.h"
 
 namespace game {
@@ -12,7 +14,7 @@ namespace game {
 class CardsSubsystem final : public CardsDealing {
  public:
   explicit CardsSubsystem(const MatchContext& m)
-      : lineup_(m), shuffle_(m, lineup_), flights_(m), firstDeal_(m, flights_, lineup_) {}
+      : lineup_(m), shuffle_(m, lineup_), flights_(m), firstDeal_(m, flights_, lineup_), newCards_(m) {}
 
   void ShuffleDeck() override { shuffle_.ShuffleDeck(); }
   void Player1Deck() override { lineup_.Player1Deck(); }
@@ -29,15 +31,15 @@ class CardsSubsystem final : public CardsDealing {
   void TimerFlyPCard_Timer() override { flights_.TimerFlyPCard_Timer(); }
   void TimerShrnkNewCrds_Timer() override { flights_.TimerShrnkNewCrds_Timer(); }
 
-  void DealPlyrCards() override {}
-  void DealCompCards() override {}
+  void DealPlyrCards() override { newCards_.DealPlyrCards(); }
+  void DealCompCards() override { newCards_.DealCompCards(); }
   void DealMateCard() override {}
-  void LblNewCards_Click() override {}
-  void imgPack_Click() override {}
+  void LblNewCards_Click() override { newCards_.LblNewCards_Click(); }
+  void imgPack_Click() override { newCards_.imgPack_Click(); }
   void TimerSzeCrdA_Timer() override {}
-  void TimerFlyGoodCrd_Timer() override {}
+  void TimerFlyGoodCrd_Timer() override { newCards_.TimerFlyGoodCrd_Timer(); }
   void SlideNewCards2P() override {}
-  void Tmr2JCrdsNV_Timer() override {}
+  void Tmr2JCrdsNV_Timer() override { newCards_.Tmr2JCrdsNV_Timer(); }
 
   // A deal flight is under way.
   bool flying() const { return flights_.flying(); }
@@ -47,6 +49,7 @@ class CardsSubsystem final : public CardsDealing {
   Shuffle shuffle_;
   DealFlights flights_;
   FirstDeal firstDeal_;
+  NewCardsStandin newCards_;
 };
 
 }  // namespace game

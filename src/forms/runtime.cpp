@@ -1,8 +1,10 @@
 #include "forms/runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/input.h"
+#include "forms/timer.h"
 
 namespace forms {
 
@@ -54,6 +56,16 @@ Form* Runtime::findForm(const std::string& name) const {
 std::vector<Form*> Runtime::liveForms() const {
   std::vector<Form*> out;
   for (const auto& [type, form] : forms_) out.push_back(form.get());
+  return out;
+}
+
+std::vector<Timer*> Runtime::armedTimers() const {
+  std::vector<Timer*> out;
+  for (const auto& [type, form] : forms_) {
+    if (!form->loaded()) continue;
+    for (Timer* t : form->timers_)
+      if (t->running()) out.push_back(t);
+  }
   return out;
 }
 
@@ -235,13 +247,13 @@ void Runtime::pointerRelease(int button, double x, double y, int shift) {
   EventScope scope;
   Control* c = captured_;
   captured_ = nullptr;
+  // The release that ends a double-click raises no Click, even when the double-click took its control
+  // away; the next click is a click again.
+  const bool endsDoubleClick = std::exchange(suppressClick_, false);
   if (!c || !deliverable(*c)) return;
   c->fireMouseUp(localArgs(*c, button, x, y, shift));
   if (button != LeftButton || !deliverable(*c)) return;
-  if (suppressClick_) {
-    suppressClick_ = false;
-    return;
-  }
+  if (endsDoubleClick) return;
   // A list raises Click when its selection changes, which the screen driver does on the press.
   if (dynamic_cast<ListControl*>(c)) return;
   Hit h = hitTest(x, y);

@@ -68,6 +68,8 @@ class Runtime {
   }
   Form* findForm(const std::string& name) const;
   std::vector<Form*> liveForms() const;
+  // The timers of the loaded forms that are armed to tick.
+  std::vector<Timer*> armedTimers() const;
   // Loaded, visible forms from back to front (the backdrop first).
   std::vector<Form*> paintOrder() const;
   void bringToFront(Form* f);

@@ -1,5 +1,6 @@
 #include "match/exercise_end_standin.h"
 
+#include "match/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 
@@ -14,10 +15,27 @@ void ExerciseEnd::ToutCesse() {
 
 void ExerciseEnd::EndPeriodNow() {
   auto& G = g();
+  auto& b = board;
   state.WatchdogTag = "AllOver";
+  state.TableKind = PeriodCardCode;
   state.MessageMark = MessageMarkWord::endPRDend;
   G.PeriodOver = true;
   G.NewGamePending = true;
+  // An exercise in which side 2 scored is already counted by its goals. Every exercise's end is kept in
+  // the record, whichever side scored.
+  if (G.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(G.GamesPlayed + 1);
+  screens().SaveRecord();
+  state.PlayCode = PlayCodeWord::NoPuckMove;
+  for (int n = 1; n <= 8; ++n) {
+    b.imgIPyrCard(n).setEnabled(false);
+    b.ImgPCards(n).setEnabled(false);
+    b.Img1Human(n).setEnabled(false);
+    b.Img2Human(n).setEnabled(false);
+  }
+  b.LblEndTurn.setVisible(false);
+  b.ImgEndTurn.setVisible(false);
+  screens().StopButtonGlow();
+  SetBoardControls(b, false);
   board.LblTime.setCaption("00 : 00");
   screens().StopExerciseClock();
   G.ExerciseClockTag = ExerciseClockWord::none;

@@ -1,45 +1,63 @@
 #pragma once
-// The match and turn flow: the exercise set-up, the shuffle button and the new period; the turn hub and
-// the end of the exercise stand in until their own steps are built. The turn steps that follow a card
-// (openings, tallies, the play clock, the board update, turn ends) are not built yet and do nothing.
+// The match and turn flow: the exercise set-up, the shuffle button and the new period, the turn hub and
+// the turn openings, the cards played by hand and their tallies, the play clock, the board after a card
+// and the goals. The turn ends and the two-sided drivers stand in with what keeps an exercise going, and
+// the end of the exercise stands in until its own steps are built; the burns and the pause panel's answers
+// are not built yet and do nothing.
+#include "match/board_after_card.h"
+#include "match/card_blink.h"
+#include "match/card_by_hand.h"
 #include "match/exercise_end_standin.h"
 #include "match/exercise_setup.h"
+#include "match/play_clock.h"
+#include "match/score_goal.h"
 #include "match/shuffle_button.h"
+#include "match/turn_ends_standin.h"
 #include "match/turn_flow.h"
-#include "match/turn_hub_standin.h"
+#include "match/turn_hub.h"
+#include "match/turn_openings.h"
 
 namespace game {
 
 class MatchFlow final : public TurnFlow {
  public:
-  explicit MatchFlow(const MatchContext& m) : setup_(m), shuffle_(m, setup_), hub(m), end_(m) {}
+  explicit MatchFlow(const MatchContext& m)
+      : setup_(m), shuffle_(m, setup_), hub_(m), openings_(m), byHand_(m), blink_(m), clock_(m), board_(m),
+        goal_(m), ends_(m), end_(m) {}
 
   void IceAdvantage() override { setup_.IceAdvantage(); }
   void Debute1Go() override { setup_.Debute1Go(); }
   void NewPeriod() override { shuffle_.NewPeriod(); }
   void LblShuffle_Click() override { shuffle_.LblShuffle_Click(); }
 
-  void DispatchTurn() override { hub.DispatchTurn(); }
-  void TimerRechaud_Timer() override { hub.TimerRechaud_Timer(); }
+  void DispatchTurn() override { hub_.DispatchTurn(); }
+  void TimerRechaud_Timer() override { hub_.TimerRechaud_Timer(); }
 
-  void OpenTurnSide1() override {}
-  void OpenTurnSide2() override {}
-  void PromptNewCardsSide1() override {}
-  void PromptNewCardsSide2() override {}
-  void TallyCardSide1() override {}
-  void TallyCardSide2() override {}
-  void TickClockPlay() override {}
-  void TickClockDiscard() override {}
-  void UpdateBoardAfterCard() override {}
-  void ScoreGoal() override {}
-  void EndPlyrTurn() override {}
-  void EndHuman2Turn() override {}
-  void GiveCompNewCards() override {}
+  void OpenTurnSide1() override { openings_.OpenTurnSide1(); }
+  void OpenTurnSide2() override { openings_.OpenTurnSide2(); }
+  void PromptNewCardsSide1() override { openings_.PromptNewCardsSide1(); }
+  void PromptNewCardsSide2() override { openings_.PromptNewCardsSide2(); }
+
+  void imgIPyrCard_DblClick(int index) override { byHand_.imgIPyrCard_DblClick(index); }
+  void Img1Human_DblClick(int index) override { byHand_.Img1Human_DblClick(index); }
+  void Img2Human_DblClick(int index) override { byHand_.Img2Human_DblClick(index); }
+  void TallyCardSide1() override { byHand_.TallyCardSide1(); }
+  void TallyCardSide2() override { byHand_.TallyCardSide2(); }
+  void LblPeriodCardNo_Click() override { byHand_.LblPeriodCardNo_Click(); }
+  void TmrHmnsBlnk_Timer() override { blink_.TmrHmnsBlnk_Timer(); }
+
+  void TickClockPlay() override { clock_.TickClockPlay(); }
+  void TickClockDiscard() override { clock_.TickClockDiscard(); }
+  void UpdateBoardAfterCard() override { board_.UpdateBoardAfterCard(); }
+  void ScoreGoal() override { goal_.ScoreGoal(); }
+
+  void EndPlyrTurn() override { ends_.EndPlyrTurn(); }
+  void EndHuman2Turn() override { ends_.EndHuman2Turn(); }
+  void GiveCompNewCards() override { ends_.GiveCompNewCards(); }
   void DiscardSide2() override {}
   void LblDiscardNo_Click() override {}
-  void TmrHmnsBlnk_Timer() override {}
-  void TymP1P2go_Timer() override {}
-  void Jeu2PGvsComp() override {}
+  void TymP1P2go_Timer() override { ends_.TymP1P2go_Timer(); }
+  void Jeu2PGvsComp() override { ends_.Jeu2PGvsComp(); }
 
   void EndPeriodNow() override { end_.EndPeriodNow(); }
   void ToutCesse() override { end_.ToutCesse(); }
@@ -51,11 +69,14 @@ class MatchFlow final : public TurnFlow {
  private:
   ExerciseSetup setup_;
   ShuffleButton shuffle_;
-
- public:
-  TurnHub hub;  // read by the tests of the first deal until the real hub exists
-
- private:
+  TurnHub hub_;
+  TurnOpenings openings_;
+  CardByHand byHand_;
+  CardBlink blink_;
+  PlayClock clock_;
+  BoardAfterCard board_;
+  Goal goal_;
+  TurnEnds ends_;
   ExerciseEnd end_;
 };
 

@@ -24,9 +24,14 @@ class TurnFlow {
   virtual void PromptNewCardsSide1() = 0;
   virtual void PromptNewCardsSide2() = 0;
 
-  // A card put down: counted for the turn and handed to the rules engine.
+  // A card played by hand (the hand image's number, 1..8), counted for the turn and handed to the rules
+  // engine; the Period card's question.
+  virtual void imgIPyrCard_DblClick(int index) = 0;
+  virtual void Img1Human_DblClick(int index) = 0;
+  virtual void Img2Human_DblClick(int index) = 0;
   virtual void TallyCardSide1() = 0;
   virtual void TallyCardSide2() = 0;
+  virtual void LblPeriodCardNo_Click() = 0;
 
   // The play clock, and what follows a resolved card.
   virtual void TickClockPlay() = 0;

@@ -1,6 +1,8 @@
 #include "presentation/light_show_standin.h"
 
 #include "cards/cards_dealing.h"
+#include "match/turn_flow.h"
+#include "shared/globals.h"
 
 namespace game {
 
@@ -22,8 +24,61 @@ void LightShow::NextShowRound() {
 }
 
 void LightShow::SkateLineUp() {
+  const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
   state.GameFlags[33] = false;
   board.TimerRechaud.setEnabled(false);
+  if (afterGoal) EndGoalLineUp();
+}
+
+// The skaters are back in place: side 1's holders at the net end show again as the goal left them, the
+// goal light and the referee at the net go, and the turn hub gives the centre face-off.
+void LightShow::EndGoalLineUp() {
+  auto& s = state;
+  auto& b = board;
+  const std::string& held = s.GoalSlotsTag;
+  for (int slot : {1, 8}) {
+    b.ImgPCards(slot).setVisible(true);
+    const bool holds = held == "18" || held == std::to_string(slot);
+    if (!g().CombatMode && holds) b.imgIPyrCard(slot).setVisible(true);
+  }
+  s.GoalSlotsTag.clear();
+  b.ImgGoalLight(0).setVisible(false);
+  b.ImgSBLftB.setVisible(false);
+  b.ShapeCompte.setVisible(false);
+  s.PuckNowCode = PuckNowWord::AfterGoal;
+  turnFlow().DispatchTurn();
+}
+
+// A drop hands the turn on only when the computer is to play against the user; a human side goes on with
+// its turn meanwhile.
+void LightShow::HandBackAfterFaceOff() {
+  auto& s = state;
+  if (g().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
+      !s.FaceOffLoopTag.empty())
+    return;
+  s.FaceOffLoopTag = "LoopEstOver";
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  turnFlow().DispatchTurn();
+}
+
+void LightShow::TimerPTY2_Timer() {
+  board.TimerPTY2.setEnabled(false);
+  board.ShapeFOff.setVisible(false);
+  state.FaceOffRingTag = FaceOffRingWord::invisible;
+  if (state.TableKind == FaceOffCode && state.FaceOffStaged) HandBackAfterFaceOff();
+}
+
+void LightShow::StartFOTrail() {
+  board.ShpePuckRight.setVisible(false);
+  board.ShpePuckLeft.setVisible(false);
+  board.TimerSLPandWS2.setInterval(50);
+  board.TimerSLPandWS2.setEnabled(true);
+}
+
+void LightShow::TimerSLPandWS2_Timer() {
+  board.TimerSLPandWS2.setEnabled(false);
+  if (state.TableKind == FaceOffCode && state.FaceOffPlay) HandBackAfterFaceOff();
 }
 
 }  // namespace game

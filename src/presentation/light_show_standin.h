@@ -1,7 +1,9 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
-// the shuffle button when it is due and shuffles again a deck the players refused; the line-up for the
-// opening face-off ends at once; the other decorations do nothing yet.
+// the shuffle button when it is due and shuffles again a deck the players refused; a face-off's puck drops
+// once, and the end-zone trail runs once, before handing back to the turn hub as a finished drop does;
+// the line-up for a face-off ends at once, and the goal's line-up hands the centre face-off to the turn
+// hub; the other decorations do nothing yet.
 #include "presentation/rink_presentation.h"
 #include "rink/match_part.h"
 
@@ -16,10 +18,10 @@ class LightShow final : public MatchPart, public RinkPresentation {
   void TimerToutUsage_Timer() override { NextShowRound(); }
   void TimerRnkShowRim_Timer() override { NextShowRound(); }
 
-  void TimerPTY2_Timer() override {}
+  void TimerPTY2_Timer() override;
   void TimerFOCircum_Timer() override {}
-  void StartFOTrail() override {}
-  void TimerSLPandWS2_Timer() override {}
+  void StartFOTrail() override;
+  void TimerSLPandWS2_Timer() override;
   void EndPuckDrop() override {}
   void CountDownFOTrail() override {}
   void PickSpotPattern() override {}
@@ -36,6 +38,10 @@ class LightShow final : public MatchPart, public RinkPresentation {
   void LblPrdOT_Click() override {}
   void ImgMenuezX2_Click(int) override {}
   void TimerAirHcky_Timer() override {}
+
+ private:
+  void EndGoalLineUp();
+  void HandBackAfterFaceOff();
 };
 
 }  // namespace game

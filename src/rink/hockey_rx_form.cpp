@@ -13,7 +13,7 @@ Board& rinkBoard() { return HockeyRXForm::get(); }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
-  contracts = {&cards, &match, &rules, &zones, &computer_, &animation, &presentation, &screens_, &menu_};
+  contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menu_};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
   // The team-mates' cards are kept out of sight in the next-options frame.
@@ -34,6 +34,12 @@ void HockeyRXForm::WireEvents() {
   LblEndTurn.onClick = [&c] { c.computer->LblEndTurn_Click(); };
   LblPrdOT.onClick = [&c] { c.presentation->LblPrdOT_Click(); };
   ImgMenuezX2.onClick([&c](int index) { c.presentation->ImgMenuezX2_Click(index); });
+  imgIPyrCard.onDblClick([&c](int index) {
+    if (index <= 8) c.turnFlow->imgIPyrCard_DblClick(index);
+  });
+  Img1Human.onDblClick([&c](int index) { c.turnFlow->Img1Human_DblClick(index); });
+  Img2Human.onDblClick([&c](int index) { c.turnFlow->Img2Human_DblClick(index); });
+  LblPeriodCardNo.onClick = [&c] { c.turnFlow->LblPeriodCardNo_Click(); };
 
   struct Wiring {
     forms::Timer* timer;

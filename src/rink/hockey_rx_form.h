@@ -39,9 +39,9 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
 
   SideScreensService screens_;
   MenuStandin menu_;
-  ComputerStandin computer_;
 
  public:
+  ComputerStandin computer{context()};
   CardsSubsystem cards{context()};
   MatchFlow match{context()};
   PuckMove animation{context()};

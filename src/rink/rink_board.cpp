@@ -128,6 +128,17 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblIceAdv.setFont({"Arial", 12, true});
   LblIceAdv.setTransparent(true);
   LblIceAdv.setVisible(false);
+  Line4Puck.setBorderColor(forms::rgb(40, 40, 48));
+  Line4Puck.setVisible(false);
+  ShpeLargPuck.forEach([](forms::Shape& ring) {
+    ring.move(0, 0, 375, 375);
+    ring.setShape(forms::ShapeKind::Circle);
+    ring.setBorderColor(forms::rgb(30, 30, 36));
+    ring.setVisible(false);
+  });
+  // Narrow enough to stand between the card holders and the rink at either end.
+  ImgGoalLight.forEach([](forms::Image& light) { hiddenImage(light, 10000, 3500, 300, 400); });
+  ImgGoalLight(0).setStretch(true);
   ShapeCompte.move(0, 0, 735, 735);
   ShapeCompte.setShape(forms::ShapeKind::Circle);
   ShapeCompte.setBorderWidth(3);

@@ -24,6 +24,9 @@ struct RinkBoard {
   forms::Shape ShpePuckMid{&PicBxPUCK, "ShpePuckMid"};
   forms::Shape ShpePuckRight{&PicBxPUCK, "ShpePuckRight"};
   forms::Shape ShpePuckXample2{&PicBxPUCK, "ShpePuckXample2"};
+  forms::Line Line4Puck{&PicBxPUCK, "Line4Puck"};  // the moving puck's streak
+  // The big-puck trail that leads to an end-zone face-off dot.
+  forms::ControlArray<forms::Shape> ShpeLargPuck{&PicBxPUCK, "ShpeLargPuck", 1, 13};
 
   // Rink sprites.
   forms::Image ImgJoueur{&PicBxPUCK, "ImgJoueur"};
@@ -66,6 +69,8 @@ struct RinkBoard {
   forms::Label LblPeriodOver{&PicBxPUCK, "LblPeriodOver"};
   forms::Label LblIceAdv{boardHost_, "LblIceAdv"};
   forms::Shape ShapeCompte{boardHost_, "ShapeCompte"};  // the goal ring over a score
+  // The goal light beside the net that was scored in (0), and its lit pictures (1..6).
+  forms::ControlArray<forms::Image> ImgGoalLight{boardHost_, "ImgGoalLight", 0, 6};
 
   // The count-down's last seconds shown on the rink.
   forms::Image ImgCDtime{boardHost_, "ImgCDtime"};

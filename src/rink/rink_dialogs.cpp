@@ -20,6 +20,28 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FramePeriodend.move(4200, 2400, 3600, 1800);
   FramePeriodend.setCaption("  PÉRIODE fin ");
   FramePeriodend.setVisible(false);
+  LblPeriodnow.move(120, 300, 3360, 360);
+  LblPeriodnow.setCaption("UTILISER MAINTENANT?");
+  LblPeriodnow.setTransparent(true);
+  LblPeriodnow.setAlignment(forms::Alignment::Center);
+  LblPeriodnow.setFont({"Arial", 9.75, true});
+  struct Answer {
+    forms::Label* label;
+    const char* caption;
+    double left;
+  };
+  const Answer answers[] = {{&LblPeriodCardYs, "OUI", 360}, {&LblPeriodCardNo, "NON", 1980}};
+  for (int i = 0; i <= 1; ++i) {
+    const Answer& a = answers[i];
+    ImgPrdCrdyn(i).move(a.left, 900, 1260, 600);
+    ImgPrdCrdyn(i).setStretch(true);
+    a.label->move(a.left, 1000, 1260, 400);
+    a.label->setCaption(a.caption);
+    a.label->setTransparent(true);
+    a.label->setAlignment(forms::Alignment::Center);
+    a.label->setFont({"Arial", 12, true});
+    a.label->setMousePointer(forms::MousePointer::Hand);
+  }
   FrameRsumes.move(5180, 2980, 1600, 1320);
   FrameRsumes.setBorderStyle(0);
   FrameRsumes.setBackColor(forms::colors::Red);

@@ -14,6 +14,10 @@ struct RinkDialogs {
   // Dialogs.
   forms::Frame FrameDiscard{dialogsHost_, "FrameDiscard"};
   forms::Frame FramePeriodend{dialogsHost_, "FramePeriodend"};
+  forms::Label LblPeriodnow{&FramePeriodend, "LblPeriodnow"};
+  forms::ControlArray<forms::Image> ImgPrdCrdyn{&FramePeriodend, "ImgPrdCrdyn", 0, 1};  // the answers' buttons
+  forms::Label LblPeriodCardYs{&FramePeriodend, "LblPeriodCardYs"};
+  forms::Label LblPeriodCardNo{&FramePeriodend, "LblPeriodCardNo"};
   forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};
   forms::Frame FrameNextOps{dialogsHost_, "FrameNextOps"};
   forms::Image ImgFrameNxtOpsBack{&FrameNextOps, "ImgFrameNxtOpsBack"};

@@ -35,10 +35,10 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
   }
   Frame2Human.move(8000, 5500);
   for (int n = 1; n <= 8; ++n) {
-    Img1Human(n).move(60 + (n - 1) * 480, 480, 1020, 1815);
-    Img1Human(n).setStretch(true);
-    Img2Human(n).move(60 + (n - 1) * 480, 480, 1020, 1815);
-    Img2Human(n).setStretch(true);
+    for (auto* card : {&Img1Human(n), &Img2Human(n)}) {
+      card->move(TwoSidedCardLeft(n, true), TwoSidedCardTop(n), TwoSidedCardWidth, TwoSidedCardHeight);
+      card->setStretch(true);
+    }
   }
   for (auto* l : {&Label1Human, &Label2Human}) {
     l->move(120, 60, 3750, 375);

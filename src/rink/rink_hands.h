@@ -56,4 +56,16 @@ inline constexpr HolderPlace HolderRest[9] = {{0, 0},       {20, 1950},   {20, 5
 inline constexpr double HolderWidth = 1980;
 inline constexpr double HolderHeight = 3495;
 
+// The two-sided hands: two rows of four cards in each hand frame, cards 1..4 on top and column c holding
+// cards c and c + 4. A left hand stands a little to the left inside its frame, a right hand to the right.
+inline constexpr double TwoSidedCardWidth = 780;
+inline constexpr double TwoSidedCardHeight = 1388;
+inline constexpr double LeftHandColumns[4] = {360, 1200, 2040, 2880};
+inline constexpr double RightHandColumns[4] = {480, 1320, 2160, 3000};
+constexpr double TwoSidedCardLeft(int card, bool leftHand) {
+  const int column = (card - 1) % 4;
+  return leftHand ? LeftHandColumns[column] : RightHandColumns[column];
+}
+constexpr double TwoSidedCardTop(int card) { return card <= 4 ? 480 : 1920; }
+
 }  // namespace game

@@ -41,6 +41,14 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   pile(PixScrCom, ImgScrCom, 8940, 0, 1020, 1815);
   ImgPlayedPlyr.move(8460, 420, 1020, 1815);
   ImgPlayedPlyr.setVisible(false);
+  ImgScrZoom.forEach([](forms::Image& zoom) {
+    zoom.move(4440, 1620, 3120, 5550);
+    zoom.setStretch(true);
+    zoom.setVisible(false);
+  });
+  ImgFlyGood.move(0, 0, 1980, 3495);
+  ImgFlyGood.setStretch(true);
+  ImgFlyGood.setVisible(false);
   for (auto* box : {&PicCompPly, &PicDBrastru}) {
     box->move(0, 0, 1950, 3465);
     box->setBorderStyle(0);

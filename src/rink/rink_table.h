@@ -22,6 +22,9 @@ struct RinkTable {
   forms::PictureBox PixScrCom{tableHost_, "PixScrCom"};
   forms::Image ImgScrCom{tableHost_, "ImgScrCom"};
   forms::Image ImgPlayedPlyr{tableHost_, "ImgPlayedPlyr"};
+  // The card just played, large over the board, and its shrink onto the holder it left.
+  forms::ControlArray<forms::Image> ImgScrZoom{tableHost_, "ImgScrZoom", 1, 2};
+  forms::Image ImgFlyGood{tableHost_, "ImgFlyGood"};
   forms::PictureBox PicCompPly{tableHost_, "PicCompPly"};
   forms::PictureBox PicDBrastru{tableHost_, "PicDBrastru"};
   forms::Image imgPack{tableHost_, "imgPack"};  // the pack; a click takes new cards

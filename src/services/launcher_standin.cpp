@@ -11,8 +11,24 @@
 
 namespace game {
 
+namespace {
+
+// The launcher's buttons: a caption on a coloured plate.
+void StyleButton(forms::Label& button, const char* caption, forms::Color plate, double left, double top,
+                 double width) {
+  button.move(left, top, width, 345);
+  button.setAlignment(forms::Alignment::Center);
+  button.setBackColor(plate);
+  button.setForeColor(forms::colors::White);
+  button.setFont({"Arial", 12, true});
+  button.setCaption(caption);
+  button.setMousePointer(forms::MousePointer::Hand);
+}
+
+}  // namespace
+
 Form1::Form1() : FormOf("Form1") {
-  move(0, 0, 7200, 4800);
+  move(0, 0, 7200, 5700);
   setBackColor(forms::rgb(12, 28, 64));
   ImgLogo.setPicture(art::picture("HockeyRXForm.Rondelix"));
   ImgLogo.move((7200 - ImgLogo.width()) / 2, 300);
@@ -32,22 +48,14 @@ Form1::Form1() : FormOf("Form1") {
   LblVersion.setTransparent(true);
   LblVersion.setAlignment(forms::Alignment::Center);
   LblVersion.setForeColor(forms::rgb(120, 140, 190));
-  LblExercice.move(1950, 3800, 1500, 360);
-  LblExercice.setAlignment(forms::Alignment::Center);
-  LblExercice.setBackColor(forms::rgb(30, 84, 180));
-  LblExercice.setForeColor(forms::colors::White);
-  LblExercice.setFont({"Arial", 12, true});
-  LblExercice.setCaption("Exercice");
-  LblExercice.setMousePointer(forms::MousePointer::Hand);
+  StyleButton(LblExercice, "Contre l'Ordinateur", forms::rgb(30, 84, 180), 1500, 3420, 4200);
   LblExercice.onClick = [this] { LblExercice_Click(); };
+  StyleButton(LblDeuxJoueurs, "Deux Joueurs", forms::rgb(24, 120, 96), 1500, 3870, 4200);
+  LblDeuxJoueurs.onClick = [this] { LblDeuxJoueurs_Click(); };
+  StyleButton(LblDeuxMains, "Contre l'Ordinateur (deux mains)", forms::rgb(72, 60, 160), 1500, 4320, 4200);
+  LblDeuxMains.onClick = [this] { LblDeuxMains_Click(); };
   TimerSetupz.onTimer = [] { QuitAll(); };
-  LblQuitter.move(3750, 3800, 1500, 360);
-  LblQuitter.setAlignment(forms::Alignment::Center);
-  LblQuitter.setBackColor(forms::rgb(170, 30, 40));
-  LblQuitter.setForeColor(forms::colors::White);
-  LblQuitter.setFont({"Arial", 12, true});
-  LblQuitter.setCaption("Quitter");
-  LblQuitter.setMousePointer(forms::MousePointer::Hand);
+  StyleButton(LblQuitter, "Quitter", forms::rgb(170, 30, 40), 2850, 5010, 1500);
   LblQuitter.onClick = [] { QuitAll(); };
 }
 
@@ -61,7 +69,7 @@ void Form1::Form_Load() {
   // A second copy says so and leaves 4 s later, before offering any play.
   if (platform::ports().instance->anotherIsRunning()) {
     LblChargement.setCaption("Le Jeu est déjà actif ...");
-    LblExercice.setVisible(false);
+    for (auto* mode : {&LblExercice, &LblDeuxJoueurs, &LblDeuxMains}) mode->setVisible(false);
     TimerSetupz.setInterval(4000);
     TimerSetupz.setEnabled(true);
     return;
@@ -74,10 +82,22 @@ void Form1::Form_Load() {
 
 void Form1::Form_Unload(int&) { g().FormLoadedFlags.Form1Loaded = false; }
 
-void Form1::LblExercice_Click() {
+void Form1::LblExercice_Click() { StartExercise(MatchModeWord::none); }
+void Form1::LblDeuxJoueurs_Click() { StartExercise(MatchModeWord::HUMvsHUM); }
+void Form1::LblDeuxMains_Click() { StartExercise(MatchModeWord::COMvsCOM); }
+
+// Side 2 is the computer team, or in the two-person mode the second player's team.
+void Form1::StartExercise(MatchModeWord mode) {
   auto& G = g();
+  G.CombatMode = mode != MatchModeWord::none;
+  G.MatchMode = mode;
   if (G.PlayerTeamName.empty()) G.PlayerTeamName = "MON  ÉQUIPE";
-  if (G.ComputerTeamName.empty()) G.ComputerTeamName = "Essoreurs";
+  if (mode == MatchModeWord::HUMvsHUM) {
+    G.Player2TeamName = "ÉQUIPE DEUX";
+    G.ComputerTeamName = G.Player2TeamName;
+  } else {
+    G.ComputerTeamName = "Essoreurs";
+  }
   G.MatchStyle = 0;
   FrmPeriod::get().hide();
   G.RinkLoadHandshake = HandshakeWord::initiate;

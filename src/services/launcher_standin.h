@@ -1,7 +1,8 @@
 #pragma once
 // A plain launcher that opens the program until the real launcher screen exists: the game's name, the
-// loading caption, the version, a start tune, and a way out.
+// loading caption, the version, a start tune, the three ways to play an exercise, and a way out.
 #include "forms/forms.h"
+#include "shared/match_words.h"
 
 namespace game {
 
@@ -13,13 +14,20 @@ class Form1 : public forms::FormOf<Form1> {
   forms::Label LblChargement{this, "LblChargement"};
   forms::Label LblVersion{this, "LblVersion"};
   forms::Label LblQuitter{this, "LblQuitter"};
-  forms::Label LblExercice{this, "LblExercice"};
+  forms::Label LblExercice{this, "LblExercice"};        // against the computer
+  forms::Label LblDeuxJoueurs{this, "LblDeuxJoueurs"};  // two people at one screen
+  forms::Label LblDeuxMains{this, "LblDeuxMains"};      // against the computer, both hands on the board
   forms::Timer TimerSetupz{this, "TimerSetupz"};
 
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
-  // Goes straight to the rink, as the count-down will once the real launcher exists.
+  // Each goes straight to the rink in its mode, as the count-down will once the real launcher exists.
   void LblExercice_Click();
+  void LblDeuxJoueurs_Click();
+  void LblDeuxMains_Click();
+
+ private:
+  void StartExercise(MatchModeWord mode);
 };
 
 void showLauncher();

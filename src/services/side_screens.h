@@ -34,6 +34,7 @@ class SideScreens {
   // step word is CombatCompStep.
   virtual void SetRelayInterval(int ms) = 0;
   virtual void StartRelay() = 0;
+  virtual void StopRelay() = 0;
 
   // Writes the record (GamesWon, GamesLost, GamesPlayed) into both record files; false when it failed.
   virtual bool SaveRecord() = 0;

@@ -19,6 +19,7 @@ void SideScreensService::SetButtonGlowInterval(int ms) { FrmPeriod::get().TimerB
 
 void SideScreensService::SetRelayInterval(int ms) { Form2::get().Tmr2PGvsComp.setInterval(ms); }
 void SideScreensService::StartRelay() { Form2::get().Tmr2PGvsComp.setEnabled(true); }
+void SideScreensService::StopRelay() { Form2::get().Tmr2PGvsComp.setEnabled(false); }
 
 bool SideScreensService::SaveRecord() { return WriteRecordFiles(); }
 

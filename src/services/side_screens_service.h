@@ -17,6 +17,7 @@ class SideScreensService final : public SideScreens {
   void SetButtonGlowInterval(int ms) override;
   void SetRelayInterval(int ms) override;
   void StartRelay() override;
+  void StopRelay() override;
   bool SaveRecord() override;
   void HideEndOfPeriod() override;
   void StopRematch() override;

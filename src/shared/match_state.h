@@ -69,6 +69,10 @@ struct MatchState {
   std::string SlideStepTag;       // TimerSzeCrdA.Tag: the step of the slide
   std::string Side1CountTag;      // LblCardName.Tag: "1".."3", side 1's cards of the turn
   std::string Side2CountTag;      // FrameScrBoard.Tag: the same for side 2
+  std::string ThirdCardTag;       // FrmPeriod.ImgREFwho(38).Tag: "GoThree" while the third card moves
+  std::string CompGiveTag;        // FrameComCards.Tag against the computer: "GiveCards" while the slide runs
+  std::string CompCardGapTag;     // HStick1.Tag: how far a new card moves before the next one leaves
+  std::string CompCardStepTag;    // HStick2.Tag: the slide's step in twips a tick
 
   // Line-up ratings of the last rated hand (DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES).
   int LineupDefenceCount = 0, LineupOffenceCount = 0, LineupRoughCount = 0;
@@ -139,6 +143,21 @@ struct MatchState {
   bool NoPlayYet = false;       // ImgScrPlyr.Tag "empty": no card played yet this exercise
   std::string PeriodPicTag;     // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
 
+  // The turn's hand-overs and the card just played by hand.
+  HandOverWord HandOverTag = HandOverWord::none;        // TymP1P2go.Tag
+  TurnSwitchWord TurnSwitchTag = TurnSwitchWord::none;  // ShapeRem1HUM.Tag
+  PenaltyTeamWord PenaltyTeamTag = PenaltyTeamWord::none;  // ImgPlayedPlyr.Tag: whose penalty is served
+  bool TeamMatesCalled = false;  // Label1TM.Tag "didTeamMate": the side's team-mates were called this turn
+  OneBased<bool, 8> PlayableSide1;  // Img1Human(n).Tag "good": the two-sided card may be played now
+  OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
+  bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
+  std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
+  std::string GoalSlotsTag;          // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
+  std::string TableCodeText;         // LblCrdVlu: the code on the table as text
+  int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder
+  RefereePoseWord RefereePose = RefereePoseWord::none;   // ImgREFLR.Tag
+  PuckPaceWord PuckPaceTag = PuckPaceWord::none;         // LblPuckNow.Tag
+
   // The message banners: their pulse and the mark that keeps the rink banner as it is.
   PulseBaseWord PulseBaseTag = PulseBaseWord::none;     // ScoreAirHCom.Tag
   PulseCueWord PulseCueTag = PulseCueWord::none;        // TimerMSGcolor.Tag
@@ -201,6 +220,7 @@ struct MatchState {
   int StageCount = 0;
   bool ShowBackward = false;
   std::string LastAnimCode;  // FrmPeriod.ImgREFwho(34).Tag
+  bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
 
   // ---- Rink presentation --------------------------------------------------------------------------
   ShowStateWord ShowState = ShowStateWord::na;
@@ -209,11 +229,16 @@ struct MatchState {
   int RimShiftTwips = 400;
   std::string RimLightWay = "LRght";
   int BlinkPhase = 0;
+  CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
+  FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
+  bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
+  std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
 
   // ---- Computer players ---------------------------------------------------------------------------
   std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
   std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
   std::string CompLastDiscard = "na";
+  std::string CompDiscardTag;  // ImgComcrds2.Tag: "COMPDISCARD" while the computer's burn waits for its last step
   std::string MateLastDiscard;
   std::string DiscardScheme = "na";
   int ChainCode = 0, ChainSlot = 0, AiCounter = 0;

@@ -216,6 +216,57 @@ struct Spelling<HandsLayoutWord> {
   static constexpr std::array<std::string_view, 3> words{"", "P1onLEFT", "P1onRIGHT"};
 };
 
+// The two-sided hand-over: what the side that handed over did (TymP1P2go.Tag).
+enum class HandOverWord { none, Human1Over1, Human2Over2, Human1DISCARD, Human2DISCARD };
+template <>
+struct Spelling<HandOverWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "Human1Over1", "Human2Over2", "Human1DISCARD",
+                                                         "Human2DISCARD"};
+};
+
+// A swap of sides on the two-sided board: wanted, then allowed (ShapeRem1HUM.Tag).
+enum class TurnSwitchWord { none, NxtTmTrn, SwitchTmTrn };
+template <>
+struct Spelling<TurnSwitchWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "NxtTmTrn", "SwitchTmTrn"};
+};
+
+// The side whose penalty is being served (ImgPlayedPlyr.Tag).
+enum class PenaltyTeamWord { none, PyrTeamPTY, ComTeamPTY };
+template <>
+struct Spelling<PenaltyTeamWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "PyrTeamPTY", "ComTeamPTY"};
+};
+
+// How the coming play is paced (LblPuckNow.Tag): slowly for a novice, or not; "NA" once nothing moves.
+enum class PuckPaceWord { none, NewCard, OldCard, NA };
+template <>
+struct Spelling<PuckPaceWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "NewCard", "OldCard", "NA"};
+};
+
+// The referee figure's pose (ImgREFLR.Tag): where it looks in the neutral zone, its stance in an end zone.
+enum class RefereePoseWord { none, LookLeft, LookRight, LeftAAA, LeftBBB, LeftCCC, RightAAA, RightBBB, RightCCC };
+template <>
+struct Spelling<RefereePoseWord> {
+  static constexpr std::array<std::string_view, 9> words{"",        "LookLeft", "LookRight", "LeftAAA", "LeftBBB",
+                                                         "LeftCCC", "RightAAA", "RightBBB",  "RightCCC"};
+};
+
+// The face-off ring: shown, or kept hidden on a colour ice (ShapeFOff.Tag).
+enum class FaceOffRingWord { none, showME, invisible };
+template <>
+struct Spelling<FaceOffRingWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "show ME", "invisible"};
+};
+
+// Which way the face-off light circles (TimerFOCircum.Tag).
+enum class CircleWayWord { none, ClockWise, CounterClock };
+template <>
+struct Spelling<CircleWayWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "ClockWise", "CounterClock"};
+};
+
 // The message pulse: the base colour of the shown banner, the pulse's cue, and the banner it pulses.
 enum class PulseBaseWord { none, BLUE, BLACK, RED };
 template <>

@@ -114,6 +114,25 @@ TEST(MouseEvents, DoubleClickOrderAndRightPress) {
   EXPECT_EQ(log, (std::vector<std::string>{"Down1", "Up1", "Click", "DblClick", "Up1"}));
 }
 
+// A double-click that hides its control (a card put down) leaves the next click to be a click.
+TEST(MouseEvents, AClickAfterADoubleClickThatTookItsControlAway) {
+  Runtime rt;
+  auto& b = Board::get();
+  b.show();
+  std::vector<std::string> log;
+  b.Glass.onDblClick = [&] { b.Glass.setVisible(false); };
+  b.Asleep.setEnabled(true);
+  b.Asleep.onClick = [&] { log.push_back("Click"); };
+  rt.pointerPress(LeftButton, 60, 55);
+  rt.pointerRelease(LeftButton, 60, 55);
+  rt.pointerDoubleClick(LeftButton, 60, 55);
+  rt.pointerRelease(LeftButton, 60, 55);
+  EXPECT_FALSE(b.Glass.visible());
+  rt.pointerPress(LeftButton, 140, 20);
+  rt.pointerRelease(LeftButton, 140, 20);
+  EXPECT_EQ(log, std::vector<std::string>{"Click"});
+}
+
 TEST(MouseEvents, EveryMoveReachesTheControlUnderThePointerInItsContainersUnits) {
   Runtime rt;
   auto& b = Board::get();

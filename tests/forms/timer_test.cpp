@@ -161,3 +161,20 @@ TEST(SchedulerRun, RunUntilStopsWhenTheConditionHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runtime tells which timers of the loaded forms are armed: enabled, with an interval, on a loaded form.
+TEST_F(TimerFixture, TheArmedTimersOfTheLoadedForms) {
+  f.A.setInterval(100);
+  f.A.setEnabled(true);
+  f.B.setEnabled(true);  // no interval: never fires
+  f.C.setInterval(100);
+  auto armed = rt.armedTimers();
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_EQ(armed[0], &f.A);
+  f.unload();
+  EXPECT_TRUE(rt.armedTimers().empty());
+}
+
+}  // namespace

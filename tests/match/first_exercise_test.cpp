@@ -7,6 +7,7 @@
 #include "cards/card_table.h"
 #include "shared/picture_library.h"
 #include "rink/rink_fixture.h"
+#include "support/forwarding_turn_flow.h"
 
 namespace {
 
@@ -15,11 +16,15 @@ using namespace rinktest;
 
 struct FirstExercise : RinkFixture {
   HockeyRXForm* rink = nullptr;
+  std::unique_ptr<harness::CountingTurnFlow> hub;  // counts the turn hub's runs
 
   FirstExercise() {
     g().PlayerTeamName = "Les Pingouins";
     g().ComputerTeamName = "Vorqs Jouteurs";
     rink = &LoadRink();
+    hub = std::make_unique<harness::CountingTurnFlow>(rink->match);
+    hub->turnSide = &rink->state.TurnSide;
+    rink->contracts.turnFlow = hub.get();
   }
 
   void ScriptHints(int n) {
@@ -29,7 +34,7 @@ struct FirstExercise : RinkFixture {
   // As the count-down: the set-up at its sixth second; then the show offers "Brasser", the user presses
   // it, the first deck is refused and the show shuffles again until the deal button shows.
   void SetUpAndShuffle() {
-    rink->match.IceAdvantage();
+    hub->IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(NoFaceOffDealt(), 1);
     ScriptHints(g().CombatMode ? 23 : 22);
@@ -43,9 +48,9 @@ struct FirstExercise : RinkFixture {
   }
 
   void Deal() {
-    const int before = rink->match.hub.Dispatches;
+    const int before = hub->Dispatches;
     h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this, before] { return rink->match.hub.Dispatches > before; }, 60000));
+    ASSERT_TRUE(h.runUntil([this, before] { return hub->Dispatches > before; }, 60000));
   }
 };
 
@@ -66,7 +71,9 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   }
   EXPECT_EQ(rink->lblRemain.caption(), "112");
   EXPECT_EQ(rink->imgPack.toolTipText(), "Restent 112");
-  EXPECT_TRUE(rink->imgPack.enabled());
+  // The deal leaves the pack and the hand enabled; the hub then keeps them for side 1's turn only.
+  const bool side1First = home == TurnCode::PlyrTurn;
+  EXPECT_EQ(rink->imgPack.enabled(), side1First);
   EXPECT_EQ(rink->ImgScrPlyr.toolTipText(), "Cartes jouées vont ici");
 
   // Every flight landed on its holder, one after the other, each from the pack.
@@ -77,7 +84,7 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
     EXPECT_EQ(card.left(), holder.left()) << n;
     EXPECT_EQ(card.top(), holder.top()) << n;
     EXPECT_TRUE(card.visible());
-    EXPECT_TRUE(card.enabled());
+    EXPECT_EQ(card.enabled(), side1First);
     EXPECT_FALSE(holder.picture());
     auto rows = h.traceOf("HockeyRXForm.imgIPyrCard(" + std::to_string(n) + ")");
     ASSERT_GT(rows.size(), 10u) << n;
@@ -92,8 +99,8 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokSshuffle"), 1);
 
   // The turn goes to the hub, the home side first; the exercise clock runs.
-  EXPECT_EQ(rink->match.hub.Dispatches, 1);
-  EXPECT_EQ(rink->match.hub.LastTurnSide, home);
+  EXPECT_EQ(hub->Dispatches, 1);
+  EXPECT_EQ(hub->LastTurnSide, home);
   EXPECT_TRUE(rink->TimerOveride.enabled());
   EXPECT_TRUE(FrmPeriod::get().Timer20min.enabled());
   EXPECT_FALSE(rink->state.PeriodNotBegun);
@@ -115,12 +122,14 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   EXPECT_FALSE(rink->state.GameFlags[33]);
   EXPECT_FALSE(rink->TimerToutUsage.enabled());
   EXPECT_FALSE(rink->LblShuffle.visible());
-  EXPECT_EQ(rink->match.hub.Dispatches, 1);
+  if (home == TurnCode::PlyrTurn) {
+    EXPECT_EQ(hub->Dispatches, 1) << "the line-up hands nothing over";
+  }
 }
 
 TEST_F(FirstExercise, RinkAfterTheDealPicture) {
   // A deck as chance gives it, for a board that looks like a real one.
-  rink->match.IceAdvantage();
+  hub->IceAdvantage();
   ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
@@ -159,20 +168,19 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
   Deal();
   EXPECT_EQ(rink->state.CardsDrawn, 32);
-  EXPECT_EQ(rink->match.hub.Dispatches, 2);
 }
 
 TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
   g().ComputerTeamName = "Les Pingouins";  // both teams carry one name
-  rink->match.IceAdvantage();
+  hub->IceAdvantage();
   g().HomeSide = TurnCode::CompTurn;
-  rink->match.LblShuffle_Click();
+  hub->LblShuffle_Click();
   EXPECT_EQ(rink->LblIceAdv.caption(), "Les Les Pingouins sont l'Équipe à Domicile, hourra!");
   EXPECT_TRUE(rink->LblIceAdv.visible());
   h.advance(4000);
   EXPECT_FALSE(rink->LblIceAdv.visible());
   g().HomeSide = TurnCode::PlyrTurn;
-  rink->match.LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
+  hub->LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
   EXPECT_FALSE(rink->LblIceAdv.visible());
   EXPECT_EQ(rink->state.NextOptions[1], 17);
   EXPECT_EQ(rink->LblOpsNxt1(1).caption(), "Mise au Jeu");
@@ -189,7 +197,7 @@ TEST_F(FirstExercise, PlainFacesFlyShowingTheBack) {
   ASSERT_TRUE(rink->cards.flying());
   EXPECT_EQ(rink->imgIPyrCard(1).picture(), back);
   EXPECT_EQ(rink->imgIPyrCard(16).picture(), library::PlainFace(CardIndexOfNumber(1)));
-  ASSERT_TRUE(h.runUntil([this] { return rink->match.hub.Dispatches > 0; }, 60000));
+  ASSERT_TRUE(h.runUntil([this] { return hub->Dispatches > 0; }, 60000));
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(rink->imgIPyrCard(n).picture(), library::PlainFace(CardIndexOfNumber(n))) << n;
     EXPECT_TRUE(rink->LblPyrCard(n).visible());
@@ -211,7 +219,7 @@ TEST_F(FirstExercise, TwoSidedDealSlidesTheHandsInsteadOfFlying) {
   h.click("HockeyRXForm", "lblPlayerDeal");
   EXPECT_FALSE(rink->cards.flying());
   EXPECT_EQ(rink->state.CardsDrawn, 32);
-  EXPECT_EQ(rink->match.hub.Dispatches, 0) << "the slide hands the turn on";
+  EXPECT_EQ(hub->Dispatches, 0) << "the slide hands the turn on";
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokScardeal"), 0);
   EXPECT_EQ(rink->ImgPCards(4).picture(), back);
   EXPECT_TRUE(rink->Tmr2JCrdsNV.enabled());

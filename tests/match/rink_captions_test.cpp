@@ -122,7 +122,7 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "with \"RÉPARTIR CARTES\" offered";
   h.renderPng(*rink, "rink_deal_button");
   h.click("HockeyRXForm", "lblPlayerDeal");
-  ASSERT_TRUE(h.runUntil([this] { return rink->match.hub.Dispatches > 0; }, 60000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32 && !rink->cards.flying(); }, 60000));
   h.advance(3000);
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "after the first deal";
   PutUpTurnButtons();

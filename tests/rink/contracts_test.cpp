@@ -2,6 +2,7 @@
 
 #include "presentation/rink_presentation.h"
 #include "rink/rink_fixture.h"
+#include "support/forwarding_turn_flow.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ TEST_F(Contracts, ADealRunsThroughAFakeLightShow) {
   auto& rink = LoadRink();
   FakeShow show(rink);
   rink.contracts.presentation = &show;
+  harness::CountingTurnFlow hub(rink.match);
+  rink.contracts.turnFlow = &hub;
 
   rink.match.IceAdvantage();
   ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 5000));
@@ -63,7 +66,7 @@ TEST_F(Contracts, ADealRunsThroughAFakeLightShow) {
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 10000)) << "the fake shuffled again";
   h.click("HockeyRXForm", "lblPlayerDeal");
-  ASSERT_TRUE(h.runUntil([&] { return rink.match.hub.Dispatches == 1; }, 60000));
+  ASSERT_TRUE(h.runUntil([&] { return hub.Dispatches == 1; }, 60000));
   EXPECT_EQ(rink.state.CardsDrawn, 32);
   h.advance(3000);
   EXPECT_GE(show.rounds, 2);

@@ -90,9 +90,45 @@ void Harness::focus(const std::string& form, const std::string& name, int index)
 }
 void Harness::type(const std::string& text) { rt().typeText(text); }
 
-void Harness::advance(std::int64_t ms) { rt().scheduler().advance(ms); }
+bool Harness::stalled() {
+  if (!stallCheck_) return false;
+  const std::string why = stallCheck_();
+  if (why.empty()) return false;
+  ADD_FAILURE() << "stalled at " << now() << " ms: " << why;
+  return true;
+}
+
+void Harness::advance(std::int64_t ms) {
+  auto& scheduler = rt().scheduler();
+  if (!stallCheck_) {
+    scheduler.advance(ms);
+    return;
+  }
+  const std::int64_t end = now() + ms;
+  while (!stalled()) {
+    auto due = scheduler.nextDue();
+    if (!due || *due > end) {
+      scheduler.advance(end - now());
+      return;
+    }
+    scheduler.advance(*due - now());
+  }
+}
+
 bool Harness::runUntil(const std::function<bool()>& condition, std::int64_t limitMs) {
-  return rt().scheduler().runUntil(condition, limitMs);
+  auto& scheduler = rt().scheduler();
+  if (!stallCheck_) return scheduler.runUntil(condition, limitMs);
+  const std::int64_t end = now() + limitMs;
+  while (!condition()) {
+    if (stalled()) return false;
+    auto due = scheduler.nextDue();
+    if (!due || *due > end) {
+      scheduler.advance(end - now());
+      return condition();
+    }
+    scheduler.advance(*due - now());
+  }
+  return true;
 }
 
 void Harness::startTrace() {

@@ -43,8 +43,11 @@ class Harness {
   void focus(const std::string& form, const std::string& name, int index = -1);
   void type(const std::string& text);
 
+  // Virtual time. While a stall check is set, both look at it before every tick and stop at a stall,
+  // failing the test with what the check says.
   void advance(std::int64_t ms);
   bool runUntil(const std::function<bool()>& condition, std::int64_t limitMs);
+  void setStallCheck(std::function<std::string()> check) { stallCheck_ = std::move(check); }
   std::int64_t now() { return rt().scheduler().now(); }
 
   // The next uniform draws; expectedN checks the range each one is drawn from (0: any).
@@ -82,6 +85,8 @@ class Harness {
   FakeCalendar* calendar_;
   std::filesystem::path dataDir_;
   std::vector<TraceRow> trace_;
+  std::function<std::string()> stallCheck_;
+  bool stalled();
 };
 
 }  // namespace harness

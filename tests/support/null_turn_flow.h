@@ -16,8 +16,12 @@ struct NullTurnFlow : game::TurnFlow {
   void OpenTurnSide2() override {}
   void PromptNewCardsSide1() override {}
   void PromptNewCardsSide2() override {}
+  void imgIPyrCard_DblClick(int) override {}
+  void Img1Human_DblClick(int) override {}
+  void Img2Human_DblClick(int) override {}
   void TallyCardSide1() override {}
   void TallyCardSide2() override {}
+  void LblPeriodCardNo_Click() override {}
   void TickClockPlay() override {}
   void TickClockDiscard() override {}
   void UpdateBoardAfterCard() override {}

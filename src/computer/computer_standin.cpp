@@ -1,0 +1,142 @@
+#include "computer/computer_standin.h"
+
+#include "cards/card_table.h"
+#include "cards/cards_dealing.h"
+#include "match/turn_flow.h"
+#include "match/turn_kit.h"
+#include "rules/rules_engine.h"
+#include "services/side_screens.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+void ComputerStandin::CompTurnStart() {
+  auto& G = g();
+  auto& s = state;
+  if (G.CombatMode || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
+  if (s.CardsThisTurn == 0 && !s.CompDeciding) {
+    s.CompMayPlay = true;
+    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+  }
+  board.TimerCompSlow.setInterval(1500);
+  board.TimerCompSlow.setEnabled(true);
+}
+
+void ComputerStandin::TimerCompSlow_Timer() {
+  board.TimerCompSlow.setEnabled(false);
+  CompDecide();
+}
+
+// The computer takes its new cards first, whose refill builds its options; otherwise it builds them
+// itself. Either way the options' builder hands back to CompFollowUp.
+void ComputerStandin::CompDecide() {
+  auto& s = state;
+  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
+  s.CompMayPlay = true;
+  s.CompDeciding = true;
+  if (s.CompNeedsCards && s.CardsThisTurn == 0) {
+    cards().DealCompCards();
+    return;
+  }
+  if (s.PossessionSide == TurnCode::CompTurn) {
+    rules().NextOpsFollowUp();
+  } else if (s.PossessionSide == TurnCode::PlyrTurn) {
+    rules().NextOpsAnswer();
+  } else {
+    s.NextOpsStep[1] = 1;
+    s.CompState = CompStateWord::Cplay;
+    CompChooseCard();
+  }
+}
+
+void ComputerStandin::CompChooseCard() {
+  if (!g().CombatMode && state.CompState != CompStateWord::Cplay) return;
+  state.CompState = CompStateWord::waiting;
+  CompFollowUp();
+}
+
+void ComputerStandin::CompFollowUp() {
+  auto& s = state;
+  if (s.TurnSide != TurnCode::CompTurn) return;
+  chosen_ = 0;
+  for (HandSlot slot = 9; slot <= 16 && chosen_ == 0; ++slot)
+    if (s.HandCodes[slot] != PeriodCardCode && AmongOptions(s.HandCodes[slot], s.NextOptions)) chosen_ = slot;
+  if (chosen_ == 0) EndComputerTurn();
+  else CompPlayCard();
+}
+
+void ComputerStandin::CompPlayCard() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  if (chosen_ < 9 || chosen_ > 16) return;
+  const HandSlot slot = chosen_;
+  chosen_ = 0;
+  const CardCode code = s.HandCodes[slot];
+  s.TableKind = code;
+  s.PrevCardCode = s.TableKey;
+  s.TableKey = s.HandKeys[slot];
+  s.WhosCard = s.CardSide = s.TurnSide;
+  s.CardsThisTurn += 1;
+  s.HandCodes[slot] = EmptySlotMark;
+  s.CompSlotsToFill[slot - 8] = true;
+  s.CompNeedsCards = true;
+  s.NoPlayYet = s.NoBurnYet = false;
+
+  // The card goes on side 2's played pile.
+  b.ImgScrCom.setPicture(library::CardFace(CardIndexOfKey(s.TableKey)));
+  b.PicCompPly.setPicture(b.ImgScrCom.picture());
+  b.PixScrCom.cls();
+  b.PixScrCom.paintPicture(b.PicCompPly.picture(), 0, 0, b.PicCompPly.scaleWidth() * 0.52,
+                           b.PicCompPly.scaleHeight() * 0.52);
+  b.PixScrCom.setVisible(true);
+  b.PixScrCom.zOrder(0);
+
+  if (G.CombatMode) {
+    auto& card = b.Img2Human(slot - 8);
+    card.setLeft(b.ShapeRem2HUM.left());
+    card.setVisible(false);
+    b.TmrHmnsBlnk.setEnabled(false);
+    turnFlow().TallyCardSide2();
+    return;
+  }
+  s.CardsToRefill = s.CardsThisTurn;
+  if (s.PuckSide == PuckSideWord::OutRink) rules().FollowOutRink();
+  else rules().ResolvePlay();
+}
+
+void ComputerStandin::EndComputerTurn() {
+  auto& s = state;
+  s.TurnSide = TurnCode::PlyrTurn;
+  s.CompMayPlay = s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  s.CardsThisTurn = 0;
+  s.NextOpsStep[1] = 0;
+  turnFlow().DispatchTurn();
+}
+
+void ComputerStandin::LblEndTurn_Click() {
+  auto& s = state;
+  s.TeamMatesCalled = true;
+  if (g().ExerciseClockTag != ExerciseClockWord::none) {
+    turnFlow().EndPeriodNow();
+    return;
+  }
+  const int cardsDown = s.CardsThisTurn;
+  if (s.TurnSide == TurnCode::PlyrTurn) turnFlow().EndPlyrTurn();
+  else if (s.TurnSide == TurnCode::CompTurn && g().CombatMode) turnFlow().EndHuman2Turn();
+  else return;
+  // With a card down the turn is handed over, and the button goes with it.
+  if (cardsDown > 0) {
+    board.LblEndTurn.setVisible(false);
+    board.ImgEndTurn.setVisible(false);
+    screens().StopButtonGlow();
+  }
+}
+
+void ComputerStandin::TimerOveride_Timer() {
+  if (state.WatchdogTag == "AllOver") board.TimerOveride.setEnabled(false);
+}
+
+}  // namespace game

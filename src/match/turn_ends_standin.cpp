@@ -1,0 +1,140 @@
+#include "match/turn_ends_standin.h"
+
+#include "cards/cards_dealing.h"
+#include "computer/computer_players.h"
+#include "match/turn_flow.h"
+#include "match/turn_kit.h"
+#include "services/side_screens.h"
+#include "shared/draws.h"
+#include "shared/globals.h"
+
+namespace game {
+
+void TurnEnds::EndOfTurnSound() {
+  const int cards = state.CardsThisTurn;
+  if (cards == 1) Sonne("PokEndT1");
+  else if (cards >= 2) Sonne(Draw(4) <= 2 ? "PokEndT2" : "PokEndT3oh");
+}
+
+void TurnEnds::EndPlyrTurn() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  b.FrameScrBoard.setVisible(false);
+  if (s.TurnSide == TurnCode::PlyrTurn && s.CardsThisTurn == 0) return;
+  if (G.CombatMode) s.PlyrTurnDone = true;
+  EndOfTurnSound();
+  if (!G.CombatMode) s.NextOpsStep[1] = 0;
+  for (int n = 1; n <= 8; ++n) {
+    b.ImgPCards(n).setEnabled(false);
+    (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
+  }
+  SetBoardControls(b, false);
+  if (!G.CombatMode) {
+    s.CardsThisTurn = 0;
+    s.TurnSide = TurnCode::CompTurn;
+  }
+  const bool stillPlay = s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged;
+  if (stillPlay) s.GameFlags[32] = false;
+  b.ImgDscrd.refresh();
+  b.ImgScrCom.refresh();
+  if (G.CombatMode) {
+    s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
+    s.HandOverTag = HandOverWord::Human1Over1;
+    b.TymP1P2go.setEnabled(true);
+    return;
+  }
+  if (s.PenaltyState == PenaltyStateWord::finiPuni) {
+    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty()) {
+      s.NewCardsFollowTag = "PyrMATE";
+      s.NewCardsGate = "OK";
+      b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
+      s.CompCardsToTake = s.CardsToRefill;
+      turnFlow().GiveCompNewCards();
+      return;
+    }
+  }
+  // A play still on show calls the hub when it ends.
+  if (stillPlay) turnFlow().DispatchTurn();
+}
+
+void TurnEnds::EndHuman2Turn() {
+  auto& s = state;
+  auto& b = board;
+  b.FrameScrBoard.setVisible(false);
+  if (s.TurnSide == TurnCode::CompTurn && s.CardsThisTurn == 0) return;
+  EndOfTurnSound();
+  for (int n = 1; n <= 8; ++n) {
+    b.ImgPCards(n).setEnabled(false);
+    b.Img2Human(n).setEnabled(false);
+  }
+  SetBoardControls(b, false);
+  b.TimerBoardz.setEnabled(false);
+  b.TimerBoardz2.setEnabled(false);
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
+  s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
+  s.HandOverTag = HandOverWord::Human2Over2;
+  b.TymP1P2go.setEnabled(true);
+}
+
+void TurnEnds::GiveCompNewCards() {
+  auto& s = state;
+  if (g().CombatMode) return;
+  s.CompCardsToTake = 0;
+  s.CompGiveTag.clear();
+  const bool side1Burned = s.DiscardDone && s.TurnSide == TurnCode::PlyrTurn;
+  const std::string& follow = s.NewCardsFollowTag;
+  if (follow == "PyrDiscard" && side1Burned && g().PickedKey != "none") turnFlow().TickClockDiscard();
+  else if (follow == "PyrMATE") turnFlow().DispatchTurn();
+  else if (follow == "MATErebut" && side1Burned) turnFlow().TickClockDiscard();
+  else if (follow == "Comz1stCard") computer().CompTurnStart();
+}
+
+void TurnEnds::TymP1P2go_Timer() {
+  auto& s = state;
+  auto& timer = board.TymP1P2go;
+  const HandOverWord tag = s.HandOverTag;
+  const bool over = tag == HandOverWord::Human1Over1 || tag == HandOverWord::Human2Over2;
+  const bool burn = tag == HandOverWord::Human1DISCARD || tag == HandOverWord::Human2DISCARD;
+  if (!over && !burn) {
+    s.HandOverTag = HandOverWord::none;
+    timer.setEnabled(false);
+  } else if (over && s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn) {
+    s.TurnSwitchTag = TurnSwitchWord::SwitchTmTrn;
+    turnFlow().DispatchTurn();
+    timer.setEnabled(false);
+  } else if (burn && s.DiscardDone) {
+    s.HandOverTag = HandOverWord::none;
+    turnFlow().TickClockDiscard();
+    timer.setEnabled(false);
+  }
+}
+
+void TurnEnds::Jeu2PGvsComp() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  screens().StopRelay();
+  if (G.MatchMode != MatchModeWord::COMvsCOM) return;
+  const CombatCompStepWord step = G.CombatCompStep;
+  if (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow) {
+    b.Rondelix.setPicture(b.ImgRondx.picture());
+    if (b.LblPeriodOver.visible()) b.LblPeriodOver.setVisible(false);
+    if (b.Label2Human.visible()) b.Label2Human.setVisible(false);
+    for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(false);
+    b.FrameScrBoard.setVisible(true);
+    G.CombatCompStep = CombatCompStepWord::none;
+    computer().CompFollowUp();
+  } else if (step == CombatCompStepWord::GetNewCards) {
+    s.TurnSide = TurnCode::CompTurn;
+    s.CompState = CompStateWord::waiting;
+    s.CardsThisTurn = 0;
+    s.NextOpsStep[1] = 0;
+    s.CompMatesPhase = s.CompDeciding = s.CompMayPlay = false;
+    G.CombatCompStep = CombatCompStepWord::GoGetEmNow;
+    cards().LblNewCards_Click();
+  }
+}
+
+}  // namespace game

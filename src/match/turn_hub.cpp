@@ -1,0 +1,295 @@
+#include "match/turn_hub.h"
+
+#include <initializer_list>
+
+#include "computer/computer_players.h"
+#include "match/turn_flow.h"
+#include "match/turn_kit.h"
+#include "presentation/rink_presentation.h"
+#include "rules/rules_engine.h"
+#include "services/side_screens.h"
+#include "shared/draws.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+void TurnHub::DispatchTurn() {
+  auto& s = state;
+  TidyBeforeTheTurn();
+  EndSide2Turn();
+  if (s.TurnSide == TurnCode::PlyrTurn) {
+    s.FaceOffLoopTag.clear();
+    s.CompMatesPhase = false;
+  }
+  board.TimerPeriod.setEnabled(false);  // a message on show stays until another step hides it
+  if (s.PuckNowCode == PuckNowWord::AfterGoal && IsScoringKind(s.TableKind)) AfterGoal();
+
+  s.StageCount = 0;
+  if (s.PenaltyMode != PenaltyModeWord::na)
+    for (auto* marker : {&board.ShpePuckRight, &board.ShpePuckLeft, &board.ShpePuckMid, &board.ShpePuckXample2})
+      marker->setVisible(false);
+  if (ServePenaltyStage()) return;
+  ShowRestMarker();
+
+  if (s.TurnSide == TurnCode::CompTurn) OpenSide2();
+  else if (s.TurnSide == TurnCode::PlyrTurn) OpenSide1();
+  // The goal words: nothing opens until the goal's line-up is done.
+}
+
+// The two-sided hand-over, once its timer allows it; against the computer, what a play or the computer's
+// new-card slide may have left running.
+void TurnHub::TidyBeforeTheTurn() {
+  auto& s = state;
+  auto& b = board;
+  if (g().CombatMode) {
+    if (s.TurnSwitchTag == TurnSwitchWord::SwitchTmTrn) {
+      const bool side1Over = s.HandOverTag == HandOverWord::Human1Over1;
+      const bool side2Over = s.HandOverTag == HandOverWord::Human2Over2;
+      if (side1Over) s.TurnSide = TurnCode::CompTurn;
+      if (side2Over) s.TurnSide = TurnCode::PlyrTurn;
+      if (side1Over || side2Over) {
+        s.NextOpsStep[1] = 0;
+        s.CardsThisTurn = 0;
+      }
+      s.TurnSwitchTag = TurnSwitchWord::none;
+      s.HandOverTag = HandOverWord::none;
+    }
+    // A hand-over or a burn still waiting for the timer's tick keeps it; stopping it then, when a play's
+    // animation ends in between, would leave the turn with nobody.
+    const bool handOverDue = s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn &&
+                             (s.HandOverTag == HandOverWord::Human1Over1 || s.HandOverTag == HandOverWord::Human2Over2);
+    const bool burnDue = s.DiscardDone &&
+                         (s.HandOverTag == HandOverWord::Human1DISCARD || s.HandOverTag == HandOverWord::Human2DISCARD);
+    if (!handOverDue && !burnDue) b.TymP1P2go.setEnabled(false);
+    return;
+  }
+  if (b.TimerPukZoom1.enabled() && s.TableKind == 42) b.TimerPukZoom1.setEnabled(false);
+  if (s.TurnSide == TurnCode::CompTurn && s.TableKind == 28 && b.TimerPukZoom2.enabled()) {
+    b.TimerPukZoom2.setEnabled(false);
+    s.ZoomFrame = 0;
+  }
+  const bool iconShows = b.ImgComcrds.visible() || b.ImgComcrds2.visible();
+  const bool slideIsStale =
+      s.TurnSide == TurnCode::PlyrTurn || (s.TurnSide == TurnCode::CompTurn && s.CardsThisTurn > 0);
+  if (iconShows && slideIsStale) {
+    b.TimerSzeCrdA.setEnabled(false);
+    for (auto* icon : {&b.ImgComcrds, &b.ImgComcrds2}) {
+      icon->setVisible(false);
+      icon->move(3360, 0);
+    }
+    s.ThirdCardTag.clear();
+    s.SlideStepTag.clear();
+    s.SlideSecondCard.clear();
+    s.NewCardsGate.clear();
+    s.CompCardGapTag.clear();
+    s.CompCardStepTag.clear();
+    s.CompGiveTag.clear();
+    b.ImgDscrd.refresh();
+    b.ImgScrCom.refresh();
+    b.PixDscrd.setVisible(true);
+    b.TimerSzeCrdA.setInterval(400);
+    s.CompCardsToTake = 0;
+  }
+}
+
+// Side 2's turn ends after its third card or its team-mates' phase, in every mode; not on a scoring card,
+// whose goal sequence hands the turn over itself.
+void TurnHub::EndSide2Turn() {
+  auto& s = state;
+  if (s.TurnSide != TurnCode::CompTurn) return;
+  if (!(s.CompMatesPhase || s.CardsThisTurn == 3) || IsScoringKind(s.TableKind)) return;
+  s.CompMatesPhase = false;
+  s.TurnSide = TurnCode::PlyrTurn;
+  s.CompMayPlay = false;
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  s.CardsThisTurn = 0;
+  s.NextOpsStep[1] = 0;
+}
+
+// The goal's line-up is done: the side that did not score faces off at centre ice, and the exercise
+// clock, stopped by the goal, runs again.
+void TurnHub::AfterGoal() {
+  auto& s = state;
+  s.NextOpsStep[1] = 0;
+  s.PoseIndex = 100;
+  s.CardsThisTurn = 0;
+  s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
+  if (s.CardSide == TurnCode::PlyrTurn) s.TurnSide = TurnCode::CompTurn;
+  else if (s.CardSide == TurnCode::CompTurn) s.TurnSide = TurnCode::PlyrTurn;
+  s.PlyrTurnDone = s.CompMatesPhase = s.CompMayPlay = s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  if (!g().PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
+}
+
+// A penalised side loses its next two turns: each time its turn comes the stage moves on and the
+// penalty steps show their message; at the third it plays.
+bool TurnHub::ServePenaltyStage() {
+  auto& s = state;
+  const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
+  const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
+  if (!pyr && !com) return false;
+  if (!s.GameFlags[33]) board.TimerRechaud.setEnabled(false);
+  const bool penalisedToPlay = (pyr && s.TurnSide == TurnCode::PlyrTurn) || (com && s.TurnSide == TurnCode::CompTurn);
+  if (!penalisedToPlay || s.PenaltyStage > 2) return false;
+  if (pyr) s.ThirdCardTag.clear();
+  s.PenaltyTeamTag = pyr ? PenaltyTeamWord::PyrTeamPTY : PenaltyTeamWord::ComTeamPTY;
+  s.PenaltyStage += 1;
+  rules().ServePenalty();
+  return true;
+}
+
+void TurnHub::ShowRestMarker() {
+  auto& b = board;
+  if (state.GameFlags[33] || b.ImgJoueurREF.visible()) return;
+  if (state.PuckSide != PuckSideWord::none) {
+    forms::Shape* shown = state.PuckSide == PuckSideWord::RghtPck  ? &b.ShpePuckRight
+                          : state.PuckSide == PuckSideWord::LeftPck ? &b.ShpePuckLeft
+                          : state.PuckSide == PuckSideWord::PckNZ   ? &b.ShpePuckMid
+                                                                    : nullptr;  // out of the rink
+    for (auto* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) marker->setVisible(marker == shown);
+  }
+  if (b.ShpePuckXample2.visible()) b.ShpePuckXample2.setVisible(false);
+}
+
+void TurnHub::OpenSide2() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  bool needs = false;
+  for (bool slot : s.CompSlotsToFill) needs = needs || slot;
+  s.CompNeedsCards = needs;
+  if (!needs) s.CompCardDown = false;
+
+  if (G.CombatMode && s.CardsThisTurn == 0) {
+    s.CompMatesPhase = s.PlyrTurnDone = false;
+    s.PackClickGuard = false;
+    if (s.CompNeedsCards || s.NextOpsStep[1] != 0) {
+      turnFlow().PromptNewCardsSide2();
+    } else if (s.PossessionSide == TurnCode::CompTurn) {
+      rules().NextOpsFollowUp();
+    } else if (s.PossessionSide == TurnCode::PlyrTurn) {
+      rules().NextOpsAnswer();
+    } else {
+      s.NextOptions[1] = FaceOffCode;
+      s.NextOpsStep[1] = FaceOffCode;
+      turnFlow().OpenTurnSide2();
+    }
+    return;
+  }
+
+  if (!G.CombatMode) {
+    b.TimerSmPicBk1.setEnabled(false);
+    b.TimerSmPicBk2.setEnabled(false);
+  }
+  if (s.PoseIndex != 100 && s.PoseBlinking && b.ImgJoueur.visible()) {
+    s.PoseBlinking = false;
+    b.ImgJoueur.setPicture(library::Pose(s.PoseIndex));
+  }
+  if (!G.CombatMode && s.CardsThisTurn == 0)
+    for (int n = 1; n <= 8; ++n) {
+      b.ImgPCards(n).setEnabled(false);
+      b.imgIPyrCard(n).setEnabled(false);
+    }
+  if (G.CombatMode) return;                     // side 2 is in the middle of its turn
+  if (s.CompDeciding || s.DiscardDone) return;  // the computer's decision or burn is under way
+  if (s.CardsThisTurn > 0) {
+    s.CompState = CompStateWord::waiting;
+    computer().CompTurnStart();
+    return;
+  }
+
+  b.FrameScrBoard.setVisible(false);
+  SetBoardControls(b, false);
+  ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+  if (s.CardsToRefill > 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty() &&
+      s.PenaltyState != PenaltyStateWord::comPunis) {
+    s.NewCardsFollowTag = "Comz1stCard";
+    s.NewCardsGate = "OK";
+    b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
+    s.CompCardsToTake = s.CardsToRefill;
+    turnFlow().GiveCompNewCards();
+    return;
+  }
+  computer().CompTurnStart();
+}
+
+void TurnHub::OpenSide1() {
+  auto& s = state;
+  bool needs = false;
+  for (bool slot : s.PlyrSlotsToFill) needs = needs || slot;
+  s.PlyrNeedsCards = needs;
+  if (!needs) s.CardPlayedNow = false;
+  if (s.CardsThisTurn > 0) return;  // side 1 is in the middle of its turn
+
+  s.NewCardsGate.clear();
+  s.NewCardsGiven.clear();
+  s.SlideCardCount.clear();
+  s.NewCardsFollowTag.clear();
+  s.FaceOffLoopTag.clear();
+  if (g().CombatMode) s.PackClickGuard = false;
+  s.CompMatesPhase = false;
+  s.PlyrTurnDone = false;
+
+  if (s.PlyrNeedsCards || s.NextOpsStep[1] != 0) {
+    turnFlow().PromptNewCardsSide1();
+  } else if (s.PossessionSide == TurnCode::PlyrTurn) {
+    rules().NextOpsFollowUp();
+  } else if (s.PossessionSide == TurnCode::CompTurn) {
+    rules().NextOpsAnswer();
+  } else {
+    s.NextOptions[1] = FaceOffCode;
+    s.NextOpsStep[1] = FaceOffCode;
+    turnFlow().OpenTurnSide1();
+  }
+}
+
+void TurnHub::TimerRechaud_Timer() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  b.TimerToutUsage.setEnabled(false);
+
+  const bool handOver = s.PenaltyMode == PenaltyModeWord::Ptytake || s.PenaltyMode == PenaltyModeWord::Ptygive;
+  if (handOver && !s.GameFlags[33] && !b.FrameDiscard.visible() && !s.DiscardDone) {
+    const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
+    const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
+    if (pyr || com) {
+      if (b.LblPeriodOver.visible()) b.LblPeriodOver.setVisible(false);
+      s.MessageMark = MessageMarkWord::none;
+      if (pyr && s.TurnSide == TurnCode::PlyrTurn) {
+        s.NewCardsGate.clear();
+        s.NewCardsGiven.clear();
+        s.SlideCardCount.clear();
+        s.NewCardsFollowTag.clear();
+        s.CompState = CompStateWord::waiting;
+        s.CompMayPlay = s.CompDeciding = false;
+        s.TurnSide = TurnCode::CompTurn;
+      }
+      if (com && s.TurnSide == TurnCode::CompTurn) s.TurnSide = TurnCode::PlyrTurn;
+    }
+    if (s.CardsThisTurn == 0) {
+      s.PenaltyTeamTag = PenaltyTeamWord::none;
+      turnFlow().DispatchTurn();  // the hub stops this timer in its penalty step
+      return;
+    }
+  }
+
+  if (b.FrameDiscard.visible() && s.BurnSlot >= 1 && s.BurnSlot <= 8 && s.PuckNowCode != PuckNowWord::Scores) {
+    const bool hidden = Draw(6) <= 4;
+    forms::Image* picked = nullptr;
+    if (!G.CombatMode) {
+      if (s.TurnSide == TurnCode::PlyrTurn && !s.DiscardDone) picked = &b.imgIPyrCard(s.BurnSlot);
+    } else if (!s.DiscardDone) {
+      const std::string& owner = b.FrameDiscard.caption();
+      if (owner == G.PlayerTeamName) picked = &b.Img1Human(s.BurnSlot);
+      else if (owner == G.ComputerTeamName) picked = &b.Img2Human(s.BurnSlot);
+    }
+    if (picked) picked->setVisible(!hidden);
+  }
+
+  if (s.GameFlags[33]) presentation().SkateLineUp();
+}
+
+}  // namespace game

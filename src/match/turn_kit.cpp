@@ -1,0 +1,56 @@
+#include "match/turn_kit.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "shared/draws.h"
+
+namespace game {
+
+bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options) {
+  for (int i = 1; i <= 10; ++i)
+    if (options[i] == code) return true;
+  return false;
+}
+
+bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options) {
+  return code == PeriodCardCode || AmongOptions(code, options);
+}
+
+void BoardOn(Board& b) {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom,
+                                                                  &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr,
+                                                                  &b.ImgMenuezX2(0), &b.ImgMenuezX2(1)})
+    c->setEnabled(true);
+}
+
+void SetBoardControls(Board& b, bool on) {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom,
+                                                                  &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr,
+                                                                  &b.ImgMenuezX2(0), &b.ImgMenuezX2(1), &b.imgPack})
+    c->setEnabled(on);
+}
+
+void RimLightOff(Board& b) {
+  b.TimerRnkRimPS.setEnabled(false);
+  b.TimerRnkShowRim.setEnabled(false);
+  b.ShapeRnkRim.setVisible(false);
+}
+
+int DrawNewCardsDelay() {
+  static constexpr std::array<CaseGroup<int>, 4> Delays{{
+      {{Val(1), Val(2), Val(3)}, 800},
+      {{Val(4), Val(5), Val(6)}, 1000},
+      {{Val(7), Val(8), Val(9)}, 600},
+      {{Val(10), Val(11), Val(12)}, 1200},
+  }};
+  return DrawCase(12, Delays);
+}
+
+std::string StandingMessage(int ownGoals, int otherGoals) {
+  if (ownGoals < otherGoals) return "Vous PERDEZ ce match en ce moment ...";
+  if (ownGoals > otherGoals) return "Vous GAGNEZ ce match en ce moment ...";
+  return "Ce match est à égalité en ce moment ...";
+}
+
+}  // namespace game

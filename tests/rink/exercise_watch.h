@@ -1,0 +1,49 @@
+#pragma once
+// The stall rules of an exercise on the rink: who can act, when the exercise is over, and the timers that
+// tick for ever without carrying the play on.
+#include "rink/hockey_rx_form.h"
+#include "shared/globals.h"
+#include "support/stall_detector.h"
+
+namespace rinktest {
+
+inline bool Usable(const forms::Control& c) { return c.shown() && c.usable(); }
+
+// A human side can act when a card of its hand in turn is enabled and marked playable, or when the pack,
+// " CARTES NEUVES", the end-of-turn button or an answer of the Period card's question is there to click.
+inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
+  using namespace game;
+  const auto& G = g();
+  const auto& s = rink.state;
+  const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
+  const bool side2Human = s.TurnSide == TurnCode::CompTurn && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM;
+  if (!side1 && !side2Human) return false;
+  for (int n = 1; n <= 8; ++n) {
+    if (!G.CombatMode && side1 && s.GameFlags[22 + n] && Usable(rink.imgIPyrCard(n))) return true;
+    if (G.CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
+    if (side2Human && s.PlayableSide2[n] && Usable(rink.Img2Human(n))) return true;
+  }
+  const forms::Control* buttons[] = {&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn, &rink.LblPeriodCardNo};
+  for (const forms::Control* c : buttons)
+    if (Usable(*c)) return true;
+  return false;
+}
+
+inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
+  harness::StallRules rules;
+  rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
+  rules.finished = [] { return game::g().PeriodOver; };
+  rules.ambientTimers = {
+      // Decorations: the ice shimmer, the message pulse, the callouts, the blinks, the rim and face-off
+      // lights, the referee figure, the button glow, the music player's status.
+      "HockeyRXForm.TmrAROID2", "HockeyRXForm.TmrAROID3", "HockeyRXForm.TmrAROID4", "HockeyRXForm.TimerMSGcolor",
+      "HockeyRXForm.TimerCardIcoAnim", "HockeyRXForm.TimerSmPicBk1", "HockeyRXForm.TimerSmPicBk2",
+      "HockeyRXForm.TimerRnkRimPS", "HockeyRXForm.TimerRnkShowRim", "HockeyRXForm.TimerFOCircum",
+      "HockeyRXForm.TimerREFLRpx", "HockeyRXForm.TmrHmnsBlnk", "HockeyRXForm.TimerBoardz",
+      "HockeyRXForm.TimerBoardz2", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
+      // The clocks and the watchdog run through the whole exercise whatever the players do.
+      "FrmPeriod.Timer20min", "HockeyRXForm.TimerOveride"};
+  return rules;
+}
+
+}  // namespace rinktest

@@ -1,0 +1,31 @@
+#include "support/stall_detector.h"
+
+#include "forms/timer.h"
+
+namespace harness {
+
+StallDetector::StallDetector(Harness& h, StallRules rules) : h_(h), rules_(std::move(rules)) {
+  h_.setStallCheck([this] { return stall(); });
+}
+
+StallDetector::~StallDetector() { h_.setStallCheck(nullptr); }
+
+std::set<std::string> StallDetector::pendingTimers() const {
+  std::set<std::string> names;
+  for (const forms::Timer* t : h_.rt().armedTimers()) {
+    std::string name = t->form()->name() + "." + t->name();
+    if (!rules_.ambientTimers.count(name)) names.insert(std::move(name));
+  }
+  return names;
+}
+
+std::string StallDetector::stall() const {
+  if (rules_.finished && rules_.finished()) return {};
+  if (!pendingTimers().empty()) return {};
+  if (rules_.someoneCanAct && rules_.someoneCanAct()) return {};
+  std::string ambient;
+  for (const forms::Timer* t : h_.rt().armedTimers()) ambient += " " + t->form()->name() + "." + t->name();
+  return "no timer carries the program on and nobody can act (ticking:" + ambient + ")";
+}
+
+}  // namespace harness

@@ -1,0 +1,38 @@
+#pragma once
+// A stall detector for whole exercises run in virtual time: the program has stalled when it is not over,
+// no timer that carries it on is armed on any loaded form, and nobody can act. Animations and every other
+// continuation run on timers, so a play on show counts as a timer armed. Decorations and clocks that tick
+// for ever (ambient timers, named "Form.Timer") do not count. Once watching, the harness's runUntil and
+// advance fail the test at the first stall.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "support/harness.h"
+
+namespace harness {
+
+struct StallRules {
+  std::function<bool()> someoneCanAct;  // a side can click something that moves the game on
+  std::function<bool()> finished;       // nothing more is expected
+  std::set<std::string> ambientTimers;
+};
+
+class StallDetector {
+ public:
+  StallDetector(Harness& h, StallRules rules);
+  ~StallDetector();
+  StallDetector(const StallDetector&) = delete;
+  StallDetector& operator=(const StallDetector&) = delete;
+
+  // Empty while the program goes on; otherwise what it was left with.
+  std::string stall() const;
+  // The armed timers that carry the program on, as "Form.Timer" names.
+  std::set<std::string> pendingTimers() const;
+
+ private:
+  Harness& h_;
+  StallRules rules_;
+};
+
+}  // namespace harness
