@@ -238,6 +238,9 @@ void TurnOpenings::OpenTurnSide1() {
     b.ImgEndTurn.setPicture(library::Button(2));
     b.LblEndTurn.setVisible(true);
     b.ImgEndTurn.setVisible(true);
+    // At its place against the computer the button lies under the played pile and the hint button.
+    b.ImgEndTurn.zOrder(0);
+    b.LblEndTurn.zOrder(0);
     screens().StartButtonGlow();
   }
 
@@ -313,6 +316,9 @@ void TurnOpenings::OpenTurnSide2() {
     b.ImgEndTurn.setPicture(library::Button(29));
     b.LblEndTurn.setVisible(true);
     b.ImgEndTurn.setVisible(true);
+    // At its place against the computer the button lies under the played pile and the hint button.
+    b.ImgEndTurn.zOrder(0);
+    b.LblEndTurn.zOrder(0);
     screens().StartButtonGlow();
   }
 
