@@ -19,17 +19,19 @@ using namespace forms;
 
 constexpr int Each = 100;
 
+// A card-like picture drawn at whatever scale the screen asks, as the catalogue's pictures are.
 Picture cardPicture(int i) {
-  auto p = std::make_shared<PictureData>();
-  p->width = 48;
-  p->height = 64;
-  for (int y = 0; y < p->height; ++y)
-    for (int x = 0; x < p->width; ++x) {
-      bool edge = x < 2 || y < 2 || x >= 46 || y >= 62;
-      p->pixels.push_back(edge ? 0xFF202020u : 0xFF000000u | static_cast<std::uint32_t>((i * 40 + x * 3) & 0xFF) << 16 |
-                                                   static_cast<std::uint32_t>((y * 4) & 0xFF) << 8 | 0xC0u);
-    }
-  return p;
+  return std::make_shared<PictureData>(48, 64, "card", [i](int scale) {
+    Bitmap b{48 * scale, 64 * scale, {}};
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        const int px = x / scale, py = y / scale;
+        bool edge = px < 2 || py < 2 || px >= 46 || py >= 62;
+        b.pixels.push_back(edge ? 0xFF202020u : 0xFF000000u | static_cast<std::uint32_t>((i * 40 + px * 3) & 0xFF) << 16 |
+                                                    static_cast<std::uint32_t>((py * 4) & 0xFF) << 8 | 0xC0u);
+      }
+    return b;
+  });
 }
 
 class Table : public FormOf<Table> {

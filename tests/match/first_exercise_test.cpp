@@ -5,6 +5,7 @@
 
 #include "cards/card_table.h"
 #include "rink/rink_fixture.h"
+#include "support/render.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ TEST_F(FirstExercise, RinkAfterTheDealPicture) {
   Deal();
   h.advance(3000);
   h.renderPng(*rink, "rink_after_first_deal");
+  review::snapshot(*rink, "rink_after_first_deal", 2.0);  // as a screen of twice the density shows it
 }
 
 TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {

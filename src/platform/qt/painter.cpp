@@ -82,24 +82,16 @@ void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   drawCaption(p, text, captionFlags(l.alignment(), wrap), captionText(l.caption()), toQColor(l.foreColor()), l.usable());
 }
 
-// A picture drawn bigger keeps its pixels sharp, as the classic toolkit's stretching did; drawn smaller it
-// is filtered, so that fine lines do not break up.
-void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
-  const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
-  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p.drawImage(dest, image, src);
-  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
 void paintImage(Walk& w, const Image& img, const QRectF& r) {
   QPainter& p = w.c.p;
   QRectF inner = r;
   if (img.borderStyle() != 0) inner = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
-  QImage picture = imageOf(img.picture());
+  QImage picture = imageOf(img.picture(), w.c.pictureScale);
   if (!picture.isNull() && !inner.isEmpty()) {
+    const QSizeF size = pictureSize(picture);
     if (img.stretch()) {
-      drawPicture(p, picture, inner, picture.rect());
-    } else if (picture.width() <= inner.width() && picture.height() <= inner.height()) {
+      drawPicture(p, picture, inner, QRectF(QPointF(0, 0), size));
+    } else if (size.width() <= inner.width() && size.height() <= inner.height()) {
       p.drawImage(inner.topLeft(), picture);
     } else {
       setClip(p, inner.intersected(w.clip));
@@ -224,7 +216,7 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
   Walk inner{w.c, client.intersected(w.clip)};
   if (inner.clip.isEmpty()) return;
   setClip(p, inner.clip);
-  if (QImage picture = imageOf(box.picture()); !picture.isNull()) p.drawImage(client.topLeft(), picture);
+  if (QImage picture = imageOf(box.picture(), w.c.pictureScale); !picture.isNull()) p.drawImage(client.topLeft(), picture);
   const double sx = box.pixelsPerUnitX(), sy = box.pixelsPerUnitY();
   for (const DrawOp& op : box.drawing()) {
     QRectF dest(client.x() + (op.dest.x - box.scaleLeft()) * sx, client.y() + (op.dest.y - box.scaleTop()) * sy,
@@ -233,9 +225,9 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
       p.fillRect(dest, toQColor(*op.fill));
       continue;
     }
-    QImage picture = imageOf(op.picture);
+    QImage picture = imageOf(op.picture, w.c.pictureScale);
     if (picture.isNull()) continue;
-    QRectF src = op.src ? toQRectF(*op.src) : QRectF(0, 0, picture.width(), picture.height());
+    QRectF src = op.src ? toQRectF(*op.src) : QRectF(QPointF(0, 0), pictureSize(picture));
     drawPicture(p, picture, dest, src);
   }
   paintChildren(inner, box);
@@ -312,6 +304,11 @@ void paintChildren(Walk& w, const Container& container) {
 
 PaintContext contextFor(QPainter& p) {
   PaintContext c{p, p.device() ? static_cast<double>(p.device()->logicalDpiY()) : ModelDpi};
+  const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  c.pictureScale = pictureScaleOf(ratio);
+  // At a fractional ratio every picture is resampled onto the device's pixels: filtered, so that rows
+  // and columns are not dropped unevenly.
+  if (std::abs(ratio - std::round(ratio)) > 0.01) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (hasRuntime()) {
     c.focused = runtime().focused();
     c.pressed = runtime().captured();
@@ -326,12 +323,23 @@ void paintFormWith(PaintContext& c, const Form& form) {
   if (clip.isEmpty()) return;
   setClip(p, clip);
   p.fillRect(r, toQColor(form.backColor()));
-  if (QImage picture = imageOf(form.picture()); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
+  if (QImage picture = imageOf(form.picture(), c.pictureScale); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
   Walk w{c, clip};
   paintChildren(w, form);
 }
 
 }  // namespace
+
+void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
+  // The source is in the picture's own pixels; the image may hold several device pixels to each.
+  const double r = image.devicePixelRatio();
+  const QRectF pixels(src.x() * r, src.y() * r, src.width() * r, src.height() * r);
+  const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (shrunk && !smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(dest, image, pixels);
+  if (shrunk && !smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
 
 void paintForm(QPainter& painter, const Form& form) {
   painter.save();
