@@ -242,6 +242,25 @@ class Fine : public FormOf<Fine> {
   PictureBox PicPart{this, "PicPart"};
 };
 
+// A shape and a shrunk picture that change between frames: what the painter keeps from one frame must
+// not show in the next.
+class Changing : public FormOf<Changing> {
+ public:
+  Changing() : FormOf("Changing") {
+    move(0, 0, px(160), px(50));
+    setBackColor(Turf);
+    ShpSpot.move(px(10), px(10), px(40), px(30));
+    ShpSpot.setShape(ShapeKind::Oval);
+    ShpSpot.setFillStyle(FillStyle::Solid);
+    ShpSpot.setFillColor(colors::Red);
+    ImgSmall.move(px(120), px(10), px(20), px(15));
+    ImgSmall.setStretch(true);
+    ImgSmall.setPicture(solidPicture(40, 30, 0xFFFFFF00u));
+  }
+  Shape ShpSpot{this, "ShpSpot"};
+  Image ImgSmall{this, "ImgSmall"};
+};
+
 struct Probe {
   const char* what;
   int x, y;
@@ -310,6 +329,24 @@ TEST_F(RenderTest, PicturesAreDrawnAsFineAsTheScreen) {
     // Part of a picture is taken in the picture's own pixels, however fine it was drawn.
     EXPECT_EQ(review::colorAt(shot, 45 * ratio, 15 * ratio), colors::Green) << ratio;
     EXPECT_EQ(review::colorAt(shot, 68 * ratio, 38 * ratio), colors::Green) << ratio;
+  }
+}
+
+TEST_F(RenderTest, WhatChangesBetweenFramesShowsInTheNext) {
+  for (int ratio : {1, 2}) {
+    Changing& f = Changing::get();
+    f.show();
+    Bitmap before = review::snapshot(f, "changing", ratio);
+    EXPECT_EQ(review::colorAt(before, 30 * ratio, 25 * ratio), colors::Red) << ratio;
+    EXPECT_EQ(review::colorAt(before, 130 * ratio, 17 * ratio), colors::Yellow) << ratio;
+    f.ShpSpot.setFillColor(colors::Blue);
+    f.ShpSpot.move(px(60) + 7, px(10));  // half a pixel further
+    f.ImgSmall.setPicture(solidPicture(40, 30, 0xFF00FFFFu));
+    Bitmap after = review::snapshot(f, "changing-after", ratio);
+    EXPECT_EQ(review::colorAt(after, 30 * ratio, 25 * ratio), Turf) << ratio;
+    EXPECT_EQ(review::colorAt(after, 80 * ratio, 25 * ratio), colors::Blue) << ratio;
+    EXPECT_EQ(review::colorAt(after, 130 * ratio, 17 * ratio), colors::Cyan) << ratio;
+    f.unload();
   }
 }
 

@@ -106,9 +106,12 @@ QImage imageOf(const forms::Picture& picture, int scale) {
     dropDeadImages();
     sweepAt = std::max<size_t>(256, cache.size() * 2);
   }
-  // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format.
+  // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format; a
+  // picture without a see-through pixel says so, and is copied rather than blended onto the screen.
+  const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t px) { return px >> 24 == 0xFF; });
   QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-               static_cast<qsizetype>(bitmap.width) * 4, QImage::Format_ARGB32_Premultiplied);
+               static_cast<qsizetype>(bitmap.width) * 4,
+               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   // A picture drawn finer says so, and paints at its own size in logical pixels.
   if (bitmap.width == picture->width * scale && bitmap.height == picture->height * scale)
     image.setDevicePixelRatio(scale);
