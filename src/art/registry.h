@@ -1,6 +1,7 @@
 #pragma once
 // How the catalogue is filled: each family of pictures, sounds and tunes has its own file that adds its
-// definitions; nothing is drawn or synthesised until it is first asked for.
+// definitions; a picture is drawn when it is first painted or read, a sound or tune made when it is
+// first asked for.
 #include <QImage>
 #include <QSize>
 
