@@ -1,5 +1,5 @@
-// How long the game's own pictures, sounds and tunes take to make: the whole catalogue, the slowest
-// picture, and one card face (the launcher's picture library draws 33 of them before the first match).
+// How long the game's own pictures, sounds and tunes take to make: the whole catalogue (at its own size and
+// twice as fine), the slowest picture, and one card face.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -43,6 +43,16 @@ void BM_SlowestPicture(benchmark::State& state) {
   state.SetLabel(def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : ""));
 }
 BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same, drawn as a screen of twice the density asks for them.
+void BM_AllPicturesAtRatio2(benchmark::State& state) {
+  const auto& defs = art::registry().pictures;
+  art::CanvasScale finer(2);
+  for (auto _ : state)
+    for (const auto& def : defs) benchmark::DoNotOptimize(def.draw());
+  state.counters["pictures"] = static_cast<double>(defs.size());
+}
+BENCHMARK(BM_AllPicturesAtRatio2)->Unit(benchmark::kMillisecond);
 
 void BM_AllSoundsAndTunes(benchmark::State& state) {
   const auto& r = art::registry();

@@ -1,5 +1,7 @@
-// One frame of a busy 800 x 600 form (about 300 pictures, labels and shapes) painted into an image, as
-// the screen paints it. The goal is a median of 2 ms or less.
+// One frame painted into an image, as the screen paints it, at device pixel ratios 1 and 2: a busy
+// 800 x 600 form (about 300 pictures, labels and shapes), and the rink after the first deal. Goals: a
+// median of 2 ms or less for the busy form at ratio 1, and at ratio 2 no more than four times the time
+// at ratio 1 (four times the pixels), the pictures being drawn finer rather than enlarged.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,6 +14,9 @@
 #include "platform/qt/painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
+#include "rink/hockey_rx_form.h"
+#include "services/form2.h"
+#include "services/frm_period_standin.h"
 
 namespace {
 
@@ -19,17 +24,19 @@ using namespace forms;
 
 constexpr int Each = 100;
 
+// A card-like picture drawn at whatever scale the screen asks, as the catalogue's pictures are.
 Picture cardPicture(int i) {
-  auto p = std::make_shared<PictureData>();
-  p->width = 48;
-  p->height = 64;
-  for (int y = 0; y < p->height; ++y)
-    for (int x = 0; x < p->width; ++x) {
-      bool edge = x < 2 || y < 2 || x >= 46 || y >= 62;
-      p->pixels.push_back(edge ? 0xFF202020u : 0xFF000000u | static_cast<std::uint32_t>((i * 40 + x * 3) & 0xFF) << 16 |
-                                                   static_cast<std::uint32_t>((y * 4) & 0xFF) << 8 | 0xC0u);
-    }
-  return p;
+  return std::make_shared<PictureData>(48, 64, "card", [i](int scale) {
+    Bitmap b{48 * scale, 64 * scale, {}};
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        const int px = x / scale, py = y / scale;
+        bool edge = px < 2 || py < 2 || px >= 46 || py >= 62;
+        b.pixels.push_back(edge ? 0xFF202020u : 0xFF000000u | static_cast<std::uint32_t>((i * 40 + px * 3) & 0xFF) << 16 |
+                                                    static_cast<std::uint32_t>((py * 4) & 0xFF) << 8 | 0xC0u);
+      }
+    return b;
+  });
 }
 
 class Table : public FormOf<Table> {
@@ -60,25 +67,68 @@ class Table : public FormOf<Table> {
   std::vector<std::unique_ptr<Label>> labels;
 };
 
+QImage frameFor(const Form& form, double ratio) {
+  QImage frame(static_cast<int>(form.widthPx() * ratio), static_cast<int>(form.heightPx() * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(frame);
+  frame.setDevicePixelRatio(ratio);
+  return frame;
+}
+
+// Paints the form once before timing, so that its pictures are drawn (at the frame's ratio) already, as
+// they are after the first frame on the screen.
+void paintFrames(benchmark::State& state, const Form& form) {
+  QImage frame = frameFor(form, static_cast<double>(state.range(0)));
+  auto paint = [&] {
+    QPainter painter(&frame);
+    platform::qt::paintForm(painter, form);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+}
+
 void BM_PaintBusyForm(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt;
   rt.setTextMeasurer(platform::qt::makeTextMeasurer());
   Table& table = Table::get();
   table.show();
-  const double ratio = static_cast<double>(state.range(0));
-  QImage frame(static_cast<int>(800 * ratio), static_cast<int>(600 * ratio), QImage::Format_ARGB32_Premultiplied);
-  platform::qt::setModelDpi(frame);
-  frame.setDevicePixelRatio(ratio);
-  for (auto _ : state) {
-    QPainter painter(&frame);
-    platform::qt::paintForm(painter, table);
-    painter.end();
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  paintFrames(state, table);
   state.counters["controls"] = static_cast<double>(3 * Each);
 }
 BENCHMARK(BM_PaintBusyForm)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The rink as the count-down loads it, its show run in virtual time, "Brasser" and "RÉPARTIR CARTES"
+// pressed, with a deck as the fixed seed gives it; false when the board never gets there.
+bool dealFirstHand(Runtime& rt, game::HockeyRXForm& rink) {
+  Scheduler& clock = rt.scheduler();
+  rink.match.IceAdvantage();
+  if (!clock.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 5000)) return false;
+  rt.clickControl(rink.LblShuffle);
+  if (!clock.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 20000)) return false;
+  rt.clickControl(rink.lblPlayerDeal);
+  if (!clock.runUntil([&] { return rink.state.CardsDrawn >= 32 && !rink.cards.flying(); }, 60000)) return false;
+  clock.advance(3000);
+  return true;
+}
+
+void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
+  game::FrmPeriod::get().load();
+  game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
+  auto& rink = game::HockeyRXForm::get();
+  rink.load();
+  if (!dealFirstHand(rt, rink)) {
+    state.SkipWithError("the rink never reached the first deal");
+    return;
+  }
+  paintFrames(state, rink);
+}
+BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,10 +1,14 @@
 #include <QPainter>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "art/paint_kit.h"
 #include "art/registry.h"
 
 namespace art {
@@ -18,12 +22,12 @@ std::string upper(std::string_view s) {
 }
 
 struct Index {
-  std::map<std::pair<std::string, int>, const PictureDef*> pictures;
+  std::map<std::pair<std::string, int>, const PictureDef*> defs;
   std::map<std::string, std::vector<const PictureDef*>> lists;
   std::map<std::string, const SoundDef*> sounds;  // by capitals
   std::map<std::string, const TuneDef*> tunes;    // by capitals
   std::vector<std::string> soundNames, tuneNames;
-  std::map<const PictureDef*, forms::Picture> drawn;
+  std::map<const PictureDef*, forms::Picture> pictures;  // one handle per definition, drawn when first painted
   std::map<const void*, Bytes> made;
 };
 
@@ -32,7 +36,7 @@ Index& index() {
     auto* i = new Index;
     const Registry& r = registry();
     for (const auto& p : r.pictures) {
-      i->pictures[{p.name, p.index}] = &p;
+      i->defs[{p.name, p.index}] = &p;
       i->lists[p.name].push_back(&p);
     }
     for (auto& [name, items] : i->lists)
@@ -50,18 +54,49 @@ Index& index() {
   return *idx;
 }
 
-forms::Picture drawnPicture(const PictureDef* def) {
-  auto& drawn = index().drawn;
-  auto it = drawn.find(def);
-  if (it != drawn.end()) return it->second;
-  QImage img = def->draw ? def->draw() : QImage();
-  if (img.isNull()) {
-    img = QImage(def->size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+int scaleInEffect = 1;
+int drawnCount = 0;
+
+// Drawings that measure their canvas in device pixels, and so lose what lies along their right and
+// bottom edges when drawn finer: drawn at their own size, then enlarged.
+constexpr std::string_view OwnSizeOnly[] = {
+    "HockeyRXForm.ImgRnkZNZ",  // the penalty shot's frame and shade span img.width() x img.height()
+    "Form3.ImgSilver",         // worked out pixel by pixel at its own size
+    "Form3.PicSilver",
+};
+
+bool drawsFiner(const PictureDef& def) {
+  return std::find(std::begin(OwnSizeOnly), std::end(OwnSizeOnly), def.name) == std::end(OwnSizeOnly);
+}
+
+// The definition's drawing at `scale` device pixels to each picture pixel, exactly size x scale. A
+// drawing that comes out at another size (its own size, for those that cannot draw finer) is resized
+// smoothly, so that the picture never changes size or place from one screen to another.
+QImage drawAt(const PictureDef& def, int scale) {
+  ++drawnCount;
+  QImage img;
+  {
+    CanvasScale at(drawsFiner(def) ? scale : 1);
+    if (def.draw) img = def.draw();
   }
+  const QSize want = def.size * scale;
+  if (img.isNull() || want.isEmpty()) {
+    img = QImage(want, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+  }
+  if (img.size() != want) img = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return img;
+}
+
+forms::Picture pictureOf(const PictureDef* def) {
+  auto& pictures = index().pictures;
+  auto it = pictures.find(def);
+  if (it != pictures.end()) return it->second;
   std::string name = def->name + (def->index >= 0 ? "(" + std::to_string(def->index) + ")" : "");
-  forms::Picture p = toPicture(img, name);
-  drawn.emplace(def, p);
+  auto p = std::make_shared<forms::PictureData>(def->size.width(), def->size.height(), std::move(name),
+                                                [def](int scale) { return toBitmap(drawAt(*def, scale)); });
+  pictures.emplace(def, p);
   return p;
 }
 
@@ -84,25 +119,33 @@ const Registry& registry() {
   return *r;
 }
 
-forms::Picture toPicture(const QImage& image, const std::string& name) {
+CanvasScale::CanvasScale(int scale) : previous_(scaleInEffect) { scaleInEffect = std::clamp(scale, 1, 4); }
+CanvasScale::~CanvasScale() { scaleInEffect = previous_; }
+
+int kit::canvasScale() { return scaleInEffect; }
+
+forms::Bitmap toBitmap(const QImage& image) {
   QImage img = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  auto data = std::make_shared<forms::PictureData>();
-  data->width = img.width();
-  data->height = img.height();
-  data->name = name;
-  data->pixels.resize(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()));
+  forms::Bitmap b{img.width(), img.height(), {}};
+  b.pixels.resize(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()));
   for (int y = 0; y < img.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-    std::copy(row, row + img.width(), data->pixels.begin() + static_cast<long>(y) * img.width());
+    std::copy(row, row + img.width(), b.pixels.begin() + static_cast<long>(y) * img.width());
   }
-  return data;
+  return b;
 }
+
+forms::Picture toPicture(const QImage& image, const std::string& name) {
+  return std::make_shared<forms::PictureData>(toBitmap(image), name);
+}
+
+int picturesDrawn() { return drawnCount; }
 
 forms::Picture picture(std::string_view name, int idx) {
   auto& i = index();
-  auto it = i.pictures.find({std::string(name), idx});
-  if (it == i.pictures.end()) return nullptr;
-  return drawnPicture(it->second);
+  auto it = i.defs.find({std::string(name), idx});
+  if (it == i.defs.end()) return nullptr;
+  return pictureOf(it->second);
 }
 
 std::vector<ListItem> imageList(std::string_view name) {
@@ -110,7 +153,7 @@ std::vector<ListItem> imageList(std::string_view name) {
   auto& i = index();
   auto it = i.lists.find(std::string(name));
   if (it == i.lists.end()) return out;
-  for (const PictureDef* def : it->second) out.push_back({drawnPicture(def), def->key, def->tag});
+  for (const PictureDef* def : it->second) out.push_back({pictureOf(def), def->key, def->tag});
   return out;
 }
 

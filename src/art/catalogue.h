@@ -13,8 +13,13 @@ namespace art {
 using Bytes = std::vector<std::uint8_t>;
 
 // A picture by the form and control that carry it ("FrmPeriod.ImgHRA") and its index in a control
-// array or image list (-1 when it is not one). An unknown name gives no picture.
+// array or image list (-1 when it is not one). An unknown name gives no picture. The same name and index
+// always give the same handle.
 forms::Picture picture(std::string_view name, int index = -1);
+
+// How many drawings the catalogue has made so far, at any scale: pictures are drawn when first painted or
+// read, not when they are handed out.
+int picturesDrawn();
 
 // The items of an image list ("FrmPeriod.CardDeck"), in order, with their keys and tags.
 struct ListItem {

@@ -31,9 +31,17 @@ inline const QColor StoppageColor{110, 110, 124};
 inline const QColor PenaltyColor{236, 150, 30};
 inline const QColor PeriodColor{120, 60, 170};
 
-// A transparent canvas of the given size, ready for antialiased painting.
+// How many device pixels the catalogue wants for each pixel of the picture it is drawing (2 on a screen of
+// twice the density); 1 outside the catalogue.
+int canvasScale();
+
+// A transparent canvas of the given size, ready for antialiased painting. It holds canvasScale() device
+// pixels to each of its pixels and says so, so that a QPainter on it draws in picture pixels, sharp at any
+// density.
 inline QImage canvas(QSize size) {
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  const int scale = canvasScale();
+  QImage img(size * scale, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(scale);
   img.fill(Qt::transparent);
   return img;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How the catalogue is filled: each family of pictures, sounds and tunes has its own file that adds its
-// definitions; nothing is drawn or synthesised until it is first asked for.
+// definitions; a picture is drawn when it is first painted or read, a sound or tune made when it is
+// first asked for.
 #include <QImage>
 #include <QSize>
 
@@ -18,7 +19,7 @@ struct PictureDef {
   std::string key;   // image list key
   std::string tag;   // image list tag
   QSize size;        // pixels
-  std::function<QImage()> draw;  // the picture at exactly `size`
+  std::function<QImage()> draw;  // the picture at exactly `size`, on a kit::canvas when it can be drawn finer
 };
 
 struct SoundDef {
@@ -52,7 +53,23 @@ void addTunes(Registry& r);
 // The whole registry, built once.
 const Registry& registry();
 
-// A QImage as a picture of the forms layer (copied once).
+// While it lives, pictures are drawn at `scale` (1..4) device pixels to each picture pixel: the canvases
+// made meanwhile (kit::canvas) are that much finer. The catalogue sets it around each drawing.
+class CanvasScale {
+ public:
+  explicit CanvasScale(int scale);
+  ~CanvasScale();
+  CanvasScale(const CanvasScale&) = delete;
+  CanvasScale& operator=(const CanvasScale&) = delete;
+
+ private:
+  int previous_;
+};
+
+// A QImage's device pixels for the forms layer (copied once).
+forms::Bitmap toBitmap(const QImage& image);
+
+// A QImage as a picture of the forms layer, with its pixels already there.
 forms::Picture toPicture(const QImage& image, const std::string& name);
 
 }  // namespace art

@@ -1,18 +1,48 @@
 #pragma once
-// Pictures are immutable pixel buffers shared by handle. Two controls "show the same picture" when they
-// hold the same handle; an empty handle is "no picture".
+// Pictures are shared by handle. Two controls "show the same picture" when they hold the same handle; an
+// empty handle is "no picture". A picture knows its size from the start and draws its pixels the first
+// time they are painted or read, so that loading a form that names hundreds of pictures draws none.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace forms {
 
-struct PictureData {
-  int width = 0;   // pixels
+// Pixels as a painter takes them: premultiplied 0xAARRGGBB, row by row.
+struct Bitmap {
+  int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // premultiplied 0xAARRGGBB, row by row
-  std::string name;                   // where the picture came from, for reviews and traces
+  std::vector<std::uint32_t> pixels;
+};
+
+// Draws a picture with `scale` device pixels to each of its own pixels, each way: 1 for its own size, 2 for
+// a screen of twice the density. A producer that cannot draw finer gives its own size; the painter then
+// enlarges it.
+using PictureProducer = std::function<Bitmap(int scale)>;
+
+// Not thread-safe: pictures are drawn on the thread that paints.
+class PictureData {
+ public:
+  PictureData(int width, int height, std::string name, PictureProducer produce);
+  // A picture whose pixels are already there, at its own size.
+  explicit PictureData(Bitmap pixels, std::string name = {});
+
+  const int width;  // pixels
+  const int height;
+  const std::string name;  // where the picture came from, for reviews and traces
+
+  // The pixels at the picture's own size, width x height, drawn on the first call.
+  const std::vector<std::uint32_t>& pixels() const { return at(1).pixels; }
+  // The pixels at a scale (1..4), drawn on the first call at that scale.
+  const Bitmap& at(int scale) const;
+  bool drawnAt(int scale) const { return drawn_.count(scale) != 0; }
+
+ private:
+  PictureProducer produce_;
+  mutable std::map<int, Bitmap> drawn_;  // by scale; nodes stay put, so painters may keep pointers in
 };
 
 using Picture = std::shared_ptr<const PictureData>;

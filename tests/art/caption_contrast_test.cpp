@@ -62,7 +62,7 @@ std::vector<std::uint32_t> pixelsIn(const forms::Picture& pic, const QRectF& fra
   const int y0 = static_cast<int>(fraction.top() * pic->height), y1 = static_cast<int>(fraction.bottom() * pic->height);
   std::vector<std::uint32_t> out;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) out.push_back(pic->pixels[static_cast<size_t>(y * pic->width + x)]);
+    for (int x = x0; x < x1; ++x) out.push_back(pic->pixels()[static_cast<size_t>(y * pic->width + x)]);
   return out;
 }
 
@@ -87,7 +87,7 @@ TEST_F(CaptionContrast, TrophiesStandSolidBehindTheNames) {
     ASSERT_TRUE(pic) << name;
     std::vector<std::uint32_t> solid;
     int drawn = 0;
-    for (std::uint32_t px : pic->pixels) {
+    for (std::uint32_t px : pic->pixels()) {
       drawn += (px >> 24) != 0;
       if ((px >> 24) == 255) solid.push_back(px);
     }

@@ -82,7 +82,9 @@ TEST_F(Catalogue, EveryPictureDrawsAtExactlyItsDeclaredSize) {
   for (const auto& def : art::registry().pictures) {
     ASSERT_TRUE(def.draw) << label(def) << " has no drawing";
     EXPECT_FALSE(def.size.isEmpty()) << label(def);
-    // The catalogue keeps the drawing as it comes, so the picture's size is the drawing's.
+    // A picture tells its size before it is drawn, so the drawing must come out at that size (in picture
+    // pixels: a drawing kept from a finer screen holds more device pixels).
+    EXPECT_EQ(def.draw().deviceIndependentSize().toSize(), def.size) << label(def);
     forms::Picture pic = art::picture(def.name, def.index);
     ASSERT_TRUE(pic) << label(def);
     EXPECT_EQ(pic->width, def.size.width()) << label(def);

@@ -23,7 +23,7 @@ struct SheetItem {
 inline QImage pictureImage(const forms::Picture& pic) {
   QImage img(pic->width, pic->height, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < pic->height; ++y)
-    std::copy_n(pic->pixels.begin() + static_cast<long>(y) * pic->width, pic->width,
+    std::copy_n(pic->pixels().begin() + static_cast<long>(y) * pic->width, pic->width,
                 reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
   return img;
 }

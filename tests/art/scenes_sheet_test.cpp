@@ -25,7 +25,7 @@ namespace geo = art::rink;
 
 QImage image(const forms::Picture& p) {
   if (!p) return {};
-  QImage view(reinterpret_cast<const uchar*>(p->pixels.data()), p->width, p->height, p->width * 4,
+  QImage view(reinterpret_cast<const uchar*>(p->pixels().data()), p->width, p->height, p->width * 4,
               QImage::Format_ARGB32_Premultiplied);
   return view.copy();
 }

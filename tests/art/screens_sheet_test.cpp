@@ -185,7 +185,7 @@ TEST_F(ScreensArt, PicturesOverAColourKeepRealTransparency) {
     for (int i : indexes(e)) {
       forms::Picture p = art::picture(e.name, i);
       ASSERT_TRUE(p) << label(e.name, i);
-      QImage img(reinterpret_cast<const uchar*>(p->pixels.data()), p->width, p->height,
+      QImage img(reinterpret_cast<const uchar*>(p->pixels().data()), p->width, p->height,
                  QImage::Format_ARGB32_Premultiplied);
       auto [clear, drawn] = alphaSpread(img);
       EXPECT_GT(clear, p->width * p->height / 10) << label(e.name, i) << " hides the colour behind it";
@@ -261,7 +261,7 @@ TEST_F(ScreensArt, ContactSheets) {
 QImage imageOf(const std::string& name, int index = -1) {
   forms::Picture p = art::picture(name, index);
   if (!p) return {};
-  return QImage(reinterpret_cast<const uchar*>(p->pixels.data()), p->width, p->height,
+  return QImage(reinterpret_cast<const uchar*>(p->pixels().data()), p->width, p->height,
                 QImage::Format_ARGB32_Premultiplied)
       .copy();
 }
@@ -436,7 +436,7 @@ TEST_F(ScreensArt, BackdropPreviewSheet) {
   for (int i = 1; i <= 11; ++i) {
     forms::Picture t = art::picture("Form3.ImgChxBack", i);
     ASSERT_TRUE(t);
-    QImage tile(reinterpret_cast<const uchar*>(t->pixels.data()), t->width, t->height,
+    QImage tile(reinterpret_cast<const uchar*>(t->pixels().data()), t->width, t->height,
                 QImage::Format_ARGB32_Premultiplied);
     QRect cell(((i - 1) % 6) * 245 + 10, ((i - 1) / 6) * 250 + 10, 235, 235);
     p.fillRect(cell, grounds[i - 1]);
@@ -447,11 +447,11 @@ TEST_F(ScreensArt, BackdropPreviewSheet) {
   }
   forms::Picture frame = art::picture("Form3.imgBack");
   ASSERT_TRUE(frame);
-  QImage frameImg(reinterpret_cast<const uchar*>(frame->pixels.data()), 200, 200, QImage::Format_ARGB32_Premultiplied);
+  QImage frameImg(reinterpret_cast<const uchar*>(frame->pixels().data()), 200, 200, QImage::Format_ARGB32_Premultiplied);
   for (int n = 1; n <= 20; ++n) {
     forms::Picture pic = art::picture("FormPix.Imgprogress", n);
     ASSERT_TRUE(pic);
-    QImage img(reinterpret_cast<const uchar*>(pic->pixels.data()), 200, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage img(reinterpret_cast<const uchar*>(pic->pixels().data()), 200, 200, QImage::Format_ARGB32_Premultiplied);
     QPoint at(((n - 1) % 7) * 210 + 10, 520 + ((n - 1) / 7) * 210);
     p.drawImage(at, frameImg);
     p.fillRect(QRect(at, QSize(20 + 9 * n, 200)), bars[n % 9]);

@@ -8,6 +8,7 @@
 #include "shared/picture_library.h"
 #include "rink/rink_fixture.h"
 #include "support/forwarding_turn_flow.h"
+#include "support/render.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST_F(FirstExercise, RinkAfterTheDealPicture) {
   Deal();
   h.advance(3000);
   h.renderPng(*rink, "rink_after_first_deal");
+  review::snapshot(*rink, "rink_after_first_deal", 2.0);  // as a screen of twice the density shows it
 }
 
 TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {

@@ -77,7 +77,7 @@ void expectLegible(const forms::Label& label, const forms::Image& plate, const s
       const int px = static_cast<int>((x + 0.5 - place.x) * pic->width / place.width);
       const int py = static_cast<int>((y + 0.5 - place.y) * pic->height / place.height);
       if (px >= 0 && py >= 0 && px < pic->width && py < pic->height)
-        under.push_back(pic->pixels[static_cast<size_t>(py * pic->width + px)]);
+        under.push_back(pic->pixels()[static_cast<size_t>(py * pic->width + px)]);
     }
   ASSERT_FALSE(under.empty()) << what << ": the caption lies off its picture";
   contrast::Reading r = contrast::read(ink, under);

@@ -17,12 +17,10 @@ using namespace forms;
 constexpr double px(double v) { return v * TwipsPerPixel; }
 
 Picture makePicture(int w, int h, const std::function<std::uint32_t(int, int)>& at) {
-  auto p = std::make_shared<PictureData>();
-  p->width = w;
-  p->height = h;
+  Bitmap b{w, h, {}};
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p->pixels.push_back(at(x, y));
-  return p;
+    for (int x = 0; x < w; ++x) b.pixels.push_back(at(x, y));
+  return std::make_shared<PictureData>(std::move(b));
 }
 
 constexpr Color Turf = rgb(0, 80, 0);
@@ -210,6 +208,59 @@ class Specimen : public FormOf<Specimen> {
   StatusBar SbrInfo{this, "SbrInfo", 2};
 };
 
+// Pictures that draw at whatever scale they are asked for, noting the scales: a chequer of single device
+// pixels (which no enlargement of a coarser drawing could show) and a picture red on its left half and
+// green on its right.
+std::vector<int>& scalesAsked() {
+  static std::vector<int> asked;
+  return asked;
+}
+
+Picture finePicture(int w, int h, std::function<std::uint32_t(int x, int y, int scale)> at) {
+  return std::make_shared<PictureData>(w, h, "fine", [w, h, at](int scale) {
+    scalesAsked().push_back(scale);
+    Bitmap b{w * scale, h * scale, {}};
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) b.pixels.push_back(at(x, y, scale));
+    return b;
+  });
+}
+
+class Fine : public FormOf<Fine> {
+ public:
+  Fine() : FormOf("Fine") {
+    move(0, 0, px(120), px(60));
+    setBackColor(Turf);
+    ImgChequer.move(px(10), px(10));
+    ImgChequer.setPicture(finePicture(20, 20, [](int x, int y, int) { return (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; }));
+    PicPart.move(px(40), px(10), px(60), px(40));
+    PicPart.setScaleMode(ScaleMode::Pixels);
+    PicPart.paintPicture(finePicture(30, 10, [](int x, int, int scale) { return x < 15 * scale ? 0xFFFF0000u : 0xFF00FF00u; }),
+                         0, 0, 30, 30, 15, 0, 15, 10);
+  }
+  Image ImgChequer{this, "ImgChequer"};
+  PictureBox PicPart{this, "PicPart"};
+};
+
+// A shape and a shrunk picture that change between frames: what the painter keeps from one frame must
+// not show in the next.
+class Changing : public FormOf<Changing> {
+ public:
+  Changing() : FormOf("Changing") {
+    move(0, 0, px(160), px(50));
+    setBackColor(Turf);
+    ShpSpot.move(px(10), px(10), px(40), px(30));
+    ShpSpot.setShape(ShapeKind::Oval);
+    ShpSpot.setFillStyle(FillStyle::Solid);
+    ShpSpot.setFillColor(colors::Red);
+    ImgSmall.move(px(120), px(10), px(20), px(15));
+    ImgSmall.setStretch(true);
+    ImgSmall.setPicture(solidPicture(40, 30, 0xFFFFFF00u));
+  }
+  Shape ShpSpot{this, "ShpSpot"};
+  Image ImgSmall{this, "ImgSmall"};
+};
+
 struct Probe {
   const char* what;
   int x, y;
@@ -254,7 +305,7 @@ TEST_F(RenderTest, SpecimenPixelsAtEveryRatio) {
   Specimen& f = Specimen::get();
   f.show();
   for (double ratio : {1.0, 2.0}) {
-    PictureData shot = review::snapshot(f, "specimen", ratio);
+    Bitmap shot = review::snapshot(f, "specimen", ratio);
     ASSERT_EQ(shot.width, static_cast<int>(800 * ratio));
     for (const Probe& p : probes) {
       int x = static_cast<int>(p.x * ratio), y = static_cast<int>(p.y * ratio);
@@ -264,10 +315,45 @@ TEST_F(RenderTest, SpecimenPixelsAtEveryRatio) {
   }
 }
 
+TEST_F(RenderTest, PicturesAreDrawnAsFineAsTheScreen) {
+  Fine& f = Fine::get();
+  f.show();
+  for (int ratio : {1, 2}) {
+    scalesAsked().clear();
+    Bitmap shot = review::snapshot(f, "fine", ratio);
+    EXPECT_EQ(scalesAsked(), (std::vector<int>{ratio, ratio})) << "each picture drawn once, at the ratio " << ratio;
+    // Device pixels side by side at the chequer's corner, ten picture pixels from the form's corner.
+    EXPECT_EQ(review::colorAt(shot, 10 * ratio, 10 * ratio), colors::Black) << ratio;
+    EXPECT_EQ(review::colorAt(shot, 10 * ratio + 1, 10 * ratio), colors::White) << ratio;
+    EXPECT_EQ(review::colorAt(shot, 10 * ratio + 1, 10 * ratio + 1), colors::Black) << ratio;
+    // Part of a picture is taken in the picture's own pixels, however fine it was drawn.
+    EXPECT_EQ(review::colorAt(shot, 45 * ratio, 15 * ratio), colors::Green) << ratio;
+    EXPECT_EQ(review::colorAt(shot, 68 * ratio, 38 * ratio), colors::Green) << ratio;
+  }
+}
+
+TEST_F(RenderTest, WhatChangesBetweenFramesShowsInTheNext) {
+  for (int ratio : {1, 2}) {
+    Changing& f = Changing::get();
+    f.show();
+    Bitmap before = review::snapshot(f, "changing", ratio);
+    EXPECT_EQ(review::colorAt(before, 30 * ratio, 25 * ratio), colors::Red) << ratio;
+    EXPECT_EQ(review::colorAt(before, 130 * ratio, 17 * ratio), colors::Yellow) << ratio;
+    f.ShpSpot.setFillColor(colors::Blue);
+    f.ShpSpot.move(px(60) + 7, px(10));  // half a pixel further
+    f.ImgSmall.setPicture(solidPicture(40, 30, 0xFF00FFFFu));
+    Bitmap after = review::snapshot(f, "changing-after", ratio);
+    EXPECT_EQ(review::colorAt(after, 30 * ratio, 25 * ratio), Turf) << ratio;
+    EXPECT_EQ(review::colorAt(after, 80 * ratio, 25 * ratio), colors::Blue) << ratio;
+    EXPECT_EQ(review::colorAt(after, 130 * ratio, 17 * ratio), colors::Cyan) << ratio;
+    f.unload();
+  }
+}
+
 TEST_F(RenderTest, TextShowsOnOpaqueAndDisabledLabels) {
   Specimen& f = Specimen::get();
   f.show();
-  PictureData shot = review::snapshot(f, "specimen-text");
+  Bitmap shot = review::snapshot(f, "specimen-text");
   // Antialiased text is counted by its darkest pixels, near the ink's colour.
   auto inkIn = [&shot](int x0, int y0, int x1, int y1, Color ink) {
     int n = 0;
@@ -295,12 +381,12 @@ TEST_F(RenderTest, HiddenAndUnloadedFormsStayOffTheScreen) {
   Specimen& f = Specimen::get();
   f.show();
   f.LblBack.setVisible(false);
-  PictureData form = review::snapshot(f, "specimen-hidden-label");
+  Bitmap form = review::snapshot(f, "specimen-hidden-label");
   EXPECT_EQ(review::colorAt(form, 70, 45), Turf);
-  PictureData shown = platform::qt::renderScreen();
+  Bitmap shown = platform::qt::renderScreen();
   EXPECT_EQ(review::colorAt(shown, 795, 150), Turf);
   f.hide();
-  PictureData hidden = platform::qt::renderScreen();
+  Bitmap hidden = platform::qt::renderScreen();
   EXPECT_EQ(review::colorAt(hidden, 795, 150), colors::Black);
 }
 

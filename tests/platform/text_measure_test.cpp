@@ -32,7 +32,7 @@ struct Ink {
   int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
   bool any() const { return right >= 0; }
 };
-Ink inkOf(const PictureData& shot) {
+Ink inkOf(const Bitmap& shot) {
   Ink ink;
   for (int y = 0; y < shot.height; ++y)
     for (int x = 0; x < shot.width; ++x) {
@@ -74,7 +74,7 @@ TEST(TextMeasure, AutoSizedLabelFitsItsCaptionExactly) {
     f.Line.setAutoSize(true);
     for (double ratio : {1.0, 2.0}) {
       RectF r = f.Line.rectInForm();
-      PictureData shot = review::snapshot(f, "autosize", ratio);
+      Bitmap shot = review::snapshot(f, "autosize", ratio);
       Ink ink = inkOf(shot);
       ASSERT_TRUE(ink.any()) << c.caption;
       const double right = (r.x + r.width - c.border * 2) * ratio;

@@ -20,8 +20,8 @@ void useRealText() {
   forms::runtime().setTextMeasurer(platform::qt::makeTextMeasurer());
 }
 
-forms::PictureData snapshot(const forms::Form& form, const std::string& name, double devicePixelRatio) {
-  forms::PictureData picture = platform::qt::renderForm(form, devicePixelRatio);
+forms::Bitmap snapshot(const forms::Form& form, const std::string& name, double devicePixelRatio) {
+  forms::Bitmap picture = platform::qt::renderForm(form, devicePixelRatio);
   std::string file = name;
   if (devicePixelRatio != 1.0) {
     file += '@';
@@ -33,18 +33,18 @@ forms::PictureData snapshot(const forms::Form& form, const std::string& name, do
 }
 
 namespace {
-std::uint32_t pixel(const forms::PictureData& p, int x, int y) {
+std::uint32_t pixel(const forms::Bitmap& p, int x, int y) {
   if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
   return p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
 }
 }  // namespace
 
-forms::Color colorAt(const forms::PictureData& picture, int x, int y) {
+forms::Color colorAt(const forms::Bitmap& picture, int x, int y) {
   std::uint32_t argb = pixel(picture, x, y);
   return forms::rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
                     static_cast<int>(argb & 0xFF));
 }
 
-int alphaAt(const forms::PictureData& picture, int x, int y) { return static_cast<int>(pixel(picture, x, y) >> 24); }
+int alphaAt(const forms::Bitmap& picture, int x, int y) { return static_cast<int>(pixel(picture, x, y) >> 24); }
 
 }  // namespace review

@@ -17,10 +17,10 @@ void useRealText();
 
 // Renders the form, writes it to <name>.png (<name>@2x.png at twice the ratio) in the output folder, and
 // returns its pixels.
-forms::PictureData snapshot(const forms::Form& form, const std::string& name, double devicePixelRatio = 1.0);
+forms::Bitmap snapshot(const forms::Form& form, const std::string& name, double devicePixelRatio = 1.0);
 
 // A pixel as a model colour (0x00BBGGRR, alpha dropped) and its alpha.
-forms::Color colorAt(const forms::PictureData& picture, int x, int y);
-int alphaAt(const forms::PictureData& picture, int x, int y);
+forms::Color colorAt(const forms::Bitmap& picture, int x, int y);
+int alphaAt(const forms::Bitmap& picture, int x, int y);
 
 }  // namespace review

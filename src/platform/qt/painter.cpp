@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "forms/runtime.h"
 #include "platform/qt/control_geometry.h"
@@ -44,6 +45,67 @@ void paintRaisedBorder(QPainter& p, const QRectF& r) {
 
 namespace {
 
+// Images made once for painting and copied on every frame after. Forgotten all at once past a number of
+// images or of bytes, as when a long zoom makes a new size on every frame.
+template <class Key, class Hash>
+class PaintCache {
+ public:
+  const QImage* find(const Key& key) const {
+    auto it = images_.find(key);
+    return it == images_.end() ? nullptr : &it->second;
+  }
+  const QImage& add(const Key& key, QImage image) {
+    if (images_.size() >= MaxImages || bytes_ + image.sizeInBytes() > MaxBytes) {
+      images_.clear();
+      bytes_ = 0;
+    }
+    bytes_ += image.sizeInBytes();
+    return images_.insert_or_assign(key, std::move(image)).first->second;
+  }
+
+ private:
+  static constexpr size_t MaxImages = 512;
+  static constexpr qsizetype MaxBytes = 64 << 20;
+  std::unordered_map<Key, QImage, Hash> images_;
+  qsizetype bytes_ = 0;
+};
+
+// Pictures drawn smaller than they are, resampled once to the device pixels they cover: a board shows the
+// same cards at the same sizes frame after frame, and filtering them on every frame would cost more than
+// the rest of the frame (at twice the density most of all).
+struct ShrunkKey {
+  qint64 image;
+  QRect src;
+  QSize size;
+  bool operator==(const ShrunkKey&) const = default;
+};
+
+struct ShrunkKeyHash {
+  size_t operator()(const ShrunkKey& k) const {
+    return qHashMulti(0, k.image, k.src.x(), k.src.y(), k.src.width(), k.src.height(), k.size.width(), k.size.height());
+  }
+};
+
+// The part `pixels` of the image resampled to the device pixels `dest` covers; a null image when the
+// painter turns or mirrors, or the part does not fall on whole pixels, and the picture must be filtered
+// as it is drawn.
+QImage shrunkPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& pixels) {
+  const QTransform t = p.combinedTransform();
+  if (t.type() > QTransform::TxScale) return {};
+  const QRect src = pixels.toRect();
+  if (QRectF(src) != pixels || !image.rect().contains(src)) return {};
+  // The combined transform takes in the device's pixel ratio.
+  const QSize size(qRound(dest.width() * t.m11()), qRound(dest.height() * t.m22()));
+  if (size.width() <= 0 || size.height() <= 0) return {};
+  static PaintCache<ShrunkKey, ShrunkKeyHash> cache;
+  const ShrunkKey key{image.cacheKey(), src, size};
+  if (const QImage* small = cache.find(key)) return *small;
+  QImage part = src == image.rect() ? image : image.copy(src);
+  QImage small = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  small.setDevicePixelRatio(t.m11());
+  return cache.add(key, std::move(small));
+}
+
 // A run of controls shares one clip: the client area of their container, cut by every container above.
 struct Walk {
   PaintContext& c;
@@ -82,24 +144,16 @@ void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   drawCaption(p, text, captionFlags(l.alignment(), wrap), captionText(l.caption()), toQColor(l.foreColor()), l.usable());
 }
 
-// A picture drawn bigger keeps its pixels sharp, as the classic toolkit's stretching did; drawn smaller it
-// is filtered, so that fine lines do not break up.
-void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
-  const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
-  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p.drawImage(dest, image, src);
-  if (shrunk) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
 void paintImage(Walk& w, const Image& img, const QRectF& r) {
   QPainter& p = w.c.p;
   QRectF inner = r;
   if (img.borderStyle() != 0) inner = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
-  QImage picture = imageOf(img.picture());
+  QImage picture = imageOf(img.picture(), w.c.pictureScale);
   if (!picture.isNull() && !inner.isEmpty()) {
+    const QSizeF size = pictureSize(picture);
     if (img.stretch()) {
-      drawPicture(p, picture, inner, picture.rect());
-    } else if (picture.width() <= inner.width() && picture.height() <= inner.height()) {
+      drawPicture(p, picture, inner, QRectF(QPointF(0, 0), size));
+    } else if (size.width() <= inner.width() && size.height() <= inner.height()) {
       p.drawImage(inner.topLeft(), picture);
     } else {
       setClip(p, inner.intersected(w.clip));
@@ -140,8 +194,7 @@ Qt::BrushStyle brushStyleOf(FillStyle s) {
   return Qt::NoBrush;
 }
 
-void paintShape(Walk& w, const Shape& s, const QRectF& r) {
-  QPainter& p = w.c.p;
+void drawShape(QPainter& p, const Shape& s, const QRectF& r) {
   QRectF g = r;
   const ShapeKind kind = s.shape();
   if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
@@ -180,6 +233,65 @@ void paintShape(Walk& w, const Shape& s, const QRectF& r) {
     p.strokePath(outline, stroke);
   }
   p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Shapes drawn once for each look, size and place within a device pixel, then copied: at twice the density
+// a stroked oval costs Qt tens of microseconds, its copy one. Hatched fills line up with the form's corner,
+// not the shape's, and are drawn in place.
+struct ShapeKey {
+  ShapeKind kind;
+  bool opaque;
+  Color back;
+  FillStyle fill;
+  Color fillColor;
+  LineStyle border;
+  int borderWidth;
+  Color borderColor;
+  int scale64;               // device pixels per logical pixel, in 64ths
+  int width64, height64;     // the shape's size in device pixels, in 64ths
+  int offsetX64, offsetY64;  // where it starts within its first device pixel, in 64ths
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeKeyHash {
+  size_t operator()(const ShapeKey& k) const {
+    return qHashMulti(0, static_cast<int>(k.kind), k.opaque, k.back, static_cast<int>(k.fill), k.fillColor,
+                      static_cast<int>(k.border), k.borderWidth, k.borderColor, k.scale64, k.width64, k.height64,
+                      k.offsetX64, k.offsetY64);
+  }
+};
+
+void paintShape(Walk& w, const Shape& s, const QRectF& r) {
+  QPainter& p = w.c.p;
+  const QTransform t = p.combinedTransform();
+  const bool hatched = s.fillStyle() != FillStyle::Solid && s.fillStyle() != FillStyle::Transparent;
+  if (hatched || t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) {
+    drawShape(p, s, r);
+    return;
+  }
+  const double scale = t.m11();
+  const QRectF device = t.mapRect(r);
+  const QPointF corner(std::floor(device.x()), std::floor(device.y()));
+  auto in64 = [](double v) { return static_cast<int>(std::lround(v * 64)); };
+  const ShapeKey key{s.shape(),       s.opaque(),      s.backColor(),          s.fillStyle(),
+                     s.fillColor(),   s.borderStyle(), s.borderWidth(),        s.borderColor(),
+                     in64(scale),     in64(device.width()), in64(device.height()), in64(device.x() - corner.x()),
+                     in64(device.y() - corner.y())};
+  static PaintCache<ShapeKey, ShapeKeyHash> cache;
+  const QImage* look = cache.find(key);
+  if (!look) {
+    const QPointF offset(key.offsetX64 / 64.0, key.offsetY64 / 64.0);
+    const QSizeF size(key.width64 / 64.0, key.height64 / 64.0);
+    QImage image(static_cast<int>(std::ceil(offset.x() + size.width())),
+                 static_cast<int>(std::ceil(offset.y() + size.height())), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter q(&image);
+    drawShape(q, s, QRectF(offset / scale, size / scale));
+    q.end();
+    look = &cache.add(key, std::move(image));
+  }
+  p.drawImage(t.inverted().map(corner), *look);
 }
 
 QPointF linePoint(const Container& c, double x, double y) {
@@ -224,7 +336,7 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
   Walk inner{w.c, client.intersected(w.clip)};
   if (inner.clip.isEmpty()) return;
   setClip(p, inner.clip);
-  if (QImage picture = imageOf(box.picture()); !picture.isNull()) p.drawImage(client.topLeft(), picture);
+  if (QImage picture = imageOf(box.picture(), w.c.pictureScale); !picture.isNull()) p.drawImage(client.topLeft(), picture);
   const double sx = box.pixelsPerUnitX(), sy = box.pixelsPerUnitY();
   for (const DrawOp& op : box.drawing()) {
     QRectF dest(client.x() + (op.dest.x - box.scaleLeft()) * sx, client.y() + (op.dest.y - box.scaleTop()) * sy,
@@ -233,9 +345,9 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
       p.fillRect(dest, toQColor(*op.fill));
       continue;
     }
-    QImage picture = imageOf(op.picture);
+    QImage picture = imageOf(op.picture, w.c.pictureScale);
     if (picture.isNull()) continue;
-    QRectF src = op.src ? toQRectF(*op.src) : QRectF(0, 0, picture.width(), picture.height());
+    QRectF src = op.src ? toQRectF(*op.src) : QRectF(QPointF(0, 0), pictureSize(picture));
     drawPicture(p, picture, dest, src);
   }
   paintChildren(inner, box);
@@ -312,6 +424,11 @@ void paintChildren(Walk& w, const Container& container) {
 
 PaintContext contextFor(QPainter& p) {
   PaintContext c{p, p.device() ? static_cast<double>(p.device()->logicalDpiY()) : ModelDpi};
+  const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  c.pictureScale = pictureScaleOf(ratio);
+  // At a fractional ratio every picture is resampled onto the device's pixels: filtered, so that rows
+  // and columns are not dropped unevenly.
+  if (std::abs(ratio - std::round(ratio)) > 0.01) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (hasRuntime()) {
     c.focused = runtime().focused();
     c.pressed = runtime().captured();
@@ -326,12 +443,31 @@ void paintFormWith(PaintContext& c, const Form& form) {
   if (clip.isEmpty()) return;
   setClip(p, clip);
   p.fillRect(r, toQColor(form.backColor()));
-  if (QImage picture = imageOf(form.picture()); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
+  if (QImage picture = imageOf(form.picture(), c.pictureScale); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
   Walk w{c, clip};
   paintChildren(w, form);
 }
 
 }  // namespace
+
+void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
+  // The source is in the picture's own pixels; the image may hold several device pixels to each.
+  const double r = image.devicePixelRatio();
+  const QRectF pixels(src.x() * r, src.y() * r, src.width() * r, src.height() * r);
+  const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
+  if (!shrunk) {
+    p.drawImage(dest, image, pixels);
+    return;
+  }
+  if (QImage small = shrunkPicture(p, image, dest, pixels); !small.isNull()) {
+    p.drawImage(dest.topLeft(), small);
+    return;
+  }
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (!smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(dest, image, pixels);
+  if (!smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
 
 void paintForm(QPainter& painter, const Form& form) {
   painter.save();

@@ -88,7 +88,7 @@ void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r
   c.p.setFont(c.font(b.font()));
   QString caption = captionText(b.caption());
   const bool enabled = b.usable();
-  QImage picture = b.graphical() ? imageOf(b.picture()) : QImage();
+  QImage picture = b.graphical() ? imageOf(b.picture(), c.pictureScale) : QImage();
   if (picture.isNull()) {
     drawText(c, content, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, caption, palette, enabled,
              QPalette::ButtonText);
@@ -97,7 +97,8 @@ void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r
   // The picture sits centred above the caption, or in the middle when there is no caption.
   double captionHeight = caption.isEmpty() ? 0 : modelMetrics(b.font()).height();
   QRectF space = content.adjusted(0, 0, 0, -captionHeight);
-  QPointF at(space.center().x() - picture.width() / 2.0, space.center().y() - picture.height() / 2.0);
+  const QSizeF size = pictureSize(picture);
+  QPointF at(space.center().x() - size.width() / 2.0, space.center().y() - size.height() / 2.0);
   c.p.save();
   c.p.setClipRect(content, Qt::IntersectClip);
   c.p.drawImage(QPointF(std::round(at.x()), std::round(at.y())), picture);

@@ -14,6 +14,7 @@ namespace platform::qt {
 struct PaintContext {
   QPainter& p;
   double deviceDpi;                           // fonts are scaled to it so that text keeps its pixel size
+  int pictureScale = 1;                       // pictures are asked for this fine (see pictureScaleOf)
   const forms::Control* focused = nullptr;    // shows a focus mark
   const forms::Control* pressed = nullptr;    // a button held down by the mouse
   QFont font(const forms::Font& f) const;
@@ -22,6 +23,14 @@ struct PaintContext {
 // The classic bevels: two pixels, sunken (fields and boxes) or raised.
 void paintSunkenBorder(QPainter& p, const QRectF& r);
 void paintRaisedBorder(QPainter& p, const QRectF& r);
+
+// A picture drawn into `dest` from `src` (in the picture's own pixels, whatever its scale). Drawn bigger it
+// keeps its pixels sharp, as the classic toolkit's stretching did; drawn smaller it is filtered, so that
+// fine lines do not break up.
+void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src);
+
+// The size of a picture's image in logical pixels: its own size, however fine it was drawn.
+inline QSizeF pictureSize(const QImage& image) { return image.deviceIndependentSize(); }
 
 // A palette for the style, with the control's own colours where it has them (disabled looks stay the style's).
 QPalette controlPalette(forms::Color back, forms::Color fore);

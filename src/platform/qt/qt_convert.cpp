@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -68,9 +70,10 @@ struct CachedImage {
   QImage image;
 };
 
-// Keyed by address; the weak owner tells a live picture from a new one that took a dead one's address.
-std::unordered_map<const forms::PictureData*, CachedImage>& imageCache() {
-  static std::unordered_map<const forms::PictureData*, CachedImage> cache;
+// Keyed by address and scale (pictures are aligned far beyond the four scales, which take the low bits);
+// the weak owner tells a live picture from a new one that took a dead one's address.
+std::unordered_map<std::uintptr_t, CachedImage>& imageCache() {
+  static std::unordered_map<std::uintptr_t, CachedImage> cache;
   return cache;
 }
 
@@ -84,22 +87,35 @@ void dropDeadImages() {
 
 }  // namespace
 
-QImage imageOf(const forms::Picture& picture) {
+int pictureScaleOf(double devicePixelRatio) {
+  return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, MaxPictureScale);
+}
+
+QImage imageOf(const forms::Picture& picture, int scale) {
   if (!picture || picture->width <= 0 || picture->height <= 0) return {};
-  const auto pixels = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height);
-  if (picture->pixels.size() < pixels) return {};
+  scale = std::clamp(scale, 1, MaxPictureScale);
+  const auto key = reinterpret_cast<std::uintptr_t>(picture.get()) | static_cast<std::uintptr_t>(scale - 1);
   auto& cache = imageCache();
-  auto it = cache.find(picture.get());
+  auto it = cache.find(key);
   if (it != cache.end() && !it->second.owner.expired()) return it->second.image;
+  const forms::Bitmap& bitmap = picture->at(scale);
+  const auto pixels = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
+  if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() < pixels) return {};
   static size_t sweepAt = 256;
   if (cache.size() >= sweepAt) {
     dropDeadImages();
     sweepAt = std::max<size_t>(256, cache.size() * 2);
   }
-  // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format.
-  QImage image(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width, picture->height,
-               static_cast<qsizetype>(picture->width) * 4, QImage::Format_ARGB32_Premultiplied);
-  cache[picture.get()] = CachedImage{picture, image};
+  // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format; a
+  // picture without a see-through pixel says so, and is copied rather than blended onto the screen.
+  const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](std::uint32_t px) { return px >> 24 == 0xFF; });
+  QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+               static_cast<qsizetype>(bitmap.width) * 4,
+               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  // A picture drawn finer says so, and paints at its own size in logical pixels.
+  if (bitmap.width == picture->width * scale && bitmap.height == picture->height * scale)
+    image.setDevicePixelRatio(scale);
+  cache[key] = CachedImage{picture, image};
   return image;
 }
 

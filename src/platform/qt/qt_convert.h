@@ -40,8 +40,16 @@ QFontMetricsF modelMetrics(const forms::Font& font);
 // Makes an offscreen image a device of the model's dpi, so that its fonts come out at the model's size.
 void setModelDpi(QImage& image);
 
-// The picture as an image over its own pixels (no copy), cached per picture while the picture lives.
-QImage imageOf(const forms::Picture& picture);
+// The picture as an image over its own pixels (no copy) at `scale` device pixels to each picture pixel,
+// drawn on first use and cached per picture and scale while the picture lives. Its device pixel ratio
+// says how fine it came (a picture that cannot be drawn finer comes at its own size), so it paints at
+// the picture's size in logical pixels; measure it with deviceIndependentSize().
+constexpr int MaxPictureScale = 4;
+QImage imageOf(const forms::Picture& picture, int scale = 1);
+
+// The scale at which a device of this pixel ratio asks for pictures: whole device pixels to each picture
+// pixel, rounded up, so that a picture is only ever made smaller on its way to the screen.
+int pictureScaleOf(double devicePixelRatio);
 
 // The style every control is drawn with, the same on every desktop so that the game looks the same
 // everywhere (and in reviews).

@@ -22,9 +22,9 @@ bool renderFormToPng(const forms::Form& form, const std::string& path, double de
 bool renderScreenToPng(const std::string& path, double devicePixelRatio = 1.0);
 
 // The same renderings as pixels (premultiplied 0xAARRGGBB; the size is in device pixels), for checks.
-forms::PictureData renderForm(const forms::Form& form, double devicePixelRatio = 1.0);
-forms::PictureData renderScreen(double devicePixelRatio = 1.0);
-bool savePng(const forms::PictureData& picture, const std::string& path);
+forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio = 1.0);
+forms::Bitmap renderScreen(double devicePixelRatio = 1.0);
+bool savePng(const forms::Bitmap& picture, const std::string& path);
 
 // Installs the real drivers of every port (sound, music, URL opener, beep, single instance, data folder,
 // HTTP) into the current runtime.

@@ -38,30 +38,25 @@ QImage renderScreenImage(double ratio) {
   return image;
 }
 
-forms::PictureData toPicture(const QImage& source, std::string name) {
+forms::Bitmap toBitmap(const QImage& source) {
   QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  forms::PictureData picture;
-  picture.width = image.width();
-  picture.height = image.height();
-  picture.name = std::move(name);
-  picture.pixels.resize(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+  forms::Bitmap bitmap{image.width(), image.height(), {}};
+  bitmap.pixels.resize(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
   for (int y = 0; y < image.height(); ++y)
-    std::memcpy(picture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width()), image.constScanLine(y),
+    std::memcpy(bitmap.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width()), image.constScanLine(y),
                 static_cast<size_t>(image.width()) * 4);
-  return picture;
+  return bitmap;
 }
 
 }  // namespace
 
-forms::PictureData renderForm(const forms::Form& form, double devicePixelRatio) {
-  return toPicture(renderFormImage(form, devicePixelRatio), form.name());
+forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio) {
+  return toBitmap(renderFormImage(form, devicePixelRatio));
 }
 
-forms::PictureData renderScreen(double devicePixelRatio) {
-  return toPicture(renderScreenImage(devicePixelRatio), "screen");
-}
+forms::Bitmap renderScreen(double devicePixelRatio) { return toBitmap(renderScreenImage(devicePixelRatio)); }
 
-bool savePng(const forms::PictureData& picture, const std::string& path) {
+bool savePng(const forms::Bitmap& picture, const std::string& path) {
   ensureGuiApplication();
   if (picture.width <= 0 || picture.height <= 0) return false;
   QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,

@@ -1,0 +1,79 @@
+// Pictures know their size from the start and draw their pixels on first use, once per scale.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "forms/forms.h"
+
+namespace {
+
+using namespace forms;
+
+class Gallery : public FormOf<Gallery> {
+ public:
+  Gallery() : FormOf("Gallery") { move(0, 0, 6000, 4500); }
+  Image ImgShown{this, "ImgShown"};
+};
+
+Bitmap filled(int w, int h, std::uint32_t argb) {
+  return Bitmap{w, h, std::vector<std::uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h), argb)};
+}
+
+TEST(LazyPictures, SizedWithoutDrawingAndDrawnOncePerScale) {
+  Runtime rt;
+  std::map<int, int> calls;
+  Picture p = std::make_shared<PictureData>(20, 10, "probe", [&calls](int scale) {
+    ++calls[scale];
+    return filled(20 * scale, 10 * scale, 0xFF102030u);
+  });
+  auto& g = Gallery::get();
+  g.ImgShown.setPicture(p);
+  EXPECT_EQ(g.ImgShown.width(), 300);  // the control took the picture's size...
+  EXPECT_TRUE(calls.empty());          // ...without drawing it
+  EXPECT_EQ(p->pixels().size(), 200u);
+  EXPECT_EQ(p->pixels().front(), 0xFF102030u);
+  EXPECT_EQ(p->at(2).width, 40);
+  EXPECT_EQ(p->at(2).height, 20);
+  p->pixels();
+  p->at(2);
+  EXPECT_EQ(calls, (std::map<int, int>{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(p->drawnAt(1));
+  EXPECT_FALSE(p->drawnAt(3));
+  EXPECT_EQ(g.ImgShown.picture(), p);
+}
+
+TEST(LazyPictures, WhatADrawingAtTwiceTheScaleGives) {
+  struct Case {
+    const char* what;
+    Bitmap drawn;
+    int width, height;  // of the pixels kept
+    std::uint32_t first;
+  };
+  const Case cases[] = {
+      {"the asked size is kept", filled(8, 6, 0xFF0000FFu), 8, 6, 0xFF0000FFu},
+      {"the picture's own size is kept, for the painter to enlarge", filled(4, 3, 0xFF00FF00u), 4, 3, 0xFF00FF00u},
+      {"another size shows nothing rather than misplaced pixels", filled(5, 3, 0xFFFF0000u), 8, 6, 0u},
+      {"a failed drawing shows nothing", Bitmap{}, 8, 6, 0u},
+      {"pixels short of the size show nothing", Bitmap{8, 6, {0xFFFFFFFFu}}, 8, 6, 0u},
+  };
+  for (const Case& c : cases) {
+    PictureData p(4, 3, "case", [&c](int) { return c.drawn; });
+    const Bitmap& b = p.at(2);
+    EXPECT_EQ(b.width, c.width) << c.what;
+    EXPECT_EQ(b.height, c.height) << c.what;
+    ASSERT_EQ(b.pixels.size(), static_cast<size_t>(c.width * c.height)) << c.what;
+    EXPECT_EQ(b.pixels.front(), c.first) << c.what;
+  }
+}
+
+TEST(LazyPictures, FixedPixelsServeEveryScaleAndSolidPicturesDrawAtAny) {
+  PictureData fixed(filled(3, 2, 0xFF445566u));
+  EXPECT_EQ(fixed.width, 3);
+  EXPECT_EQ(&fixed.at(2), &fixed.at(1));
+  Picture solid = solidPicture(3, 2, 0xFF778899u);
+  EXPECT_EQ(solid->at(2).pixels, std::vector<std::uint32_t>(24, 0xFF778899u));
+  EXPECT_EQ(solidPicture(0, 0, 0xFFFFFFFFu)->pixels().size(), 0u);
+}
+
+}  // namespace
