@@ -35,6 +35,11 @@ void ComputerStandin::CompDecide() {
   if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
   s.CompMayPlay = true;
   s.CompDeciding = true;
+  // Punished on its own turn, side 2 gets no options to choose from.
+  if (s.PenaltyState == PenaltyStateWord::comPunis) {
+    ServeOwnPenalty();
+    return;
+  }
   if (s.CompNeedsCards && s.CardsThisTurn == 0) {
     cards().DealCompCards();
     return;
@@ -59,6 +64,10 @@ void ComputerStandin::CompChooseCard() {
 void ComputerStandin::CompFollowUp() {
   auto& s = state;
   if (s.TurnSide != TurnCode::CompTurn) return;
+  if (s.PenaltyState == PenaltyStateWord::comPunis) {
+    ServeOwnPenalty();
+    return;
+  }
   chosen_ = 0;
   for (HandSlot slot = 9; slot <= 16 && chosen_ == 0; ++slot)
     if (s.HandCodes[slot] != PeriodCardCode && AmongOptions(s.HandCodes[slot], s.NextOptions)) chosen_ = slot;
@@ -104,6 +113,17 @@ void ComputerStandin::CompPlayCard() {
   s.CardsToRefill = s.CardsThisTurn;
   if (s.PuckSide == PuckSideWord::OutRink) rules().FollowOutRink();
   else rules().ResolvePlay();
+}
+
+// Side 2 finds itself punished on its own turn: the penalty's display comes back, and the turn hub then
+// serves the turn (the stage moves on, and after the pause the turn passes), so that the penalty runs to
+// its end.
+void ComputerStandin::ServeOwnPenalty() {
+  auto& s = state;
+  rules().ServePenalty();
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  turnFlow().DispatchTurn();
 }
 
 void ComputerStandin::EndComputerTurn() {

@@ -195,7 +195,8 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   EXPECT_TRUE(state.PuckInNZ);
   EXPECT_EQ(state.PlayCode, PlayCodeWord::NoPuckMove);
 
-  // A rule that reached the clock, or the penalty call, is not ticked twice.
+  // A rule that reached the clock is not ticked twice; the penalty call, whose announcement hands the turn
+  // on, is not ticked at all.
   calls.clear();
   zones.rule = [this] { turnFlow.TickClockPlay(); };
   rink.rules.ResolvePlay();
@@ -204,7 +205,8 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   state.TableKind = 31;
   zones.rule = [this] { rink.rules.CallPenalty(); };
   rink.rules.ResolvePlay();
-  EXPECT_EQ(calls, (Calls{"PlayNtrZoneB", "TickClockPlay"}));
+  EXPECT_EQ(calls, (Calls{"PlayNtrZoneB"}));
+  EXPECT_TRUE(rink.TimerPTY.enabled());
 
   // No situation at all: no handler, and still the clock.
   calls.clear();
