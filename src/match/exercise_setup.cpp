@@ -346,8 +346,10 @@ void ExerciseSetup::ResetExercise() {
   s.Side2CountTag.clear();
   s.Side1CountTag.clear();
   s.HandsLayout = HandsLayoutWord::none;
+  s.CompGiveTag.clear();
   s.SecondCardTag.clear();
   s.FirstCardDoneTag.clear();
+  s.SlideProgressTag.clear();
   s.MessageMark = MessageMarkWord::none;
   s.OptionsZone = OptionsZoneWord::none;
   s.DealLocked = false;
