@@ -32,7 +32,7 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
 inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   harness::StallRules rules;
   rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
-  rules.finished = [] { return game::g().PeriodOver; };
+  rules.finished = [&G = game::g()] { return G.PeriodOver; };
   rules.ambientTimers = {
       // Decorations: the ice shimmer, the message pulse, the callouts, the blinks, the rim and face-off
       // lights, the referee figure, the button glow, the music player's status.

@@ -80,20 +80,22 @@ class WholeExercise {
         if (p.mayAct()) return true;
       return false;
     };
+    // The conditions below are asked before every tick: the globals are looked up once.
+    const Globals& G = g();
     TurnCode lastTurn = TurnCode::na;
-    while (!g().PeriodOver) {
+    while (!G.PeriodOver) {
       if (rink_->state.TurnSide != lastTurn) {
         lastTurn = rink_->state.TurnSide;
         ++out.turns;
         if (!Accounted()) return std::nullopt;
       }
-      if (!h_.runUntil([&] { return g().PeriodOver || someoneMayAct() || rink_->state.TurnSide != lastTurn; },
+      if (!h_.runUntil([&] { return G.PeriodOver || someoneMayAct() || rink_->state.TurnSide != lastTurn; },
                        10 * 60 * 1000)) {
         ADD_FAILURE() << "nothing to do for ten minutes: " << Describe();
         return std::nullopt;
       }
       if (::testing::Test::HasFailure()) return std::nullopt;
-      if (g().PeriodOver || rink_->state.TurnSide != lastTurn) continue;
+      if (G.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
       for (auto& p : players)
         if (p.mayAct() && !p.act().empty()) ++out.actions;
       if (out.actions > 2000) {
@@ -197,7 +199,7 @@ class WholeExercise {
   std::unique_ptr<CardsOut> out_;
 };
 
-void PlayManySeeds(MatchModeWord mode) {
+void PlayManySeeds(MatchModeWord mode, const char* label) {
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0;
   std::int64_t longest = 0;
@@ -214,11 +216,11 @@ void PlayManySeeds(MatchModeWord mode) {
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, longest %.1f min of play, "
               "%.1f s\n",
-              std::string(word(mode)).c_str(), Seeds, turns, actions, played, burned, longest / 60000.0, seconds);
+              label, Seeds, turns, actions, played, burned, longest / 60000.0, seconds);
 }
 
-TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none); }
-TEST(WholeExercises, TwoPeopleAtOneScreen) { PlayManySeeds(MatchModeWord::HUMvsHUM); }
-TEST(WholeExercises, TheComputerOnTheTwoSidedBoard) { PlayManySeeds(MatchModeWord::COMvsCOM); }
+TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
+TEST(WholeExercises, TwoPeopleAtOneScreen) { PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM"); }
+TEST(WholeExercises, TheComputerOnTheTwoSidedBoard) { PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM"); }
 
 }  // namespace

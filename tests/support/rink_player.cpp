@@ -14,12 +14,12 @@ constexpr int EarlyEndOneIn = 5;
 }  // namespace
 
 RinkPlayer::RinkPlayer(Harness& h, game::HockeyRXForm& rink, game::TurnCode side, std::uint64_t seed)
-    : h_(h), rink_(rink), side_(side), chance_(static_cast<std::mt19937::result_type>(seed)) {}
+    : h_(h), rink_(rink), globals_(game::g()), side_(side), chance_(static_cast<std::mt19937::result_type>(seed)) {}
 
-bool RinkPlayer::myTurn() const { return rink_.state.TurnSide == side_ && !game::g().PeriodOver; }
+bool RinkPlayer::myTurn() const { return rink_.state.TurnSide == side_ && !globals_.PeriodOver; }
 
 const char* RinkPlayer::hand() const {
-  if (!game::g().CombatMode) return "imgIPyrCard";
+  if (!globals_.CombatMode) return "imgIPyrCard";
   return side_ == game::TurnCode::PlyrTurn ? "Img1Human" : "Img2Human";
 }
 
@@ -31,20 +31,21 @@ std::vector<int> RinkPlayer::playableCards() const {
   using namespace game;
   const auto& s = rink_.state;
   const bool side1 = side_ == TurnCode::PlyrTurn;
+  const bool twoSided = globals_.CombatMode;
   std::vector<int> cards;
   for (int n = 1; n <= 8; ++n) {
     const HandSlot slot = side1 ? n : n + 8;
     if (s.HandCodes[slot] == PeriodCardCode) continue;
-    const bool marked = !g().CombatMode ? s.GameFlags[22 + n] : side1 ? s.PlayableSide1[n] : s.PlayableSide2[n];
-    const forms::Image& card =
-        !g().CombatMode ? rink_.imgIPyrCard(n) : side1 ? rink_.Img1Human(n) : rink_.Img2Human(n);
+    const bool marked = !twoSided ? s.GameFlags[22 + n] : side1 ? s.PlayableSide1[n] : s.PlayableSide2[n];
+    const forms::Image& card = !twoSided ? rink_.imgIPyrCard(n) : side1 ? rink_.Img1Human(n) : rink_.Img2Human(n);
     if (marked && Usable(card)) cards.push_back(n);
   }
   return cards;
 }
 
+// Asked before every tick of a whole exercise: the cheap questions first.
 bool RinkPlayer::mayAct() const {
-  return myTurn() && (newCardsOffered() || !playableCards().empty() || endTurnOffered());
+  return myTurn() && (newCardsOffered() || endTurnOffered() || !playableCards().empty());
 }
 
 std::string RinkPlayer::act() {

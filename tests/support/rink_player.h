@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rink/hockey_rx_form.h"
+#include "shared/globals.h"
 #include "support/harness.h"
 
 namespace harness {
@@ -31,6 +32,7 @@ class RinkPlayer {
 
   Harness& h_;
   game::HockeyRXForm& rink_;
+  const game::Globals& globals_;
   game::TurnCode side_;
   std::mt19937 chance_;
 };
