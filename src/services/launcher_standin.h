@@ -1,6 +1,6 @@
 #pragma once
 // A plain launcher that opens the program until the real launcher screen exists: the game's name, the
-// loading caption, the version, a start tune, and a way out.
+// loading caption, the version, a start tune, the player's record read in, and a way out.
 #include "forms/forms.h"
 
 namespace game {
