@@ -7,6 +7,7 @@
 #include "rink/rink_entry.h"
 #include "services/form2.h"
 #include "services/frm_period_standin.h"
+#include "services/record_file.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -75,6 +76,9 @@ void Form1::Form_Load() {
     return;
   }
   LblChargement.setCaption("Chargement  En  Cours ...");
+  // The player's record, read once as the game opens, so that the counters the exercises add to are the
+  // ones saved by the last run.
+  ReadRecordFiles();
   G.NextTune = "mididing22s";
   G.MusicOn = true;
   xMidiJoue();
