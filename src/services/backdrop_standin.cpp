@@ -13,7 +13,8 @@ Form3::Form3() : FormOf("Form3") {
   for (forms::Control* c : {static_cast<forms::Control*>(&imgBack), static_cast<forms::Control*>(&ImgPix),
                             static_cast<forms::Control*>(&LabelBack), static_cast<forms::Control*>(&ImgTrophyWht),
                             static_cast<forms::Control*>(&ImgTrophyAlum), static_cast<forms::Control*>(&ImgStr40),
-                            static_cast<forms::Control*>(&ImgStar2)})
+                            static_cast<forms::Control*>(&ImgStar2), static_cast<forms::Control*>(&ImgCDclock),
+                            static_cast<forms::Control*>(&LblCntDwnClock)})
     c->setVisible(false);
   imgBack.setStretch(true);
   imgBack.move(0, 0, 3000, 3000);

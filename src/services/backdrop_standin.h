@@ -1,7 +1,8 @@
 #pragma once
 // The backdrop behind every window, as far as the other screens need it until the real one exists: a plain
 // black form as large as the screen, loaded hidden, whose loaded flag the other screens test; it carries
-// the count-down's clock and frame and the trophies and stars that the end-of-period screen borrows.
+// the count-down's clock (shown once a count-down places it) and frame, and the trophies and stars that the
+// end-of-period screen borrows.
 #include "forms/forms.h"
 
 namespace game {

@@ -24,6 +24,14 @@ void FormCountDown::Form_Load() {
   if (screen.widthPx() > 800 && screen.heightPx() > 600) G.IsLargeScreen = true;
   else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) G.IsLargeScreen = false;
   G.FormLoadedFlags.FormCountDownLoaded = true;
+  if (G.FormLoadedFlags.Form3Loaded) {
+    auto& backdrop = Form3::get();
+    auto& clock = backdrop.ImgCDclock;
+    clock.move((backdrop.width() - clock.width()) / 2, (backdrop.height() - clock.height()) / 2);
+    backdrop.LblCntDwnClock.move(clock.left(), clock.top() + 6 * forms::TwipsPerPixel);
+    clock.setVisible(true);
+    backdrop.LblCntDwnClock.setVisible(true);
+  }
   Count = 19;
   Timer1.setEnabled(true);
 }

@@ -70,6 +70,7 @@ FormSortie::FormSortie() : FormOf("FormSortie") {
   LblKids.setAlignment(forms::Alignment::Center);
   LblKids.setTransparent(true);
   LblKids.setWordWrap(true);
+  LblKids.setFont({"Arial", 6.75, false});
   LblCancel.onClick = [this] { LblCancel_Click(); };
   LblLveRnk.onClick = [this] { LblLveRnk_Click(); };
   ApplyDesignPictures(*this);

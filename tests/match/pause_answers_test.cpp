@@ -123,7 +123,9 @@ TEST_F(Pause, APauseFreezesTheClockAndTheBoardAndTheResumeGivesThemBack) {
   EXPECT_EQ(rink->imgBack.picture(), library::CardBack());
   for (int n = 1; n <= 8; ++n) {
     const CardCode code = rink->state.HandCodes[n];
-    if (code >= 11 && code <= 43) EXPECT_EQ(rink->imgIPyrCard(n).picture(), library::CardFace(code - 10)) << n;
+    if (code >= 11 && code <= 43) {
+      EXPECT_EQ(rink->imgIPyrCard(n).picture(), library::CardFace(code - 10)) << n;
+    }
   }
   // The clock counts on from where it stood.
   h.advance(4500);
@@ -177,7 +179,9 @@ TEST_F(Pause, ResumingDuringAFaceOffLightsItsCircleAgain) {
     EXPECT_EQ(s.FOLightWay, CircleWayWord::ClockWise);
     EXPECT_EQ(rink->ShapeFOff.visible(), !customIce);
     EXPECT_EQ(s.FaceOffRingTag, customIce ? FaceOffRingWord::invisible : FaceOffRingWord::showME);
-    if (customIce) EXPECT_EQ(rink->PicBxPUCK.backColor(), g().RinkColour);
+    if (customIce) {
+      EXPECT_EQ(rink->PicBxPUCK.backColor(), g().RinkColour);
+    }
   }
 }
 
@@ -219,7 +223,9 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   for (int tick = 1; tick <= 6; ++tick) {
     h.advance(1000);
     counts.push_back(backdrop.LblCntDwnClock.caption());
-    if (tick == 3) EXPECT_TRUE(g().CancelNotice);
+    if (tick == 3) {
+      EXPECT_TRUE(g().CancelNotice);
+    }
     if (tick == 4) {
       EXPECT_EQ(h.sounds().back(), "PokMNU");
       EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
