@@ -145,17 +145,17 @@ void ExerciseEnd::FreezeTheRink() {
     b.imgIPyrCard(n).setEnabled(false);
     b.Img1Human(n).setEnabled(false);
     b.Img2Human(n).setEnabled(false);
-    b.Img1Human(n).setTag("");
-    b.Img2Human(n).setTag("");
+    state.PlayableSide1[n] = false;
+    state.PlayableSide2[n] = false;
   }
   SetBoardControls(b, false);
   b.LblEndTurn.setVisible(false);
   b.ImgEndTurn.setVisible(false);
-  for (forms::Timer* t : {&b.TimerAirHcky, &b.TmrHmnsBlnk, &b.Tmr2JCrdsNV, &b.TymP1P2go, &b.TimerBoardz, &b.TimerBoardz2,
-                          &b.TimerCardIcoAnim, &b.TimerCompSlow, &b.TimerSzeCrdA, &b.TimerGdPck, &b.TimerPTY,
-                          &b.TimerPTY2, &b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerRechaud, &b.TimerSLPandWS2,
-                          &b.TimerSmPicBk1, &b.TimerSmPicBk2, &b.TimerToutUsage, &b.TimerFOCircum, &b.TimerREFLRpx,
-                          &b.TimerRnkRimPS, &b.TimerRnkShowRim, &b.TimerShrnkNewCrds})
+  for (forms::Timer* t : {&b.TimerAirHcky,   &b.TmrHmnsBlnk,    &b.Tmr2JCrdsNV,    &b.TymP1P2go,      &b.TimerBoardz,
+                          &b.TimerBoardz2,   &b.TimerCardIcoAnim, &b.TimerCompSlow, &b.TimerSzeCrdA,   &b.TimerGdPck,
+                          &b.TimerPTY,       &b.TimerPTY2,      &b.TimerPukZoom1,  &b.TimerPukZoom2,  &b.TimerRechaud,
+                          &b.TimerSLPandWS2, &b.TimerSmPicBk1,  &b.TimerSmPicBk2,  &b.TimerToutUsage, &b.TimerFOCircum,
+                          &b.TimerREFLRpx,   &b.TimerRnkRimPS,  &b.TimerRnkShowRim, &b.TimerShrnkNewCrds})
     t->setEnabled(false);
   state.BlinkPhase = 0;
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ShapeValide, &b.ImgREFLR, &b.ShapeRnkRim})

@@ -68,6 +68,7 @@ void FormCountDown::Timer1_Timer() {
     if (flags.HockeyRXFormLoaded) rinkBoard().LblCntDwnDscrd.setCaption(std::to_string(Count));
   }
   if (Count == 0) {
+    G.ProgressStyle.clear();
     if (!G.IsLargeScreen && flags.Form3Loaded) Form3::get().hide();
     if (flags.HockeyRXFormLoaded) {
       auto& rink = rinkBoard();

@@ -101,6 +101,7 @@ void FormSortie::Form_Unload(int&) { g().FormLoadedFlags.FormSortieLoaded = fals
 
 void FormSortie::LblCancel_Click() {
   auto& G = g();
+  if (G.FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().TimerButonAnim.setInterval(80);
   G.LeaveAsked = false;
   if (G.ExitCameFrom != "Period") return;
   G.PlayGoesOn = true;

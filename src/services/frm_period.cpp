@@ -1,7 +1,5 @@
 #include "services/frm_period.h"
 
-#include <string>
-
 #include "art/catalogue.h"
 #include "platform/ports.h"
 #include "presentation/rink_presentation.h"
@@ -25,9 +23,12 @@ constexpr forms::Color NavyInk = 0x00553524;    // " Voir MENU" on its silver bu
 constexpr forms::Color PlayAgainHover = 0x0000FFFF;
 
 forms::Picture closeBox(bool underPointer) {
-  return art::picture(underPointer ? "FrmPeriod.ImgFermeB" : "FrmPeriod.ImgFermeA");
+  return underPointer ? art::picture("FrmPeriod.ImgFermeB") : art::picture("FrmPeriod.ImgFermeA");
 }
-forms::Picture roundButton(const char* colour) { return art::picture(std::string("FrmPeriod.ImgBtn") + colour); }
+// The table-hockey button: red at rest, yellow under the pointer.
+forms::Picture tableHockeyButton(bool underPointer) {
+  return underPointer ? art::picture("FrmPeriod.ImgBtnYlw") : art::picture("FrmPeriod.ImgBtnRed");
+}
 
 void styleLabel(forms::Label& l, double left, double top, double width, double height, const char* caption,
                 forms::Color ink, const forms::Font& font, forms::Alignment align = forms::Alignment::Left) {
@@ -106,7 +107,8 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
     double top;
     const char* caption;
   };
-  for (const Team& t : {Team{&LblPlyrWins, &LblPrcntPlyr, 2200, "Joueur"}, Team{&LblCompWins, &LblPrcntComp, 2680, "Ordinateur"}}) {
+  for (const Team& t : {Team{&LblPlyrWins, &LblPrcntPlyr, 2200, "Joueur"},
+                        Team{&LblCompWins, &LblPrcntComp, 2680, "Ordinateur"}}) {
     styleLabel(*t.name, 120, t.top, 1455, 255, t.caption, TeamInk, {"MS Sans Serif", 8.25, true});
     styleLabel(*t.goals, 1600, t.top - 20, 520, 255, "0", TeamInk, {"MS Sans Serif", 9.75, true},
                forms::Alignment::Center);
@@ -124,7 +126,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   LblPlayEncore.setWordWrap(true);
   CmdAirHockey.move(6135, 2580, 255, 240);
   CmdAirHockey.setGraphical(true);
-  CmdAirHockey.setPicture(roundButton("Red"));
+  CmdAirHockey.setPicture(tableHockeyButton(false));
   CmdAirHockey.setToolTipText("entre EXERCICES");
   styleLabel(LblAirHocky, 6525, 2280, 885, 735, " Jouer Hockey de Table", forms::colors::White,
              {"MS Sans Serif", 8.25, true});
@@ -159,10 +161,10 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   LblMenuz.onMouseMove = [](const forms::MouseArgs&) { g().GlowTarget = "VoirMenu"; };
   LblPlayEncore.onMouseMove = [this](const forms::MouseArgs&) { LblPlayEncore.setForeColor(PlayAgainHover); };
   Label1.onMouseMove = [this](const forms::MouseArgs&) { LblPlayEncore.setForeColor(forms::colors::White); };
-  CmdAirHockey.onMouseMove = [this](const forms::MouseArgs&) { CmdAirHockey.setPicture(roundButton("Ylw")); };
+  CmdAirHockey.onMouseMove = [this](const forms::MouseArgs&) { CmdAirHockey.setPicture(tableHockeyButton(true)); };
   const auto background = [this](const forms::MouseArgs&) {
     setPictureOnce(ImgStatz(0), library::Button(14));
-    if (CmdAirHockey.picture() != roundButton("Red")) CmdAirHockey.setPicture(roundButton("Red"));
+    if (CmdAirHockey.picture() != tableHockeyButton(false)) CmdAirHockey.setPicture(tableHockeyButton(false));
     ImgSvgrdeP.setBorderStyle(0);
     LblPlayEncore.setForeColor(forms::colors::White);
     g().GlowTarget = "NA";

@@ -70,7 +70,9 @@ void SideScreensService::ReturnToEndOfPeriod() {
   period.zOrder(0);
 }
 
-void SideScreensService::SetTableHockeyTip(const std::string& tip) { FrmPeriod::get().CmdAirHockey.setToolTipText(tip); }
+void SideScreensService::SetTableHockeyTip(const std::string& tip) {
+  FrmPeriod::get().CmdAirHockey.setToolTipText(tip);
+}
 
 // The count-down clock stands in the middle of the backdrop, its count just under the clock's top.
 void SideScreensService::PrepareCancelCountDown() {

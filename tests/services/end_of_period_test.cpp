@@ -330,6 +330,7 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   h.advance(6000);
   EXPECT_FALSE(g().FormLoadedFlags.FormCountDownLoaded);
   EXPECT_FALSE(next.ImgCDtime.visible());
+  EXPECT_TRUE(g().ProgressStyle.empty());
 }
 
 TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
@@ -389,7 +390,15 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
   }
   h.click("FrmPeriod", "LblPlyrWins");
   EXPECT_TRUE(period.visible()) << "the team names do nothing";
-  h.click("FrmPeriod", "LblSvgrdeP");
+  // The screen closed outside the shut-down leads there too; the exit screen takes its pictures from the
+  // game's library, never from the form going away.
+  period.unload();
+  EXPECT_FALSE(g().FormLoadedFlags.FrmPeriodLoaded);
+  EXPECT_FALSE(FrmPeriod::exists());
+  ASSERT_TRUE(g().FormLoadedFlags.FormSortieLoaded);
+  EXPECT_TRUE(FormSortie::get().visible());
+  EXPECT_EQ(FormSortie::get().ImgCncel.picture(), library::Button(2));
+  EXPECT_FALSE(FrmPeriod::exists());
   h.click("FormSortie", "LblLveRnk");
   EXPECT_TRUE(h.rt().ended());
 }
