@@ -329,6 +329,7 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
   {
     harness::Harness h;
     startGame(h);
+    h.advance(3500);  // the end-of-period form, loaded hidden at start, reads the record as it settles
     EXPECT_EQ(g().GamesWon, 2);
     EXPECT_EQ(g().GamesLost, 1);
     EXPECT_EQ(g().GamesPlayed, 1);
