@@ -1,13 +1,14 @@
 #pragma once
 // The match and turn flow: the exercise set-up, the shuffle button and the new period, the turn hub and
 // the turn openings, the cards played by hand and their tallies, the play clock, the board after a card
-// and the goals, the turn ends and the two-sided drivers. The end of the exercise stands in until its own
-// steps are built; the burns and the pause panel's answers are not built yet and do nothing.
+// and the goals, the turn ends and the two-sided drivers, the end of the exercise and the pause panel's
+// answers. The burns are not built yet and do nothing.
 #include "match/board_after_card.h"
 #include "match/card_blink.h"
 #include "match/card_by_hand.h"
-#include "match/exercise_end_standin.h"
+#include "match/exercise_end.h"
 #include "match/exercise_setup.h"
+#include "match/pause_answers.h"
 #include "match/play_clock.h"
 #include "match/score_goal.h"
 #include "match/shuffle_button.h"
@@ -22,7 +23,7 @@ class MatchFlow final : public TurnFlow {
  public:
   explicit MatchFlow(const MatchContext& m)
       : setup_(m), shuffle_(m, setup_), hub_(m), openings_(m), byHand_(m), blink_(m), clock_(m), board_(m),
-        goal_(m), ends_(m), end_(m) {}
+        goal_(m), ends_(m), end_(m), pause_(m) {}
 
   void IceAdvantage() override { setup_.IceAdvantage(); }
   void Debute1Go() override { setup_.Debute1Go(); }
@@ -62,8 +63,8 @@ class MatchFlow final : public TurnFlow {
   void ToutCesse() override { end_.ToutCesse(); }
   void TimerPeriod_Timer() override { end_.TimerPeriod_Timer(); }
 
-  void LblRsumez_Click() override {}
-  void LblRsumez2_Click() override {}
+  void LblRsumez_Click() override { pause_.LblRsumez_Click(); }
+  void LblRsumez2_Click() override { pause_.LblRsumez2_Click(); }
 
  private:
   ExerciseSetup setup_;
@@ -77,6 +78,7 @@ class MatchFlow final : public TurnFlow {
   Goal goal_;
   TurnEnds ends_;
   ExerciseEnd end_;
+  PauseAnswers pause_;
 };
 
 }  // namespace game

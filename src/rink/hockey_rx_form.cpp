@@ -9,6 +9,7 @@ namespace game {
 
 forms::Form& rinkForm() { return HockeyRXForm::get(); }
 TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
+RinkPresentation& rinkPresentation() { return *HockeyRXForm::get().contracts.presentation; }
 Board& rinkBoard() { return HockeyRXForm::get(); }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
@@ -40,6 +41,9 @@ void HockeyRXForm::WireEvents() {
   Img1Human.onDblClick([&c](int index) { c.turnFlow->Img1Human_DblClick(index); });
   Img2Human.onDblClick([&c](int index) { c.turnFlow->Img2Human_DblClick(index); });
   LblPeriodCardNo.onClick = [&c] { c.turnFlow->LblPeriodCardNo_Click(); };
+  LblRsumez.onClick = [&c] { c.turnFlow->LblRsumez_Click(); };
+  LblRsumez2.onClick = [&c] { c.turnFlow->LblRsumez2_Click(); };
+  CmdAirHockyEnd.onClick = [&c] { c.presentation->CmdAirHockyEnd_Click(); };
 
   struct Wiring {
     forms::Timer* timer;

@@ -24,6 +24,8 @@ class RulesSubsystem final : public RulesEngine {
   void ResolveBurn() override { penalties_.ResolveBurn(); }
   void PlayCardSound() override { sounds_.PlayCardSound(); }
 
+  const CardResolution& resolution() const { return resolution_; }
+
  private:
   CardResolution resolution_;
   NextOps nextOps_;

@@ -247,9 +247,13 @@ struct MatchState {
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
   std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
+  bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
+  int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
+  bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
   std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
+  bool CompPeriodMark = false;  // ImgScrCom.Tag "cmpPRD": the computer has played its Period card
   std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
   std::string CompLastDiscard = "na";
   std::string CompDiscardTag;  // ImgComcrds2.Tag: "COMPDISCARD" while the computer's burn waits for its last step

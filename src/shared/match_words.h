@@ -333,6 +333,14 @@ struct Spelling<ExerciseClockWord> {
   static constexpr std::array<std::string_view, 5> words{"", "season", "FINI", "VOILA", "ARRET"};
 };
 
+// What became of the last exercise, for the end-of-period screen and the menu: ended, or cancelled from
+// the pause panel (whose count-down then leads to the menu).
+enum class PracticeWord { none, Cancelled, Over };
+template <>
+struct Spelling<PracticeWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Practice is Cancelled", "Practice is now Over"};
+};
+
 // The words with which the rink and the computer players hand over between the steps of side 2 played
 // by the computer on the two-sided board; the relay timer acts on the first three only.
 enum class CombatCompStepWord {

@@ -222,8 +222,11 @@ TEST_F(Refills, TwoHumansScoringCardsAreMarkedAndSide2ClosesInFrench) {
 
 struct AgedIceMenu : MenuScreens {
   void UnloadMenu() override {}
+  void ShowMenu() override {}
+  void UnloadCardViewer() override {}
   void LoadRinkSpots() override {}
   forms::Picture WaterIcePicture() const override { return nullptr; }
+  void LoadWaterIce() override {}
   void UnloadWaterIce() override {}
   forms::Picture AgedIcePicture(int n) const override { return pictures[static_cast<std::size_t>(n)]; }
   void UnloadAgedIce() override {}

@@ -144,9 +144,12 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   SetUpAndShuffle();
   Deal();
   const TurnCode home = g().HomeSide;
-  FrmPeriod::get().TimerRevanche.setEnabled(true);
+  // The end-of-period screen's rematch on the rink still loaded.
+  FrmPeriod::get().show();
+  FrmPeriod::get().StartRevanche(FrmPeriod::RevancheJob::NextExercise);
   h.advance(3000);
   EXPECT_FALSE(FrmPeriod::get().TimerRevanche.enabled());
+  EXPECT_FALSE(FrmPeriod::get().visible());
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
   EXPECT_EQ(h.sounds().back(), "PokPRD");
   EXPECT_EQ(g().HomeSide, home);

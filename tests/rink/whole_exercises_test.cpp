@@ -13,7 +13,7 @@
 #include "rink/exercise_watch.h"
 #include "rules/rules_engine.h"
 #include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "services/launcher_standin.h"
 #include "support/rink_player.h"
 

@@ -20,6 +20,7 @@ Harness::Harness(std::uint64_t seed) {
   static int counter = 0;
   dataDir_ = fs::temp_directory_path() / ("rondelix-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
   fs::create_directories(dataDir_);
+  ownDataDir_ = dataDir_;
 
   auto& p = platform::ports();
   auto sound = std::make_unique<FakeSoundPlayer>();
@@ -44,12 +45,20 @@ Harness::Harness(std::uint64_t seed) {
   auto calendar = std::make_unique<FakeCalendar>();
   calendar_ = calendar.get();
   p.calendar = std::move(calendar);
+  auto files = std::make_unique<FakeFileStore>();
+  files_ = files.get();
+  p.files = std::move(files);
+}
+
+void Harness::useDataDir(const fs::path& dir) {
+  dataDir_ = dir;
+  platform::ports().data = std::make_unique<FakeDataFolder>(dir);
 }
 
 Harness::~Harness() {
   runtime_.reset();
   std::error_code ec;
-  fs::remove_all(dataDir_, ec);
+  fs::remove_all(ownDataDir_, ec);
 }
 
 forms::Component& Harness::component(const std::string& form, const std::string& name, int index) {
