@@ -1,8 +1,8 @@
 #pragma once
 // The match and turn flow: the exercise set-up, the shuffle button and the new period, the turn hub and
 // the turn openings, the cards played by hand and their tallies, the play clock, the board after a card
-// and the goals, the end of the exercise and the pause panel's answers. The turn ends and the two-sided
-// drivers stand in with what keeps an exercise going; the burns are not built yet and do nothing.
+// and the goals, the turn ends and the two-sided drivers, the end of the exercise and the pause panel's
+// answers. The burns are not built yet and do nothing.
 #include "match/board_after_card.h"
 #include "match/card_blink.h"
 #include "match/card_by_hand.h"
@@ -12,7 +12,7 @@
 #include "match/play_clock.h"
 #include "match/score_goal.h"
 #include "match/shuffle_button.h"
-#include "match/turn_ends_standin.h"
+#include "match/turn_ends.h"
 #include "match/turn_flow.h"
 #include "match/turn_hub.h"
 #include "match/turn_openings.h"

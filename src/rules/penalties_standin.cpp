@@ -32,10 +32,12 @@ void PenaltiesStandin::ResolveBurn() {
       state.PlyrNeedsCards = true;
       state.CardsThisTurn = 0;
       state.BurnSideTag = BurnSideWord::na;
-      // Against the user, a play still shown or a face-off being staged hands the turn on when it ends.
+      // Against the user, a play still shown or a face-off being staged hands the turn on when it ends; a
+      // face-off card whose staging is over hands nothing on, so the turn is handed on now.
+      const bool staging = board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled();
       const bool boardIdle = state.PlayCode == PlayCodeWord::NoPuckMove &&
-                             (!state.FaceOffStaged || (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce &&
-                                                       state.PuckNowCode != PuckNowWord::FOdone));
+                             (!state.FaceOffStaged || !staging ||
+                              (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce && state.PuckNowCode != PuckNowWord::FOdone));
       if (combat || boardIdle) turnFlow().DispatchTurn();
       break;
     }

@@ -167,11 +167,17 @@ struct Spelling<ShowStateWord> {
                                                           "RED",    "Patinez", "Vedettes"};
 };
 
-// What the puck is doing for the turn flow (LblPuckNow's caption).
-enum class PuckNowWord { none, Scores, AfterGoal, FOdone, OffSide };
+// What the puck is doing for the turn flow (LblPuckNow's caption). Taking new cards writes the situation
+// of the last card there, which clears the other words.
+enum class PuckNowWord {
+  none, Scores, AfterGoal, FOdone, OffSide,
+  na, DefZoneC, OffZoneC, NtrZoneC, DefZoneB, OffZoneB, NtrZoneB,
+};
 template <>
 struct Spelling<PuckNowWord> {
-  static constexpr std::array<std::string_view, 5> words{"", "Scores", "AfterGoal", "FOdone", "OffSide"};
+  static constexpr std::array<std::string_view, 12> words{"",         "Scores",   "AfterGoal", "FOdone",
+                                                          "OffSide",  "na",       "DefZoneC",  "OffZoneC",
+                                                          "NtrZoneC", "DefZoneB", "OffZoneB",  "NtrZoneB"};
 };
 
 // The burn style of the exercise and of the computer team's current burn.
@@ -303,6 +309,21 @@ enum class ShrinkStep { none, Shrink, Shrinking, Enlarge, FINIShrink };
 template <>
 struct Spelling<ShrinkStep> {
   static constexpr std::array<std::string_view, 5> words{"", "Shrink", "Shrinking", "Enlarge", "FINIShrink"};
+};
+
+// A card of a two-sided hand sliding in: "go" on the one that moves now, "xxx" on a place already taken
+// while the next places are searched.
+enum class SlideMarkWord { none, go, xxx };
+template <>
+struct Spelling<SlideMarkWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "go", "xxx"};
+};
+
+// Whose goals the team-mate's goal talk counts: the player's own or his team-mates'.
+enum class GoalTalkWord { none, PGM, TMM };
+template <>
+struct Spelling<GoalTalkWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "PGM", "TMM"};
 };
 
 // The exercise clock's walk to the end of the exercise.

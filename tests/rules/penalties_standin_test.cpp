@@ -45,12 +45,19 @@ TEST_F(Burn, SideOnesBurnWaitsForThePlayOnShow) {
   EXPECT_EQ(state.CardsThisTurn, 0);
   EXPECT_TRUE(calls.empty()) << "the end of the play hands the turn on";
 
-  // A face-off staged at another dot than centre ice waits as well; an idle board hands on at once.
+  // A face-off being staged at another dot than centre ice waits as well; once its staging is over, or
+  // on an idle board, the turn is handed on at once.
   state.PlayCode = PlayCodeWord::NoPuckMove;
   state.FaceOffStaged = true;
   state.FaceOffSpot = FaceOffSpotCode::NZTR;
+  rink.TimerPTY2.setEnabled(true);
   Burned(BurnSideWord::BURNcardP);
   EXPECT_TRUE(calls.empty());
+  rink.TimerPTY2.setEnabled(false);
+  Burned(BurnSideWord::BURNcardP);
+  EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
+  calls.clear();
+  rink.TimerPTY2.setEnabled(true);
   state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   Burned(BurnSideWord::BURNcardP);
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));

@@ -10,9 +10,9 @@ namespace harness {
 
 namespace fs = std::filesystem;
 
-Harness::Harness() {
+Harness::Harness(std::uint64_t seed) {
   platform::qt::ensureGuiApplication();
-  auto chance = std::make_unique<forms::ScriptedChance>(12345);
+  auto chance = std::make_unique<forms::ScriptedChance>(seed);
   chance_ = chance.get();
   runtime_ = std::make_unique<forms::Runtime>(std::move(chance));
   runtime_->setTextMeasurer(platform::qt::makeTextMeasurer());

@@ -24,7 +24,8 @@ struct TraceRow {
 
 class Harness {
  public:
-  Harness();
+  // The program's chance falls back to a generator seeded with `seed` once the scripted draws run out.
+  explicit Harness(std::uint64_t seed = 12345);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
