@@ -16,7 +16,7 @@
 #include "platform/qt/qt_platform.h"
 #include "rink/hockey_rx_form.h"
 #include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 
 namespace {
 

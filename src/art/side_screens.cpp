@@ -81,6 +81,13 @@ QImage periodBackground() {
     p.drawLine(QPointF(262, 0), QPointF(262, 325));
     p.setPen(QPen(withAlpha(kit::Gold, 120), 1));
     p.drawLine(QPointF(0, 1), QPointF(524, 1));
+    // The teams' rows of the result: a dark panel that the beams do not reach, under the blue names.
+    QRectF rows(5, 144, 142, 60);
+    p.setPen(QPen(withAlpha(kit::Gold, 150), 1));
+    p.setBrush(QColor(3, 6, 16));
+    p.drawRoundedRect(rows, 6, 6);
+    p.setPen(QPen(withAlpha(kit::RinkBlue.lighter(150), 70), 1));
+    p.drawLine(QPointF(11, 174), QPointF(141, 174));
   });
 }
 
@@ -127,14 +134,15 @@ QImage playAgainMedallion() {
     ring.setColorAt(1, sk::GoldDark);
     p.setBrush(ring);
     p.drawEllipse(c, 27.5, 27.5);
+    // A deep red under the white caption, lit only at its rim.
     QRadialGradient disc(22, 18, 34);
-    disc.setColorAt(0, QColor(236, 70, 76));
-    disc.setColorAt(0.7, kit::RinkRed);
-    disc.setColorAt(1, QColor(110, 10, 20));
+    disc.setColorAt(0, QColor(168, 24, 36));
+    disc.setColorAt(0.7, QColor(136, 10, 24));
+    disc.setColorAt(1, QColor(82, 4, 12));
     p.setBrush(disc);
     p.drawEllipse(c, 24, 24);
     QLinearGradient sheen(0, 6, 0, 30);
-    sheen.setColorAt(0, QColor(255, 255, 255, 120));
+    sheen.setColorAt(0, QColor(255, 255, 255, 46));
     sheen.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(sheen);
     p.drawEllipse(QRectF(10, 6, 37, 22));
@@ -292,6 +300,12 @@ void addLauncherPictures(Registry& r) {
 }
 
 void addPeriodPictures(Registry& r) {
+  // The title strip keeps the screen's red, deep enough under its white title.
+  sk::add(r, "FrmPeriod.PicTopBrdr", -1, 521, 20, [] {
+    return sk::paint(521, 20, [](QPainter& p) {
+      sk::titleStrip(p, QRectF(0, 0, 521, 20), QColor(176, 20, 32), QColor(104, 6, 16), withAlpha(kit::Gold, 220));
+    });
+  });
   sk::add(r, "FrmPeriod.Imgrnk", -1, 475, 108, summaryFrame);
   sk::add(r, "FrmPeriod.ImgBluBck", -1, 524, 325, periodBackground);
   sk::add(r, "FrmPeriod.ImgSvgrdeP", -1, 105, 43, savePlaque);

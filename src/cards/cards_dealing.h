@@ -35,8 +35,11 @@ class CardsDealing {
   virtual void LblNewCards_Click() = 0;
   virtual void imgPack_Click() = 0;
 
-  // The computer's new-card slide, the played card's shrink, and the two-sided slides.
+  // The computer's new-card slide, the played card's shrink, and the two-sided slides. Against the
+  // computer FinishCompNewCards ends a slide at once, or stands for one that could not be shown: the
+  // step that waited for the computer's new cards runs.
   virtual void TimerSzeCrdA_Timer() = 0;
+  virtual void FinishCompNewCards() = 0;
   virtual void TimerFlyGoodCrd_Timer() = 0;
   virtual void SlideNewCards2P() = 0;
   virtual void Tmr2JCrdsNV_Timer() = 0;

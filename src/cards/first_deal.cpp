@@ -211,7 +211,11 @@ void FirstDeal::FinishDeal() {
   }
   board.ShapeRem1HUM.setLeft(side1Left ? -700 : 4200);
   board.ShapeRem2HUM.setLeft(side1Left ? 4200 : -700);
-  state.TwoSidedSlide = side1Left ? TwoSidedSlideWord::StartPRD : TwoSidedSlideWord::Start2PRD;
+  state.StartSlideTag = side1Left ? TwoSidedSlideWord::StartPRD : TwoSidedSlideWord::Start2PRD;
+  // The relay starts with the left hand's card nearest the centre.
+  state.SlideMarkSide1.fill(SlideMarkWord::none);
+  state.SlideMarkSide2.fill(SlideMarkWord::none);
+  (side1Left ? state.SlideMarkSide1 : state.SlideMarkSide2)[4] = SlideMarkWord::go;
   board.Frame1Human.setVisible(true);
   board.Frame2Human.setVisible(true);
   board.Tmr2JCrdsNV.setEnabled(true);

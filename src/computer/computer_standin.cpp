@@ -71,8 +71,9 @@ void ComputerStandin::CompFollowUp() {
   chosen_ = 0;
   for (HandSlot slot = 9; slot <= 16 && chosen_ == 0; ++slot)
     if (s.HandCodes[slot] != PeriodCardCode && AmongOptions(s.HandCodes[slot], s.NextOptions)) chosen_ = slot;
-  if (chosen_ == 0) EndComputerTurn();
-  else CompPlayCard();
+  if (chosen_ != 0) CompPlayCard();
+  else if (s.CardsThisTurn == 0 && !s.DiscardDone) CompDiscard();
+  else EndComputerTurn();
 }
 
 void ComputerStandin::CompPlayCard() {
@@ -144,8 +145,15 @@ void ComputerStandin::LblEndTurn_Click() {
     return;
   }
   const int cardsDown = s.CardsThisTurn;
-  if (s.TurnSide == TurnCode::PlyrTurn) turnFlow().EndPlyrTurn();
-  else if (s.TurnSide == TurnCode::CompTurn && g().CombatMode) turnFlow().EndHuman2Turn();
+  const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
+  const bool side2 = s.TurnSide == TurnCode::CompTurn && g().CombatMode;
+  if (cardsDown == 0 && !s.DiscardDone) {
+    if (side1) MateDiscard();
+    else if (side2 && g().MatchMode == MatchModeWord::HUMvsHUM) CompMateDiscard();
+    return;
+  }
+  if (side1) turnFlow().EndPlyrTurn();
+  else if (side2) turnFlow().EndHuman2Turn();
   else return;
   // With a card down the turn is handed over, and the button goes with it.
   if (cardsDown > 0) {
@@ -157,6 +165,81 @@ void ComputerStandin::LblEndTurn_Click() {
 
 void ComputerStandin::TimerOveride_Timer() {
   if (state.WatchdogTag == "AllOver") board.TimerOveride.setEnabled(false);
+}
+
+HandSlot ComputerStandin::BurnMateCard(bool side1) {
+  auto& s = state;
+  const HandSlot first = side1 ? 17 : 25;
+  for (HandSlot slot = first; slot < first + 8; ++slot) {
+    if (s.HandCodes[slot] == EmptySlotMark || s.HandCodes[slot] == PeriodCardCode) continue;
+    g().PickedKey = s.HandKeys[slot];
+    s.HandCodes[slot] = EmptySlotMark;
+    (side1 ? s.PlyrSlotsToFill : s.CompSlotsToFill)[slot - first + 9] = true;
+    (side1 ? s.PlyrNeedsCards : s.CompNeedsCards) = true;
+    s.DiscardDone = true;
+    s.BurnSlot = slot - first + 1;
+    s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
+    s.NoBurnYet = false;
+    board.LblEndTurn.setVisible(false);
+    board.ImgEndTurn.setVisible(false);
+    screens().StopButtonGlow();
+    return slot;
+  }
+  return 0;
+}
+
+// Side 1's team-mates burn; against the computer, a computer owed new cards is first shown taking them.
+void ComputerStandin::MateDiscard() {
+  auto& s = state;
+  if (BurnMateCard(true) == 0) return;
+  const bool owed = s.CardsToRefill != 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty();
+  if (!g().CombatMode && owed) {
+    s.NewCardsFollowTag = "MATErebut";
+    s.NewCardsGate = "OK";
+    board.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
+    s.CompCardsToTake = s.CardsToRefill;
+    turnFlow().GiveCompNewCards();
+    return;
+  }
+  turnFlow().TickClockDiscard();
+}
+
+void ComputerStandin::CompMateDiscard() {
+  if (BurnMateCard(false) != 0) turnFlow().TickClockDiscard();
+}
+
+// The first card of the captain hand goes on the discard pile; against the user it lands there after a
+// short delay, as the computer's burns do.
+void ComputerStandin::CompDiscard() {
+  auto& s = state;
+  auto& b = board;
+  HandSlot slot = 0;
+  for (HandSlot n = 9; n <= 16 && slot == 0; ++n)
+    if (s.HandCodes[n] != EmptySlotMark && s.HandCodes[n] != PeriodCardCode) slot = n;
+  if (slot == 0) {
+    EndComputerTurn();
+    return;
+  }
+  g().PickedKey = s.HandKeys[slot];
+  s.HandCodes[slot] = EmptySlotMark;
+  s.CompSlotsToFill[slot - 8] = true;
+  s.CompNeedsCards = true;
+  s.DiscardDone = true;
+  s.CompDeciding = false;
+  s.BurnSlot = slot - 8;
+  s.BurnSideTag = BurnSideWord::BURNcardC;
+  s.NoBurnYet = false;
+  b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(g().PickedKey)));
+  if (!g().CombatMode) {
+    s.CompDiscardTag = "COMPDISCARD";
+    b.TmrHmnsBlnk.setInterval(1000);
+    b.TmrHmnsBlnk.setEnabled(true);
+    return;
+  }
+  auto& card = b.Img2Human(slot - 8);
+  card.setLeft(b.ShapeRem2HUM.left());
+  card.setVisible(false);
+  turnFlow().TickClockDiscard();
 }
 
 }  // namespace game

@@ -69,6 +69,15 @@ std::vector<Timer*> Runtime::armedTimers() const {
   return out;
 }
 
+bool Runtime::anyArmedTimer(const std::function<bool(const Timer&)>& matches) const {
+  for (const auto& [type, form] : forms_) {
+    if (!form->loaded()) continue;
+    for (const Timer* t : form->timers_)
+      if (t->running() && matches(*t)) return true;
+  }
+  return false;
+}
+
 std::vector<Form*> Runtime::paintOrder() const {
   std::vector<Form*> out;
   for (Form* f : zorder_)

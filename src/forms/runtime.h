@@ -70,6 +70,8 @@ class Runtime {
   std::vector<Form*> liveForms() const;
   // The timers of the loaded forms that are armed to tick.
   std::vector<Timer*> armedTimers() const;
+  // Whether an armed timer of a loaded form matches; it stops at the first that does.
+  bool anyArmedTimer(const std::function<bool(const Timer&)>& matches) const;
   // Loaded, visible forms from back to front (the backdrop first).
   std::vector<Form*> paintOrder() const;
   void bringToFront(Form* f);

@@ -339,15 +339,17 @@ void ExerciseSetup::ResetExercise() {
   // The words of the turn's steps.
   s.WatchdogTag.clear();
   s.NewCardsGate.clear();
-  s.NewCardsGiven.clear();
-  s.SlideCardCount.clear();
+  s.GiveCardsMark.clear();
+  s.CompCardsWord.clear();
   s.NewCardsFollowTag.clear();
   s.PackClickGuard = false;
   s.Side2CountTag.clear();
   s.Side1CountTag.clear();
   s.HandsLayout = HandsLayoutWord::none;
-  s.SlideSecondCard.clear();
-  s.SlideStepTag.clear();
+  s.CompGiveTag.clear();
+  s.SecondCardTag.clear();
+  s.FirstCardDoneTag.clear();
+  s.SlideProgressTag.clear();
   s.MessageMark = MessageMarkWord::none;
   s.OptionsZone = OptionsZoneWord::none;
   s.DealLocked = false;

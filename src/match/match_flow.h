@@ -1,21 +1,21 @@
 #pragma once
 // The match and turn flow: the exercise set-up, the shuffle button and the new period, the turn hub and
 // the turn openings, the cards played by hand and their tallies, the burns and the Period card, the play
-// clock, the board after a card, the goals and the penalty announcement. The turn ends and the two-sided
-// drivers stand in with what keeps an exercise going, and the end of the exercise stands in until its own
-// steps are built; the pause panel's answers are not built yet and do nothing.
+// clock, the board after a card, the goals and the penalty announcement, the turn ends and the two-sided
+// drivers, the end of the exercise and the pause panel's answers.
 #include "match/board_after_card.h"
 #include "match/card_blink.h"
 #include "match/card_by_hand.h"
 #include "match/discards.h"
-#include "match/exercise_end_standin.h"
+#include "match/exercise_end.h"
 #include "match/exercise_setup.h"
+#include "match/pause_answers.h"
 #include "match/penalty_announcement.h"
 #include "match/period_card.h"
 #include "match/play_clock.h"
 #include "match/score_goal.h"
 #include "match/shuffle_button.h"
-#include "match/turn_ends_standin.h"
+#include "match/turn_ends.h"
 #include "match/turn_flow.h"
 #include "match/turn_hub.h"
 #include "match/turn_openings.h"
@@ -26,7 +26,7 @@ class MatchFlow final : public TurnFlow {
  public:
   explicit MatchFlow(const MatchContext& m)
       : setup_(m), shuffle_(m, setup_), hub_(m), openings_(m), byHand_(m), blink_(m), clock_(m), board_(m),
-        goal_(m), ends_(m), end_(m), discards_(m), periodCard_(m), announcement_(m) {}
+        goal_(m), ends_(m), end_(m), discards_(m), periodCard_(m), announcement_(m), pause_(m) {}
 
   void IceAdvantage() override { setup_.IceAdvantage(); }
   void Debute1Go() override { setup_.Debute1Go(); }
@@ -72,8 +72,8 @@ class MatchFlow final : public TurnFlow {
   void ToutCesse() override { end_.ToutCesse(); }
   void TimerPeriod_Timer() override { end_.TimerPeriod_Timer(); }
 
-  void LblRsumez_Click() override {}
-  void LblRsumez2_Click() override {}
+  void LblRsumez_Click() override { pause_.LblRsumez_Click(); }
+  void LblRsumez2_Click() override { pause_.LblRsumez2_Click(); }
 
  private:
   ExerciseSetup setup_;
@@ -90,6 +90,7 @@ class MatchFlow final : public TurnFlow {
   Discards discards_;
   PeriodCard periodCard_;
   PenaltyAnnouncement announcement_;
+  PauseAnswers pause_;
 };
 
 }  // namespace game

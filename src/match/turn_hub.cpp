@@ -79,8 +79,8 @@ void TurnHub::TidyBeforeTheTurn() {
       icon->move(3360, 0);
     }
     s.ThirdCardTag.clear();
-    s.SlideStepTag.clear();
-    s.SlideSecondCard.clear();
+    s.FirstCardDoneTag.clear();
+    s.SecondCardTag.clear();
     s.NewCardsGate.clear();
     s.CompCardGapTag.clear();
     s.CompCardStepTag.clear();
@@ -224,8 +224,8 @@ void TurnHub::OpenSide1() {
   if (s.CardsThisTurn > 0) return;  // side 1 is in the middle of its turn
 
   s.NewCardsGate.clear();
-  s.NewCardsGiven.clear();
-  s.SlideCardCount.clear();
+  s.GiveCardsMark.clear();
+  s.CompCardsWord.clear();
   s.NewCardsFollowTag.clear();
   s.FaceOffLoopTag.clear();
   if (g().CombatMode) s.PackClickGuard = false;
@@ -260,8 +260,8 @@ void TurnHub::TimerRechaud_Timer() {
       s.MessageMark = MessageMarkWord::none;
       if (pyr && s.TurnSide == TurnCode::PlyrTurn) {
         s.NewCardsGate.clear();
-        s.NewCardsGiven.clear();
-        s.SlideCardCount.clear();
+        s.GiveCardsMark.clear();
+        s.CompCardsWord.clear();
         s.NewCardsFollowTag.clear();
         s.CompState = CompStateWord::waiting;
         s.CompMayPlay = s.CompDeciding = false;

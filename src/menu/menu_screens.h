@@ -8,12 +8,18 @@ class MenuScreens {
  public:
   virtual ~MenuScreens() = default;
 
-  // The main menu is closed when the rink opens and when a new exercise begins.
+  // The main menu is closed when the rink opens and when a new exercise begins; the end-of-period screen
+  // opens it after an exercise.
   virtual void UnloadMenu() = 0;
+  virtual void ShowMenu() = 0;
+  // The card viewer, closed when a paused exercise resumes.
+  virtual void UnloadCardViewer() = 0;
 
   // The invisible forms of rink pictures: face-off spots, the coloured ice's water picture, the aged ice.
   virtual void LoadRinkSpots() = 0;
   virtual forms::Picture WaterIcePicture() const = 0;  // none unless that form is loaded
+  // Loaded by the count-down while a random ice is pending (IceTag "Pick-Rink"); it draws that ice.
+  virtual void LoadWaterIce() = 0;
   virtual void UnloadWaterIce() = 0;
   virtual forms::Picture AgedIcePicture(int n) const = 0;  // none unless that form is loaded
   virtual void UnloadAgedIce() = 0;

@@ -2,6 +2,7 @@
 
 #include "forms/forms.h"
 #include "menu/rink_spot_form_standin.h"
+#include "services/launcher_standin.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -25,6 +26,10 @@ forms::Picture pictureOn(bool loaded, const char* formName, const char* control,
 
 void MenuStandin::UnloadMenu() { unloadIfLoaded(g().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
 
+void MenuStandin::ShowMenu() { showLauncher(); }
+
+void MenuStandin::UnloadCardViewer() { unloadIfLoaded(g().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
+
 void MenuStandin::LoadRinkSpots() {
   if (!g().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
 }
@@ -33,6 +38,8 @@ forms::Picture MenuStandin::WaterIcePicture() const {
   return pictureOn(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
 }
 
+void MenuStandin::LoadWaterIce() { g().IceTag.clear(); }
+
 void MenuStandin::UnloadWaterIce() { unloadIfLoaded(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
 
 forms::Picture MenuStandin::AgedIcePicture(int n) const {
@@ -40,5 +47,7 @@ forms::Picture MenuStandin::AgedIcePicture(int n) const {
 }
 
 void MenuStandin::UnloadAgedIce() { unloadIfLoaded(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
+
+MenuScreens& menuScreens() { return forms::runtime().service<MenuStandin>(); }
 
 }  // namespace game

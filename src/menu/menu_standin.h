@@ -1,6 +1,7 @@
 #pragma once
-// The match's view of the menu and the rink picture forms until the menu is built: it finds those forms
-// by name and closes or reads them only while their flags say they are loaded.
+// The match's and the side screens' view of the menu and the rink picture forms until the menu is built:
+// it finds those forms by name and closes or reads them only while their flags say they are loaded. Asked
+// to show the menu, it goes back to the launcher; a random ice asked for stays the standard one.
 #include "menu/menu_screens.h"
 
 namespace game {
@@ -8,11 +9,17 @@ namespace game {
 class MenuStandin final : public MenuScreens {
  public:
   void UnloadMenu() override;
+  void ShowMenu() override;
+  void UnloadCardViewer() override;
   void LoadRinkSpots() override;
   forms::Picture WaterIcePicture() const override;
+  void LoadWaterIce() override;
   void UnloadWaterIce() override;
   forms::Picture AgedIcePicture(int n) const override;
   void UnloadAgedIce() override;
 };
+
+// The menu as the side screens reach it (the end-of-period screen, the count-down).
+MenuScreens& menuScreens();
 
 }  // namespace game

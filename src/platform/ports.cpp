@@ -44,6 +44,14 @@ class TempDataFolder final : public DataFolder {
   std::filesystem::path path() override { return std::filesystem::temp_directory_path() / "rondelix"; }
 };
 
+class NullFileStore final : public FileStore {
+ public:
+  bool exists(const std::filesystem::path&) override { return false; }
+  bool createEmpty(const std::filesystem::path&) override { return false; }
+  std::optional<Bytes> read(const std::filesystem::path&, std::size_t) override { return std::nullopt; }
+  bool replace(const std::filesystem::path&, const Bytes&) override { return false; }
+};
+
 class NullHttp final : public HttpClient {
  public:
   int get(const std::string&, std::function<void(const Reply&)> done, std::function<void(const Progress&)>) override {
@@ -76,6 +84,7 @@ Ports::Ports()
       beeper(std::make_unique<NullBeeper>()),
       instance(std::make_unique<NullInstance>()),
       data(std::make_unique<TempDataFolder>()),
+      files(std::make_unique<NullFileStore>()),
       http(std::make_unique<NullHttp>()),
       calendar(std::make_unique<SystemCalendar>()) {}
 

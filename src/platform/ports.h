@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,24 @@ class DataFolder {
   virtual std::filesystem::path path() = 0;
 };
 
+// Small files in one folder, kept only as regular files: nothing is read or written through a link, a
+// pipe, a device or a folder standing at a file's name, and nothing blocks.
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  // Whether anything stands at the name (a link counts; it is not followed).
+  virtual bool exists(const std::filesystem::path& file) = 0;
+  // Creates an empty regular file; false when anything already stands at the name or it cannot be made.
+  virtual bool createEmpty(const std::filesystem::path& file) = 0;
+  // The whole content of a regular file of at most limit bytes; nothing for anything else.
+  virtual std::optional<Bytes> read(const std::filesystem::path& file, std::size_t limit) = 0;
+  // Puts content at the name in one step that survives a power cut: a fresh temporary file in the same
+  // folder, flushed to disk, renamed over the name, then the folder flushed. Whatever stood at the name
+  // is replaced, never written through. False when a step failed: the name then holds what it held, or
+  // the new content when only the last flush failed.
+  virtual bool replace(const std::filesystem::path& file, const Bytes& content) = 0;
+};
+
 // Fetches a page or a file over HTTP; answers arrive through the event loop.
 class HttpClient {
  public:
@@ -92,6 +111,7 @@ struct Ports {
   std::unique_ptr<Beeper> beeper;
   std::unique_ptr<InstanceGuard> instance;
   std::unique_ptr<DataFolder> data;
+  std::unique_ptr<FileStore> files;
   std::unique_ptr<HttpClient> http;
   std::unique_ptr<Calendar> calendar;
 };

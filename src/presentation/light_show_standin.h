@@ -3,15 +3,17 @@
 // the shuffle button when it is due and shuffles again a deck the players refused; a face-off's puck drops
 // once, and the end-zone trail runs once, before handing back to the turn hub as a finished drop does;
 // the line-up for a face-off ends at once, and the goal's line-up hands the centre face-off to the turn
-// hub; the other decorations do nothing yet.
+// hub; the pause panel and table hockey stand in on their own; the other decorations do nothing yet.
+#include "presentation/pause_panel_standin.h"
 #include "presentation/rink_presentation.h"
+#include "presentation/table_hockey_standin.h"
 #include "rink/match_part.h"
 
 namespace game {
 
 class LightShow final : public MatchPart, public RinkPresentation {
  public:
-  using MatchPart::MatchPart;
+  explicit LightShow(const MatchContext& m) : MatchPart(m), pausePanel_(m), tableHockey_(m) {}
 
   void NextShowRound() override;
   void SkateLineUp() override;
@@ -36,12 +38,16 @@ class LightShow final : public MatchPart, public RinkPresentation {
   void TmrAROID3_Timer() override {}
   void TmrAROID4_Timer() override {}
   void LblPrdOT_Click() override {}
-  void ImgMenuezX2_Click(int) override {}
-  void TimerAirHcky_Timer() override {}
+  void ImgMenuezX2_Click(int index) override { pausePanel_.ImgMenuezX2_Click(index); }
+  void TimerAirHcky_Timer() override { pausePanel_.StepStripes(); }
+  void CmdAirHockey_Click() override { tableHockey_.CmdAirHockey_Click(); }
+  void CmdAirHockyEnd_Click() override { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
   void EndGoalLineUp();
   void HandBackAfterFaceOff();
+  PausePanelStandin pausePanel_;
+  TableHockeyStandin tableHockey_;
 };
 
 }  // namespace game

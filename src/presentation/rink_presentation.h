@@ -38,6 +38,9 @@ class RinkPresentation {
   virtual void LblPrdOT_Click() = 0;
   virtual void ImgMenuezX2_Click(int index) = 0;
   virtual void TimerAirHcky_Timer() = 0;
+  // Table hockey opened from the end-of-period screen, and closed back to it.
+  virtual void CmdAirHockey_Click() = 0;
+  virtual void CmdAirHockyEnd_Click() = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 
 forms::Form& rinkForm() { return HockeyRXForm::get(); }
 TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
+RinkPresentation& rinkPresentation() { return *HockeyRXForm::get().contracts.presentation; }
 Board& rinkBoard() { return HockeyRXForm::get(); }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
@@ -48,6 +49,9 @@ void HockeyRXForm::WireEvents() {
   Img2Human.onMouseDown([&c](int index, const forms::MouseArgs& a) { c.turnFlow->Img2Human_MouseDown(index, a.button); });
   LblDiscardYs.onClick = [&c] { c.turnFlow->LblDiscardYs_Click(); };
   LblDiscardNo.onClick = [&c] { c.turnFlow->LblDiscardNo_Click(); };
+  LblRsumez.onClick = [&c] { c.turnFlow->LblRsumez_Click(); };
+  LblRsumez2.onClick = [&c] { c.turnFlow->LblRsumez2_Click(); };
+  CmdAirHockyEnd.onClick = [&c] { c.presentation->CmdAirHockyEnd_Click(); };
 
   struct Wiring {
     forms::Timer* timer;

@@ -68,6 +68,34 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FrameRsumes.setBorderStyle(0);
   FrameRsumes.setBackColor(forms::colors::Red);
   FrameRsumes.setVisible(false);
+  Shape2.move(10, 30, 1575, 1260);
+  Shape2.setShape(forms::ShapeKind::RoundedRectangle);
+  Shape2.setBorderColor(forms::colors::Red);
+  Shape2.setBorderWidth(5);
+  constexpr double stripeTops[] = {75, 315, 555, 795, 960};
+  for (int i = 0; i <= 4; ++i) {
+    ImgRsume(i).move(50, stripeTops[i], 1500, 285);
+    ImgRsume(i).setStretch(true);
+  }
+  struct PanelAnswer {
+    forms::Label* label;
+    double top, height;
+    const char* caption;
+    const char* tip;
+  };
+  const PanelAnswer panelAnswers[] = {{&LblRsumez2, 200, 540, " MATCH CANCEL", "Fin de Match"},
+                                      {&LblRsumez, 820, 320, "RÉSUMER", "Continuer le Match"}};
+  for (const PanelAnswer& a : panelAnswers) {
+    a.label->move(260, a.top, 1095, a.height);
+    a.label->setBorderStyle(1);
+    a.label->setAlignment(forms::Alignment::Center);
+    a.label->setTransparent(true);
+    a.label->setFont({"Times New Roman", 9.75, true});
+    a.label->setForeColor(5584164);
+    a.label->setCaption(a.caption);
+    a.label->setToolTipText(a.tip);
+    a.label->setMousePointer(forms::MousePointer::Hand);
+  }
   FrameNextOps.move(10000, 5490, 1980, 3495);
   FrameNextOps.setCaption("Options Suivantes");
   FrameNextOps.setVisible(false);

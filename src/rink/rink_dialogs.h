@@ -23,7 +23,11 @@ struct RinkDialogs {
   forms::Label LblPeriodCardNo{&FramePeriodend, "LblPeriodCardNo"};
   forms::Label LblDiscardYs{&FrameDiscard, "LblDiscardYs"};
   forms::Label LblDiscardNo{&FrameDiscard, "LblDiscardNo"};
-  forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};
+  forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};  // the pause panel
+  forms::Shape Shape2{&FrameRsumes, "Shape2"};
+  forms::ControlArray<forms::Image> ImgRsume{&FrameRsumes, "ImgRsume", 0, 4};  // its five stripes
+  forms::Label LblRsumez2{&FrameRsumes, "LblRsumez2"};  // cancel the exercise
+  forms::Label LblRsumez{&FrameRsumes, "LblRsumez"};    // resume
   forms::Frame FrameNextOps{dialogsHost_, "FrameNextOps"};
   forms::Image ImgFrameNxtOpsBack{&FrameNextOps, "ImgFrameNxtOpsBack"};
   forms::Label LblTtlNxtOps{&FrameNextOps, "LblTtlNxtOps"};

@@ -1,7 +1,7 @@
 #pragma once
 // How the other forms reach the rink form without knowing it: the form itself (built on first use), its
-// public procedures through the turn-flow contract, and its board, whose exercise-clock label the
-// end-of-period form writes.
+// public procedures through the turn-flow contract, its table hockey through the presentation contract,
+// and its board, whose exercise-clock label the end-of-period form writes.
 namespace forms {
 class Form;
 }
@@ -9,10 +9,13 @@ class Form;
 namespace game {
 
 class TurnFlow;
+class RinkPresentation;
 struct Board;
 
+// Each builds the rink form when it does not exist: ask only while HockeyRXFormLoaded is set.
 forms::Form& rinkForm();
 TurnFlow& rinkTurnFlow();
+RinkPresentation& rinkPresentation();
 Board& rinkBoard();
 
 }  // namespace game

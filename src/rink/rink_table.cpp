@@ -158,10 +158,13 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   lblPlayerDeal.setForeColor(forms::colors::Black);
   lblPlayerDeal.setFont({"Arial", 11, true});
   lblPlayerDeal.setVisible(false);
-  ImgEndTurn.move(7480, 1020, 1575, 615);
+  // The hand-over button keeps to the left of side 1's played pile (8460), so it never hides under it.
+  ImgEndTurn.move(7480, 1020, 900, 600);
   ImgEndTurn.setStretch(true);
   ImgEndTurn.setVisible(false);
-  button(LblEndTurn, " Jouer Équipier", 7520, 1100, 1500, 435);
+  button(LblEndTurn, " Jouer Équipier", 7520, 1100, 820, 435);
+  LblEndTurn.setWordWrap(true);
+  LblEndTurn.setFont({"Arial", 8.25, true});
   LblEndTurn.setVisible(false);
   button(LblPrdOT, "i n d i c e s", 7430, 940, 945, 280);
   LblPrdOT.setTransparent(false);

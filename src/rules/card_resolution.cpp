@@ -229,7 +229,10 @@ void CardResolution::CallHandler() {
     case SituationCode::NtrZoneB: zones().PlayNtrZoneB(); break;
     case SituationCode::na: break;
   }
-  if (!state.CardResolved) turnFlow().TickClockPlay();
+  Handled += 1;
+  if (state.CardResolved) return;
+  Unresolved += 1;
+  turnFlow().TickClockPlay();
 }
 
 }  // namespace game

@@ -29,6 +29,11 @@ class CardResolution : public MatchPart {
   void ResolvePlay();
   void FollowOutRink();
 
+  // Cards handed to a zone handler, and those the handler left without a play (read by the checks that
+  // play whole exercises).
+  int Handled = 0;
+  int Unresolved = 0;
+
  private:
   void RefereeQuip();
   void ClearTwoSidedBoard();

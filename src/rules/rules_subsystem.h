@@ -28,6 +28,8 @@ class RulesSubsystem final : public RulesEngine {
   void ResolveBurn() override { burns_.ResolveBurn(); }
   void PlayCardSound() override { sounds_.PlayCardSound(); }
 
+  const CardResolution& resolution() const { return resolution_; }
+
  private:
   CardResolution resolution_;
   NextOps nextOps_;

@@ -209,7 +209,10 @@ void ZoneKit::PenaltyShot(bool rinkInFront) {
   turnFlow().TickClockPlay();
 }
 
-void ZoneKit::NoRule() { turnFlow().TickClockPlay(); }
+void ZoneKit::NoRule() {
+  NoRules += 1;
+  turnFlow().TickClockPlay();
+}
 
 }  // namespace game
 

@@ -78,6 +78,10 @@ class ZoneKit : public MatchPart {
   // on.
   void NoRule();
 
+  // Cards that met a handler with no rule for their kind, since the rink was loaded (read by the checks
+  // that play whole exercises).
+  int NoRules = 0;
+
  private:
   Permutation perm_;
 };

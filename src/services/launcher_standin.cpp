@@ -5,8 +5,9 @@
 #include "match/turn_flow.h"
 #include "platform/ports.h"
 #include "rink/rink_entry.h"
+#include "services/backdrop_standin.h"
 #include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -75,6 +76,8 @@ void Form1::Form_Load() {
     return;
   }
   LblChargement.setCaption("Chargement  En  Cours ...");
+  // The end-of-period form is loaded hidden from the start: it keeps the clocks the match runs on.
+  FrmPeriod::get().hide();
   G.NextTune = "mididing22s";
   G.MusicOn = true;
   xMidiJoue();
@@ -100,6 +103,7 @@ void Form1::StartExercise(MatchModeWord mode) {
   }
   G.MatchStyle = 0;
   FrmPeriod::get().hide();
+  if (G.FormLoadedFlags.Form3Loaded && G.IsLargeScreen) Form3::get().show();
   G.RinkLoadHandshake = HandshakeWord::initiate;
   rinkForm().hide();
   rinkTurnFlow().IceAdvantage();

@@ -1,6 +1,7 @@
 #pragma once
 // A plain launcher that opens the program until the real launcher screen exists: the game's name, the
-// loading caption, the version, a start tune, the three ways to play an exercise, and a way out.
+// loading caption, the version, a start tune, the player's record read in, the three ways to play an
+// exercise, and a way out.
 #include "forms/forms.h"
 #include "shared/match_words.h"
 

@@ -1,7 +1,5 @@
 #include "services/record_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/ports.h"
@@ -32,39 +30,21 @@ fs::path dataFolder() {
   return dir;
 }
 
-bool createEmpty(const fs::path& p) {
-  std::ofstream out(p, std::ios::binary | std::ios::app);
-  return static_cast<bool>(out);
+platform::FileStore& files() { return *platform::ports().files; }
+
+// A record file as the game can use it: a regular file small enough to be one of its own.
+std::optional<std::string> readRecordFile(const fs::path& p) {
+  auto bytes = files().read(p, LargestRecordFile);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<std::string> readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Replaces the file at once: a temporary file in the same folder, then a rename over the old one. Bytes
-// past the record in a longer file are kept.
-bool writeRecordAtomically(const fs::path& p, const std::string& record) {
+// Bytes past the record in a longer file of the game's are kept; anything else at the name (a link, a
+// pipe, a file too large to be a record) is replaced by the record alone.
+bool writeRecordFile(const fs::path& p, const std::string& record) {
   std::string content = record;
-  if (auto old = readAll(p); old && old->size() > record.size()) content += old->substr(record.size());
-  fs::path tmp = p;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, p, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+  if (auto old = readRecordFile(p); old && old->size() > record.size()) content += old->substr(record.size());
+  return files().replace(p, platform::Bytes(content.begin(), content.end()));
 }
 
 void pointAt(const std::string& name) {
@@ -97,15 +77,14 @@ std::optional<RecordValues> DecodeRecord(const std::string& bytes) {
 
 void MakeRecordFile() {
   auto& G = g();
-  std::error_code ec;
-  if (fs::is_regular_file(G.RecordFilePath, ec)) {
+  if (files().exists(G.RecordFilePath)) {
     G.RecordFileReady = "YES";
     return;
   }
   G.RecordFileReady = "NO";
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
     if (G.RecordFileName != name) continue;
-    if (createEmpty(dataFolder() / name)) {
+    if (files().createEmpty(dataFolder() / name)) {
       G.RecordFileName.clear();
       G.RecordFileReady = "YES";
     }
@@ -114,20 +93,21 @@ void MakeRecordFile() {
 
 bool WriteRecordFiles() {
   auto& G = g();
-  bool allWritten = true;
-  for (const char* name : {PrimaryRecordName, CopyRecordName}) {
+  // The copy wins at read, so it goes first: a write that stops half-way leaves the copy as new as or
+  // newer than the primary, and the next read finds the record of before or after the write, never older.
+  for (const char* name : {CopyRecordName, PrimaryRecordName}) {
     pointAt(name);
     MakeRecordFile();
     bool written = false;
     if (G.RecordFileReady == "YES") {
       G.RecordStamp = platform::ports().calendar->localStamp();
-      written = writeRecordAtomically(G.RecordFilePath,
-                                      EncodeRecord({G.GamesWon, G.GamesLost, G.GamesPlayed}, G.RecordStamp));
+      const RecordValues values{G.GamesWon, G.GamesLost, G.GamesPlayed};
+      written = writeRecordFile(G.RecordFilePath, EncodeRecord(values, G.RecordStamp));
     }
     G.RecordFileReady = written ? "YES" : "NO";
-    allWritten = allWritten && written;
+    if (!written) return false;
   }
-  return allWritten;
+  return true;
 }
 
 void ReadRecordFiles() {
@@ -137,7 +117,7 @@ void ReadRecordFiles() {
     MakeRecordFile();
     if (G.RecordFileReady == "YES") {
       // An empty (just created) or damaged file keeps the values already held.
-      if (auto bytes = readAll(G.RecordFilePath))
+      if (auto bytes = readRecordFile(G.RecordFilePath))
         if (auto v = DecodeRecord(*bytes)) {
           G.GamesWon = v->GamesWon;
           G.GamesLost = v->GamesLost;

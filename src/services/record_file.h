@@ -11,22 +11,28 @@ namespace game {
 constexpr const char* PrimaryRecordName = "RDXsimple.bin";
 constexpr const char* CopyRecordName = "HRX.bin";
 
+// The largest record file taken as one of the game's: the 18 bytes and a tail that a write keeps.
+constexpr std::size_t LargestRecordFile = 4096;
+
 struct RecordValues {
   std::int16_t GamesWon = 0;
   std::int16_t GamesLost = 0;
   std::int16_t GamesPlayed = 0;
+  bool operator==(const RecordValues&) const = default;
 };
 
 // The full path of a record file in the data folder.
 std::string RecordPathFor(const std::string& name);
 
-// Makes sure the file at RecordFilePath exists, creating the one named by RecordFileName when it is
-// missing; answers "YES" or "NO" in RecordFileReady.
+// Makes sure something stands at RecordFilePath, creating the file named by RecordFileName when nothing
+// does; answers "YES" or "NO" in RecordFileReady.
 void MakeRecordFile();
 
-// Writes the counters into the primary file, then into the copy. False when a file could not be written.
+// Writes the counters into the copy, then into the primary file, each replaced at once; stops at the
+// first file that could not be written and answers false ("NO" in RecordFileReady).
 bool WriteRecordFiles();
 // Reads the primary file, then the copy; the copy's values win when the copy is a whole, valid record.
+// Only regular files of at most LargestRecordFile bytes are read.
 void ReadRecordFiles();
 
 // The 18 bytes of a record, and their reading; nullopt for a file too short, with a wrong stamp length

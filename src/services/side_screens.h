@@ -1,12 +1,27 @@
 #pragma once
 // What the match uses of the services and side screens: sounds and music, the exercise clock, the
-// button-glow service, the relay timer of the two-sided board, the record file and the end-of-period
-// screen.
+// button-glow service, the relay timer of the two-sided board, the record file, the end-of-period screen
+// and the backdrop.
 #include <string>
 
 #include "shared/globals.h"
 
 namespace game {
+
+// The trophy or star of the backdrop that the end-of-period screen shows beside the result.
+enum class TrophyPicture { none, ImgTrophyAlum, ImgTrophyWht, ImgStr40, ImgStar2 };
+
+// What the end of an exercise writes on the end-of-period screen.
+struct PeriodSummary {
+  std::string LblPeriod;      // the commentary
+  std::string LblPlayEncore;  // "Jouer Autre Exercice"
+  std::string LblSvgrdeP;     // "SAUVEGARDE PÉRIODE"
+  std::string LblPlyrWins, LblCompWins;    // the team names
+  std::string LblPrcntPlyr, LblPrcntComp;  // the goals of each side
+  std::string LblGPCombien;                // exercises played
+  std::string LblGamesWon;                 // "Gagné W -Matchs- Perdu L"
+  TrophyPicture trophy = TrophyPicture::none;  // none: the stars keep their pictures
+};
 
 class SideScreens {
  public:
@@ -43,6 +58,19 @@ class SideScreens {
   // timer.
   virtual void HideEndOfPeriod() = 0;
   virtual void StopRematch() = 0;
+  // Fills the screen with the exercise's result, starts the button glow and shows the screen in front.
+  virtual void ShowEndOfPeriod(const PeriodSummary& summary) = 0;
+  // Shows it again as it was (back from table hockey).
+  virtual void ReturnToEndOfPeriod() = 0;
+  // The invitation in the tooltip of its table-hockey button.
+  virtual void SetTableHockeyTip(const std::string& tip) = 0;
+
+  // The pause panel's cancel: the count-down clock on the backdrop at "5", then the rematch timer counting
+  // down to the menu once a second.
+  virtual void PrepareCancelCountDown() = 0;
+  virtual void StartCancelCountDown() = 0;
+  // The backdrop drawn again after a pause (shown on a large screen, taken away on a small one).
+  virtual void RedrawBackdrop() = 0;
 
   // The exit screen is closed when a new exercise is set up.
   virtual void UnloadExitScreen() = 0;

@@ -1,7 +1,8 @@
 #include "services/side_screens_service.h"
 
+#include "services/backdrop_standin.h"
 #include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "services/record_file.h"
 
 namespace game {
@@ -32,7 +33,79 @@ void SideScreensService::HideEndOfPeriod() {
   }
 }
 
-void SideScreensService::StopRematch() { FrmPeriod::get().TimerRevanche.setEnabled(false); }
+void SideScreensService::StopRematch() { FrmPeriod::get().StopRevanche(); }
+
+namespace {
+
+forms::Picture BackdropPicture(TrophyPicture which) {
+  if (!g().FormLoadedFlags.Form3Loaded) return nullptr;
+  auto& backdrop = Form3::get();
+  switch (which) {
+    case TrophyPicture::ImgTrophyAlum: return backdrop.ImgTrophyAlum.picture();
+    case TrophyPicture::ImgTrophyWht: return backdrop.ImgTrophyWht.picture();
+    case TrophyPicture::ImgStr40: return backdrop.ImgStr40.picture();
+    case TrophyPicture::ImgStar2: return backdrop.ImgStar2.picture();
+    case TrophyPicture::none: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SideScreensService::ShowEndOfPeriod(const PeriodSummary& summary) {
+  auto& period = FrmPeriod::get();
+  period.WriteSummary(summary);
+  if (forms::Picture trophy = BackdropPicture(summary.trophy)) {
+    period.Imgstar(0).setPicture(trophy);
+    period.Imgstar(1).setPicture(trophy);
+  }
+  period.TimerButonAnim.setEnabled(true);
+  period.show();
+  period.zOrder(0);
+}
+
+void SideScreensService::ReturnToEndOfPeriod() {
+  auto& period = FrmPeriod::get();
+  period.show();
+  period.zOrder(0);
+}
+
+void SideScreensService::SetTableHockeyTip(const std::string& tip) {
+  FrmPeriod::get().CmdAirHockey.setToolTipText(tip);
+}
+
+// The count-down clock stands in the middle of the backdrop, its count just under the clock's top.
+void SideScreensService::PrepareCancelCountDown() {
+  if (!g().FormLoadedFlags.Form3Loaded) return;
+  auto& backdrop = Form3::get();
+  auto& clock = backdrop.ImgCDclock;
+  auto& count = backdrop.LblCntDwnClock;
+  count.setCaption("5");
+  clock.move((backdrop.width() - clock.width()) / 2, (backdrop.height() - clock.height()) / 2);
+  count.move(clock.left(), clock.top() + 6 * forms::TwipsPerPixel);
+  clock.setVisible(true);
+  count.setVisible(true);
+  for (forms::Control* c : {static_cast<forms::Control*>(&backdrop.ImgPix),
+                            static_cast<forms::Control*>(&backdrop.LabelBack),
+                            static_cast<forms::Control*>(&backdrop.imgBack)})
+    c->setVisible(false);
+}
+
+void SideScreensService::StartCancelCountDown() {
+  FrmPeriod::get().StartRevanche(FrmPeriod::RevancheJob::CancelCountDown, 1000);
+}
+
+void SideScreensService::RedrawBackdrop() {
+  if (!g().FormLoadedFlags.Form3Loaded) return;
+  auto& backdrop = Form3::get();
+  if (g().IsLargeScreen) {
+    backdrop.DessineDosNow();
+    backdrop.show();
+  } else {
+    backdrop.hide();
+    backdrop.UndoItBack();
+  }
+}
 
 void SideScreensService::UnloadExitScreen() {
   if (!g().FormLoadedFlags.FormSortieLoaded) return;

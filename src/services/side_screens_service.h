@@ -1,6 +1,7 @@
 #pragma once
 // The services and side screens as the match reaches them: the services form's sound, music and relay
-// timer, the end-of-period form's clocks and timers, the record file and the exit screen.
+// timer, the end-of-period form's clocks, timers and result, the backdrop, the record file and the exit
+// screen.
 #include "services/side_screens.h"
 
 namespace game {
@@ -21,6 +22,12 @@ class SideScreensService final : public SideScreens {
   bool SaveRecord() override;
   void HideEndOfPeriod() override;
   void StopRematch() override;
+  void ShowEndOfPeriod(const PeriodSummary& summary) override;
+  void ReturnToEndOfPeriod() override;
+  void SetTableHockeyTip(const std::string& tip) override;
+  void PrepareCancelCountDown() override;
+  void StartCancelCountDown() override;
+  void RedrawBackdrop() override;
   void UnloadExitScreen() override;
 };
 

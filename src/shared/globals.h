@@ -87,6 +87,12 @@ struct Globals {
   bool AirHockeyOn = false;  // FrmPeriod.CmdAirHockey.Tag "AirHockey"
   std::string IceTag;        // FrmPeriod.ImgIce.Tag: empty while the standard rink picture is used
   std::string NamesPickedMark;  // FrmPeriod.Imgrnk.Tag: the names-picked marker
+  bool PlayerNameKept = false;    // FrmPeriod.ImgCadre1.Tag "PickedIt": the next draw keeps PlayerTeamName
+  bool OpponentNameKept = false;  // FrmPeriod.ImgCadre2.Tag "PickedThem": the next draw keeps ComputerTeamName
+  PracticeWord PracticeTag = PracticeWord::none;  // FrmPeriod.LblMenuz.Tag
+  bool CancelNotice = false;      // FrmPeriod.Lblwhatsupdoc.Tag "Practice is Cancelled", for the menu
+  std::string ProgressStyle;      // Form2.Label4.ToolTipText: "First-try", "Play-Again" or empty
+  bool LeaveAsked = false;        // Form2.LblVERnumSite.Tag "Leave": the exit came from a close button
 
   // Button glow.
   std::string GlowTarget;

@@ -58,21 +58,35 @@ struct MatchState {
   // The steps of each new card of side 1's hand turning over (imgIPyrCard(1..8).Tag).
   OneBased<ShrinkStep, 8> ShrinkSteps;
   bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
-  TwoSidedSlideWord TwoSidedSlide = TwoSidedSlideWord::none;  // Tmr2JCrdsNV.Tag: the hands' slide at the start
 
   // The computer's new-card slide and the card counts of the turn.
   std::string NewCardsGate;       // LblBoardTtl.Tag: "OK" while the computer takes new cards
-  std::string NewCardsGiven;      // LblTtlNxtOps.Tag: "GiveCardsNow" once the slide has been started
-  std::string SlideCardCount;     // ImgRondx.Tag: "1".."3", the cards of this slide
+  std::string GiveCardsMark;      // LblTtlNxtOps.Tag: "GiveCardsNow" once the slide has been started
+  std::string GivingCardsMark;    // LineCompGoal.Tag: "GivingCardsNow" while the slide is under way
+  std::string CompCardsWord;      // ImgRondx.Tag: "1".."3", the cards of this slide; "GAVECards" at its end
   std::string NewCardsFollowTag;  // LblPrdOT.Tag: what follows the slide ("PyrDiscard", "PyrMATE", ...)
-  std::string SlideSecondCard;    // ImgComcrds.Tag: "GoTwo" while the second card moves
-  std::string SlideStepTag;       // TimerSzeCrdA.Tag: the step of the slide
+  std::string SecondCardTag;      // ImgComcrds.Tag: "GoTwo" while the second card moves
+  std::string FirstCardDoneTag;   // TimerSzeCrdA.Tag: "OneDone" once a three-card slide's first card is off
   std::string Side1CountTag;      // LblCardName.Tag: "1".."3", side 1's cards of the turn
   std::string Side2CountTag;      // FrameScrBoard.Tag: the same for side 2
   std::string ThirdCardTag;       // FrmPeriod.ImgREFwho(38).Tag: "GoThree" while the third card moves
   std::string CompGiveTag;        // FrameComCards.Tag against the computer: "GiveCards" while the slide runs
   std::string CompCardGapTag;     // HStick1.Tag: how far a new card moves before the next one leaves
   std::string CompCardStepTag;    // HStick2.Tag: the slide's step in twips a tick
+
+  // The two-sided hands sliding in: all sixteen at the start of an exercise, the new cards of a side.
+  TwoSidedSlideWord StartSlideTag = TwoSidedSlideWord::none;  // Tmr2JCrdsNV.Tag: the hands' slide at the start
+  OneBased<SlideMarkWord, 8> SlideMarkSide1;  // Img1Human(n).Tag: "go" on the card that moves now
+  OneBased<SlideMarkWord, 8> SlideMarkSide2;  // Img2Human(n).Tag
+  int SlideStep = 0;                          // twips a tick of the card that moves
+  std::string SlideArrivalTag;   // HStick1.Tag on the two-sided board: "Tresor" as a new card reaches its place
+  std::string SlideProgressTag;  // TimerSzeCrdA.Tag on the two-sided board: "Slide2", "Slide3", ... then "CMX"
+
+  // The team-mates' callouts drawn at each refill.
+  std::string LastCalloutTag;       // LblTMquoi.Tag: the number of side 1's last callout
+  std::string LastCalloutTagSide2;  // ImgHum2Bck.Tag: the same for side 2
+  GoalTalkWord GoalTalkTag = GoalTalkWord::none;       // Frame1.ToolTipText: whose goals side 1's talk counts
+  GoalTalkWord GoalTalkTagSide2 = GoalTalkWord::none;  // FrameComCards.ToolTipText
 
   // Line-up ratings of the last rated hand (DÉFENSE, OFFENSIVE, ROBUSTE, AILIERS, CENTRES).
   int LineupDefenceCount = 0, LineupOffenceCount = 0, LineupRoughCount = 0;
@@ -246,9 +260,13 @@ struct MatchState {
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
   std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
+  bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
+  int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
+  bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
   std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
+  bool CompPeriodMark = false;  // ImgScrCom.Tag "cmpPRD": the computer has played its Period card
   std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
   std::string CompLastDiscard = "na";
   std::string CompDiscardTag;  // ImgComcrds2.Tag: "COMPDISCARD" while the computer's burn waits for its last step

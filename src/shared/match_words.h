@@ -167,11 +167,17 @@ struct Spelling<ShowStateWord> {
                                                           "RED",    "Patinez", "Vedettes"};
 };
 
-// What the puck is doing for the turn flow (LblPuckNow's caption).
-enum class PuckNowWord { none, Scores, AfterGoal, FOdone, OffSide };
+// What the puck is doing for the turn flow (LblPuckNow's caption). Taking new cards writes the situation
+// of the last card there, which clears the other words.
+enum class PuckNowWord {
+  none, Scores, AfterGoal, FOdone, OffSide,
+  na, DefZoneC, OffZoneC, NtrZoneC, DefZoneB, OffZoneB, NtrZoneB,
+};
 template <>
 struct Spelling<PuckNowWord> {
-  static constexpr std::array<std::string_view, 5> words{"", "Scores", "AfterGoal", "FOdone", "OffSide"};
+  static constexpr std::array<std::string_view, 12> words{"",         "Scores",   "AfterGoal", "FOdone",
+                                                          "OffSide",  "na",       "DefZoneC",  "OffZoneC",
+                                                          "NtrZoneC", "DefZoneB", "OffZoneB",  "NtrZoneB"};
 };
 
 // The burn style of the exercise and of the computer team's current burn.
@@ -305,11 +311,34 @@ struct Spelling<ShrinkStep> {
   static constexpr std::array<std::string_view, 5> words{"", "Shrink", "Shrinking", "Enlarge", "FINIShrink"};
 };
 
+// A card of a two-sided hand sliding in: "go" on the one that moves now, "xxx" on a place already taken
+// while the next places are searched.
+enum class SlideMarkWord { none, go, xxx };
+template <>
+struct Spelling<SlideMarkWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "go", "xxx"};
+};
+
+// Whose goals the team-mate's goal talk counts: the player's own or his team-mates'.
+enum class GoalTalkWord { none, PGM, TMM };
+template <>
+struct Spelling<GoalTalkWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "PGM", "TMM"};
+};
+
 // The exercise clock's walk to the end of the exercise.
 enum class ExerciseClockWord { none, season, FINI, VOILA, ARRET };
 template <>
 struct Spelling<ExerciseClockWord> {
   static constexpr std::array<std::string_view, 5> words{"", "season", "FINI", "VOILA", "ARRET"};
+};
+
+// What became of the last exercise, for the end-of-period screen and the menu: ended, or cancelled from
+// the pause panel (whose count-down then leads to the menu).
+enum class PracticeWord { none, Cancelled, Over };
+template <>
+struct Spelling<PracticeWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Practice is Cancelled", "Practice is now Over"};
 };
 
 // The words with which the rink and the computer players hand over between the steps of side 2 played

@@ -70,6 +70,7 @@ constexpr Expected Sizes[] = {
     {"Form1.ImgPlayComp", -1, -1, 80, 43},
     {"Form1.ImgPlayFriend", -1, -1, 80, 43},
     // End-of-period screen.
+    {"FrmPeriod.PicTopBrdr", -1, -1, 521, 20},
     {"FrmPeriod.Imgrnk", -1, -1, 475, 108},
     {"FrmPeriod.ImgBluBck", -1, -1, 524, 325},
     {"FrmPeriod.ImgSvgrdeP", -1, -1, 105, 43},

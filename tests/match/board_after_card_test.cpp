@@ -8,7 +8,7 @@
 
 #include "match/score_goal.h"
 #include "match/turn_fixture.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "services/record_file.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "match/score_goal.h"
 #include "services/record_file.h"
 #include "shared/home_ice.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "services/launcher_standin.h"
 
 namespace {

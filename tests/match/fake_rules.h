@@ -97,7 +97,11 @@ struct FakeRules : game::RulesEngine {
   void CallPenalty() override { calls.push_back("CallPenalty"); }
   void StallPenalty() override { calls.push_back("StallPenalty"); }
   void ServePenalty() override { calls.push_back("ServePenalty"); }
-  void ResolveBurn() override { calls.push_back("ResolveBurn"); }
+  // A burn hands the turn over as the rink's own rules do.
+  void ResolveBurn() override {
+    calls.push_back("ResolveBurn");
+    rink.rules.ResolveBurn();
+  }
   void PlayCardSound() override {
     calls.push_back("PlayCardSound");
     if (soundUpdatesBoard) flow().UpdateBoardAfterCard();

@@ -144,9 +144,12 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   SetUpAndShuffle();
   Deal();
   const TurnCode home = g().HomeSide;
-  FrmPeriod::get().TimerRevanche.setEnabled(true);
+  // The end-of-period screen's rematch on the rink still loaded.
+  FrmPeriod::get().show();
+  FrmPeriod::get().StartRevanche(FrmPeriod::RevancheJob::NextExercise);
   h.advance(3000);
   EXPECT_FALSE(FrmPeriod::get().TimerRevanche.enabled());
+  EXPECT_FALSE(FrmPeriod::get().visible());
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
   EXPECT_EQ(h.sounds().back(), "PokPRD");
   EXPECT_EQ(g().HomeSide, home);
@@ -225,7 +228,7 @@ TEST_F(FirstExercise, TwoSidedDealSlidesTheHandsInsteadOfFlying) {
   EXPECT_EQ(std::count(h.sounds().begin(), h.sounds().end(), "PokScardeal"), 0);
   EXPECT_EQ(rink->ImgPCards(4).picture(), back);
   EXPECT_TRUE(rink->Tmr2JCrdsNV.enabled());
-  EXPECT_EQ(word(rink->state.TwoSidedSlide), side1Left ? "StartPRD" : "Start2PRD");
+  EXPECT_EQ(word(rink->state.StartSlideTag), side1Left ? "StartPRD" : "Start2PRD");
   EXPECT_EQ(rink->Img1Human(1).left(), side1Left ? -700 : 4200);
   EXPECT_TRUE(rink->Frame1Human.visible());
   EXPECT_TRUE(rink->Frame2Human.visible());

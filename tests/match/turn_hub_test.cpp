@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "match/turn_fixture.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/sdl/sdl_audio.h"
 
@@ -33,12 +35,12 @@ Bytes toneWav() {
   return b;
 }
 
-// One track of three short notes.
-Bytes scaleMidi() {
+// One track of three short notes, each a quarter (96 ticks) unless told otherwise.
+Bytes scaleMidi(std::uint8_t ticks = 0x60) {
   const Bytes track = {0x00, 0xC0, 0x00,                                        // piano
-                       0x00, 0x90, 60, 0x50, 0x60, 0x80, 60, 0x00,               // C
-                       0x00, 0x90, 64, 0x50, 0x60, 0x80, 64, 0x00,               // E
-                       0x00, 0x90, 67, 0x50, 0x60, 0x80, 67, 0x00,               // G
+                       0x00, 0x90, 60, 0x50, ticks, 0x80, 60, 0x00,              // C
+                       0x00, 0x90, 64, 0x50, ticks, 0x80, 64, 0x00,              // E
+                       0x00, 0x90, 67, 0x50, ticks, 0x80, 67, 0x00,              // G
                        0x00, 0xFF, 0x2F, 0x00};                                  // end of track
   Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k'};
   for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>((track.size() >> (8 * i)) & 0xFF));
@@ -79,6 +81,42 @@ TEST_F(AudioTest, TunesOpenPlayPauseAndRewind) {
   ASSERT_TRUE(midi->open("Scale", scaleMidi()));
   midi->close();
   EXPECT_FALSE(midi->pause());
+}
+
+// The device mixes only while something plays: it rests at the launcher and on the rink between tunes.
+TEST_F(AudioTest, TheDeviceRestsWhileNothingPlays) {
+  using platform::sdl::devicePaused;
+  // The device plays in real time: these only bound the waits.
+  auto restsWithin = [](std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!devicePaused() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return devicePaused();
+  };
+  auto player = platform::sdl::makeSoundPlayer();
+  auto midi = platform::sdl::makeMidiDevice();
+  ASSERT_TRUE(player->play("Tone", toneWav()));
+  EXPECT_FALSE(devicePaused());
+  EXPECT_TRUE(restsWithin(std::chrono::seconds(20))) << "once the sound has played out";
+  ASSERT_TRUE(player->play("Tone", {}));
+  player->stop();
+  EXPECT_TRUE(devicePaused());
+
+  ASSERT_TRUE(midi->open("Scale", scaleMidi(12)));
+  EXPECT_TRUE(devicePaused()) << "an open tune is not playing yet";
+  ASSERT_TRUE(midi->play());
+  ASSERT_TRUE(player->play("Tone", {}));
+  player->stop();
+  EXPECT_FALSE(devicePaused()) << "the tune still plays";
+  ASSERT_TRUE(midi->pause());
+  EXPECT_TRUE(devicePaused());
+  ASSERT_TRUE(midi->play());
+  EXPECT_FALSE(devicePaused());
+  EXPECT_TRUE(restsWithin(std::chrono::seconds(20))) << "once the tune has played out";
+  ASSERT_TRUE(midi->rewind());
+  ASSERT_TRUE(midi->play());
+  midi->close();
+  EXPECT_TRUE(devicePaused());
 }
 
 }  // namespace

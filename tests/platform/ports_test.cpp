@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +61,23 @@ TEST(Ports, InstanceGuardSeesASecondCopyButNotACrashedOne) {
   stale.write("999999999\nrondelix\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   stale.close();
   EXPECT_FALSE(platform::qt::makeInstanceGuard(lock)->anotherIsRunning());
+}
+
+TEST(Ports, InstanceGuardWithNowhereToLockLetsTheGameRunAndSaysSoOnce) {
+  platform::qt::ensureGuiApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // A file where the lock's folder should be: no lock file can be made there, whoever runs the test.
+  QFile notAFolder(folder.filePath("runtime"));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  auto guard = platform::qt::makeInstanceGuard(folder.filePath("runtime/rondelix.lock").toStdString());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(guard->anotherIsRunning());
+  EXPECT_FALSE(guard->anotherIsRunning());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("a second copy of the game will not be detected"), std::string::npos) << said;
 }
 
 TEST(Ports, DataFolderIsCreatedWhenMissing) {

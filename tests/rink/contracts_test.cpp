@@ -47,6 +47,8 @@ struct FakeShow : RinkPresentation {
   void LblPrdOT_Click() override {}
   void ImgMenuezX2_Click(int) override {}
   void TimerAirHcky_Timer() override {}
+  void CmdAirHockey_Click() override {}
+  void CmdAirHockyEnd_Click() override {}
 };
 
 using Contracts = RinkFixture;

@@ -34,14 +34,14 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
 inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   harness::StallRules rules;
   rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
-  rules.finished = [] { return game::g().PeriodOver; };
+  rules.finished = [&G = game::g()] { return G.PeriodOver; };
   rules.ambientTimers = {
       // Decorations: the ice shimmer, the message pulse, the callouts, the blinks, the rim and face-off
       // lights, the referee figure, the button glow, the music player's status.
       "HockeyRXForm.TmrAROID2", "HockeyRXForm.TmrAROID3", "HockeyRXForm.TmrAROID4", "HockeyRXForm.TimerMSGcolor",
       "HockeyRXForm.TimerCardIcoAnim", "HockeyRXForm.TimerSmPicBk1", "HockeyRXForm.TimerSmPicBk2",
       "HockeyRXForm.TimerRnkRimPS", "HockeyRXForm.TimerRnkShowRim", "HockeyRXForm.TimerFOCircum",
-      "HockeyRXForm.TimerREFLRpx", "HockeyRXForm.TmrHmnsBlnk", "HockeyRXForm.TimerBoardz",
+      "HockeyRXForm.TimerREFLRpx", "HockeyRXForm.TimerBoardz",
       "HockeyRXForm.TimerBoardz2", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
       // The clocks and the watchdog run through the whole exercise whatever the players do.
       "FrmPeriod.Timer20min", "HockeyRXForm.TimerOveride"};
@@ -50,6 +50,9 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   rules.ambientNow = [&rink](const std::string& timer) {
     return timer == "HockeyRXForm.TimerPTY" && !rink.state.PenaltyFresh;
   };
+  // The playable cards' flash on the two-sided board; against the computer the same timer finishes the
+  // computer's burn.
+  if (game::g().CombatMode) rules.ambientTimers.insert("HockeyRXForm.TmrHmnsBlnk");
   return rules;
 }
 

@@ -8,7 +8,7 @@
 
 #include "rink/hockey_rx_form.h"
 #include "services/form2.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "shared/globals.h"
 #include "support/harness.h"
 
@@ -42,10 +42,11 @@ inline DeckOrder NoFaceOffDealt() {
 struct RinkFixture : ::testing::Test {
   harness::Harness h;
 
-  // As the launcher and the count-down do: the end-of-period form loaded hidden, then the rink loaded
-  // hidden with the handshake at "initiate".
+  // As the launcher and the count-down do: the end-of-period form loaded hidden (the start-up tick of its
+  // library is the launcher's business), then the rink loaded hidden with the handshake at "initiate".
   game::HockeyRXForm& LoadRink() {
     game::FrmPeriod::get().load();
+    game::FrmPeriod::get().TimerPicLibrary.setEnabled(false);
     game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
     auto& rink = game::HockeyRXForm::get();
     rink.load();

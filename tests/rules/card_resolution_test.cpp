@@ -2,7 +2,7 @@
 
 #include "rules/card_resolution.h"
 #include "rules/rules_fixture.h"
-#include "services/frm_period_standin.h"
+#include "services/frm_period.h"
 #include "shared/picture_library.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "platform/posix/file_store.h"
+
 namespace harness {
 
 bool FakeSoundPlayer::play(const std::string& name, const platform::Bytes& wav) {
@@ -37,6 +39,28 @@ bool FakeMidiDevice::rewind() {
 void FakeMidiDevice::close() {
   commands.push_back("close");
   loaded.clear();
+}
+
+FakeFileStore::FakeFileStore() : real_(platform::posix::makeFileStore()) {}
+
+bool FakeFileStore::exists(const std::filesystem::path& file) { return real_->exists(file); }
+
+bool FakeFileStore::createEmpty(const std::filesystem::path& file) {
+  return !readOnlyFolder && real_->createEmpty(file);
+}
+
+std::optional<platform::Bytes> FakeFileStore::read(const std::filesystem::path& file, std::size_t limit) {
+  if (unreadable.count(file.filename().string())) return std::nullopt;
+  return real_->read(file, limit);
+}
+
+bool FakeFileStore::replace(const std::filesystem::path& file, const platform::Bytes& content) {
+  if (readOnlyFolder || failReplace.count(file.filename().string())) return false;
+  if (!real_->replace(file, content)) return false;
+  // A new file, which its writer can read.
+  unreadable.erase(file.filename().string());
+  replaced.push_back(file.filename().string());
+  return true;
 }
 
 int FakeHttpClient::get(const std::string& url, std::function<void(const Reply&)> done,

@@ -2,6 +2,8 @@
 // Fake drivers of the ports: they record what the game asked for and answer as a test scripts them.
 #include <deque>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,24 @@ class FakeDataFolder final : public platform::DataFolder {
   explicit FakeDataFolder(std::filesystem::path p) : dir(std::move(p)) {}
   std::filesystem::path path() override { return dir; }
   std::filesystem::path dir;
+};
+
+// The real file store, with the failures a test arms: what the kernel answers to a user without the
+// rights (tests may run as root, whom permissions do not stop), a full disk, an I/O error.
+class FakeFileStore final : public platform::FileStore {
+ public:
+  FakeFileStore();
+  bool exists(const std::filesystem::path& file) override;
+  bool createEmpty(const std::filesystem::path& file) override;
+  std::optional<platform::Bytes> read(const std::filesystem::path& file, std::size_t limit) override;
+  bool replace(const std::filesystem::path& file, const platform::Bytes& content) override;
+  std::set<std::string> unreadable;   // file names whose reads fail
+  std::set<std::string> failReplace;  // file names whose replacing fails
+  bool readOnlyFolder = false;        // creating and replacing fail
+  std::vector<std::string> replaced;  // file names replaced, in order
+
+ private:
+  std::unique_ptr<platform::FileStore> real_;
 };
 
 // Answers requests in the order the test queued its replies; unqueued requests fail.

@@ -10,9 +10,9 @@ namespace harness {
 
 namespace fs = std::filesystem;
 
-Harness::Harness() {
+Harness::Harness(std::uint64_t seed) {
   platform::qt::ensureGuiApplication();
-  auto chance = std::make_unique<forms::ScriptedChance>(12345);
+  auto chance = std::make_unique<forms::ScriptedChance>(seed);
   chance_ = chance.get();
   runtime_ = std::make_unique<forms::Runtime>(std::move(chance));
   runtime_->setTextMeasurer(platform::qt::makeTextMeasurer());
@@ -20,6 +20,7 @@ Harness::Harness() {
   static int counter = 0;
   dataDir_ = fs::temp_directory_path() / ("rondelix-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
   fs::create_directories(dataDir_);
+  ownDataDir_ = dataDir_;
 
   auto& p = platform::ports();
   auto sound = std::make_unique<FakeSoundPlayer>();
@@ -44,12 +45,20 @@ Harness::Harness() {
   auto calendar = std::make_unique<FakeCalendar>();
   calendar_ = calendar.get();
   p.calendar = std::move(calendar);
+  auto files = std::make_unique<FakeFileStore>();
+  files_ = files.get();
+  p.files = std::move(files);
+}
+
+void Harness::useDataDir(const fs::path& dir) {
+  dataDir_ = dir;
+  platform::ports().data = std::make_unique<FakeDataFolder>(dir);
 }
 
 Harness::~Harness() {
   runtime_.reset();
   std::error_code ec;
-  fs::remove_all(dataDir_, ec);
+  fs::remove_all(ownDataDir_, ec);
 }
 
 forms::Component& Harness::component(const std::string& form, const std::string& name, int index) {

@@ -24,7 +24,8 @@ struct TraceRow {
 
 class Harness {
  public:
-  Harness();
+  // The program's chance falls back to a generator seeded with `seed` once the scripted draws run out.
+  explicit Harness(std::uint64_t seed = 12345);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
@@ -62,7 +63,11 @@ class Harness {
   FakeInstanceGuard& instance() { return *instance_; }
   FakeHttpClient& http() { return *http_; }
   FakeCalendar& calendar() { return *calendar_; }
+  FakeFileStore& files() { return *files_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  // Points the data folder at a folder of the test's, which outlives this harness (a second run of the
+  // program in the same folder).
+  void useDataDir(const std::filesystem::path& dir);
 
   void startTrace();
   const std::vector<TraceRow>& trace() const { return trace_; }
@@ -83,7 +88,9 @@ class Harness {
   FakeInstanceGuard* instance_;
   FakeHttpClient* http_;
   FakeCalendar* calendar_;
+  FakeFileStore* files_;
   std::filesystem::path dataDir_;
+  std::filesystem::path ownDataDir_;
   std::vector<TraceRow> trace_;
   std::function<std::string()> stallCheck_;
   bool stalled();

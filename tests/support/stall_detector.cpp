@@ -20,9 +20,20 @@ std::set<std::string> StallDetector::pendingTimers() const {
   return names;
 }
 
+// Checked before every tick of a whole exercise: it stops at the first timer that carries the program on,
+// and tells a timer apart by name only the first time it sees it, so that the check costs little beside
+// the tick.
+bool StallDetector::anyPendingTimer() const {
+  return h_.rt().anyArmedTimer([this](const forms::Timer& t) {
+    auto [it, fresh] = carriesOn_.try_emplace(&t, false);
+    if (fresh) it->second = rules_.ambientTimers.count(t.form()->name() + "." + t.name()) == 0;
+    return it->second;
+  });
+}
+
 std::string StallDetector::stall() const {
   if (rules_.finished && rules_.finished()) return {};
-  if (!pendingTimers().empty()) return {};
+  if (anyPendingTimer()) return {};
   if (rules_.someoneCanAct && rules_.someoneCanAct()) return {};
   std::string ambient;
   for (const forms::Timer* t : h_.rt().armedTimers()) ambient += " " + t->form()->name() + "." + t->name();

@@ -7,7 +7,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
+#include "forms/timer.h"
 #include "support/harness.h"
 
 namespace harness {
@@ -33,8 +35,11 @@ class StallDetector {
   std::set<std::string> pendingTimers() const;
 
  private:
+  bool anyPendingTimer() const;
+
   Harness& h_;
   StallRules rules_;
+  mutable std::unordered_map<const forms::Timer*, bool> carriesOn_;
 };
 
 }  // namespace harness

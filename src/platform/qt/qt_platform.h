@@ -27,7 +27,7 @@ forms::Bitmap renderScreen(double devicePixelRatio = 1.0);
 bool savePng(const forms::Bitmap& picture, const std::string& path);
 
 // Installs the real drivers of every port (sound, music, URL opener, beep, single instance, data folder,
-// HTTP) into the current runtime.
+// file store, HTTP) into the current runtime.
 void installRealPorts();
 
 // Runs the program: builds the application and the screen window, installs the real ports and the text

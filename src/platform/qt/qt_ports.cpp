@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cstdio>
+#include <vector>
 
+#include "platform/posix/file_store.h"
 #include "platform/qt/http_client.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sdl/sdl_audio.h"
@@ -36,20 +40,40 @@ class SystemBeeper final : public Beeper {
   void beep() override { QApplication::beep(); }
 };
 
+// The lock is taken in the first folder where it can be; without any, the game still runs, and says once
+// that it cannot tell a second copy.
 class LockFileGuard final : public InstanceGuard {
  public:
-  explicit LockFileGuard(const QString& path) : lock_(path) {
-    // A running copy holds its lock however long it runs; a crashed one is found out by its process id.
-    lock_.setStaleLockTime(0);
+  explicit LockFileGuard(const QStringList& paths) {
+    for (const QString& path : paths) {
+      auto& lock = locks_.emplace_back(std::make_unique<QLockFile>(path));
+      // A running copy holds its lock however long it runs; a crashed one is found out by its process id.
+      lock->setStaleLockTime(0);
+    }
   }
   bool anotherIsRunning() override {
-    if (lock_.isLocked()) return false;
-    if (lock_.tryLock(0)) return false;
-    return lock_.error() == QLockFile::LockFailedError;
+    if (held_) return false;
+    QStringList folders;
+    for (auto& lock : locks_) {
+      if (lock->tryLock(0)) {
+        held_ = true;
+        return false;
+      }
+      if (lock->error() == QLockFile::LockFailedError) return true;
+      folders << QFileInfo(lock->fileName()).absolutePath();
+    }
+    if (!warned_) {
+      warned_ = true;
+      std::fprintf(stderr, "rondelix: no lock file could be made in %s; a second copy of the game will not be "
+                   "detected\n", qPrintable(folders.join(" or ")));
+    }
+    return false;
   }
 
  private:
-  QLockFile lock_;
+  std::vector<std::unique_ptr<QLockFile>> locks_;
+  bool held_ = false;
+  bool warned_ = false;
 };
 
 class AppDataFolder final : public DataFolder {
@@ -70,13 +94,14 @@ std::unique_ptr<UrlOpener> makeUrlOpener(std::function<bool(const std::string&)>
 std::unique_ptr<Beeper> makeBeeper() { return std::make_unique<SystemBeeper>(); }
 
 std::unique_ptr<InstanceGuard> makeInstanceGuard(const std::string& lockPath) {
-  QString path = QString::fromStdString(lockPath);
-  if (path.isEmpty()) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    path = folder + "/rondelix.lock";
+  QStringList paths;
+  if (!lockPath.empty()) {
+    paths << QString::fromStdString(lockPath);
+  } else {
+    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()})
+      if (!folder.isEmpty() && !paths.contains(folder + "/rondelix.lock")) paths << folder + "/rondelix.lock";
   }
-  return std::make_unique<LockFileGuard>(path);
+  return std::make_unique<LockFileGuard>(paths);
 }
 
 std::unique_ptr<DataFolder> makeDataFolder() { return std::make_unique<AppDataFolder>(); }
@@ -90,6 +115,7 @@ void installRealPorts() {
   p.beeper = makeBeeper();
   p.instance = makeInstanceGuard();
   p.data = makeDataFolder();
+  p.files = posix::makeFileStore();
   p.http = makeHttpClient();
 }
 

@@ -10,4 +10,7 @@ namespace platform::sdl {
 std::unique_ptr<SoundPlayer> makeSoundPlayer();
 std::unique_ptr<MidiDevice> makeMidiDevice();
 
+// Whether the audio device is open and paused, as it is while neither a sound nor a tune plays.
+bool devicePaused();
+
 }  // namespace platform::sdl

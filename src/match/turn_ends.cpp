@@ -1,4 +1,4 @@
-#include "match/turn_ends_standin.h"
+#include "match/turn_ends.h"
 
 #include "cards/cards_dealing.h"
 #include "computer/computer_players.h"
@@ -78,17 +78,29 @@ void TurnEnds::EndHuman2Turn() {
   b.TymP1P2go.setEnabled(true);
 }
 
+// The slide's step and the gap between its cards are drawn against one permutation of 1..6: a third of
+// the draws each for the three steps, half for each gap.
 void TurnEnds::GiveCompNewCards() {
   auto& s = state;
-  if (g().CombatMode) return;
-  s.CompCardsToTake = 0;
-  s.CompGiveTag.clear();
-  const bool side1Burned = s.DiscardDone && s.TurnSide == TurnCode::PlyrTurn;
-  const std::string& follow = s.NewCardsFollowTag;
-  if (follow == "PyrDiscard" && side1Burned && g().PickedKey != "none") turnFlow().TickClockDiscard();
-  else if (follow == "PyrMATE") turnFlow().DispatchTurn();
-  else if (follow == "MATErebut" && side1Burned) turnFlow().TickClockDiscard();
-  else if (follow == "Comz1stCard") computer().CompTurnStart();
+  const Permutation P = DrawPermutation(6);
+  if (g().CombatMode || s.NewCardsFollowTag.empty()) return;
+  if (s.GiveCardsMark.empty()) {
+    const int d = Draw(6);
+    if (d == P(1) || d == P(2)) s.CompCardStepTag = s.CompCardsToTake == 1 ? "450" : "700";
+    else if (d == P(3) || d == P(4)) s.CompCardStepTag = "500";
+    else s.CompCardStepTag = "600";
+    if (s.CompCardsToTake > 1) {
+      const int e = Draw(6);
+      s.CompCardGapTag = e == P(1) || e == P(2) || e == P(3) ? "500" : "0";
+    }
+    if (s.NewCardsGate == "OK" && s.CompGiveTag.empty()) {
+      s.GivingCardsMark = "GivingCardsNow";
+      board.TimerSzeCrdA.setEnabled(true);
+    }
+    s.GiveCardsMark = "GiveCardsNow";
+  }
+  // A slide under way carries the step that waits for it; with none to carry it, that step runs now.
+  if (!board.TimerSzeCrdA.enabled()) cards().FinishCompNewCards();
 }
 
 void TurnEnds::TymP1P2go_Timer() {
@@ -101,13 +113,14 @@ void TurnEnds::TymP1P2go_Timer() {
     s.HandOverTag = HandOverWord::none;
     timer.setEnabled(false);
   } else if (over && s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn) {
+    // Stopped before the hub runs, so that a hand-over the hub's steps arrange keeps its tick.
     s.TurnSwitchTag = TurnSwitchWord::SwitchTmTrn;
-    turnFlow().DispatchTurn();
     timer.setEnabled(false);
+    turnFlow().DispatchTurn();
   } else if (burn && s.DiscardDone) {
     s.HandOverTag = HandOverWord::none;
-    turnFlow().TickClockDiscard();
     timer.setEnabled(false);
+    turnFlow().TickClockDiscard();
   }
 }
 

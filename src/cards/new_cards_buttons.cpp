@@ -1,0 +1,184 @@
+#include "cards/new_cards_buttons.h"
+
+#include "cards/refills.h"
+#include "cards/two_sided_slides.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* ClockAtTwenty = "20 : 00";
+constexpr const char* ShuffleFirst = "pas de nouvelles cartes... BRASSER le paquet pour débuter la période";
+constexpr const char* ShuffleFirstPack = "pas de nouvelles cartes... BRASSEZ le paquet pour débuter la période";
+constexpr const char* UseOrBurn = "pas de nouvelles cartes... Utilisez une de ceux-là... ou Jeters-en une";
+constexpr const char* AnotherCard = "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...";
+constexpr int BlankOptionIcon = 49;
+
+}  // namespace
+
+bool NewCardsButtons::ClockAtStart() const { return board.LblTime.caption() == ClockAtTwenty; }
+
+void NewCardsButtons::Refuse(const std::string& message, bool blue) {
+  auto& banner = board.LblPeriodOver;
+  banner.setFontSize(10);
+  banner.setTransparent(false);
+  banner.setBackColor(g().RinkColour);
+  banner.setForeColor(blue ? forms::colors::Blue : forms::colors::Black);
+  banner.setCaption(message);
+  banner.setVisible(true);
+  CentreInRink(banner);
+  board.TimerPeriod.setEnabled(false);
+}
+
+// A message on show goes when the message timer fires.
+void NewCardsButtons::RestartMessageTimer() {
+  if (board.LblPeriodOver.visible()) board.TimerPeriod.setEnabled(true);
+}
+
+void NewCardsButtons::ShowNextOptionsBelowScoreboard() {
+  auto& b = board;
+  b.FrameNextOps.move(b.FrameScrBoard.left() - 340, b.FrameScrBoard.top() + 1960);
+  b.FrameNextOps.setVisible(true);
+  Sonne("PokOpsNext");
+}
+
+void NewCardsButtons::LblNewCards_Click() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
+  const bool side2 = s.TurnSide == TurnCode::CompTurn;
+  for (int i = 1; i <= 2; ++i)
+    if (b.ImgScrZoom(i).visible()) {
+      b.ImgScrZoom(1).setVisible(false);
+      b.ImgScrZoom(2).setVisible(false);
+    }
+  // Side 2 played by the computer takes its cards only when its driver asks for them.
+  if (G.MatchMode == MatchModeWord::COMvsCOM && side2) {
+    if (G.CombatCompStep != CombatCompStepWord::GoGetEmNow) return;
+    G.CombatCompStep = CombatCompStepWord::none;
+  }
+  if (!s.PoseBlinking || s.PoseIndex == 100) {
+    b.TimerSmPicBk1.setEnabled(false);
+    b.TimerSmPicBk2.setEnabled(false);
+    s.BlinkPhase = 0;
+  }
+  b.TimerPeriod.setEnabled(false);
+  b.imgPack.setEnabled(false);
+  b.imgPack.setBorderStyle(0);
+  b.FrameScrBoard.setVisible(true);
+  b.Label1Human.setVisible(false);
+  b.Label2Human.setVisible(false);
+  s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
+
+  if (!G.CombatMode && s.PlyrNeedsCards) refills_.CoverRinkWhileCardsFly();
+  if (side1 && s.CardsThisTurn == 0) {
+    for (int i = 1; i <= 8; ++i) {
+      b.ImgPCards(i).setEnabled(false);
+      if (G.CombatMode) {
+        b.Img1Human(i).setEnabled(false);
+      } else {
+        b.imgIPyrCard(i).setEnabled(false);
+        s.ShrinkSteps[i] = ShrinkStep::FINIShrink;
+      }
+    }
+    b.ImgDscrd.refresh();
+    b.ImgScrCom.refresh();
+  }
+
+  if (G.CombatMode) {
+    if (side2)
+      for (int i = 1; i <= 8; ++i) {
+        b.ImgPCards(i).setEnabled(false);
+        b.Img2Human(i).setEnabled(false);
+      }
+    const bool needs = (side1 && s.PlyrNeedsCards) || (side2 && s.CompNeedsCards);
+    if (s.CardsThisTurn == 0 && needs && !ClockAtStart()) {
+      b.LblNewCards.setVisible(false);
+      slides_.SlideNewCards2P();
+    }
+    RestartMessageTimer();
+    return;
+  }
+
+  bool frontPlacesWait = false;
+  for (int p = 1; p <= 3; ++p) frontPlacesWait = frontPlacesWait || s.PlyrSlotsToFill[p];
+  if (frontPlacesWait) b.PixDscrd.setVisible(false);  // cards 1..3 fly across the discard pile
+  if (side1 && s.CardsThisTurn == 0 && s.PlyrNeedsCards && !ClockAtStart()) {
+    refills_.DealPlyrCards();
+  } else if (side1 && s.CardsThisTurn == 0 && ClockAtStart()) {
+    Refuse(ShuffleFirst);
+  } else if (side1 && s.CardsThisTurn > 0) {
+    Refuse(AnotherCard);
+  }
+  RestartMessageTimer();
+}
+
+void NewCardsButtons::imgPack_Click() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  if (G.MatchMode == MatchModeWord::COMvsCOM) {
+    if (b.LblNewCards.visible()) LblNewCards_Click();
+    return;
+  }
+  const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
+  const bool side2 = s.TurnSide == TurnCode::CompTurn;
+  b.TimerPeriod.setEnabled(false);
+  b.FrameScrBoard.setVisible(true);
+  b.imgPack.setBorderStyle(0);
+
+  // On the two-sided board a message is in the home team's colour, blue, or black for the visitors.
+  const bool homeInTurn = (side1 && G.PlayerTeamName == G.HomeTeamName) || (side2 && G.ComputerTeamName == G.HomeTeamName);
+  const bool blue = !G.CombatMode || homeInTurn;
+  const bool rinkShows = b.PicBxPUCK.visible();
+  if (side1 && s.CardsThisTurn == 0 && ClockAtStart() && !rinkShows) {
+    Refuse(ShuffleFirstPack, blue);
+  } else if (side1 && s.CardsThisTurn == 0 && !s.PlyrNeedsCards && rinkShows) {
+    Refuse(UseOrBurn, blue);
+    ShowNextOptionsBelowScoreboard();
+  } else if (side1 && s.CardsThisTurn > 0) {
+    Refuse(AnotherCard, blue);
+  } else if (side2 && G.CombatMode && !s.CompNeedsCards && s.CardsThisTurn == 0 && rinkShows) {
+    Refuse(UseOrBurn, blue);
+    ShowNextOptionsBelowScoreboard();
+  } else if (side2 && G.CombatMode && s.CardsThisTurn > 0) {
+    Refuse(AnotherCard, blue);
+  }
+  if (b.LblPeriodOver.visible()) b.TimerPeriod.setEnabled(true);
+
+  s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
+  for (int i = 1; i <= 5; ++i) {
+    const bool blank = b.LblOpsNxt1(i).caption() == "Hide" || b.ImgNxtOppz(i).picture() == library::Pose(BlankOptionIcon);
+    if (!blank) continue;
+    b.ImgNxtOppz(i).setVisible(false);
+    b.LblOpsNxt1(i).setVisible(false);
+  }
+  if (side1 && s.CardsThisTurn == 0)
+    for (int i = 1; i <= 8; ++i) b.ImgPCards(i).setEnabled(false);
+
+  const bool clockRuns = !ClockAtStart();
+  const bool accepted =
+      (side1 && s.CardsThisTurn == 0 && s.PlyrNeedsCards && clockRuns) ||
+      (side2 && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM && s.CardsThisTurn == 0 && s.CompNeedsCards &&
+       clockRuns);
+  if (!accepted) return;
+
+  if (s.PenaltyState != PenaltyStateWord::pyrPunis && s.PenaltyState != PenaltyStateWord::comPunis) {
+    s.PenaltyState = PenaltyStateWord::finiPuni;
+    b.TimerPTY.setEnabled(false);
+    s.BlinkPhase = 0;
+  }
+  if (G.CombatMode) {
+    if (s.PackClickGuard) return;  // a request of either side is under way
+    s.PackClickGuard = true;
+  }
+  b.imgPack.setEnabled(false);
+  b.LblNewCards.setVisible(false);
+  if (G.CombatMode) slides_.SlideNewCards2P();
+  else refills_.DealPlyrCards();
+}
+
+}  // namespace game

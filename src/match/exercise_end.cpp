@@ -1,0 +1,202 @@
+#include "match/exercise_end.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "match/end_commentary.h"
+#include "match/turn_kit.h"
+#include "menu/menu_screens.h"
+#include "services/side_screens.h"
+#include "shared/draws.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+void ExerciseEnd::ToutCesse() {
+  auto& clockTag = g().ExerciseClockTag;
+  if (clockTag != ExerciseClockWord::VOILA) return;
+  clockTag = ExerciseClockWord::ARRET;
+  EndPeriodNow();
+}
+
+void ExerciseEnd::EndPeriodNow() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  if (s.CompPeriodMark) {
+    const forms::Picture period = library::PeriodCard();
+    b.PicCompPly.setPicture(period);
+    b.PixScrCom.paintPicture(period, 0, 0, b.PicCompPly.width() * 0.52, b.PicCompPly.height() * 0.52);
+    b.PixScrCom.zOrder(0);
+  }
+  s.CompPeriodMark = false;
+  s.WatchdogTag = "AllOver";
+  for (int n = 1; n <= 8; ++n) {
+    // A card lifted or still in flight goes.
+    if (b.imgIPyrCard(n).top() <= 1500) b.imgIPyrCard(n).setVisible(false);
+    if (G.CombatMode) {
+      b.Img1Human(n).setEnabled(false);
+      b.Img2Human(n).setEnabled(false);
+    }
+  }
+  b.imgBack.setVisible(false);
+  s.TableKind = PeriodCardCode;
+  s.MessageMark = MessageMarkWord::endPRDend;
+  G.PeriodOver = true;
+  s.PlaySoundFile = "PokPRD.wav";
+  Sonne("PokPRD");
+  b.FrameScrBoard.setVisible(false);
+  ShowThePeriodCard();
+  b.ImgScrZoom(2).zOrder(0);
+  b.ImgScrZoom(1).setTop(-1820);
+  b.ImgScrZoom(1).zOrder(0);
+  if (s.ShimmerOn) StopTheShimmer();
+
+  auto& banner = b.LblPeriodOver;
+  if (!(banner.visible() && banner.caption() == EndOfExerciseText)) {
+    banner.setFontSize(10);
+    banner.setCaption(EndOfExerciseText);
+    banner.setForeColor(0xFF8000);
+    CentreInRink(banner);
+    banner.setVisible(true);
+  }
+  G.NewGamePending = true;
+  // An exercise in which side 2 scored is already counted by its goals. Every exercise's end is kept in
+  // the record, whichever side scored.
+  if (G.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(G.GamesPlayed + 1);
+  screens().SaveRecord();
+  b.LblTime.setCaption("00 : 00");
+  b.lblRemain.setCaption("0");
+  s.PlayCode = PlayCodeWord::NoPuckMove;
+  for (int n = 1; n <= 8; ++n) {
+    b.imgIPyrCard(n).setEnabled(false);
+    b.ImgPCards(n).setEnabled(false);
+  }
+  if (G.CombatMode) {
+    s.TwoSidedStep = TwoSidedStepWord::none;
+    b.ImgPCards(4).setPicture(b.imgBack.picture());
+    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    for (forms::Label* l : {&b.Label1TM, &b.Label2TM, &b.Label1Human, &b.Label2Human}) l->setVisible(false);
+  }
+  b.LblEndTurn.setVisible(false);
+  b.ImgEndTurn.setVisible(false);
+  screens().StopButtonGlow();
+  SetBoardControls(b, false);
+  ShowThePeriodCard();
+  banner.setVisible(true);
+  screens().SetTableHockeyTip(TableHockeyInvitation(Draw(12)));
+
+  if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
+  G.ExerciseClockTag = ExerciseClockWord::none;
+  b.LblTime2.setCaption("00 : 00");
+  G.ExerciseTicksLeft = 0;
+  b.TimerPeriod.setEnabled(true);
+}
+
+void ExerciseEnd::ShowThePeriodCard() {
+  for (int i = 1; i <= 2; ++i) {
+    board.ImgScrZoom(i).setPicture(library::PeriodCard());
+    board.ImgScrZoom(i).setVisible(true);
+  }
+}
+
+void ExerciseEnd::StopTheShimmer() {
+  for (auto* t : {&board.TmrAROID2, &board.TmrAROID3, &board.TmrAROID4}) t->setEnabled(false);
+  state.ShimmerTag.clear();
+  state.ShimmerOn = false;
+}
+
+void ExerciseEnd::TimerPeriod_Timer() {
+  auto& G = g();
+  auto& b = board;
+  if (G.AirHockeyOn) {
+    b.LblPeriodOver.setVisible(false);
+    b.TimerPeriod.setEnabled(false);
+    return;
+  }
+  if (b.LblPeriodOver.visible() && state.MessageMark != MessageMarkWord::endPRDend) b.LblPeriodOver.setVisible(false);
+  if (b.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") b.LblIceAdv.setVisible(false);
+  state.MessageMark = MessageMarkWord::none;
+  if (G.CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
+  if (b.FrameNextOps.visible()) {
+    b.FrameNextOps.setVisible(false);
+    b.TimerPeriod.setEnabled(false);
+  }
+  if (b.LblPeriodOver.caption() == PlayersOnTheIce) {
+    b.LblNewCards.setVisible(false);
+    state.DiscardDone = false;
+    if (!state.DealLocked) b.lblPlayerDeal.setVisible(true);
+  }
+  b.TimerPeriod.setEnabled(false);
+  if (!G.PeriodOver) return;
+  FreezeTheRink();
+  ShowTheResult();
+}
+
+void ExerciseEnd::FreezeTheRink() {
+  auto& b = board;
+  menu().UnloadAgedIce();
+  b.ImgScrZoom(1).setVisible(false);
+  b.ImgScrZoom(2).setVisible(false);
+  b.FrameScrBoard.setVisible(true);
+  for (int n = 1; n <= 8; ++n) {
+    b.ImgPCards(n).setEnabled(false);
+    b.imgIPyrCard(n).setEnabled(false);
+    b.Img1Human(n).setEnabled(false);
+    b.Img2Human(n).setEnabled(false);
+    state.PlayableSide1[n] = false;
+    state.PlayableSide2[n] = false;
+  }
+  SetBoardControls(b, false);
+  b.LblEndTurn.setVisible(false);
+  b.ImgEndTurn.setVisible(false);
+  for (forms::Timer* t : {&b.TimerAirHcky,   &b.TmrHmnsBlnk,    &b.Tmr2JCrdsNV,    &b.TymP1P2go,      &b.TimerBoardz,
+                          &b.TimerBoardz2,   &b.TimerCardIcoAnim, &b.TimerCompSlow, &b.TimerSzeCrdA,   &b.TimerGdPck,
+                          &b.TimerPTY,       &b.TimerPTY2,      &b.TimerPukZoom1,  &b.TimerPukZoom2,  &b.TimerRechaud,
+                          &b.TimerSLPandWS2, &b.TimerSmPicBk1,  &b.TimerSmPicBk2,  &b.TimerToutUsage, &b.TimerFOCircum,
+                          &b.TimerREFLRpx,   &b.TimerRnkRimPS,  &b.TimerRnkShowRim, &b.TimerShrnkNewCrds})
+    t->setEnabled(false);
+  state.BlinkPhase = 0;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ShapeValide, &b.ImgREFLR, &b.ShapeRnkRim})
+    c->setVisible(false);
+  b.rinkForm.setEnabled(false);
+}
+
+void ExerciseEnd::ShowTheResult() {
+  auto& G = g();
+  CommentaryFacts facts;
+  facts.PhraseSet = Draw(6);
+  facts.PlyrScore = G.PlyrScore;
+  facts.CompScore = G.CompScore;
+  facts.PeriodGoals = state.PeriodGoals;
+  facts.ShotsTaken = state.ShotsTaken;
+  facts.PenaltiesCalled = state.PenaltiesCalled;
+  facts.MatchStyle = G.MatchStyle;
+  facts.PlayerTeamName = G.PlayerTeamName;
+  facts.ComputerTeamName = G.ComputerTeamName;
+
+  PeriodSummary summary;
+  summary.LblPeriod = PeriodCommentary(facts);
+  summary.LblPlayEncore = "Jouer Autre Exercice";
+  summary.LblSvgrdeP = "SAUVEGARDE PÉRIODE";
+
+  G.MusicSwitch = MusicSwitchWord::switchTune;
+  G.NextTune = EndTune(Draw(12));
+  G.MusicContext = MusicContextWord::PRDmidi;
+  screens().xMidiJoue();
+
+  if (G.FormLoadedFlags.Form3Loaded) summary.trophy = EndTrophy(Draw(12));
+
+  summary.LblPlyrWins = G.PlayerTeamName;
+  summary.LblCompWins = G.ComputerTeamName;
+  summary.LblGPCombien = std::to_string(G.GamesPlayed);
+  summary.LblPrcntPlyr = std::to_string(G.PlyrScore);
+  summary.LblPrcntComp = std::to_string(G.CompScore);
+  summary.LblGamesWon = "Gagné " + std::to_string(G.GamesWon) + " -Matchs- Perdu " + std::to_string(G.GamesLost);
+  board.TimerPeriod.setEnabled(false);
+  G.PracticeTag = PracticeWord::Over;
+  screens().ShowEndOfPeriod(summary);
+}
+
+}  // namespace game

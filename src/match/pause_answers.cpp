@@ -1,0 +1,136 @@
+#include "match/pause_answers.h"
+
+#include "match/turn_kit.h"
+#include "menu/menu_screens.h"
+#include "services/side_screens.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+namespace {
+
+constexpr forms::Color PanelInk = 5584164;
+
+}  // namespace
+
+CircleWayWord FaceOffLightWay(TurnCode cardSide, SideLayoutWord layout) {
+  const bool odd = layout == SideLayoutWord::ODD;
+  if (cardSide == TurnCode::PlyrTurn) return odd ? CircleWayWord::ClockWise : CircleWayWord::CounterClock;
+  if (cardSide == TurnCode::CompTurn) return odd ? CircleWayWord::CounterClock : CircleWayWord::ClockWise;
+  return CircleWayWord::none;
+}
+
+void PauseAnswers::LblRsumez_Click() {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  s.PausePanelOpen = false;
+  b.LblRsumez.setEnabled(false);
+  menu().UnloadCardViewer();
+  menu().UnloadMenu();
+  menu().LoadRinkSpots();
+  b.FrameRsumes.setVisible(false);
+  b.LblRsumez.setForeColor(PanelInk);
+  b.LblRsumez2.setForeColor(PanelInk);
+  b.TimerAirHcky.setEnabled(false);
+  b.TimerAirHcky.setInterval(1);
+
+  b.PicBxPUCK.setBackColor(forms::colors::Black);
+  if (G.IceTag.empty()) b.PicBxPUCK.setPicture(library::Ice());
+  if (G.IceCustomColour) b.PicBxPUCK.setBackColor(G.RinkColour);
+  if (b.LblPeriodOver.visible()) b.LblPeriodOver.setBackColor(G.RinkColour);
+  RestoreFaceOffLight();
+  b.imgBack.setPicture(library::CardBack());
+  b.imgPack.setPicture(library::Pack());
+  RedrawHandFaces();
+  if (!G.RinkShimmer && s.ShimmerOn) {
+    for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
+    s.ShimmerTag.clear();
+    s.ShimmerOn = false;
+  }
+  GiveTheBoardBack();
+  screens().RedrawBackdrop();
+  b.LblRsumez.setEnabled(true);
+  if (!screens().ExerciseClockRunning()) screens().StartExerciseClock();
+}
+
+// A face-off card waiting on the table gets its circle and the way of its light back.
+void PauseAnswers::RestoreFaceOffLight() {
+  auto& s = state;
+  if (s.TableKind != FaceOffCode || !s.FaceOffStaged || s.FaceOffPlay) return;
+  if (g().IceCustomColour) {
+    s.FaceOffRingTag = FaceOffRingWord::invisible;
+  } else {
+    board.ShapeFOff.setVisible(true);
+    s.FaceOffRingTag = FaceOffRingWord::showME;
+  }
+  const PuckZoneWord zone = s.PuckZone;
+  if (zone == PuckZoneWord::LEFTzone || zone == PuckZoneWord::NEUTzone || zone == PuckZoneWord::RIGHTzone) {
+    const CircleWayWord way = FaceOffLightWay(s.CardSide, s.SideLayout);
+    if (way != CircleWayWord::none) s.FOLightWay = way;
+  }
+}
+
+void PauseAnswers::RedrawHandFaces() {
+  auto& G = g();
+  auto& b = board;
+  for (int n = 1; n <= 8; ++n) {
+    const CardCode code = state.HandCodes[n];
+    if (code < 11 || code > 43) continue;
+    auto& card = b.imgIPyrCard(n);
+    auto& plate = b.LblPyrCard(n);
+    if (G.PlainCardFronts) {
+      plate.setBackColor(G.CardPlateColour);
+      card.setPicture(library::PlainFace(code - 10));
+      plate.move(card.left(), card.top(), card.width(), card.height());
+      plate.setVisible(true);
+    } else {
+      card.setPicture(library::CardFace(code - 10));
+      if (plate.visible()) plate.setVisible(false);
+    }
+  }
+}
+
+// While new cards are owed, only " CARTES NEUVES" comes back; the hand and the board wait for them.
+void PauseAnswers::GiveTheBoardBack() {
+  auto& s = state;
+  auto& b = board;
+  if (b.LblNewCards.visible()) {
+    b.LblNewCards.setEnabled(true);
+  } else {
+    for (int n = 1; n <= 8; ++n) {
+      b.ImgPCards(n).setEnabled(true);
+      b.imgIPyrCard(n).setEnabled(true);
+      if (s.HandCodes[n] == EmptySlotMark) b.ImgPCards(n).setPicture(b.imgBack.picture());
+    }
+    SetBoardControls(b, true);
+    if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(true);
+  }
+  if (!g().CombatMode) return;
+  if (b.LblEndTurn.visible()) {
+    const int middle = s.HandsLayout == HandsLayoutWord::P1onLEFT ? 4 : 5;
+    if (s.HandsLayout != HandsLayoutWord::none) b.ImgPCards(middle).setPicture(b.ImgHum1Bck.picture());
+  }
+  for (int n = 1; n <= 8; ++n) {
+    if (s.TurnSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(true);
+    if (s.TurnSide == TurnCode::CompTurn) b.Img2Human(n).setEnabled(true);
+  }
+}
+
+// No result is kept for a cancelled exercise; the next one starts as a new game.
+void PauseAnswers::LblRsumez2_Click() {
+  auto& G = g();
+  screens().PrepareCancelCountDown();
+  G.PracticeTag = PracticeWord::Cancelled;
+  if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
+  G.ExerciseClockTag = ExerciseClockWord::none;
+  board.LblTime2.setCaption("00 : 00");
+  G.ExerciseTicksLeft = 0;
+  G.MatchStyle = 0;
+  G.NewGamePending = true;
+  screens().StartCancelCountDown();
+  board.rinkForm.unload();
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// The file store on POSIX calls: links are not followed, nothing is opened in a way that can block, and a
+// file is replaced through a fresh temporary file flushed to disk before and after its rename.
+#include <memory>
+
+#include "platform/ports.h"
+
+namespace platform::posix {
+
+std::unique_ptr<FileStore> makeFileStore();
+
+}  // namespace platform::posix

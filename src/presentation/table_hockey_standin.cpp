@@ -1,0 +1,31 @@
+#include "presentation/table_hockey_standin.h"
+
+#include "services/side_screens.h"
+#include "shared/globals.h"
+
+namespace game {
+
+void TableHockeyStandin::CmdAirHockey_Click() {
+  auto& b = board;
+  screens().UnloadExitScreen();
+  b.CmdAirHockyEnd.move(6500, 5520, 1080, 640);
+  b.CmdAirHockyEnd.setCaption("Terminez HOCKEY de Table");
+  b.CmdAirHockyEnd.setVisible(true);
+  b.CmdAirHockyEnd.setEnabled(true);
+  g().AirHockeyOn = true;
+  screens().HideEndOfPeriod();
+  b.rinkForm.setEnabled(true);
+}
+
+void TableHockeyStandin::CmdAirHockyEnd_Click() {
+  auto& b = board;
+  for (forms::CommandButton* button : {&b.CmdAirHocky, &b.CmdAirHockyEnd, &b.CmdAHpause}) button->setVisible(false);
+  b.TimerAirHcky.setEnabled(false);
+  b.TimerPeriod.setEnabled(false);
+  b.LblPeriodOver.setVisible(false);
+  b.rinkForm.setEnabled(false);
+  g().AirHockeyOn = false;
+  screens().ReturnToEndOfPeriod();
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "services/count_down_standin.h"
+
+#include <string>
+
+#include "match/turn_flow.h"
+#include "menu/menu_standin.h"
+#include "rink/board.h"
+#include "rink/rink_entry.h"
+#include "services/backdrop_standin.h"
+#include "services/form2.h"
+#include "shared/globals.h"
+
+namespace game {
+
+FormCountDown::FormCountDown() : FormOf("FormCountDown") {
+  setVisible(false);
+  Timer1.setInterval(1000);
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FormCountDown::Form_Load() {
+  auto& G = g();
+  auto& screen = forms::runtime().screen();
+  if (screen.widthPx() > 800 && screen.heightPx() > 600) G.IsLargeScreen = true;
+  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) G.IsLargeScreen = false;
+  G.FormLoadedFlags.FormCountDownLoaded = true;
+  if (G.FormLoadedFlags.Form3Loaded) {
+    auto& backdrop = Form3::get();
+    auto& clock = backdrop.ImgCDclock;
+    clock.move((backdrop.width() - clock.width()) / 2, (backdrop.height() - clock.height()) / 2);
+    backdrop.LblCntDwnClock.move(clock.left(), clock.top() + 6 * forms::TwipsPerPixel);
+    clock.setVisible(true);
+    backdrop.LblCntDwnClock.setVisible(true);
+  }
+  Count = 19;
+  Timer1.setEnabled(true);
+}
+
+void FormCountDown::Form_Unload(int&) { g().FormLoadedFlags.FormCountDownLoaded = false; }
+
+void FormCountDown::Timer1_Timer() {
+  auto& G = g();
+  const auto& flags = G.FormLoadedFlags;
+  if (Count >= 1 && Count <= 99) Count -= 1;
+  // A random ice asked for by the end-of-period screen is drawn with the match's pictures.
+  if (Count == 18 && !G.IceTag.empty() && !flags.RinkArcEnCielLoaded) menuScreens().LoadWaterIce();
+  if (Count < 15 && flags.RinkArcEnCielLoaded && G.IceTag.empty()) menuScreens().UnloadWaterIce();
+  if (Count == 14) {
+    G.RinkLoadHandshake = HandshakeWord::initiate;
+    auto& rink = rinkForm();
+    rink.show();
+    rink.hide();
+  }
+  if (Count == 6 && G.RinkLoadHandshake == HandshakeWord::NEW_GAME_ONLY) {
+    G.SoundToPlay = "PokPRD";
+    SonsHear();
+    if (flags.HockeyRXFormLoaded) rinkTurnFlow().IceAdvantage();
+  }
+  if (Count <= 3 && flags.HockeyRXFormLoaded && G.RinkLoadHandshake == HandshakeWord::Completed) {
+    auto& rink = rinkBoard();
+    if (!rink.rinkForm.enabled()) rink.rinkForm.setEnabled(true);
+    rink.TimerRnkShowRim.setInterval(500);
+    rink.TimerRnkShowRim.setEnabled(true);
+    G.RinkLoadHandshake = HandshakeWord::dance_now;
+  }
+  if (Count >= 1 && Count <= 7) {
+    if (flags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(std::to_string(Count));
+    if (flags.HockeyRXFormLoaded) rinkBoard().LblCntDwnDscrd.setCaption(std::to_string(Count));
+  }
+  if (Count == 0) {
+    G.ProgressStyle.clear();
+    if (!G.IsLargeScreen && flags.Form3Loaded) Form3::get().hide();
+    if (flags.HockeyRXFormLoaded) {
+      auto& rink = rinkBoard();
+      rink.ImgCDtime.setVisible(false);
+      rink.LblCntDwnDscrd.setVisible(false);
+      rink.LblCntDwnDscrd.setCaption("7");
+    }
+    Timer1.setEnabled(false);
+    unload();
+  }
+}
+
+}  // namespace game

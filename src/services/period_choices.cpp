@@ -1,0 +1,136 @@
+// The end-of-period screen's choices: another exercise, the menu, and the moves that follow them on the
+// rematch timer, with the count-down that follows a cancelled exercise.
+#include "match/turn_flow.h"
+#include "menu/menu_standin.h"
+#include "rink/rink_entry.h"
+#include "services/backdrop_standin.h"
+#include "services/count_down_standin.h"
+#include "services/form2.h"
+#include "services/frm_period.h"
+#include "services/side_screens.h"
+#include "shared/globals.h"
+
+namespace game {
+
+namespace {
+
+void unloadIfLoaded(bool loaded, const char* name) {
+  if (!loaded) return;
+  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
+}
+
+// The updater and the exit screen close when the screen hands over.
+void CloseSideScreens() {
+  const auto& flags = g().FormLoadedFlags;
+  unloadIfLoaded(flags.FrmUpdateLoaded, "frmUpdate");
+  unloadIfLoaded(flags.FormSortieLoaded, "FormSortie");
+}
+
+void UnloadRink() {
+  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkForm().unload();
+}
+
+void ShowBackdropClock(const std::string& text) {
+  if (g().FormLoadedFlags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(text);
+}
+
+}  // namespace
+
+// The rink goes and a new match starts through the count-down 3 s later, with newly drawn names unless
+// the menu chose them since the last draw.
+void FrmPeriod::LblPlayEncore_Click() {
+  auto& G = g();
+  CloseSideScreens();
+  setEnabled(false);
+  G.PickedKey = "na";
+  LblPlayEncore.setEnabled(false);
+  ShowBackdropClock("./");
+  G.ProgressStyle = "First-try";
+  G.IceTag = "Pick-Rink";
+  UnloadRink();
+  G.CompDiscards = 0;
+  G.MatchStyle = 0;
+  G.PracticeTag = PracticeWord::none;
+  LabelGameOver.setVisible(false);
+  if (G.NamesPickedMark.empty()) PickNewNames();
+  StartRevanche(RevancheJob::NextExercise);
+}
+
+void FrmPeriod::LblMenuz_Click() {
+  CloseSideScreens();
+  setEnabled(false);
+  g().PickedKey = "na";
+  UnloadRink();
+  LabelGameOver.setVisible(false);
+  LabelGameOver.setTag("Menu");
+  StartRevanche(RevancheJob::OpenMenu);
+}
+
+void FrmPeriod::StartRevanche(RevancheJob job, int intervalMs) {
+  revancheJob_ = job;
+  TimerRevanche.setInterval(intervalMs);
+  TimerRevanche.setEnabled(true);
+}
+
+void FrmPeriod::StopRevanche() {
+  TimerRevanche.setEnabled(false);
+  revancheJob_ = RevancheJob::none;
+}
+
+void FrmPeriod::TimerRevanche_Timer() {
+  auto& G = g();
+  switch (revancheJob_) {
+    case RevancheJob::CancelCountDown: {
+      // 5, 4, 3, 2, 1 on the backdrop's clock, a second apart; the menu opens on 2 and the sixth tick ends.
+      if (RevancheCount == 0) RevancheCount = 6;
+      if (RevancheCount >= 1 && RevancheCount <= 7) RevancheCount -= 1;
+      ShowBackdropClock(std::to_string(RevancheCount));
+      if (RevancheCount == 3) G.CancelNotice = true;
+      if (RevancheCount == 2) {
+        G.SoundToPlay = "PokMNU";
+        SonsHear();
+        PickNewNames();
+        G.PlayGoesOn = true;
+        menuScreens().ShowMenu();
+      }
+      if (RevancheCount == 0) {
+        ShowBackdropClock("./");
+        StopRevanche();
+        G.PracticeTag = PracticeWord::none;
+        TimerRevanche.setInterval(3000);
+      }
+      return;
+    }
+    case RevancheJob::NextExercise: {
+      if (!visible() || LabelGameOver.tag() == "Menu") return;
+      G.PracticeTag = PracticeWord::none;
+      hide();
+      setEnabled(true);
+      if (G.FormLoadedFlags.HockeyRXFormLoaded) {
+        rinkTurnFlow().NewPeriod();  // it stops this timer
+        return;
+      }
+      auto& countDown = FormCountDown::get();
+      countDown.show();
+      countDown.hide();
+      StopRevanche();
+      return;
+    }
+    case RevancheJob::OpenMenu: {
+      if (!G.NewGamePending || LabelGameOver.tag() != "Menu") return;
+      hide();
+      StopRevanche();
+      setEnabled(true);
+      PickNewNames();
+      G.PlayGoesOn = true;
+      menuScreens().ShowMenu();
+      LabelGameOver.setTag("");
+      return;
+    }
+    case RevancheJob::none:
+      StopRevanche();
+      return;
+  }
+}
+
+}  // namespace game

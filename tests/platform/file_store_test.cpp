@@ -1,0 +1,71 @@
+// The file store on POSIX calls, on its own: the size limit is exact, and nothing at a file's name is
+// followed, neither when a file is made nor when it is replaced.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/posix/file_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileStore : ::testing::Test {
+  fs::path folder;
+  std::unique_ptr<platform::FileStore> store = platform::posix::makeFileStore();
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("rondelix-files-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "inside");
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  static void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+  static std::string content(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(FileStore, ReadsRegularFilesUpToTheLimitExactly) {
+  const fs::path file = folder / "inside" / "f.bin";
+  struct Case {
+    std::size_t size;
+    bool read;
+  };
+  for (const Case c : {Case{0, true}, Case{17, true}, Case{18, true}, Case{19, false}}) {
+    write(file, std::string(c.size, 'r'));
+    auto bytes = store->read(file, 18);
+    ASSERT_EQ(bytes.has_value(), c.read) << c.size;
+    if (c.read) {
+      EXPECT_EQ(bytes->size(), c.size);
+    }
+  }
+  EXPECT_FALSE(store->read(folder / "inside" / "missing.bin", 18));
+}
+
+TEST_F(FileStore, ALinkAtTheNameIsNeitherFollowedNorWrittenThrough) {
+  const fs::path target = folder / "target.bin", name = folder / "inside" / "f.bin";
+  write(target, "outside");
+  fs::create_symlink(target, name);
+  EXPECT_TRUE(store->exists(name));
+  EXPECT_FALSE(store->read(name, 100));
+  EXPECT_FALSE(store->createEmpty(name));
+  ASSERT_TRUE(store->replace(name, {'n', 'e', 'w'}));
+  EXPECT_FALSE(fs::is_symlink(name));
+  EXPECT_EQ(content(name), "new");
+  EXPECT_EQ(content(target), "outside");
+
+  // A dangling link: making the file would make it where the link points.
+  const fs::path dangling = folder / "inside" / "g.bin", nowhere = folder / "nowhere.bin";
+  fs::create_symlink(nowhere, dangling);
+  EXPECT_TRUE(store->exists(dangling));
+  EXPECT_FALSE(store->createEmpty(dangling));
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "inside"), {}), 2) << "no temporary file left behind";
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Whole exercises to their end in each mode, in virtual time, with the rink's own subsystems (the rules
+// engine, the computer's stand-in) and a harness player at every human side: the hands are refilled
+// turn after turn, the used-up deck ends the exercise, nothing stalls, and the 144 cards are accounted for
+// at every turn.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "rink/exercise_watch.h"
+#include "rules/rules_engine.h"
+#include "services/form2.h"
+#include "services/frm_period.h"
+#include "services/launcher_standin.h"
+#include "support/rink_player.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int Seeds = 200;
+
+// Counts the cards that leave the hands: every card put down reaches the rules engine once, and every
+// burn once more after its clock tick.
+struct CardsOut : RulesEngine {
+  explicit CardsOut(RulesEngine& to) : next(to) {}
+  RulesEngine& next;
+  int played = 0;
+  int burned = 0;
+
+  void ResolvePlay() override {
+    ++played;
+    next.ResolvePlay();
+  }
+  void FollowOutRink() override {
+    ++played;
+    next.FollowOutRink();
+  }
+  void ResolveBurn() override {
+    ++burned;
+    next.ResolveBurn();
+  }
+  void NextOpsFollowUp() override { next.NextOpsFollowUp(); }
+  void NextOpsAnswer() override { next.NextOpsAnswer(); }
+  void CallPenalty() override { next.CallPenalty(); }
+  void StallPenalty() override { next.StallPenalty(); }
+  void ServePenalty() override { next.ServePenalty(); }
+  void PlayCardSound() override { next.PlayCardSound(); }
+};
+
+struct Outcome {
+  int turns = 0;
+  int actions = 0;
+  int played = 0;
+  int burned = 0;
+  std::int64_t virtualMs = 0;
+};
+
+class WholeExercise {
+ public:
+  WholeExercise(MatchModeWord mode, std::uint64_t seed) : h_(seed), mode_(mode), seed_(seed) {}
+
+  std::optional<Outcome> Play() {
+    Outcome out;
+    if (!SetUpAndDeal()) return std::nullopt;
+    harness::StallDetector watch(h_, rinktest::ExerciseStallRules(*rink_));
+    h_.setStallCheck([&] {
+      const std::string stall = watch.stall();
+      return stall.empty() ? stall : stall + "; " + Describe();
+    });
+    std::vector<harness::RinkPlayer> players;
+    players.emplace_back(h_, *rink_, TurnCode::PlyrTurn, seed_);
+    if (mode_ == MatchModeWord::HUMvsHUM) players.emplace_back(h_, *rink_, TurnCode::CompTurn, seed_ + 7919);
+
+    const auto someoneMayAct = [&] {
+      for (const auto& p : players)
+        if (p.mayAct()) return true;
+      return false;
+    };
+    // The conditions below are asked before every tick: the globals are looked up once.
+    const Globals& G = g();
+    TurnCode lastTurn = TurnCode::na;
+    while (!G.PeriodOver) {
+      if (rink_->state.TurnSide != lastTurn) {
+        lastTurn = rink_->state.TurnSide;
+        ++out.turns;
+        if (!Accounted()) return std::nullopt;
+      }
+      if (!h_.runUntil([&] { return G.PeriodOver || someoneMayAct() || rink_->state.TurnSide != lastTurn; },
+                       10 * 60 * 1000)) {
+        ADD_FAILURE() << "nothing to do for ten minutes: " << Describe();
+        return std::nullopt;
+      }
+      if (::testing::Test::HasFailure()) return std::nullopt;
+      if (G.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
+      for (auto& p : players)
+        if (p.mayAct() && !p.act().empty()) ++out.actions;
+      if (out.actions > 2000) {
+        ADD_FAILURE() << "no end after 2000 actions";
+        return std::nullopt;
+      }
+    }
+    out.virtualMs = h_.now();
+    out.played = out_->played;
+    out.burned = out_->burned;
+    EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
+    EXPECT_EQ(rink_->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
+    EXPECT_TRUE(rink_->LblPeriodOver.visible());
+    EXPECT_EQ(rink_->lblRemain.caption(), "0");
+    EXPECT_FALSE(rink_->enabled()) << "no more clicks reach the rink";
+    EXPECT_EQ(InHands() + out_->played + out_->burned, DeckSize);
+    return out;
+  }
+
+ private:
+  bool SetUpAndDeal() {
+    auto& G = g();
+    G.CombatMode = mode_ != MatchModeWord::none;
+    G.MatchMode = mode_;
+    G.PlayerTeamName = "MON  ÉQUIPE";
+    G.ComputerTeamName = mode_ == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    if (mode_ == MatchModeWord::COMvsCOM) {
+      // The relay timer is the services form's, loaded first of all as the program starts.
+      Form2::get().load();
+      Form1::get().unload();
+    }
+    FrmPeriod::get().load();
+    G.RinkLoadHandshake = HandshakeWord::initiate;
+    rink_ = &HockeyRXForm::get();
+    rink_->load();
+    out_ = std::make_unique<CardsOut>(*rink_->contracts.rules);
+    rink_->contracts.rules = out_.get();
+    rink_->match.IceAdvantage();
+    if (!h_.runUntil([this] { return rink_->LblShuffle.visible() && rink_->LblShuffle.enabled(); }, 10000)) {
+      ADD_FAILURE() << "no shuffle button";
+      return false;
+    }
+    h_.click("HockeyRXForm", "LblShuffle");
+    // A refused deck is shuffled again by the light show until one is accepted.
+    if (!h_.runUntil([this] { return rink_->lblPlayerDeal.visible(); }, 120000)) {
+      ADD_FAILURE() << "no deal button";
+      return false;
+    }
+    h_.click("HockeyRXForm", "lblPlayerDeal");
+    // The exercise clock is given time enough for the deck to run out first.
+    G.ExerciseTicksLeft = 100000;
+    return true;
+  }
+
+  // What the turn stands at, for a failure's message.
+  std::string Describe() {
+    const auto& s = rink_->state;
+    std::ostringstream out;
+    out << "turn " << s.TurnSide << ", cards this turn " << s.CardsThisTurn << ", possession " << s.PossessionSide
+        << ", table " << s.TableKind << ", options step " << s.NextOpsStep[1] << ", options[1] " << s.NextOptions[1]
+        << ", drawn " << s.CardsDrawn << ", needs " << s.PlyrNeedsCards << "/" << s.CompNeedsCards << ", comp "
+        << s.CompState << (s.CompDeciding ? " deciding" : "") << (s.CompMayPlay ? " may-play" : "")
+        << ", discard " << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode
+        << ", relay " << g().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag
+        << ", follow " << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now "
+        << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[33] << ", timers:";
+    for (const forms::Timer* t : h_.rt().armedTimers()) out << " " << t->name();
+    out << ", hand:";
+    for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];
+    return out.str();
+  }
+
+  int InHands() const {
+    int cards = 0;
+    for (HandSlot slot = 1; slot <= HandSlots; ++slot) cards += rink_->state.HandCodes[slot] != EmptySlotMark;
+    return cards;
+  }
+
+  // Every card drawn is in a hand or was put down or burned; every empty place waits for a card; the pack
+  // tells how many are left.
+  bool Accounted() {
+    const auto& s = rink_->state;
+    if (s.CardsDrawn < 32) return true;  // the first deal is still under way
+    const int drawn = InHands() + out_->played + out_->burned;
+    EXPECT_EQ(drawn, s.CardsDrawn) << InHands() << " in hands, " << out_->played << " played, " << out_->burned
+                                   << " burned";
+    EXPECT_EQ(drawn + DeckSize - s.CardsDrawn, DeckSize);
+    EXPECT_EQ(rink_->lblRemain.caption(), std::to_string(DeckSize - s.CardsDrawn));
+    for (int p = 1; p <= 16; ++p) {
+      const HandSlot side1 = p <= 8 ? p : p + 8, side2 = p <= 8 ? p + 8 : p + 16;
+      EXPECT_EQ(s.HandCodes[side1] == EmptySlotMark, s.PlyrSlotsToFill[p]) << "side 1, place " << p;
+      EXPECT_EQ(s.HandCodes[side2] == EmptySlotMark, s.CompSlotsToFill[p]) << "side 2, place " << p;
+    }
+    return !::testing::Test::HasFailure();
+  }
+
+  harness::Harness h_;
+  MatchModeWord mode_;
+  std::uint64_t seed_;
+  HockeyRXForm* rink_ = nullptr;
+  std::unique_ptr<CardsOut> out_;
+};
+
+void PlayManySeeds(MatchModeWord mode, const char* label) {
+  const auto start = std::chrono::steady_clock::now();
+  long turns = 0, actions = 0, played = 0, burned = 0;
+  std::int64_t longest = 0;
+  for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::optional<Outcome> out = WholeExercise(mode, seed).Play();
+    if (!out) return;
+    turns += out->turns;
+    actions += out->actions;
+    played += out->played;
+    burned += out->burned;
+    longest = std::max(longest, out->virtualMs);
+  }
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, longest %.1f min of play, "
+              "%.1f s\n",
+              label, Seeds, turns, actions, played, burned, longest / 60000.0, seconds);
+}
+
+TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
+TEST(WholeExercises, TwoPeopleAtOneScreen) { PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM"); }
+TEST(WholeExercises, TheComputerOnTheTwoSidedBoard) { PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM"); }
+
+}  // namespace

@@ -1,0 +1,514 @@
+// The end of an exercise and what follows it, in virtual time: an exercise ended by its clock, by the
+// Period card and by the deck; the end-of-period screen with its commentary and counters; another
+// exercise through the count-down, the menu, table hockey and the exit screen; and the moves of the
+// rematch timer, each doing only its own job.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "match/fake_rules.h"
+#include "rink/exercise_watch.h"
+#include "rink/rink_fixture.h"
+#include "services/backdrop_standin.h"
+#include "services/count_down_standin.h"
+#include "services/exit_screen_standin.h"
+#include "services/launcher_standin.h"
+#include "shared/picture_library.h"
+#include "support/captions.h"
+#include "support/render.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+struct EndOfPeriod : RinkFixture {
+  HockeyRXForm* rink = nullptr;
+  std::unique_ptr<matchtest::FakeRules> rules;
+  FrmPeriod& period = FrmPeriod::get();
+
+  EndOfPeriod() {
+    auto& G = g();
+    G.PlayerTeamName = "VingtCoeurs";
+    G.ComputerTeamName = "Essoreurs";
+    // The backdrop is loaded at start, as the services form does.
+    Form3::get().show();
+    Form3::get().hide();
+    rink = &LoadRink();
+    rules = std::make_unique<matchtest::FakeRules>(*rink);
+    rink->contracts.rules = rules.get();
+  }
+
+  // Side 1 against the computer, either side on the two-sided board of two people.
+  bool Side1ToPlay() {
+    const auto& s = rink->state;
+    if (g().CombatMode) {
+      for (int n = 1; n <= 8; ++n)
+        if ((s.TurnSide == TurnCode::PlyrTurn && s.PlayableSide1[n] && Usable(rink->Img1Human(n))) ||
+            (s.TurnSide == TurnCode::CompTurn && s.PlayableSide2[n] && Usable(rink->Img2Human(n))))
+          return true;
+      return false;
+    }
+    if (s.TurnSide != TurnCode::PlyrTurn) return false;
+    for (int n = 1; n <= 8; ++n)
+      if (s.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n))) return true;
+    return Usable(rink->LblNewCards);
+  }
+
+  // Set up, shuffled and dealt; a human side to play.
+  void StartExercise() {
+    rink->match.IceAdvantage();
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    h.click("HockeyRXForm", "lblPlayerDeal");
+    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
+  }
+
+  // The draws of an exercise's end, in their order: the table-hockey tip, the phrase set, the end tune,
+  // the trophy (the backdrop is loaded) and the glow of " Voir MENU" as the screen shows.
+  void ScriptTheEnd(int tip, int phraseSet, int tune, int trophy, int glow) {
+    h.scriptDraw(tip, 12);
+    h.scriptDraw(phraseSet, 6);
+    h.scriptDraw(tune, 12);
+    h.scriptDraw(trophy, 12);
+    h.scriptDraw(glow, 3);
+  }
+
+  // The record and the exercise's figures as a test wants them at the end.
+  void SetTheScore(int plyr, int comp, int shots, int penalties) {
+    auto& G = g();
+    G.PlyrScore = plyr;
+    G.CompScore = comp;
+    rink->state.PeriodGoals = plyr + comp;
+    rink->state.ShotsTaken = shots;
+    rink->state.PenaltiesCalled = penalties;
+    G.GamesWon = 7;
+    G.GamesLost = 4;
+    G.GamesPlayed = 10;
+  }
+
+  void WaitForTheScreen() { ASSERT_TRUE(h.runUntil([this] { return period.visible(); }, 30000)); }
+
+  // Plays to the end of an exercise ended by its clock.
+  void PlayToTheClock() {
+    StartExercise();
+    SetTheScore(1, 1, 7, 2);
+    g().MatchStyle = 1;
+    ScriptTheEnd(3, 4, 6, 9, 2);
+    g().ExerciseTicksLeft = 1;
+    WaitForTheScreen();
+    ExpectNoDrawMismatch();
+  }
+};
+
+TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
+  StartExercise();
+  SetTheScore(1, 1, 7, 2);
+  ScriptTheEnd(3, 4, 6, 9, 2);
+  g().ExerciseTicksLeft = 1;
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblTime2.caption() == "00 : 00"; }, 5000));
+  const auto zero = h.now();
+  ASSERT_TRUE(h.runUntil([] { return g().PeriodOver; }, 20000));
+  EXPECT_EQ(h.now() - zero, 3 * 4500) << "three ticks after the clock reads zero";
+
+  // The end on the rink: the Period card large, the end text, the board frozen, both clocks at zero.
+  EXPECT_EQ(rink->ImgScrZoom(1).picture(), library::PeriodCard());
+  EXPECT_TRUE(rink->ImgScrZoom(2).visible());
+  EXPECT_EQ(rink->ImgScrZoom(1).top(), -1820);
+  EXPECT_TRUE(rink->LblPeriodOver.visible());
+  EXPECT_EQ(rink->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
+  EXPECT_EQ(rink->LblTime.caption(), "00 : 00");
+  EXPECT_EQ(rink->LblTime2.caption(), "00 : 00");
+  EXPECT_EQ(rink->lblRemain.caption(), "0");
+  EXPECT_FALSE(period.Timer20min.enabled());
+  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
+  EXPECT_EQ(rink->state.WatchdogTag, "AllOver");
+  EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
+  EXPECT_TRUE(g().NewGamePending);
+  EXPECT_EQ(h.sounds().back(), "PokPRD");
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->imgIPyrCard(n).enabled()) << n;
+  EXPECT_FALSE(rink->imgPack.enabled());
+  EXPECT_FALSE(rink->ImgMenuezX2(0).enabled());
+  EXPECT_EQ(period.CmdAirHockey.toolTipText(), "jouer maintenant");
+  EXPECT_FALSE(period.visible()) << "the screen waits for the message timer";
+  h.renderPng(*rink, "period_end_rink");
+
+  // The message timer's tick closes the rink and shows the screen, the music between exercises playing.
+  WaitForTheScreen();
+  ExpectNoDrawMismatch();
+  EXPECT_FALSE(rink->rinkForm.enabled());
+  EXPECT_FALSE(rink->ImgScrZoom(1).visible());
+  EXPECT_TRUE(rink->FrameScrBoard.visible());
+  EXPECT_FALSE(rink->TimerPeriod.enabled());
+  EXPECT_EQ(g().NextTune, "malegro1m15s");
+  EXPECT_EQ(g().MusicContext, MusicContextWord::PRDmidi);
+  EXPECT_EQ(g().PracticeTag, PracticeWord::Over);
+  EXPECT_EQ(g().GlowStyle, "SilverUpA");
+  EXPECT_EQ(period.LblPeriod.caption(),
+            "Les Essoreurs se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a servi "
+            "quelques Pénalités !");
+  EXPECT_EQ(period.LblPlayEncore.caption(), "Jouer Autre Exercice");
+  EXPECT_TRUE(period.LblPlayEncore.enabled());
+  EXPECT_EQ(period.LblSvgrdeP.caption(), "SAUVEGARDE PÉRIODE");
+  EXPECT_EQ(period.LblPlyrWins.caption(), "VingtCoeurs");
+  EXPECT_EQ(period.LblCompWins.caption(), "Essoreurs");
+  EXPECT_EQ(period.LblPrcntPlyr.caption(), "1");
+  EXPECT_EQ(period.LblPrcntComp.caption(), "1");
+  EXPECT_TRUE(period.LblPrcntPlyr.visible());
+  EXPECT_EQ(period.LblGamesWon.caption(), "Gagné 7 -Matchs- Perdu 4");
+  EXPECT_EQ(period.LblGPCombien.caption(), "10") << "side 2 scored: its goal counted the exercise";
+  EXPECT_EQ(period.Imgstar(0).picture(), Form3::get().ImgTrophyAlum.picture());
+  EXPECT_EQ(period.Imgstar(1).picture(), Form3::get().ImgTrophyAlum.picture());
+  EXPECT_TRUE(period.TimerButonAnim.enabled());
+  EXPECT_EQ(h.rt().paintOrder().back(), &period) << "the screen is in front";
+}
+
+// The computer's Period card ends the exercise: its picture is painted small on side 2's played pile.
+TEST_F(EndOfPeriod, ThePeriodCardEndsTheExercise) {
+  StartExercise();
+  SetTheScore(0, 0, 3, 0);
+  ScriptTheEnd(12, 1, 2, 1, 3);
+  rink->state.CompPeriodMark = true;
+  rink->match.EndPeriodNow();
+  const auto& drawing = rink->PixScrCom.drawing();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.back().picture, library::PeriodCard());
+  EXPECT_NEAR(drawing.back().dest.width, 1950 * 0.52, 0.01);
+  EXPECT_NEAR(drawing.back().dest.height, 3465 * 0.52, 0.01);
+  EXPECT_FALSE(rink->state.CompPeriodMark);
+  EXPECT_EQ(g().GamesPlayed, 11) << "side 2 scored no goal: the exercise counts now";
+  EXPECT_EQ(period.CmdAirHockey.toolTipText(), "c'est ici qu'on joue");
+  WaitForTheScreen();
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(period.LblPeriod.caption(),
+            "L'arbitre n'a pas voulu sévir très souvent! Par ailleurs, les Gardiens ont presque chômers dans cette "
+            "Période!");
+  EXPECT_EQ(period.LblGPCombien.caption(), "11");
+  EXPECT_EQ(period.Imgstar(0).picture(), Form3::get().ImgStar2.picture());
+  EXPECT_EQ(g().NextTune, "mididfois40s");
+}
+
+// The deck is used up when side 1 takes its new cards.
+TEST_F(EndOfPeriod, TheEndOfTheDeckEndsTheExercise) {
+  StartExercise();
+  for (int played = 0; !Usable(rink->LblNewCards); ++played) {
+    ASSERT_LT(played, 20);
+    for (int n = 1; n <= 8; ++n)
+      if (rink->state.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n)) &&
+          rink->state.HandCodes[n] != PeriodCardCode) {
+        h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
+        break;
+      }
+    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
+  }
+  SetTheScore(2, 1, 4, 4);
+  ScriptTheEnd(1, 6, 4, 12, 1);
+  rink->state.CardsDrawn = DeckSize;
+  h.click("HockeyRXForm", "LblNewCards");
+  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_EQ(rink->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
+  WaitForTheScreen();
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(period.LblPeriod.caption(),
+            "Beaucoup de buts ont été comptés dans cette action! L'arbitre a sévit plusieurs fois. C'était rude comme "
+            "jeu!");
+  EXPECT_EQ(period.LblGamesWon.caption(), "Gagné 7 -Matchs- Perdu 4");
+  EXPECT_EQ(period.Imgstar(0).picture(), Form3::get().ImgStr40.picture());
+}
+
+// Only the clock's last word ends the exercise; on the two-sided board both hands freeze and their banners
+// go; with no backdrop the stars keep their pictures and no trophy is drawn.
+TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
+  g().CombatMode = true;
+  g().MatchMode = MatchModeWord::HUMvsHUM;
+  StartExercise();
+  g().ExerciseClockTag = ExerciseClockWord::FINI;
+  rink->match.ToutCesse();
+  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::FINI);
+  g().ExerciseClockTag = ExerciseClockWord::VOILA;
+  rink->Label1Human.setVisible(true);
+  const forms::Picture star = period.Imgstar(0).picture();
+  Form3::get().unload();
+  SetTheScore(0, 2, 5, 1);
+  h.scriptDraw(7, 12);
+  h.scriptDraw(2, 6);
+  h.scriptDraw(5, 12);
+  h.scriptDraw(3, 3);
+  rink->match.ToutCesse();
+  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none) << "ARRET, then cleared by the end";
+  for (int n = 1; n <= 8; ++n) {
+    EXPECT_FALSE(rink->Img1Human(n).enabled()) << n;
+    EXPECT_FALSE(rink->Img2Human(n).enabled()) << n;
+  }
+  EXPECT_FALSE(rink->Label1Human.visible());
+  EXPECT_EQ(rink->ImgPCards(4).picture(), rink->imgBack.picture());
+  EXPECT_EQ(g().GamesPlayed, 10) << "side 2's goals counted the exercise already";
+  WaitForTheScreen();
+  ExpectNoDrawMismatch();
+  EXPECT_FALSE(h.chance().pending());
+  EXPECT_EQ(period.Imgstar(0).picture(), star);
+  EXPECT_EQ(period.LblPeriod.caption(),
+            "Les VingtCoeurs et les Essoreurs ont bien joués. Ils ont tous bien répondu avec une bonne dose d'esprit "
+            "d'équipe.");
+  EXPECT_EQ(period.CmdAirHockey.toolTipText(), "c'est le temps");
+  EXPECT_EQ(g().NextTune, "miditata57s");
+  EXPECT_EQ(g().GlowStyle, "SilverDwnUpA");
+}
+
+// A tick of the message timer during play only hides the message, unless it is the end text; with table
+// hockey on it only hides the message.
+TEST_F(EndOfPeriod, TheMessageTimerDuringPlayOnlyHidesTheMessage) {
+  StartExercise();
+  auto& banner = rink->LblPeriodOver;
+  for (bool endText : {false, true}) {
+    banner.setVisible(true);
+    rink->state.MessageMark = endText ? MessageMarkWord::endPRDend : MessageMarkWord::none;
+    rink->TimerPeriod.setInterval(3000);
+    rink->TimerPeriod.setEnabled(true);
+    h.advance(3000);
+    EXPECT_EQ(banner.visible(), endText);
+    EXPECT_FALSE(rink->TimerPeriod.enabled());
+    EXPECT_EQ(rink->state.MessageMark, MessageMarkWord::none);
+  }
+  g().AirHockeyOn = true;
+  g().PeriodOver = true;
+  rink->TimerPeriod.setEnabled(true);
+  h.advance(4000);
+  EXPECT_FALSE(banner.visible());
+  EXPECT_FALSE(period.visible()) << "table hockey is on: no commentary";
+  EXPECT_TRUE(rink->rinkForm.enabled());
+}
+
+// "Jouer Autre Exercice": the rink goes at once, and 3 s later a new match starts through the count-down,
+// with new names and a home team.
+TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
+  PlayToTheClock();
+  rink = nullptr;  // the rink goes with the click
+  h.scriptDraw(6, 8);    // the computer team: "Essoreurs"
+  h.scriptDraw(146, 152);  // side 1's team: the 73rd name
+  h.click("FrmPeriod", "LblPlayEncore");
+  ExpectNoDrawMismatch();
+  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(HockeyRXForm::exists());
+  EXPECT_TRUE(period.visible());
+  EXPECT_FALSE(period.enabled());
+  EXPECT_FALSE(period.LblPlayEncore.enabled());
+  EXPECT_EQ(g().PlayerTeamName, "VingtCoeurs");
+  EXPECT_EQ(g().ComputerTeamName, "Essoreurs");
+  EXPECT_EQ(g().MatchStyle, 0);
+  EXPECT_EQ(g().IceTag, "Pick-Rink");
+  EXPECT_EQ(g().ProgressStyle, "First-try");
+  EXPECT_EQ(Form3::get().LblCntDwnClock.caption(), "./");
+  h.advance(2999);
+  EXPECT_TRUE(period.visible());
+  h.advance(1);
+  EXPECT_FALSE(period.visible());
+  EXPECT_TRUE(period.enabled());
+  EXPECT_FALSE(period.TimerRevanche.enabled());
+  EXPECT_TRUE(g().FormLoadedFlags.FormCountDownLoaded);
+
+  // The count-down loads the rink at 14, sets the exercise up at 6 and starts the show from 3.
+  h.advance(5000);
+  ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  auto& next = HockeyRXForm::get();
+  EXPECT_FALSE(next.visible());
+  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::NEW_GAME_ONLY);
+  h.advance(8000);
+  EXPECT_TRUE(next.visible());
+  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::Completed);
+  EXPECT_NE(g().HomeSide, TurnCode::na);
+  EXPECT_EQ(next.state.TurnSide, g().HomeSide);
+  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
+  EXPECT_TRUE(g().IceTag.empty()) << "the random ice stands in as the standard one";
+  EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
+  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 6000));
+  h.advance(6000);
+  EXPECT_FALSE(g().FormLoadedFlags.FormCountDownLoaded);
+  EXPECT_FALSE(next.ImgCDtime.visible());
+  EXPECT_TRUE(g().ProgressStyle.empty());
+}
+
+TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
+  PlayToTheClock();
+  rink = nullptr;
+  h.scriptDraw(2, 8);
+  h.scriptDraw(1, 152);
+  h.click("FrmPeriod", "LblMenuz");
+  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_EQ(period.LabelGameOver.tag(), "Menu");
+  h.advance(3000);
+  ExpectNoDrawMismatch();
+  EXPECT_FALSE(period.visible());
+  EXPECT_FALSE(period.TimerRevanche.enabled());
+  EXPECT_TRUE(period.enabled());
+  EXPECT_EQ(g().ComputerTeamName, "Railleurs Rusé");
+  EXPECT_EQ(g().PlayerTeamName, "100Desseins");
+  EXPECT_TRUE(g().PlayGoesOn);
+  EXPECT_TRUE(period.LabelGameOver.tag().empty());
+  EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
+}
+
+TEST_F(EndOfPeriod, TableHockeyOpensOnTheRinkAndClosesBackToTheScreen) {
+  PlayToTheClock();
+  h.click("FrmPeriod", "CmdAirHockey");
+  EXPECT_FALSE(period.visible());
+  EXPECT_TRUE(g().AirHockeyOn);
+  EXPECT_TRUE(rink->rinkForm.enabled());
+  ASSERT_TRUE(Usable(rink->CmdAirHockyEnd));
+  h.click("HockeyRXForm", "CmdAirHockyEnd");
+  EXPECT_FALSE(g().AirHockeyOn);
+  EXPECT_FALSE(rink->CmdAirHockyEnd.visible());
+  EXPECT_FALSE(rink->rinkForm.enabled());
+  EXPECT_TRUE(period.visible());
+}
+
+// "SAUVEGARDE PÉRIODE" saves nothing: it leads to the exit screen, whose "Annuler" brings the screen back;
+// the close box does the same and says so.
+TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
+  PlayToTheClock();
+  for (const char* button : {"LblSvgrdeP", "ImgClosePO"}) {
+    h.click("FrmPeriod", button);
+    EXPECT_FALSE(period.visible()) << button;
+    ASSERT_TRUE(g().FormLoadedFlags.FormSortieLoaded) << button;
+    EXPECT_TRUE(FormSortie::get().visible());
+    EXPECT_EQ(FormSortie::get().ImgLveRnk.picture(), library::Button(2));
+    EXPECT_EQ(g().ExitCameFrom, "Period");
+    EXPECT_FALSE(g().PlayGoesOn);
+    EXPECT_EQ(g().LeaveAsked, std::string(button) == "ImgClosePO");
+    EXPECT_EQ(h.sounds().back(), "PokFrmz");
+    h.click("FormSortie", "LblCancel");
+    EXPECT_TRUE(period.visible());
+    EXPECT_FALSE(g().FormLoadedFlags.FormSortieLoaded);
+    EXPECT_FALSE(g().LeaveAsked);
+    EXPECT_TRUE(g().PlayGoesOn);
+    EXPECT_EQ(h.sounds().back(), "PokCancel1");
+  }
+  h.click("FrmPeriod", "LblPlyrWins");
+  EXPECT_TRUE(period.visible()) << "the team names do nothing";
+  // The screen closed outside the shut-down leads there too; the exit screen takes its pictures from the
+  // game's library, never from the form going away.
+  period.unload();
+  EXPECT_FALSE(g().FormLoadedFlags.FrmPeriodLoaded);
+  EXPECT_FALSE(FrmPeriod::exists());
+  ASSERT_TRUE(g().FormLoadedFlags.FormSortieLoaded);
+  EXPECT_TRUE(FormSortie::get().visible());
+  EXPECT_EQ(FormSortie::get().ImgCncel.picture(), library::Button(2));
+  EXPECT_FALSE(FrmPeriod::exists());
+  h.click("FormSortie", "LblLveRnk");
+  EXPECT_TRUE(h.rt().ended());
+}
+
+// The screen of a finished game: every caption whole and legible on what lies under it, with the longest
+// names the game draws and its longest commentary.
+TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
+  g().PlayerTeamName = "MaîtreRisab";
+  g().ComputerTeamName = "Étourdis Infâme";
+  StartExercise();
+  SetTheScore(1, 1, 9, 5);
+  g().GamesWon = 1234;
+  g().GamesLost = 987;
+  g().GamesPlayed = 2221;
+  ScriptTheEnd(5, 1, 3, 3, 1);
+  g().ExerciseTicksLeft = 1;
+  WaitForTheScreen();
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(period.caption(), "Période ENTRACTE Rondelix");
+  EXPECT_EQ(period.width(), 7800);
+  EXPECT_EQ(period.height(), 5600);
+  EXPECT_EQ(period.LblPeriodTtl.caption(),
+            "Rondelix              Période -  ENTRACTE - Période                     EXERCICE");
+  EXPECT_EQ(period.LblPeriod.caption(),
+            "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre a sévit plusieurs "
+            "fois, c'était rude comme jeu");
+  EXPECT_EQ(captions::clippedCaptions(period), std::vector<std::string>{});
+  h.renderPng(period, "end_of_period_screen");
+  review::snapshot(period, "end_of_period_screen", 2.0);
+
+  using captions::expectLegible;
+  expectLegible(period.LblPeriodTtl, period.PicTopBrdr.picture(), period.PicTopBrdr.rectInForm(), "the title");
+  EXPECT_GE(contrast::ratio(captions::inkOf(period.LblPeriod),
+                            contrast::luminanceOf(forms::resolveColor(period.LblPeriod.backColor()))),
+            contrast::LargeText)
+      << "the commentary, large on its own colour";
+  expectLegible(period.LblGamesWon, period.Image3, "the games won and lost");
+  expectLegible(period.LblGamesPlayed, period.Image2, "\"Exercices Joués\"");
+  expectLegible(period.LblGPCombien, period.ImgCadre2, "the exercises played");
+  for (forms::Label* l : {&period.LblPlyrWins, &period.LblPrcntPlyr, &period.LblCompWins, &period.LblPrcntComp,
+                          &period.LblAirHocky, &period.Label1})
+    expectLegible(*l, period.ImgBluBck, "\"" + l->caption() + "\"");
+  expectLegible(period.LblPlayEncore, period.ImgPlayEncore, "\"Jouer Autre Exercice\"");
+  expectLegible(period.LblSvgrdeP, period.ImgSvgrdeP, "\"SAUVEGARDE PÉRIODE\"");
+  // " Voir MENU" at rest and on the silver button the background's hover gives it.
+  expectLegible(period.LblMenuz, period.ImgStatz(0), "\" Voir MENU\"");
+  h.moveOver("FrmPeriod", "ImgBluBck");
+  EXPECT_EQ(period.ImgStatz(0).picture(), library::Button(14));
+  expectLegible(period.LblMenuz, period.ImgStatz(0), "\" Voir MENU\" on ImgBtnz(14)");
+}
+
+// The rematch timer does only the job it was started for: a tick left over from another request, or with
+// none, starts nothing.
+TEST_F(EndOfPeriod, EachRematchTickDoesOnlyItsOwnJob) {
+  PlayToTheClock();
+  using Job = FrmPeriod::RevancheJob;
+  // A bare tick (as a menu warning left it) with the screen showing and the rink loaded: nothing starts.
+  period.TimerRevanche.setEnabled(true);
+  h.advance(3000);
+  EXPECT_TRUE(period.visible());
+  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_FALSE(period.TimerRevanche.enabled());
+  // The menu's move waits for its request: without " Voir MENU" it ticks on and does nothing.
+  period.StartRevanche(Job::OpenMenu);
+  h.advance(9000);
+  EXPECT_TRUE(period.visible());
+  EXPECT_TRUE(period.TimerRevanche.enabled());
+  period.StopRevanche();
+  // Another exercise on the rink still loaded: the rink's new period, which stops the timer.
+  period.StartRevanche(Job::NextExercise);
+  h.advance(3000);
+  EXPECT_FALSE(period.visible());
+  EXPECT_FALSE(period.TimerRevanche.enabled());
+  EXPECT_EQ(period.revancheJob(), Job::none);
+  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
+  EXPECT_NE(g().HomeSide, TurnCode::na) << "a new game gets its home team by the draw";
+  EXPECT_EQ(rink->state.TurnSide, g().HomeSide);
+}
+
+TEST_F(EndOfPeriod, TheNamesDrawnAndTheNamesKept) {
+  struct Case {
+    bool playerKept, opponentKept;
+    int computerDraw, playerDraw;  // 0: not drawn
+    const char* computer;
+    const char* player;
+  };
+  const Case cases[] = {
+      {false, false, 1, 2, "Étourdis Infâme", "100Desseins"},
+      {false, false, 8, 151, "Étourdis Infâme", "Yas-Rien-Là"},
+      {false, false, 4, 145, "Vorqs Jouteurs", "VingtCoeurs"},
+      {false, false, 7, 30, "Railleurs Rusé", "ÉpaisNettes"},
+      {true, false, 5, 0, "Vorqs Jouteurs", "MON ÉQUIPE"},
+      {false, true, 0, 16, "LES AMIS", "CafésAuLait"},
+  };
+  for (const Case& c : cases) {
+    g().PlayerTeamName = "MON ÉQUIPE";
+    g().ComputerTeamName = "LES AMIS";
+    g().PlayerNameKept = c.playerKept;
+    g().OpponentNameKept = c.opponentKept;
+    if (c.computerDraw) h.scriptDraw(c.computerDraw, 8);
+    if (c.playerDraw) h.scriptDraw(c.playerDraw, 152);
+    period.PickNewNames();
+    EXPECT_EQ(g().ComputerTeamName, c.computer);
+    EXPECT_EQ(g().PlayerTeamName, c.player);
+    EXPECT_FALSE(g().PlayerNameKept || g().OpponentNameKept) << "a kept name lasts one draw";
+    EXPECT_EQ(g().NamesPickedMark, "done");
+  }
+  EXPECT_FALSE(h.chance().pending());
+  ExpectNoDrawMismatch();
+}
+
+}  // namespace

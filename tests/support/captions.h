@@ -1,0 +1,88 @@
+#pragma once
+// Checks of the captions a player reads: no visible caption cut by its own label, and a caption written
+// over a picture standing out from the pixels under its text (by the accessibility rules' ratios).
+// Captions are laid out with the same advances at every pixel ratio, so one measure holds at 1x and 2x.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "support/contrast.h"
+
+namespace captions {
+
+constexpr double Border = 2;  // a bordered label paints its caption inside a two-pixel sunken border
+
+inline void collectLabels(const forms::Container& c, std::vector<const forms::Label*>& out) {
+  for (const forms::Control* child : c.children()) {
+    if (child->kind() == forms::ControlKind::Label) out.push_back(static_cast<const forms::Label*>(child));
+    if (const auto* inner = dynamic_cast<const forms::Container*>(child)) collectLabels(*inner, out);
+  }
+}
+
+// The caption's room in form pixels, and the size its text takes there, laid out as the painter lays it:
+// wrapped within the label unless the label grows to fit it.
+struct CaptionLayout {
+  forms::RectF room;
+  forms::SizeF text;
+};
+
+inline CaptionLayout layoutOf(const forms::Label& l) {
+  forms::RectF r = l.rectInForm();
+  if (l.borderStyle() != 0) r = {r.x + Border, r.y + Border, r.width - 2 * Border, r.height - 2 * Border};
+  const bool wrap = l.wordWrap() || !l.autoSize();
+  return {r, forms::runtime().textMeasurer().measure(l.font(), l.caption(), wrap ? r.width : 0)};
+}
+
+inline std::vector<std::string> clippedCaptions(const forms::Form& form) {
+  std::vector<const forms::Label*> labels;
+  collectLabels(form, labels);
+  std::vector<std::string> clipped;
+  for (const forms::Label* l : labels) {
+    if (!l->shown() || l->caption().empty()) continue;
+    const CaptionLayout c = layoutOf(*l);
+    if (c.text.width > c.room.width + 0.5 || c.text.height > c.room.height + 0.5)
+      clipped.push_back(l->path() + " \"" + l->caption() + "\": " + std::to_string(c.text.width) + " x " +
+                        std::to_string(c.text.height) + " in " + std::to_string(c.room.width) + " x " +
+                        std::to_string(c.room.height));
+  }
+  return clipped;
+}
+
+inline double inkOf(const forms::Label& label) {
+  return contrast::luminanceOf(forms::resolveColor(label.foreColor()));
+}
+
+// What the caption of `label` meets on `pic`, stretched over `place` (form pixels): the picture's pixels in
+// the box the caption's text takes.
+inline void expectLegible(const forms::Label& label, const forms::Picture& pic, const forms::RectF& place,
+                          const std::string& what) {
+  ASSERT_TRUE(label.transparent()) << what;
+  ASSERT_TRUE(pic) << what;
+  const double ink = inkOf(label);
+  const CaptionLayout c = layoutOf(label);
+  double left = c.room.x;
+  if (label.alignment() == forms::Alignment::Center) left += (c.room.width - c.text.width) / 2;
+  if (label.alignment() == forms::Alignment::Right) left += c.room.width - c.text.width;
+  std::vector<std::uint32_t> under;
+  for (int y = static_cast<int>(c.room.y); y < static_cast<int>(c.room.y + c.text.height); ++y)
+    for (int x = static_cast<int>(left); x < static_cast<int>(left + c.text.width); ++x) {
+      const int px = static_cast<int>((x + 0.5 - place.x) * pic->width / place.width);
+      const int py = static_cast<int>((y + 0.5 - place.y) * pic->height / place.height);
+      if (px >= 0 && py >= 0 && px < pic->width && py < pic->height)
+        under.push_back(pic->pixels()[static_cast<size_t>(py * pic->width + px)]);
+    }
+  ASSERT_FALSE(under.empty()) << what << ": the caption lies off its picture";
+  contrast::Reading r = contrast::read(ink, under);
+  EXPECT_GE(r.mean, contrast::BodyText) << what;
+  EXPECT_GE(r.worstTenth, contrast::LargeText) << what;
+}
+
+// The same over an image control, as the form shows it.
+inline void expectLegible(const forms::Label& label, const forms::Image& plate, const std::string& what) {
+  expectLegible(label, plate.picture(), plate.rectInForm(), what);
+}
+
+}  // namespace captions
