@@ -126,15 +126,19 @@ TEST_F(Discard, OuiBurnsTheCardAgainstTheComputer) {
   EXPECT_TRUE(s.PlyrSlotsToFill[3]);
   EXPECT_FALSE(rink->imgIPyrCard(3).visible());
   EXPECT_EQ(rink->imgIPyrCard(3).left(), rink->imgPack.left());
-  EXPECT_EQ(s.BurnSideTag, BurnSideWord::BURNcardP);
-  EXPECT_TRUE(s.DiscardDone);
   EXPECT_EQ(s.CardsThisTurn, 0);
   EXPECT_FALSE(s.NoBurnYet);
   EXPECT_EQ(h.sounds().back(), "PokDscrd");
   EXPECT_EQ(rink->LblPeriodOver.caption(), "JOUÉZ, Vorqs Jouteurs");
-  // The discard's clock tick resolves the burn (the rules engine's fake records it).
+  // The discard's clock tick resolves the burn as side 1's: its card is counted on the pile and the turn
+  // goes to the computer.
   EXPECT_EQ(rules->calls, (std::vector<std::string>{"ResolveBurn"}));
   EXPECT_EQ(rink->LblTime.caption(), "19 : 50");
+  EXPECT_EQ(s.MateLastDiscard, "BS");
+  EXPECT_EQ(s.DiscardPileCount, 1);
+  EXPECT_EQ(s.TurnSide, T::CompTurn);
+  EXPECT_EQ(s.BurnSideTag, BurnSideWord::na);
+  EXPECT_FALSE(s.DiscardDone);
 
   // The computer owed new cards takes them first; its new-card sequence ends with the discard's tick.
   ClearCalls();
@@ -146,6 +150,9 @@ TEST_F(Discard, OuiBurnsTheCardAgainstTheComputer) {
   EXPECT_EQ(s.NewCardsFollowTag, "PyrDiscard");
   EXPECT_EQ(s.CompCardsToTake, 2);
   EXPECT_TRUE(rules->calls.empty());
+  // The burn waits for that tick, marked as side 1's.
+  EXPECT_TRUE(s.DiscardDone);
+  EXPECT_EQ(s.BurnSideTag, BurnSideWord::BURNcardP);
 }
 
 TEST_F(Discard, TheQuestionOnTheTwoSidedBoard) {
@@ -245,11 +252,13 @@ TEST_F(Discard, OuiToThePeriodCard) {
   EXPECT_EQ(rink->state.CardsThisTurn, 0);
   EXPECT_EQ(rink->LblTime.caption(), "00 : 00") << "the end of the exercise";
 
-  // When the period's sound has already been played it is not played again.
+  // When the period's sound has already been played the answer does not play it again: only the end of
+  // the exercise does.
   const auto sounds = h.sounds().size();
   rink->FramePeriodend.setVisible(true);
   h.click("HockeyRXForm", "LblPeriodCardYs");
-  EXPECT_EQ(h.sounds().size(), sounds);
+  EXPECT_EQ(h.sounds().size(), sounds + 1);
+  EXPECT_EQ(h.sounds().back(), "PokPRD");
 }
 
 // On the two-sided board during side 2's turn the Period card shows on side 2's pile.

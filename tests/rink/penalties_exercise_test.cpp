@@ -112,12 +112,15 @@ struct PenaltyExercise : RinkFixture {
   // Takes the side's new cards when they wait.
   void TakeNewCards(T side) {
     WaitFor(side);
-    if (Usable(rink->LblNewCards)) h.click("HockeyRXForm", "LblNewCards");
+    if (!Usable(rink->LblNewCards)) return;
+    h.click("HockeyRXForm", "LblNewCards");
+    // The new cards come into the captain's empty places.
+    ASSERT_TRUE(h.runUntil([&] { return PlaceOf(side, EmptySlotMark) == 0; }, 30000)) << Debug();
   }
   void Play(T side, CardCode code) {
     TakeNewCards(side);
     const int n = PlaceOf(side, code);
-    ASSERT_GT(n, 0) << "no " << code << " in the hand of " << word(side);
+    ASSERT_GT(n, 0) << "no " << code << " in the hand of " << word(side) << Debug();
     ASSERT_TRUE(h.runUntil([&] { return Playable(side, n) && Usable(Card(side, n)); }, 60000))
         << code << " is not playable" << Debug();
     h.doubleClick("HockeyRXForm", Hand(side), n);
@@ -131,6 +134,8 @@ struct PenaltyExercise : RinkFixture {
   void Burn(T side, int n, bool yes = true) {
     TakeNewCards(side);
     WaitFor(side);
+    // A press while new cards are still turning over is ignored.
+    ASSERT_TRUE(h.runUntil([&] { return !(rink->TimerShrnkNewCrds.enabled() && s().NewCardsSettling); }, 5000));
     h.rightPress("HockeyRXForm", Hand(side), n);
     ASSERT_TRUE(rink->FrameDiscard.visible()) << Debug();
     h.advance(600);  // the card blinks while the question is open
@@ -240,6 +245,8 @@ TEST_F(PenaltyExercise, TwoPeopleAPenaltyAgainstACheck) {
   ExpectServed();
   EXPECT_TRUE(rink->Frame2Human.visible());
   EXPECT_TRUE(rink->ImgREFLR.visible()) << "no dot is set: the linesman calls the face-off";
+  // Side 2's place emptied by its check is refilled with the face-off at its turn.
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn && Usable(rink->LblNewCards); }, 60000)) << Debug();
   Play(T::CompTurn, FaceOffCode);
   EXPECT_EQ(s().TableKind, FaceOffCode);
   EXPECT_EQ(s().CardSide, T::CompTurn);
@@ -304,7 +311,9 @@ TEST_F(PenaltyExercise, TwoPeopleStallWithBurns) {
     if (HasFatalFailure()) return;
     // The hand-over timer carries the discard's tick on the two-sided board.
     ASSERT_TRUE(h.runUntil([&] { return s().DiscardPileCount == burn; }, 5000)) << Debug();
-    if (burn < 9) EXPECT_EQ(s().BurnStreak, burn - 1);
+    if (burn < 9) {
+      EXPECT_EQ(s().BurnStreak, burn - 1);
+    }
   }
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::comPunis);
   EXPECT_TRUE(s().StallPenaltyDue);
@@ -326,28 +335,50 @@ TEST_F(PenaltyExercise, TwoPeopleStallWithBurns) {
   WaitFor(T::CompTurn);
 }
 
-// Against the computer, which holds nothing to answer the face-off with: side 1 burns nine times in a row
-// and is penalised for stalling, since it held cards it could have played.
+// Against the computer, which has nothing in its captain hand to answer the face-off with and burns in
+// its turns: the burns of both sides on the same face-off count in one streak, and with a limit of 8 the
+// computer's fifth burn (the ninth in a row) tests stalling. Its team-mates held a check or a recovery
+// that could have answered, so the computer is penalised; side 1 takes the face-off and the penalty is
+// served.
 TEST_F(PenaltyExercise, AgainstTheComputerStallWithBurns) {
   Start(MatchModeWord::none, T::PlyrTurn,
         DeckStarting({FO1, PSS1, FO2, PSS2, WS1, BS1, SLP1, OZ1, WS2, BS2, SLP2, WS3, BS3, NZ1, OZ2, NZ2}));
   s().BurnLimitTag = 8;
   Play(T::PlyrTurn, FaceOffCode);
   EndTurn(T::PlyrTurn);
-  for (int burn = 1; burn <= 9; ++burn) {
+  for (int burn = 1; burn <= 4; ++burn) {
     WaitTurn(T::PlyrTurn);
     Burn(T::PlyrTurn, 4);
     if (HasFatalFailure()) return;
-    if (burn < 9) EXPECT_EQ(s().BurnStreak, burn - 1);
+    EXPECT_EQ(s().BurnStreak, 2 * (burn - 1)) << "side 1's burn " << burn;
+    EXPECT_EQ(s().PenaltyState, PenaltyStateWord::finiPuni);
   }
-  EXPECT_EQ(s().PenaltyState, PenaltyStateWord::pyrPunis);
-  EXPECT_EQ(s().TurnSide, T::CompTurn);
-  EXPECT_EQ(rink->LblPtyNmeWho.caption(), "MON  ÉQUIPE");
+  ASSERT_TRUE(h.runUntil([&] { return s().PenaltyState != PenaltyStateWord::finiPuni; }, 60000)) << Debug();
+  EXPECT_EQ(s().DiscardPileCount, 9);
+  EXPECT_EQ(s().PenaltyState, PenaltyStateWord::comPunis);
+  EXPECT_TRUE(s().StallPenaltyDue);
+  EXPECT_EQ(s().BurnStreak, 0) << "the stalling penalty starts the streak over";
+  EXPECT_EQ(s().TurnSide, T::PlyrTurn) << "the computer burned last";
+  bool answers = false;
+  for (HandSlot slot = 25; slot <= 32; ++slot)
+    answers = answers || s().HandCodes[slot] == 13 || s().HandCodes[slot] == 37;
+  EXPECT_TRUE(answers) << "a team-mate of the computer could have answered";
+  EXPECT_EQ(rink->LblPtyNmeWho.caption(), "Essoreurs");
   h.renderPng(*rink, "stalling_against_computer");
-  ExpectServing(1, "MON  ÉQUIPE");
-  ExpectServing(2, "MON  ÉQUIPE");
-  ExpectServed();
   Play(T::PlyrTurn, FaceOffCode);
+  EXPECT_FALSE(s().StallPenaltyDue) << "the face-off after the stalling penalty";
+  EndTurn(T::PlyrTurn);
+  ExpectServing(1, "Essoreurs");
+  WaitTurn(T::PlyrTurn);
+  Burn(T::PlyrTurn, 4);
+  EXPECT_EQ(s().BurnStreak, 0) << "burns are not counted while a penalty runs";
+  ExpectServing(2, "Essoreurs");
+  WaitTurn(T::PlyrTurn);
+  Burn(T::PlyrTurn, 5);
+  ExpectServed();
+  const int pile = s().DiscardPileCount;
+  ASSERT_TRUE(h.runUntil([&] { return s().CardSide == T::CompTurn || s().DiscardPileCount > pile; }, 60000))
+      << "the computer plays or burns at its third turn" << Debug();
   ExpectNoDrawMismatch();
 }
 
