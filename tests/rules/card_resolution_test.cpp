@@ -311,6 +311,21 @@ TEST_F(Resolution, FaceOffs) {
   EXPECT_EQ(state.PuckZone, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.ZoneNow, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
+
+  // A penalty called before any play sends the face-off to a neutral-zone dot: the dot places the puck.
+  state.FaceOffCue = "na";
+  state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
+  state.PlaySituation = SituationCode::na;
+  state.FaceOffSpot = FaceOffSpotCode::NZBL;
+  rink.rules.ResolvePlay();
+  EXPECT_TRUE(state.PuckInNZ);
+  EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
+  // A puck already at an end stays there.
+  state.PuckInNZ = false;
+  state.PuckAtLeft = true;
+  state.FaceOffSpot = FaceOffSpotCode::NZTR;
+  rink.rules.ResolvePlay();
+  EXPECT_FALSE(state.PuckInNZ);
 }
 
 TEST_F(Resolution, ACardAfterAGoalIsPlayedAtCentreIce) {
