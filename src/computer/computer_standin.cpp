@@ -234,7 +234,6 @@ void ComputerStandin::CompDiscard() {
   s.CompDeciding = false;
   s.BurnSideTag = BurnSideWord::BURNcardC;
   s.BurnSlot = index;
-  s.BurnSavedCode = s.HandCodes[slot];
   G.PickedKey = s.HandKeys[slot];
   b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(G.PickedKey)));
   if (!G.CombatMode) {
@@ -251,6 +250,7 @@ void ComputerStandin::CompDiscard() {
   b.ImgDisYN.setPicture(b.PicDBrastru.picture());
   b.FrameDiscard.setCaption(G.ComputerTeamName);
   s.CompDiscardTag = "goDISCARD";
+  s.BurnSavedCode = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.DiscardSide = TurnCode::CompTurn;
   turnFlow().DiscardSide2();
