@@ -6,6 +6,7 @@
 #include "services/side_screens.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -83,6 +84,25 @@ void PuckMove::TimerGdPck_Timer() {
   }
   goalLightFrame_ = goalLightFrame_ % 6 + 1;
   b.ImgGoalLight(0).setPicture(b.ImgGoalLight(goalLightFrame_).picture());
+}
+
+// The computer's penalty shot: its picture blinks in colour and in black and white, with the shot's sound
+// at every frame, and the eleventh frame hands the turn back.
+void PuckMove::TimerPukZoom2_Timer() {
+  auto& s = state;
+  auto& b = board;
+  if (s.TableKind != 28) return;
+  s.ZoomFrame += 1;
+  if (s.ZoomFrame <= 11) {
+    b.ImgHiYlw.setPicture(s.ZoomFrame % 2 ? library::Pose(31) : library::PoseBW(31));
+    Sonne("PokPSTxxx");
+  }
+  if (s.ZoomFrame <= 10) return;
+  b.TimerPukZoom2.setEnabled(false);
+  s.ZoomFrame = 30;
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  turnFlow().DispatchTurn();
 }
 
 void PuckMove::TimerREFLRpx_Timer() {

@@ -254,7 +254,10 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
       light.zOrder(0);
     }
   }
-  for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
+  // A penalty just called keeps the hand out of play until its announcement hands the turn on, which
+  // enables the hand again: the options on show were built before the penalty card.
+  if (!state.PenaltyFresh)
+    for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
   state.NewCardsSettling = false;
   board.TimerShrnkNewCrds.setEnabled(false);
 }

@@ -35,6 +35,11 @@ void ComputerStandin::CompDecide() {
   if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
   s.CompMayPlay = true;
   s.CompDeciding = true;
+  // Punished on its own turn, side 2 gets no options to choose from.
+  if (s.PenaltyState == PenaltyStateWord::comPunis) {
+    ServeOwnPenalty();
+    return;
+  }
   if (s.CompNeedsCards && s.CardsThisTurn == 0) {
     cards().DealCompCards();
     return;
@@ -59,6 +64,10 @@ void ComputerStandin::CompChooseCard() {
 void ComputerStandin::CompFollowUp() {
   auto& s = state;
   if (s.TurnSide != TurnCode::CompTurn) return;
+  if (s.PenaltyState == PenaltyStateWord::comPunis) {
+    ServeOwnPenalty();
+    return;
+  }
   chosen_ = 0;
   for (HandSlot slot = 9; slot <= 16 && chosen_ == 0; ++slot)
     if (s.HandCodes[slot] != PeriodCardCode && AmongOptions(s.HandCodes[slot], s.NextOptions)) chosen_ = slot;
@@ -107,6 +116,17 @@ void ComputerStandin::CompPlayCard() {
   else rules().ResolvePlay();
 }
 
+// Side 2 finds itself punished on its own turn: the penalty's display comes back, and the turn hub then
+// serves the turn (the stage moves on, and after the pause the turn passes), so that the penalty runs to
+// its end.
+void ComputerStandin::ServeOwnPenalty() {
+  auto& s = state;
+  rules().ServePenalty();
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  turnFlow().DispatchTurn();
+}
+
 void ComputerStandin::EndComputerTurn() {
   auto& s = state;
   s.TurnSide = TurnCode::PlyrTurn;
@@ -147,6 +167,10 @@ void ComputerStandin::TimerOveride_Timer() {
   if (state.WatchdogTag == "AllOver") board.TimerOveride.setEnabled(false);
 }
 
+// The burn routines leave what the rules' ResolveBurn reads after the discard's clock tick: DiscardDone,
+// the burn side, BurnSlot and PickedKey. A team-mate's BurnSlot is its hand place (17..24 for side 1), so
+// that ResolveBurn reads the burned key there; side 2's team-mates burn in their own phase, in which
+// ResolveBurn keeps the key the routine picked.
 HandSlot ComputerStandin::BurnMateCard(bool side1) {
   auto& s = state;
   const HandSlot first = side1 ? 17 : 25;
@@ -157,12 +181,15 @@ HandSlot ComputerStandin::BurnMateCard(bool side1) {
     (side1 ? s.PlyrSlotsToFill : s.CompSlotsToFill)[slot - first + 9] = true;
     (side1 ? s.PlyrNeedsCards : s.CompNeedsCards) = true;
     s.DiscardDone = true;
-    s.BurnSlot = slot - first + 1;
+    s.CardsThisTurn = 0;
+    s.BurnSlot = side1 ? slot : slot - first + 1;
+    if (!side1) s.CompMatesPhase = true;
     s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
     s.NoBurnYet = false;
     board.LblEndTurn.setVisible(false);
     board.ImgEndTurn.setVisible(false);
     screens().StopButtonGlow();
+    if (!side1) Sonne("PokDscrd");
     return slot;
   }
   return 0;
@@ -188,9 +215,11 @@ void ComputerStandin::CompMateDiscard() {
   if (BurnMateCard(false) != 0) turnFlow().TickClockDiscard();
 }
 
-// The first card of the captain hand goes on the discard pile; against the user it lands there after a
-// short delay, as the computer's burns do.
+// The first card of the captain hand goes on the discard pile: against the user it lands there after a
+// short delay (the tick of TmrHmnsBlnk finishes the burn); on the two-sided board the two-sided burn of
+// side 2 carries it, as a person's "OUI" does.
 void ComputerStandin::CompDiscard() {
+  auto& G = g();
   auto& s = state;
   auto& b = board;
   HandSlot slot = 0;
@@ -200,26 +229,31 @@ void ComputerStandin::CompDiscard() {
     EndComputerTurn();
     return;
   }
-  g().PickedKey = s.HandKeys[slot];
-  s.HandCodes[slot] = EmptySlotMark;
-  s.CompSlotsToFill[slot - 8] = true;
-  s.CompNeedsCards = true;
-  s.DiscardDone = true;
+  const int index = slot - 8;
+  s.CardsThisTurn = 0;
   s.CompDeciding = false;
-  s.BurnSlot = slot - 8;
   s.BurnSideTag = BurnSideWord::BURNcardC;
-  s.NoBurnYet = false;
-  b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(g().PickedKey)));
-  if (!g().CombatMode) {
+  s.BurnSlot = index;
+  G.PickedKey = s.HandKeys[slot];
+  b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(G.PickedKey)));
+  if (!G.CombatMode) {
+    s.HandCodes[slot] = EmptySlotMark;
+    s.CompSlotsToFill[index] = true;
+    s.CompNeedsCards = true;
+    s.DiscardDone = true;
+    s.NoBurnYet = false;
     s.CompDiscardTag = "COMPDISCARD";
     b.TmrHmnsBlnk.setInterval(1000);
     b.TmrHmnsBlnk.setEnabled(true);
     return;
   }
-  auto& card = b.Img2Human(slot - 8);
-  card.setLeft(b.ShapeRem2HUM.left());
-  card.setVisible(false);
-  turnFlow().TickClockDiscard();
+  b.ImgDisYN.setPicture(b.PicDBrastru.picture());
+  b.FrameDiscard.setCaption(G.ComputerTeamName);
+  s.CompDiscardTag = "goDISCARD";
+  s.BurnSavedCode = s.HandCodes[slot];
+  s.HandCodes[slot] = EmptySlotMark;
+  s.DiscardSide = TurnCode::CompTurn;
+  turnFlow().DiscardSide2();
 }
 
 }  // namespace game

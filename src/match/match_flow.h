@@ -1,14 +1,17 @@
 #pragma once
 // The match and turn flow: the exercise set-up, the shuffle button and the new period, the turn hub and
-// the turn openings, the cards played by hand and their tallies, the play clock, the board after a card
-// and the goals, the turn ends and the two-sided drivers, the end of the exercise and the pause panel's
-// answers. The burns are not built yet and do nothing.
+// the turn openings, the cards played by hand and their tallies, the burns and the Period card, the play
+// clock, the board after a card, the goals and the penalty announcement, the turn ends and the two-sided
+// drivers, the end of the exercise and the pause panel's answers.
 #include "match/board_after_card.h"
 #include "match/card_blink.h"
 #include "match/card_by_hand.h"
+#include "match/discards.h"
 #include "match/exercise_end.h"
 #include "match/exercise_setup.h"
 #include "match/pause_answers.h"
+#include "match/penalty_announcement.h"
+#include "match/period_card.h"
 #include "match/play_clock.h"
 #include "match/score_goal.h"
 #include "match/shuffle_button.h"
@@ -23,7 +26,7 @@ class MatchFlow final : public TurnFlow {
  public:
   explicit MatchFlow(const MatchContext& m)
       : setup_(m), shuffle_(m, setup_), hub_(m), openings_(m), byHand_(m), blink_(m), clock_(m), board_(m),
-        goal_(m), ends_(m), end_(m), pause_(m) {}
+        goal_(m), ends_(m), end_(m), discards_(m), periodCard_(m), announcement_(m), pause_(m) {}
 
   void IceAdvantage() override { setup_.IceAdvantage(); }
   void Debute1Go() override { setup_.Debute1Go(); }
@@ -43,19 +46,25 @@ class MatchFlow final : public TurnFlow {
   void Img2Human_DblClick(int index) override { byHand_.Img2Human_DblClick(index); }
   void TallyCardSide1() override { byHand_.TallyCardSide1(); }
   void TallyCardSide2() override { byHand_.TallyCardSide2(); }
+  void LblPeriodCardYs_Click() override { periodCard_.LblPeriodCardYs_Click(); }
   void LblPeriodCardNo_Click() override { byHand_.LblPeriodCardNo_Click(); }
+  void imgIPyrCard_MouseDown(int index, int button) override { discards_.imgIPyrCard_MouseDown(index, button); }
+  void Img1Human_MouseDown(int index, int button) override { discards_.Img1Human_MouseDown(index, button); }
+  void Img2Human_MouseDown(int index, int button) override { discards_.Img2Human_MouseDown(index, button); }
+  void LblDiscardYs_Click() override { discards_.LblDiscardYs_Click(); }
   void TmrHmnsBlnk_Timer() override { blink_.TmrHmnsBlnk_Timer(); }
 
   void TickClockPlay() override { clock_.TickClockPlay(); }
   void TickClockDiscard() override { clock_.TickClockDiscard(); }
   void UpdateBoardAfterCard() override { board_.UpdateBoardAfterCard(); }
   void ScoreGoal() override { goal_.ScoreGoal(); }
+  void TimerPTY_Timer() override { announcement_.TimerPTY_Timer(); }
 
   void EndPlyrTurn() override { ends_.EndPlyrTurn(); }
   void EndHuman2Turn() override { ends_.EndHuman2Turn(); }
   void GiveCompNewCards() override { ends_.GiveCompNewCards(); }
-  void DiscardSide2() override {}
-  void LblDiscardNo_Click() override {}
+  void DiscardSide2() override { discards_.DiscardSide2(); }
+  void LblDiscardNo_Click() override { discards_.LblDiscardNo_Click(); }
   void TymP1P2go_Timer() override { ends_.TymP1P2go_Timer(); }
   void Jeu2PGvsComp() override { ends_.Jeu2PGvsComp(); }
 
@@ -78,6 +87,9 @@ class MatchFlow final : public TurnFlow {
   Goal goal_;
   TurnEnds ends_;
   ExerciseEnd end_;
+  Discards discards_;
+  PeriodCard periodCard_;
+  PenaltyAnnouncement announcement_;
   PauseAnswers pause_;
 };
 

@@ -31,7 +31,18 @@ class TurnFlow {
   virtual void Img2Human_DblClick(int index) = 0;
   virtual void TallyCardSide1() = 0;
   virtual void TallyCardSide2() = 0;
+  virtual void LblPeriodCardYs_Click() = 0;
   virtual void LblPeriodCardNo_Click() = 0;
+
+  // A press on a card of a hand (the image's number, 1..8, and the mouse button): a right press before any
+  // card of the turn opens the discard question; "OUI" burns the card, "NON" puts it back.
+  virtual void imgIPyrCard_MouseDown(int index, int button) = 0;
+  virtual void Img1Human_MouseDown(int index, int button) = 0;
+  virtual void Img2Human_MouseDown(int index, int button) = 0;
+  virtual void LblDiscardYs_Click() = 0;
+
+  // The penalty announcement's blink, whistle and hand-on.
+  virtual void TimerPTY_Timer() = 0;
 
   // The play clock, and what follows a resolved card.
   virtual void TickClockPlay() = 0;

@@ -282,9 +282,9 @@ void TurnHub::TimerRechaud_Timer() {
     if (!G.CombatMode) {
       if (s.TurnSide == TurnCode::PlyrTurn && !s.DiscardDone) picked = &b.imgIPyrCard(s.BurnSlot);
     } else if (!s.DiscardDone) {
-      const std::string& owner = b.FrameDiscard.caption();
-      if (owner == G.PlayerTeamName) picked = &b.Img1Human(s.BurnSlot);
-      else if (owner == G.ComputerTeamName) picked = &b.Img2Human(s.BurnSlot);
+      // The question knows whose card it asks about, even when both teams bear the same name.
+      if (s.DiscardSide == TurnCode::PlyrTurn) picked = &b.Img1Human(s.BurnSlot);
+      else if (s.DiscardSide == TurnCode::CompTurn) picked = &b.Img2Human(s.BurnSlot);
     }
     if (picked) picked->setVisible(!hidden);
   }

@@ -41,6 +41,14 @@ void HockeyRXForm::WireEvents() {
   Img1Human.onDblClick([&c](int index) { c.turnFlow->Img1Human_DblClick(index); });
   Img2Human.onDblClick([&c](int index) { c.turnFlow->Img2Human_DblClick(index); });
   LblPeriodCardNo.onClick = [&c] { c.turnFlow->LblPeriodCardNo_Click(); };
+  LblPeriodCardYs.onClick = [&c] { c.turnFlow->LblPeriodCardYs_Click(); };
+  imgIPyrCard.onMouseDown([&c](int index, const forms::MouseArgs& a) {
+    if (index <= 8) c.turnFlow->imgIPyrCard_MouseDown(index, a.button);
+  });
+  Img1Human.onMouseDown([&c](int index, const forms::MouseArgs& a) { c.turnFlow->Img1Human_MouseDown(index, a.button); });
+  Img2Human.onMouseDown([&c](int index, const forms::MouseArgs& a) { c.turnFlow->Img2Human_MouseDown(index, a.button); });
+  LblDiscardYs.onClick = [&c] { c.turnFlow->LblDiscardYs_Click(); };
+  LblDiscardNo.onClick = [&c] { c.turnFlow->LblDiscardNo_Click(); };
   LblRsumez.onClick = [&c] { c.turnFlow->LblRsumez_Click(); };
   LblRsumez2.onClick = [&c] { c.turnFlow->LblRsumez2_Click(); };
   CmdAirHockyEnd.onClick = [&c] { c.presentation->CmdAirHockyEnd_Click(); };
@@ -52,6 +60,7 @@ void HockeyRXForm::WireEvents() {
   const Wiring timers[] = {
       {&TimerRechaud, [&c] { c.turnFlow->TimerRechaud_Timer(); }},
       {&TimerPeriod, [&c] { c.turnFlow->TimerPeriod_Timer(); }},
+      {&TimerPTY, [&c] { c.turnFlow->TimerPTY_Timer(); }},
       {&TymP1P2go, [&c] { c.turnFlow->TymP1P2go_Timer(); }},
       {&TmrHmnsBlnk, [&c] { c.turnFlow->TmrHmnsBlnk_Timer(); }},
       {&TimerFlyPCard, [&c] { c.cards->TimerFlyPCard_Timer(); }},

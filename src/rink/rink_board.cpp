@@ -80,22 +80,32 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
     i->setVisible(false);
   }
 
-  ShapePty.move(2400, 120, 3195, 615);
+  // The referee's bubble stands above his head; the penalty call places it by the zone and his look.
+  ShapePty.move(2180, 180, 1900, 1080);
   ShapePty.setShape(forms::ShapeKind::RoundedRectangle);
   ShapePty.setOpaque(true);
   ShapePty.setBackColor(forms::colors::White);
+  ShapePty.setFillStyle(forms::FillStyle::Solid);
+  ShapePty.setFillColor(forms::colors::White);
+  ShapePty.setBorderColor(forms::colors::Yellow);
+  ShapePty.setBorderWidth(2);
   ShapePty.setVisible(false);
-  hiddenLabel(LblPtyWhat, 2460, 240, 3075, 375);
-  LblPtyWhat.setFont({"Arial", 10, true});
-  hiddenLabel(LblPtyNmeWho, 2400, 2880, 3195, 315);
-  LblPtyNmeWho.setFont({"Arial", 9.75, true});
-  LblPtyNmeWho.setForeColor(forms::colors::Yellow);
-  hiddenLabel(LblPenalized, 2400, 3240, 3195, 315);
-  LblPenalized.setFont({"Arial", 9.75, true});
-  LblPenalized.setForeColor(forms::colors::White);
-  hiddenImage(ImgNmePty, 3480, 840, 1035, 1035);
+  hiddenLabel(LblPtyWhat, 2160, 620, 1800, 700);
+  LblPtyWhat.setFont({"Arial", 14, true});
+  LblPtyWhat.setForeColor(forms::rgb(160, 16, 24));
+  hiddenLabel(LblPtyNmeWho, 2010, 3120, 3975, 420);
+  LblPtyNmeWho.setFont({"Arial", 12, true});
+  LblPtyNmeWho.setForeColor(forms::colors::Red);
+  hiddenImage(ImgNmePty, 2120, 160, 1860, 744);
+  ImgNmePty.setStretch(true);
   ImgNmePty.setBorderStyle(1);
-  hiddenImage(ImgPtyNoGo, 3480, 840, 1035, 1035);
+  hiddenLabel(LblPenalized, 0, 1560, 2000, 330);
+  LblPenalized.setFont({"Arial", 12, true});
+  LblPenalized.setForeColor(forms::colors::Red);
+  hiddenImage(ImgPtyNoGo, 240, 0, 600, 600);
+  ImgPtyNoGo.setStretch(true);
+  for (auto* sign : {&ImgPtyCC, &ImgPtyELB, &ImgPtyHOOK, &ImgPtyINT, &ImgPtyRGH, &ImgPtyTRP})
+    hiddenImage(*sign, 0, 0, 1500, 600);
 
   puck.move(3900, 1740, 195, 195);
   puck.setShape(forms::ShapeKind::Circle);

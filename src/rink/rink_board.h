@@ -48,13 +48,21 @@ struct RinkBoard {
   forms::Image ImgSBCIL{&PicBxPUCK, "ImgSBCIL"};
   forms::Image ImgSBCIR{&PicBxPUCK, "ImgSBCIR"};
 
-  // Penalty signs.
+  // Penalty signs: the referee's bubble on the rink with the infraction and the punished team's name;
+  // beside the punished team's name and score, the no-entry sign and the blinking "PÉNALITÉ".
   forms::Shape ShapePty{&PicBxPUCK, "ShapePty"};
   forms::Label LblPtyWhat{&PicBxPUCK, "LblPtyWhat"};
   forms::Label LblPtyNmeWho{&PicBxPUCK, "LblPtyNmeWho"};
-  forms::Label LblPenalized{&PicBxPUCK, "LblPenalized"};
   forms::Image ImgNmePty{&PicBxPUCK, "ImgNmePty"};
-  forms::Image ImgPtyNoGo{&PicBxPUCK, "ImgPtyNoGo"};
+  forms::Label LblPenalized{boardHost_, "LblPenalized"};
+  forms::Image ImgPtyNoGo{boardHost_, "ImgPtyNoGo"};
+  // The six infractions' pictures, copied into ImgNmePty.
+  forms::Image ImgPtyCC{boardHost_, "ImgPtyCC"};
+  forms::Image ImgPtyELB{boardHost_, "ImgPtyELB"};
+  forms::Image ImgPtyHOOK{boardHost_, "ImgPtyHOOK"};
+  forms::Image ImgPtyINT{boardHost_, "ImgPtyINT"};
+  forms::Image ImgPtyRGH{boardHost_, "ImgPtyRGH"};
+  forms::Image ImgPtyTRP{boardHost_, "ImgPtyTRP"};
 
   // Table hockey.
   forms::Shape puck{&PicBxPUCK, "puck"};

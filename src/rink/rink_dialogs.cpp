@@ -1,5 +1,7 @@
 #include "rink/rink_dialogs.h"
 
+#include "shared/picture_library.h"
+
 namespace game {
 
 namespace {
@@ -14,9 +16,18 @@ constexpr LineupPlace LineupDesign[7] = {{0, 0}, {240, 2760}, {240, 5000}, {2400
 }  // namespace
 
 RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
+  // The discard question: the card on the left, the question and its two answers beside it.
   FrameDiscard.move(4200, 2400, 3600, 1800);
   FrameDiscard.setCaption("  DÉBARRAS  ");
   FrameDiscard.setVisible(false);
+  ImgDisYN.move(120, 240, 780, 1390);
+  ImgDisYN.setStretch(true);
+  LblDiscard.move(1020, 300, 2460, 480);
+  LblDiscard.setCaption(" êtes-vous absolument certain ?");
+  LblDiscard.setTransparent(true);
+  LblDiscard.setAlignment(forms::Alignment::Center);
+  LblDiscard.setWordWrap(true);
+  LblDiscard.setFont({"Arial", 9.75, true});
   FramePeriodend.move(4200, 2400, 3600, 1800);
   FramePeriodend.setCaption("  PÉRIODE fin ");
   FramePeriodend.setVisible(false);
@@ -30,17 +41,28 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
     const char* caption;
     double left;
   };
-  const Answer answers[] = {{&LblPeriodCardYs, "OUI", 360}, {&LblPeriodCardNo, "NON", 1980}};
-  for (int i = 0; i <= 1; ++i) {
+  const Answer answers[] = {{&LblPeriodCardYs, "OUI", 360},
+                            {&LblPeriodCardNo, "NON", 1980},
+                            {&LblDiscardYs, "OUI", 1020},
+                            {&LblDiscardNo, "NON", 2280}};
+  ImgPrdCrdyn(2).setContainer(&FrameDiscard);
+  ImgPrdCrdyn(3).setContainer(&FrameDiscard);
+  for (int i = 0; i <= 3; ++i) {
     const Answer& a = answers[i];
-    ImgPrdCrdyn(i).move(a.left, 900, 1260, 600);
+    const double width = i <= 1 ? 1260 : 1200;
+    ImgPrdCrdyn(i).move(a.left, 900, width, 600);
     ImgPrdCrdyn(i).setStretch(true);
-    a.label->move(a.left, 1000, 1260, 400);
+    a.label->move(a.left, 1000, width, 400);
+    a.label->zOrder(0);
     a.label->setCaption(a.caption);
     a.label->setTransparent(true);
     a.label->setAlignment(forms::Alignment::Center);
     a.label->setFont({"Arial", 12, true});
     a.label->setMousePointer(forms::MousePointer::Hand);
+    // The Period card's answers stand on the deep blue buttons, the discard's on the ivory ones.
+    const bool discard = i >= 2;
+    ImgPrdCrdyn(i).setPicture(library::Button(discard ? 0 : 2));
+    a.label->setForeColor(discard ? forms::rgb(16, 36, 96) : forms::colors::White);
   }
   FrameRsumes.move(5180, 2980, 1600, 1320);
   FrameRsumes.setBorderStyle(0);

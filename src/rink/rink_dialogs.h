@@ -11,13 +11,18 @@ struct RinkDialogs {
   forms::Form* dialogsHost_;
 
  public:
-  // Dialogs.
+  // Dialogs: the discard question and the Period card's question.
   forms::Frame FrameDiscard{dialogsHost_, "FrameDiscard"};
+  forms::Image ImgDisYN{&FrameDiscard, "ImgDisYN"};  // the card in question; Tag: BurnLimitTag
+  forms::Label LblDiscard{&FrameDiscard, "LblDiscard"};
   forms::Frame FramePeriodend{dialogsHost_, "FramePeriodend"};
   forms::Label LblPeriodnow{&FramePeriodend, "LblPeriodnow"};
-  forms::ControlArray<forms::Image> ImgPrdCrdyn{&FramePeriodend, "ImgPrdCrdyn", 0, 1};  // the answers' buttons
+  // The answers' buttons: 0 and 1 of the Period card's question, 2 and 3 of the discard question.
+  forms::ControlArray<forms::Image> ImgPrdCrdyn{&FramePeriodend, "ImgPrdCrdyn", 0, 3};
   forms::Label LblPeriodCardYs{&FramePeriodend, "LblPeriodCardYs"};
   forms::Label LblPeriodCardNo{&FramePeriodend, "LblPeriodCardNo"};
+  forms::Label LblDiscardYs{&FrameDiscard, "LblDiscardYs"};
+  forms::Label LblDiscardNo{&FrameDiscard, "LblDiscardNo"};
   forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};  // the pause panel
   forms::Shape Shape2{&FrameRsumes, "Shape2"};
   forms::ControlArray<forms::Image> ImgRsume{&FrameRsumes, "ImgRsume", 0, 4};  // its five stripes

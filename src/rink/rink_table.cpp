@@ -35,8 +35,6 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   imgBack.move(3420, 60, 1020, 1815);
   imgBack.setStretch(true);
   pile(PixDscrd, ImgDscrd, 2280, 0, 1020, 1815);
-  ImgDisYN.move(2280, 0, 1020, 1815);
-  ImgDisYN.setVisible(false);
   pile(PixScrPlyr, ImgScrPlyr, 8460, 420, 1815, 1020);
   pile(PixScrCom, ImgScrCom, 8940, 0, 1020, 1815);
   ImgPlayedPlyr.move(8460, 420, 1020, 1815);

@@ -16,7 +16,6 @@ struct RinkTable {
   forms::Image imgBack{tableHost_, "imgBack"};  // the deck's back
   forms::PictureBox PixDscrd{tableHost_, "PixDscrd"};
   forms::Image ImgDscrd{tableHost_, "ImgDscrd"};  // Tag: "NoPlyrNo" until the first card is played or burned
-  forms::Image ImgDisYN{tableHost_, "ImgDisYN"};  // Tag: BurnLimitTag
   forms::PictureBox PixScrPlyr{tableHost_, "PixScrPlyr"};
   forms::Image ImgScrPlyr{tableHost_, "ImgScrPlyr"};  // Tag: "empty" until the first card is played or burned
   forms::PictureBox PixScrCom{tableHost_, "PixScrCom"};

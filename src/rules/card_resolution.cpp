@@ -177,6 +177,11 @@ void CardResolution::ResolvePlay() {
     const FaceOffSpotCode spot = state.FaceOffSpot;
     if (spot == FaceOffSpotCode::FORightTop || spot == FaceOffSpotCode::FORightBtm) state.PuckAtRight = true;
     if (spot == FaceOffSpotCode::FOLeftTop || spot == FaceOffSpotCode::FOLeftBtm) state.PuckAtLeft = true;
+    // A penalty called before any play of the exercise sends the face-off to a neutral-zone dot while the
+    // puck has no place yet: the dot gives it one, or no zone handler would take the card.
+    const bool neutralDot = spot == FaceOffSpotCode::NZTL || spot == FaceOffSpotCode::NZBL ||
+                            spot == FaceOffSpotCode::NZTR || spot == FaceOffSpotCode::NZBR;
+    if (neutralDot && !state.PuckAtLeft && !state.PuckAtRight) state.PuckInNZ = true;
   }
 
   state.PlaySituation = SituationOf(state);

@@ -1,27 +1,31 @@
 #pragma once
 // The rules engine as the match sees it: the resolution of every card put down, the Next Options of the
-// side to play, and the card's sound. The penalty steps and the burn resolution stand in until their own
-// steps are built.
+// side to play, the card's sound, the penalty cards, the serving of penalties, and the burned cards with
+// the stalling penalty.
+#include "rules/burns.h"
 #include "rules/card_resolution.h"
 #include "rules/next_ops.h"
-#include "rules/penalties_standin.h"
+#include "rules/penalty_cards.h"
 #include "rules/play_sounds.h"
 #include "rules/rules_engine.h"
+#include "rules/serve_penalty.h"
+#include "rules/stall_penalty.h"
 
 namespace game {
 
 class RulesSubsystem final : public RulesEngine {
  public:
-  explicit RulesSubsystem(const MatchContext& m) : resolution_(m), nextOps_(m), sounds_(m), penalties_(m) {}
+  explicit RulesSubsystem(const MatchContext& m)
+      : resolution_(m), nextOps_(m), sounds_(m), penaltyCards_(m), serving_(m), burns_(m), stalling_(m) {}
 
   void ResolvePlay() override { resolution_.ResolvePlay(); }
   void FollowOutRink() override { resolution_.FollowOutRink(); }
   void NextOpsFollowUp() override { nextOps_.NextOpsFollowUp(); }
   void NextOpsAnswer() override { nextOps_.NextOpsAnswer(); }
-  void CallPenalty() override { penalties_.CallPenalty(); }
-  void StallPenalty() override { penalties_.StallPenalty(); }
-  void ServePenalty() override { penalties_.ServePenalty(); }
-  void ResolveBurn() override { penalties_.ResolveBurn(); }
+  void CallPenalty() override { penaltyCards_.CallPenalty(); }
+  void StallPenalty() override { stalling_.StallPenalty(); }
+  void ServePenalty() override { serving_.ServePenalty(); }
+  void ResolveBurn() override { burns_.ResolveBurn(); }
   void PlayCardSound() override { sounds_.PlayCardSound(); }
 
   const CardResolution& resolution() const { return resolution_; }
@@ -30,7 +34,10 @@ class RulesSubsystem final : public RulesEngine {
   CardResolution resolution_;
   NextOps nextOps_;
   PlaySounds sounds_;
-  PenaltiesStandin penalties_;
+  PenaltyCards penaltyCards_;
+  ServingPenalty serving_;
+  Burns burns_;
+  StallPenalties stalling_;
 };
 
 }  // namespace game

@@ -129,6 +129,8 @@ struct MatchState {
   CompStateWord CompState = CompStateWord::waiting;
   bool DiscardDone = false;
   int BurnSlot = 0;
+  CardCode BurnSavedCode = 0;  // CycleCount of the discard question: the code of the card in question
+  TurnCode DiscardSide = TurnCode::na;  // the side whose card the discard question is about
   int BurnStreak = 0;
   int StallTicks = 0;
   bool StallPenaltyDue = false;
@@ -143,11 +145,14 @@ struct MatchState {
   PenaltyStateWord PenaltyState = PenaltyStateWord::finiPuni;
   int PenaltyStage = 0;
   int PenaltySignStep = 0;            // the step of the penalty announcement's blink
+  bool PenaltyFresh = false;          // ImgNmePty.Tag "NowPunisNow": the penalty called is still to be announced
+  std::string InfractionName;         // LblPenalized.Tag: the name the penalty sign blinks with "PÉNALITÉ"
   bool PenaltyShotFaceOff = false;    // LblIceAdv.Tag "PSHOT": the next face-off is at centre ice
   int TeamBackPlyr = 0, TeamBackComp = 0;    // FrmPeriod.ImgBWCteams of each side's card back
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
   bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
+  std::string HolderPreviewTag;  // Label2Human.Tag: "card-back" while side 1's outer holder shows the card back
   CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
   TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
   bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
@@ -219,6 +224,14 @@ struct MatchState {
   bool CardResolved = false;  // set once the card's resolution has reached the play clock or the penalty call
   // ShpePuckXample2.Tag "DmpFrNZFindCoor": a dump from the neutral zone whose start the animation draws.
   bool DumpFindsStart = false;
+
+  // The streak of burns on one table card and the stalling test.
+  CardKey StreakTableKey;      // imgBack.Tag: the table card at the last counted burn
+  int StreakPlayTotal = -1;    // imgICmpCard(1).Tag: the play total then (-1: none yet)
+  int BurnPlayTotal = -1;      // imgICmpCard(2).Tag: the play total at the burn being resolved
+  bool CheatTableSide = false;  // LblHomeSOG.Tag "Cheat": the table card's side held a playable card
+  bool CheatOtherSide = false;  // LblVisSOG.Tag "Cheat": the other side held an answer to the table card
+  bool DelayAgain = false;      // LblPtyWhat.Tag "DelayAgain": the streak came back through the re-arm draw
 
   // ---- Play animation -----------------------------------------------------------------------------
   int PlayVariant = 1;

@@ -114,4 +114,17 @@ TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
   EXPECT_EQ(rink.ImgValide(3).left(), rink.ImgPCards(3).left() + 1720);
 }
 
+// New cards that settle while a penalty just called is announced leave the hand out of play: the options
+// on show were built before the penalty card, and the announcement's hand-on enables the hand.
+TEST_F(DealFlights, NewCardsSettlingDuringAPenaltyCallKeepTheHandOutOfPlay) {
+  rink.state.PlyrNeedsCards = true;
+  rink.state.PenaltyFresh = true;
+  rink.imgIPyrCard(4).move(3360, 0, 1020, 1815);
+  Fly(4, 4);
+  ASSERT_TRUE(h.runUntil([this] { return !rink.TimerShrnkNewCrds.enabled(); }, 10000));
+  EXPECT_FALSE(rink.state.NewCardsSettling);
+  EXPECT_EQ(rink.imgIPyrCard(4).top(), rink.ImgPCards(4).top());
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink.imgIPyrCard(n).enabled()) << n;
+}
+
 }  // namespace

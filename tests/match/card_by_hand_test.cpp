@@ -21,6 +21,7 @@ struct CardByHand : TurnFixture {
       const CardIndex kind = CardIndexOfKey(key);
       s.HandKeys[n] = key;
       s.HandCodes[n] = GetCardCode(kind);
+      s.PlyrSlotsToFill[n] = false;  // as a refill leaves it: a press hides the places that wait for a card
       auto& card = g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n);
       rink->imgIPyrCard(n).setPicture(library::CardFace(kind));
       if (!g().CombatMode) card.move(HolderRest[n].left, HolderRest[n].top);
@@ -41,6 +42,7 @@ struct CardByHand : TurnFixture {
       const CardIndex kind = CardIndexOfKey(key);
       s.HandKeys[8 + n] = key;
       s.HandCodes[8 + n] = GetCardCode(kind);
+      s.CompSlotsToFill[n] = false;
       rink->imgICmpCard(n).setPicture(library::CardFace(kind));
       rink->Img2Human(n).setVisible(true);
       rink->Img2Human(n).setEnabled(true);

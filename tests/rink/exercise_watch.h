@@ -10,7 +10,8 @@ namespace rinktest {
 inline bool Usable(const forms::Control& c) { return c.shown() && c.usable(); }
 
 // A human side can act when a card of its hand in turn is enabled and marked playable, or when the pack,
-// " CARTES NEUVES", the end-of-turn button or an answer of the Period card's question is there to click.
+// " CARTES NEUVES", the end-of-turn button or an answer of the Period card's or the discard question is
+// there to click.
 inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
   using namespace game;
   const auto& G = g();
@@ -23,7 +24,8 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
     if (G.CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
     if (side2Human && s.PlayableSide2[n] && Usable(rink.Img2Human(n))) return true;
   }
-  const forms::Control* buttons[] = {&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn, &rink.LblPeriodCardNo};
+  const forms::Control* buttons[] = {&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn, &rink.LblPeriodCardNo,
+                                     &rink.LblDiscardNo};
   for (const forms::Control* c : buttons)
     if (Usable(*c)) return true;
   return false;
@@ -43,6 +45,11 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
       "HockeyRXForm.TimerBoardz2", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
       // The clocks and the watchdog run through the whole exercise whatever the players do.
       "FrmPeriod.Timer20min", "HockeyRXForm.TimerOveride"};
+  // The penalty sign blinks for as long as the penalty runs; it carries the turn on only until its
+  // announcement has handed it on.
+  rules.ambientNow = [&rink](const std::string& timer) {
+    return timer == "HockeyRXForm.TimerPTY" && !rink.state.PenaltyFresh;
+  };
   // The playable cards' flash on the two-sided board; against the computer the same timer finishes the
   // computer's burn.
   if (game::g().CombatMode) rules.ambientTimers.insert("HockeyRXForm.TmrHmnsBlnk");

@@ -24,12 +24,13 @@ using namespace game;
 constexpr int Seeds = 200;
 
 // Counts the cards that leave the hands: every card put down reaches the rules engine once, and every
-// burn once more after its clock tick.
+// burn once more after its clock tick. Counts the penalties called too, by a card or for stalling.
 struct CardsOut : RulesEngine {
   explicit CardsOut(RulesEngine& to) : next(to) {}
   RulesEngine& next;
   int played = 0;
   int burned = 0;
+  int penalties = 0;
 
   void ResolvePlay() override {
     ++played;
@@ -45,8 +46,14 @@ struct CardsOut : RulesEngine {
   }
   void NextOpsFollowUp() override { next.NextOpsFollowUp(); }
   void NextOpsAnswer() override { next.NextOpsAnswer(); }
-  void CallPenalty() override { next.CallPenalty(); }
-  void StallPenalty() override { next.StallPenalty(); }
+  void CallPenalty() override {
+    ++penalties;
+    next.CallPenalty();
+  }
+  void StallPenalty() override {
+    ++penalties;
+    next.StallPenalty();
+  }
   void ServePenalty() override { next.ServePenalty(); }
   void PlayCardSound() override { next.PlayCardSound(); }
 };
@@ -56,6 +63,7 @@ struct Outcome {
   int actions = 0;
   int played = 0;
   int burned = 0;
+  int penalties = 0;
   std::int64_t virtualMs = 0;
 };
 
@@ -99,13 +107,14 @@ class WholeExercise {
       for (auto& p : players)
         if (p.mayAct() && !p.act().empty()) ++out.actions;
       if (out.actions > 2000) {
-        ADD_FAILURE() << "no end after 2000 actions";
+        ADD_FAILURE() << "no end after 2000 actions: " << Describe();
         return std::nullopt;
       }
     }
     out.virtualMs = h_.now();
     out.played = out_->played;
     out.burned = out_->burned;
+    out.penalties = out_->penalties;
     EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
     EXPECT_EQ(rink_->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
     EXPECT_TRUE(rink_->LblPeriodOver.visible());
@@ -201,7 +210,7 @@ class WholeExercise {
 
 void PlayManySeeds(MatchModeWord mode, const char* label) {
   const auto start = std::chrono::steady_clock::now();
-  long turns = 0, actions = 0, played = 0, burned = 0;
+  long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0;
   std::int64_t longest = 0;
   for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -211,12 +220,13 @@ void PlayManySeeds(MatchModeWord mode, const char* label) {
     actions += out->actions;
     played += out->played;
     burned += out->burned;
+    penalties += out->penalties;
     longest = std::max(longest, out->virtualMs);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, longest %.1f min of play, "
-              "%.1f s\n",
-              label, Seeds, turns, actions, played, burned, longest / 60000.0, seconds);
+  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, %ld penalties, longest %.1f min "
+              "of play, %.1f s\n",
+              label, Seeds, turns, actions, played, burned, penalties, longest / 60000.0, seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }

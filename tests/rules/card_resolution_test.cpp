@@ -195,7 +195,8 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   EXPECT_TRUE(state.PuckInNZ);
   EXPECT_EQ(state.PlayCode, PlayCodeWord::NoPuckMove);
 
-  // A rule that reached the clock, or the penalty call, is not ticked twice.
+  // A rule that reached the clock is not ticked twice; the penalty call, whose announcement hands the turn
+  // on, is not ticked at all.
   calls.clear();
   zones.rule = [this] { turnFlow.TickClockPlay(); };
   rink.rules.ResolvePlay();
@@ -204,7 +205,8 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   state.TableKind = 31;
   zones.rule = [this] { rink.rules.CallPenalty(); };
   rink.rules.ResolvePlay();
-  EXPECT_EQ(calls, (Calls{"PlayNtrZoneB", "TickClockPlay"}));
+  EXPECT_EQ(calls, (Calls{"PlayNtrZoneB"}));
+  EXPECT_TRUE(rink.TimerPTY.enabled());
 
   // No situation at all: no handler, and still the clock.
   calls.clear();
@@ -309,6 +311,21 @@ TEST_F(Resolution, FaceOffs) {
   EXPECT_EQ(state.PuckZone, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.ZoneNow, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
+
+  // A penalty called before any play sends the face-off to a neutral-zone dot: the dot places the puck.
+  state.FaceOffCue = "na";
+  state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
+  state.PlaySituation = SituationCode::na;
+  state.FaceOffSpot = FaceOffSpotCode::NZBL;
+  rink.rules.ResolvePlay();
+  EXPECT_TRUE(state.PuckInNZ);
+  EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
+  // A puck already at an end stays there.
+  state.PuckInNZ = false;
+  state.PuckAtLeft = true;
+  state.FaceOffSpot = FaceOffSpotCode::NZTR;
+  rink.rules.ResolvePlay();
+  EXPECT_FALSE(state.PuckInNZ);
 }
 
 TEST_F(Resolution, ACardAfterAGoalIsPlayedAtCentreIce) {

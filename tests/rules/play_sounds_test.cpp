@@ -6,6 +6,7 @@
 
 #include "rules/play_sounds.h"
 #include "rules/rules_fixture.h"
+#include "shared/picture_library.h"
 
 namespace {
 
@@ -215,7 +216,26 @@ TEST_F(CardSound, TheComputersPenaltyShotAndWrapAroundEndOnTheirOwnTimers) {
   Play(28, TurnCode::CompTurn);
   EXPECT_TRUE(rink.TimerPukZoom2.enabled());
   EXPECT_EQ(rink.TimerPukZoom2.interval(), 700);
-  rink.TimerPukZoom2.setEnabled(false);
+  // Its blink: the picture in colour on odd frames, in black and white on even ones, the shot heard at each
+  // frame; the eleventh frame hands the turn back.
+  state.CompDeciding = true;
+  calls.clear();
+  const auto heard = h.sounds().size();
+  for (int frame = 1; frame <= 10; ++frame) {
+    h.advance(700);
+    EXPECT_EQ(state.ZoomFrame, frame);
+    EXPECT_EQ(rink.ImgHiYlw.picture(), frame % 2 ? library::Pose(31) : library::PoseBW(31)) << frame;
+  }
+  EXPECT_TRUE(calls.empty());
+  h.advance(700);
+  EXPECT_EQ(rink.ImgHiYlw.picture(), library::Pose(31));
+  EXPECT_EQ(h.sounds().size(), heard + 11);
+  EXPECT_EQ(h.sounds().back(), "PokPSTxxx");
+  EXPECT_EQ(state.ZoomFrame, 30);
+  EXPECT_FALSE(state.CompDeciding);
+  EXPECT_EQ(state.CompState, CompStateWord::waiting);
+  EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
+  EXPECT_FALSE(rink.TimerPukZoom2.enabled());
 
   // The wrap-around: a timer only against the computer.
   g().CombatMode = true;
@@ -231,7 +251,7 @@ TEST_F(CardSound, TheComputersPenaltyShotAndWrapAroundEndOnTheirOwnTimers) {
   Play(42, TurnCode::CompTurn);
   EXPECT_TRUE(rink.TimerPukZoom1.enabled());
   EXPECT_EQ(rink.TimerPukZoom1.interval(), 4000);
-  EXPECT_EQ(h.sounds().size(), 5u);
+  EXPECT_EQ(h.sounds().size(), 16u);
   ExpectNoDrawMismatch();
 }
 

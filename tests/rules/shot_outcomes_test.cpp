@@ -125,8 +125,12 @@ TEST_F(ShotOutcomesTest, TheOutcomesOfEachKind) {
     Check(r.c);
     const MatchState& s = rink.state;
     EXPECT_EQ(s.BurnSlot, 0) << r.c.what;
-    if (r.stepX) EXPECT_EQ(s.StepX, r.stepX) << r.c.what;
-    if (r.stepY) EXPECT_EQ(s.StepY, r.stepY) << r.c.what;
+    if (r.stepX) {
+      EXPECT_EQ(s.StepX, r.stepX) << r.c.what;
+    }
+    if (r.stepY) {
+      EXPECT_EQ(s.StepY, r.stepY) << r.c.what;
+    }
     EXPECT_EQ(s.PathDir, r.pathDir) << r.c.what;
     if (r.stepX) {  // the backhand's puck spot is where its path starts
       EXPECT_EQ(s.SpotX, r.c.expect.marker.left) << r.c.what;

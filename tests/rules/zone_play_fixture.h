@@ -209,7 +209,9 @@ struct ZoneFixture : rinktest::RinkFixture {
     ExpectCounted(x.tally);
     EXPECT_EQ(flow.ticks, std::string(x.ends) == "TickClockPlay" ? 1 : 0);
     EXPECT_EQ(rules.penalties, std::string(x.ends) == "CallPenalty" ? 1 : 0);
-    if (x.kept) EXPECT_EQ(word(s.LastPlayCode), x.kept);
+    if (x.kept) {
+      EXPECT_EQ(word(s.LastPlayCode), x.kept);
+    }
     ExpectScriptSpent();
   }
 

@@ -24,7 +24,13 @@ struct ForwardingTurnFlow : game::TurnFlow {
   void Img2Human_DblClick(int index) override { next.Img2Human_DblClick(index); }
   void TallyCardSide1() override { next.TallyCardSide1(); }
   void TallyCardSide2() override { next.TallyCardSide2(); }
+  void LblPeriodCardYs_Click() override { next.LblPeriodCardYs_Click(); }
   void LblPeriodCardNo_Click() override { next.LblPeriodCardNo_Click(); }
+  void imgIPyrCard_MouseDown(int index, int button) override { next.imgIPyrCard_MouseDown(index, button); }
+  void Img1Human_MouseDown(int index, int button) override { next.Img1Human_MouseDown(index, button); }
+  void Img2Human_MouseDown(int index, int button) override { next.Img2Human_MouseDown(index, button); }
+  void LblDiscardYs_Click() override { next.LblDiscardYs_Click(); }
+  void TimerPTY_Timer() override { next.TimerPTY_Timer(); }
   void TickClockPlay() override { next.TickClockPlay(); }
   void TickClockDiscard() override { next.TickClockDiscard(); }
   void UpdateBoardAfterCard() override { next.UpdateBoardAfterCard(); }

@@ -21,7 +21,13 @@ struct NullTurnFlow : game::TurnFlow {
   void Img2Human_DblClick(int) override {}
   void TallyCardSide1() override {}
   void TallyCardSide2() override {}
+  void LblPeriodCardYs_Click() override {}
   void LblPeriodCardNo_Click() override {}
+  void imgIPyrCard_MouseDown(int, int) override {}
+  void Img1Human_MouseDown(int, int) override {}
+  void Img2Human_MouseDown(int, int) override {}
+  void LblDiscardYs_Click() override {}
+  void TimerPTY_Timer() override {}
   void TickClockPlay() override {}
   void TickClockDiscard() override {}
   void UpdateBoardAfterCard() override {}

@@ -14,7 +14,8 @@ std::set<std::string> StallDetector::pendingTimers() const {
   std::set<std::string> names;
   for (const forms::Timer* t : h_.rt().armedTimers()) {
     std::string name = t->form()->name() + "." + t->name();
-    if (!rules_.ambientTimers.count(name)) names.insert(std::move(name));
+    if (rules_.ambientTimers.count(name) || (rules_.ambientNow && rules_.ambientNow(name))) continue;
+    names.insert(std::move(name));
   }
   return names;
 }

@@ -18,6 +18,8 @@ struct StallRules {
   std::function<bool()> someoneCanAct;  // a side can click something that moves the game on
   std::function<bool()> finished;       // nothing more is expected
   std::set<std::string> ambientTimers;
+  // A timer that ticks for ever only in some states ("Form.Timer" in, true when it carries nothing on now).
+  std::function<bool(const std::string&)> ambientNow;
 };
 
 class StallDetector {

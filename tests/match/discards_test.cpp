@@ -1,0 +1,275 @@
+#include "match/discards.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/card_model.h"
+#include "cards/card_table.h"
+#include "match/turn_fixture.h"
+#include "shared/picture_library.h"
+
+namespace {
+
+using namespace game;
+using matchtest::TurnFixture;
+
+using T = TurnCode;
+
+struct Discard : TurnFixture {
+  // A side's captain hand, every place filled, at the start of its turn.
+  void Deal(T side, std::initializer_list<const char*> keys) {
+    auto& s = rink->state;
+    const bool side2 = side == T::CompTurn;
+    int n = 1;
+    for (const char* key : keys) {
+      const CardIndex kind = CardIndexOfKey(key);
+      const HandSlot slot = side2 ? n + 8 : n;
+      s.HandKeys[slot] = key;
+      s.HandCodes[slot] = GetCardCode(kind);
+      (side2 ? s.CompSlotsToFill : s.PlyrSlotsToFill)[n] = false;
+      (side2 ? rink->imgICmpCard(n) : rink->imgIPyrCard(n)).setPicture(library::CardFace(kind));
+      auto& card = !g().CombatMode ? rink->imgIPyrCard(n) : side2 ? rink->Img2Human(n) : rink->Img1Human(n);
+      card.setVisible(true);
+      card.setEnabled(true);
+      ++n;
+    }
+    s.TurnSide = side;
+    s.CardsThisTurn = 0;
+    if (g().CombatMode) (side2 ? rink->Frame2Human : rink->Frame1Human).setVisible(true);
+  }
+  const char* Hand(T side) const {
+    if (!g().CombatMode) return "imgIPyrCard";
+    return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
+  }
+};
+
+TEST_F(Discard, TheQuestionAgainstTheComputer) {
+  Prepare();
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "PSS", "BS", "FO"});
+  rink->state.QuickDelay = 140;
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 2);
+  auto& frame = rink->FrameDiscard;
+  ASSERT_TRUE(frame.visible());
+  EXPECT_EQ(frame.left(), rink->imgIPyrCard(2).left() + 120);
+  EXPECT_EQ(frame.top(), rink->imgIPyrCard(2).top() + 400);
+  EXPECT_EQ(frame.caption(), "  DÉBARRAS  ");
+  EXPECT_EQ(rink->LblDiscard.caption(), " êtes-vous absolument certain ?");
+  EXPECT_EQ(frame.toolTipText(), "Passe");
+  EXPECT_EQ(rink->LblDiscardYs.toolTipText(), "Passe");
+  EXPECT_EQ(rink->ImgDisYN.picture(), library::CardFace(CardIndexOfKey("PSS")));
+  EXPECT_EQ(g().PickedKey, "PSS");
+  EXPECT_EQ(rink->state.BurnSlot, 2);
+  EXPECT_EQ(h.sounds().back(), "PokFrmz");
+  EXPECT_TRUE(rink->TimerRechaud.enabled());
+  EXPECT_EQ(rink->TimerRechaud.interval(), 140);
+  EXPECT_FALSE(rink->LblEndTurn.visible());
+  EXPECT_FALSE(rink->imgPack.enabled());
+  EXPECT_TRUE(rink->ImgPCards(2).visible());
+  // A double-click while the question is open is ignored.
+  h.doubleClick("HockeyRXForm", "imgIPyrCard", 1);
+  EXPECT_EQ(rink->state.TableKind, 0);
+
+  // The card blinks: "NON" shows it again even when the blink has it hidden, its kind kept.
+  rink->imgIPyrCard(2).setVisible(false);
+  rink->state.HandCodes[2] = 66;
+  h.click("HockeyRXForm", "LblDiscardNo");
+  EXPECT_FALSE(frame.visible());
+  EXPECT_TRUE(rink->imgIPyrCard(2).visible());
+  EXPECT_EQ(rink->state.HandCodes[2], 27);
+  EXPECT_EQ(g().PickedKey, "none");
+  EXPECT_EQ(rink->state.BurnSlot, 0);
+  EXPECT_FALSE(rink->TimerRechaud.enabled());
+  EXPECT_EQ(h.sounds().back(), "PokCancel1");
+  EXPECT_TRUE(rink->LblEndTurn.visible());
+  EXPECT_TRUE(rink->imgPack.enabled());
+  EXPECT_TRUE(steps->calls.empty());
+
+  // After the team-mates were called this turn the end-of-turn button stays away.
+  rink->state.TeamMatesCalled = true;
+  rink->LblEndTurn.setVisible(false);
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 3);
+  h.click("HockeyRXForm", "LblDiscardNo");
+  EXPECT_FALSE(rink->LblEndTurn.visible());
+}
+
+TEST_F(Discard, NoBurnOnceACardIsDown) {
+  Prepare();
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "PSS"});
+  rink->state.CardsThisTurn = 1;
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 1);
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_TRUE(rink->LblPeriodOver.visible());
+  EXPECT_EQ(rink->LblPeriodOver.caption(), "vous avez déjà joué, donc, ne pouvez pas jeters de cartes...");
+  EXPECT_EQ(rink->LblPeriodOver.foreColor(), forms::colors::Blue);
+  EXPECT_TRUE(rink->TimerPeriod.enabled());
+  EXPECT_EQ(h.sounds().back(), "PokFrmz");
+  // Nor on the other side's turn.
+  rink->state.CardsThisTurn = 0;
+  rink->state.TurnSide = T::CompTurn;
+  rink->LblPeriodOver.setVisible(false);
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 1);
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_FALSE(rink->LblPeriodOver.visible());
+}
+
+TEST_F(Discard, OuiBurnsTheCardAgainstTheComputer) {
+  Prepare();
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "PSS", "BS"});
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 3);
+  h.click("HockeyRXForm", "LblDiscardYs");
+  auto& s = rink->state;
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(CardIndexOfKey("BS")));
+  EXPECT_EQ(s.HandCodes[3], EmptySlotMark);
+  EXPECT_TRUE(s.PlyrSlotsToFill[3]);
+  EXPECT_FALSE(rink->imgIPyrCard(3).visible());
+  EXPECT_EQ(rink->imgIPyrCard(3).left(), rink->imgPack.left());
+  EXPECT_EQ(s.CardsThisTurn, 0);
+  EXPECT_FALSE(s.NoBurnYet);
+  EXPECT_EQ(h.sounds().back(), "PokDscrd");
+  EXPECT_EQ(rink->LblPeriodOver.caption(), "JOUÉZ, Vorqs Jouteurs");
+  // The discard's clock tick resolves the burn as side 1's: its card is counted on the pile and the turn
+  // goes to the computer.
+  EXPECT_EQ(rules->calls, (std::vector<std::string>{"ResolveBurn"}));
+  EXPECT_EQ(rink->LblTime.caption(), "19 : 50");
+  EXPECT_EQ(s.MateLastDiscard, "BS");
+  EXPECT_EQ(s.DiscardPileCount, 1);
+  EXPECT_EQ(s.TurnSide, T::CompTurn);
+  EXPECT_EQ(s.BurnSideTag, BurnSideWord::na);
+  EXPECT_FALSE(s.DiscardDone);
+
+  // The computer owed new cards takes them first; its new-card sequence ends with the discard's tick.
+  ClearCalls();
+  Deal(T::PlyrTurn, {"CHK", "PSS", "BS"});
+  s.CardsToRefill = 2;
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 1);
+  h.click("HockeyRXForm", "LblDiscardYs");
+  EXPECT_EQ(steps->calls, (std::vector<std::string>{"GiveCompNewCards"}));
+  EXPECT_EQ(s.NewCardsFollowTag, "PyrDiscard");
+  EXPECT_EQ(s.CompCardsToTake, 2);
+  EXPECT_TRUE(rules->calls.empty());
+  // The burn waits for that tick, marked as side 1's.
+  EXPECT_TRUE(s.DiscardDone);
+  EXPECT_EQ(s.BurnSideTag, BurnSideWord::BURNcardP);
+}
+
+TEST_F(Discard, TheQuestionOnTheTwoSidedBoard) {
+  Prepare(MatchModeWord::HUMvsHUM);
+  RecordSteps(false);
+  struct Row {
+    HandsLayoutWord layout;
+    T side;
+    double left;
+    int holder;
+  };
+  const Row rows[] = {{HandsLayoutWord::P1onLEFT, T::PlyrTurn, 4160, 4},
+                      {HandsLayoutWord::P1onRIGHT, T::PlyrTurn, 6140, 5},
+                      {HandsLayoutWord::P1onLEFT, T::CompTurn, 6140, 5},
+                      {HandsLayoutWord::P1onRIGHT, T::CompTurn, 4160, 4}};
+  for (const Row& r : rows) {
+    Deal(r.side, {"CHK", "PSS", "BS"});
+    rink->state.HandsLayout = r.layout;
+    h.rightPress("HockeyRXForm", Hand(r.side), 2);
+    ASSERT_TRUE(rink->FrameDiscard.visible());
+    EXPECT_EQ(rink->FrameDiscard.left(), r.left);
+    EXPECT_EQ(rink->FrameDiscard.top(), 6420);
+    EXPECT_EQ(rink->FrameDiscard.caption(), r.side == T::PlyrTurn ? "Les Pingouins" : "Vorqs Jouteurs");
+    EXPECT_EQ(rink->LblDiscard.caption(), " DÉBARRAS êtes-vous certain ?");
+    EXPECT_EQ(rink->ImgPCards(r.holder).picture(), rink->ImgHum1Bck.picture());
+    EXPECT_EQ(rink->TimerRechaud.interval(), 200);
+    h.click("HockeyRXForm", "LblDiscardNo");
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+    EXPECT_EQ(rink->FrameDiscard.caption(), "");
+  }
+}
+
+// A scoring card of the two-human mode is burned as the kind the turn opening drew for it.
+TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
+  Prepare(MatchModeWord::HUMvsHUM);
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "SCRS"});
+  rink->state.HandCodes[2] = 139;
+  rink->imgIPyrCard(2).setToolTipText("score");
+  rink->state.ScoreSwapTag = "27";
+  h.rightPress("HockeyRXForm", "Img1Human", 2);
+  h.click("HockeyRXForm", "LblDiscardYs");
+  EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(17));
+  EXPECT_EQ(rink->state.HandKeys[2], "PSS");
+  EXPECT_EQ(g().PickedKey, "PSS");
+  EXPECT_EQ(rink->imgIPyrCard(2).toolTipText(), "");
+  EXPECT_TRUE(rink->state.PackClickGuard);
+  // The hand-over timer carries the discard's tick on the two-sided board.
+  EXPECT_EQ(rink->state.HandOverTag, HandOverWord::Human1DISCARD);
+  EXPECT_TRUE(rink->TymP1P2go.enabled());
+  EXPECT_TRUE(rules->calls.empty());
+}
+
+// The question knows whose card it asks about: with two teams of the same name, side 2's burn empties
+// side 2's place and leaves side 1's hand alone.
+TEST_F(Discard, TwoTeamsOfTheSameName) {
+  g().PlayerTeamName = g().ComputerTeamName = "Les Jumeaux";
+  Prepare(MatchModeWord::HUMvsHUM);
+  g().PlayerTeamName = g().ComputerTeamName = "Les Jumeaux";
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "PSS", "BS"});
+  Deal(T::CompTurn, {"FO", "WS", "OZ"});
+  h.rightPress("HockeyRXForm", "Img2Human", 3);
+  // The blink picks side 2's card.
+  rink->TimerRechaud.setInterval(200);
+  h.scriptDraw(1, 6);
+  h.advance(200);
+  EXPECT_FALSE(rink->Img2Human(3).visible());
+  EXPECT_TRUE(rink->Img1Human(3).visible());
+  h.click("HockeyRXForm", "LblDiscardYs");
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(rink->state.HandCodes[11], EmptySlotMark);
+  EXPECT_TRUE(rink->state.CompSlotsToFill[3]);
+  EXPECT_EQ(rink->state.HandCodes[3], 11) << "side 1 keeps its card";
+  EXPECT_FALSE(rink->state.PlyrSlotsToFill[3]);
+  EXPECT_EQ(rink->state.BurnSideTag, BurnSideWord::BURNcardC);
+  EXPECT_EQ(rink->state.HandOverTag, HandOverWord::Human2DISCARD);
+  EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(CardIndexOfKey("OZ")));
+}
+
+TEST_F(Discard, OuiToThePeriodCard) {
+  Prepare();
+  RecordSteps(false);
+  Deal(T::PlyrTurn, {"CHK", "PRD"});
+  h.doubleClick("HockeyRXForm", "imgIPyrCard", 2);
+  ASSERT_TRUE(rink->FramePeriodend.visible());
+  h.click("HockeyRXForm", "LblPeriodCardYs");
+  EXPECT_FALSE(rink->FramePeriodend.visible());
+  EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
+  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_EQ(rink->PixScrPlyr.picture(), rink->SmPlyrCrds.picture(25));
+  EXPECT_TRUE(rink->ImgScrZoom(1).visible() && rink->ImgScrZoom(2).visible());
+  EXPECT_EQ(rink->ImgScrZoom(1).picture(), library::PeriodCard());
+  EXPECT_EQ(rink->state.PlaySoundFile, "PokPRD.wav");
+  EXPECT_EQ(h.sounds().back(), "PokPRD");
+  EXPECT_EQ(rink->state.HandKeys[2], "PRD") << "the Period card stays in its place";
+  EXPECT_EQ(rink->state.CardsThisTurn, 0);
+  EXPECT_EQ(rink->LblTime.caption(), "00 : 00") << "the end of the exercise";
+
+  // When the period's sound has already been played the answer does not play it again: only the end of
+  // the exercise does.
+  const auto sounds = h.sounds().size();
+  rink->FramePeriodend.setVisible(true);
+  h.click("HockeyRXForm", "LblPeriodCardYs");
+  EXPECT_EQ(h.sounds().size(), sounds + 1);
+  EXPECT_EQ(h.sounds().back(), "PokPRD");
+}
+
+// On the two-sided board during side 2's turn the Period card shows on side 2's pile.
+TEST_F(Discard, ThePeriodCardOnSideTwosPile) {
+  Prepare(MatchModeWord::HUMvsHUM);
+  RecordSteps(false);
+  rink->state.TurnSide = T::CompTurn;
+  rink->FramePeriodend.setVisible(true);
+  h.click("HockeyRXForm", "LblPeriodCardYs");
+  EXPECT_EQ(rink->PicCompPly.picture(), library::PeriodCard());
+  EXPECT_TRUE(g().PeriodOver);
+}
+
+}  // namespace
