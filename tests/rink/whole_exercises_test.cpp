@@ -64,6 +64,9 @@ struct Outcome {
   int played = 0;
   int burned = 0;
   int penalties = 0;
+  // Cards handed to a zone handler, and those that found no rule there and took the fallback.
+  int handled = 0;
+  int noRule = 0;
   std::int64_t virtualMs = 0;
 };
 
@@ -115,6 +118,8 @@ class WholeExercise {
     out.played = out_->played;
     out.burned = out_->burned;
     out.penalties = out_->penalties;
+    out.handled = rink_->rules.resolution().Handled - handledBefore_;
+    out.noRule = rink_->zones.kit.NoRules - noRuleBefore_;
     EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
     EXPECT_EQ(rink_->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
     EXPECT_TRUE(rink_->LblPeriodOver.visible());
@@ -142,6 +147,8 @@ class WholeExercise {
     rink_->load();
     out_ = std::make_unique<CardsOut>(*rink_->contracts.rules);
     rink_->contracts.rules = out_.get();
+    handledBefore_ = rink_->rules.resolution().Handled;
+    noRuleBefore_ = rink_->zones.kit.NoRules;
     rink_->match.IceAdvantage();
     if (!h_.runUntil([this] { return rink_->LblShuffle.visible() && rink_->LblShuffle.enabled(); }, 10000)) {
       ADD_FAILURE() << "no shuffle button";
@@ -206,11 +213,13 @@ class WholeExercise {
   std::uint64_t seed_;
   HockeyRXForm* rink_ = nullptr;
   std::unique_ptr<CardsOut> out_;
+  int handledBefore_ = 0;
+  int noRuleBefore_ = 0;
 };
 
 void PlayManySeeds(MatchModeWord mode, const char* label) {
   const auto start = std::chrono::steady_clock::now();
-  long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0;
+  long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
   std::int64_t longest = 0;
   for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -221,12 +230,14 @@ void PlayManySeeds(MatchModeWord mode, const char* label) {
     played += out->played;
     burned += out->burned;
     penalties += out->penalties;
+    handled += out->handled;
+    noRule += out->noRule;
     longest = std::max(longest, out->virtualMs);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, %ld penalties, longest %.1f min "
-              "of play, %.1f s\n",
-              label, Seeds, turns, actions, played, burned, penalties, longest / 60000.0, seconds);
+  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, %ld penalties, %ld cards to "
+              "the zone rules of which %ld took the no-rule fallback, longest %.1f min of play, %.1f s\n",
+              label, Seeds, turns, actions, played, burned, penalties, handled, noRule, longest / 60000.0, seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
