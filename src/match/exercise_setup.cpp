@@ -522,11 +522,11 @@ void ExerciseSetup::LayOutScoreboard() {
   constexpr Column left{480, 480, 820}, right{1640, 1640, 1960};
   const Column& home = homeOnLeft ? left : right;
   const Column& visitors = homeOnLeft ? right : left;
-  b.LblHomeSOG.move(home.shots, 560);
-  b.LblHomePnltys.move(home.penalties, 1040);
+  b.LblHomeSOG.move(home.shots, 480);
+  b.LblHomePnltys.move(home.penalties, 900);
   b.LblHomeGoals.move(home.goals, 1320);
-  b.LblVisSOG.move(visitors.shots, 560);
-  b.LblVisPnltys.move(visitors.penalties, 1040);
+  b.LblVisSOG.move(visitors.shots, 480);
+  b.LblVisPnltys.move(visitors.penalties, 900);
   b.LblVisGoals.move(visitors.goals, 1320);
 }
 

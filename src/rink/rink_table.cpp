@@ -108,7 +108,8 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblBoardTtl.setTransparent(true);
   LblBoardTtl.setFont({"Arial", 8.25, true});
   LblBoardTtl.setForeColor(forms::rgb(216, 241, 252));
-  const double CaptionTops[] = {360, 840, 1120};
+  // Each count stands under its caption, clear of the next caption.
+  const double CaptionTops[] = {300, 720, 1140};
   const char* captions[] = {"Lancers", "Lancers", "Pénalités", "Pénalités", "Échecs", "Échecs"};
   for (int i = 0; i <= 5; ++i) {
     Label1(i).move(i % 2 == 0 ? 60 : 1220, CaptionTops[i / 2], 1000, 220);
@@ -124,11 +125,11 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
     count->setForeColor(forms::colors::White);
     count->move(0, 0, 300, 240);
   }
-  LblHomeSOG.move(480, 560);
-  LblHomePnltys.move(480, 1040);
+  LblHomeSOG.move(480, 480);
+  LblHomePnltys.move(480, 900);
   LblHomeGoals.move(820, 1320);
-  LblVisSOG.move(1640, 560);
-  LblVisPnltys.move(1640, 1040);
+  LblVisSOG.move(1640, 480);
+  LblVisPnltys.move(1640, 900);
   LblVisGoals.move(1960, 1320);
 
   Rondelix.move(4860, 0, 2220, 1545);
