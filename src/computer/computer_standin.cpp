@@ -157,9 +157,7 @@ void ComputerStandin::LblEndTurn_Click() {
   else return;
   // With a card down the turn is handed over, and the button goes with it.
   if (cardsDown > 0) {
-    board.LblEndTurn.setVisible(false);
-    board.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
+    HideMateButton();
   }
 }
 
@@ -186,9 +184,7 @@ HandSlot ComputerStandin::BurnMateCard(bool side1) {
     if (!side1) s.CompMatesPhase = true;
     s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
     s.NoBurnYet = false;
-    board.LblEndTurn.setVisible(false);
-    board.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
+    HideMateButton();
     if (!side1) Sonne("PokDscrd");
     return slot;
   }

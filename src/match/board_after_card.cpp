@@ -174,10 +174,7 @@ void BoardAfterCard::ClearStoppageSigns() {
     b.TimerPTY2.setEnabled(false);
   }
   if (s.GameFlags[33]) {
-    b.TimerRechaud.setEnabled(false);
-    for (auto* skater : {&b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBCIR, &b.ImgSBCIL})
-      skater->setVisible(false);
-    s.GameFlags[33] = false;
+    SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
 
@@ -364,19 +361,13 @@ bool BoardAfterCard::EndTheTurn() {
   auto& s = state;
   auto& b = board;
   auto handOver = [&](HandOverWord word) {
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
     s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
     s.HandOverTag = word;
     b.TymP1P2go.setEnabled(true);
   };
-  auto hideButton = [&] {
-    b.LblEndTurn.setVisible(false);
-    b.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
-  };
   if (s.TurnSide == TurnCode::PlyrTurn && (s.CardsThisTurn == 3 || s.PlyrTurnDone)) {
-    hideButton();
+    HideMateButton();
     s.PlyrTurnDone = false;
     if (G.CombatMode) {
       handOver(HandOverWord::Human1Over1);
@@ -390,7 +381,7 @@ bool BoardAfterCard::EndTheTurn() {
       }
     }
   } else if (s.TurnSide == TurnCode::CompTurn && G.CombatMode && (s.CardsThisTurn == 3 || s.CompMatesPhase)) {
-    hideButton();
+    HideMateButton();
     s.CompMatesPhase = false;
     s.TwoSidedStep = TwoSidedStepWord::none;
     handOver(HandOverWord::Human2Over2);

@@ -270,10 +270,7 @@ void CardByHand::Tally(bool side1) {
     }
   }
   if (b.ImgSBCIL.visible() || s.GameFlags[33]) {
-    b.TimerRechaud.setEnabled(false);
-    for (auto* skater : {&b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBCIR, &b.ImgSBCIL})
-      skater->setVisible(false);
-    s.GameFlags[33] = false;
+    SendLineUpOff(s, b);
   }
   // The computer's play routines count their own cards.
   const bool counts = side1 || (G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM);
@@ -282,12 +279,9 @@ void CardByHand::Tally(bool side1) {
   const bool turnIsFull = s.CardsThisTurn == 3 || IsScoringKind(s.TableKind) ||
                           (s.CardsThisTurn < 3 && IsPenaltyKind(s.TableKind));
   if (turnIsFull) {
-    b.LblEndTurn.setVisible(false);
-    b.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
+    HideMateButton();
     if (G.CombatMode) {
-      b.ImgPCards(4).setPicture(b.imgBack.picture());
-      b.ImgPCards(5).setPicture(b.imgBack.picture());
+      CoverMateHolders(b);
     }
   }
   if (s.PuckSide == PuckSideWord::OutRink) rules().FollowOutRink();

@@ -75,13 +75,10 @@ void ExerciseEnd::EndPeriodNow() {
   }
   if (G.CombatMode) {
     s.TwoSidedStep = TwoSidedStepWord::none;
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
     for (forms::Label* l : {&b.Label1TM, &b.Label2TM, &b.Label1Human, &b.Label2Human}) l->setVisible(false);
   }
-  b.LblEndTurn.setVisible(false);
-  b.ImgEndTurn.setVisible(false);
-  screens().StopButtonGlow();
+  HideMateButton();
   SetBoardControls(b, false);
   ShowThePeriodCard();
   banner.setVisible(true);

@@ -480,9 +480,7 @@ void ExerciseSetup::SetupMatch() {
            &b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom, &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr,
            &b.ImgMenuezX2(0), &b.ImgMenuezX2(1), &b.imgPack})
     c->setEnabled(false);
-  b.LblEndTurn.setVisible(false);
-  b.ImgEndTurn.setVisible(false);
-  screens().StopButtonGlow();
+  HideMateButton();
 
   state.ShowBackward = !odd;
 

@@ -2,6 +2,7 @@
 
 #include "cards/card_table.h"
 #include "match/turn_flow.h"
+#include "match/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
@@ -38,8 +39,7 @@ void PeriodCard::LblPeriodCardYs_Click() {
     b.ImgEndTurn.setVisible(false);
   }
   if (G.CombatMode) {
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
   }
   screens().SetButtonGlowInterval(80);
   screens().StopButtonGlow();

@@ -157,11 +157,8 @@ void Goal::LockTheBoard() {
   if (!(s.CardSide == TurnCode::PlyrTurn || (s.CardSide == TurnCode::CompTurn && G.CombatMode))) return;
   b.FrameScrBoard.setVisible(true);
   SetBoardControls(b, false);
-  b.LblEndTurn.setVisible(false);
-  b.ImgEndTurn.setVisible(false);
-  screens().StopButtonGlow();
-  b.ImgPCards(4).setPicture(b.imgBack.picture());
-  b.ImgPCards(5).setPicture(b.imgBack.picture());
+  HideMateButton();
+  CoverMateHolders(b);
   for (int n = 1; n <= 8; ++n) {
     if (!G.CombatMode) b.imgIPyrCard(n).setEnabled(false);
     if (G.CombatMode && s.CardSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(false);

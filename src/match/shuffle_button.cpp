@@ -96,9 +96,7 @@ void ShuffleButton::NewPeriod() {
   r.imgBack.setVisible(true);
   r.PicBxPUCK.setVisible(false);
   r.FrameScrBoard.setVisible(false);
-  r.LblEndTurn.setVisible(false);
-  r.ImgEndTurn.setVisible(false);
-  screens().StopButtonGlow();
+  HideMateButton();
   for (forms::Image* i : {&r.ImgDscrd, &r.ImgScrPlyr, &r.ImgScrCom}) i->setPicture(nullptr);
   for (forms::PictureBox* box : {&r.PixScrCom, &r.PixScrPlyr, &r.PixDscrd, &r.PicCompPly, &r.PicDBrastru}) {
     box->setPicture(nullptr);

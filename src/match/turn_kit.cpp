@@ -37,6 +37,18 @@ void RimLightOff(Board& b) {
   b.ShapeRnkRim.setVisible(false);
 }
 
+void CoverMateHolders(Board& b) {
+  b.ImgPCards(4).setPicture(b.imgBack.picture());
+  b.ImgPCards(5).setPicture(b.imgBack.picture());
+}
+
+void SendLineUpOff(MatchState& s, Board& b) {
+  b.TimerRechaud.setEnabled(false);
+  for (auto* skater : {&b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBCIR, &b.ImgSBCIL})
+    skater->setVisible(false);
+  s.GameFlags[33] = false;
+}
+
 int DrawNewCardsDelay() {
   static constexpr std::array<CaseGroup<int>, 4> Delays{{
       {{Val(1), Val(2), Val(3)}, 800},

@@ -25,6 +25,10 @@ void SetBoardControls(Board& board, bool on);
 void BoardOn(Board& board);
 // The rim light off: its two timers stopped and its shape hidden.
 void RimLightOff(Board& board);
+// The two middle holders of the two-sided board, where the team-mate button stood, show the card back.
+void CoverMateHolders(Board& board);
+// The line-up's skaters leave the ice and their timer stops.
+void SendLineUpOff(MatchState& state, Board& board);
 
 // The delay before the computer's new cards leave the pack, drawn from 1..12 in groups of three.
 int DrawNewCardsDelay();

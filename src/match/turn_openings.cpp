@@ -166,6 +166,36 @@ void TurnOpenings::PromptNewCardsSide2() {
   }
 }
 
+// The team-mate button of the side in turn: on the two-sided board it stands beside that side's hand, the
+// holder under it wearing the side's card back; against the computer it keeps its place.
+void TurnOpenings::ShowMateButton(TurnCode side) {
+  auto& s = state;
+  auto& b = board;
+  const bool side1 = side == TurnCode::PlyrTurn;
+  const HandsLayoutWord onLeft = side1 ? HandsLayoutWord::P1onLEFT : HandsLayoutWord::P1onRIGHT;
+  const HandsLayoutWord onRight = side1 ? HandsLayoutWord::P1onRIGHT : HandsLayoutWord::P1onLEFT;
+  const MateButtonPlace* place = s.HandsLayout == onLeft    ? &LeftHandButton
+                                 : s.HandsLayout == onRight ? &RightHandButton
+                                                            : nullptr;
+  if (place) {
+    b.ImgEndTurn.move(place->pictureLeft, 6940);
+    b.LblEndTurn.move(place->labelLeft, 7020);
+    b.ImgPCards(place->holder).setPicture((side1 ? b.ImgHum1Bck : b.ImgHum2Bck).picture());
+  }
+  b.LblEndTurn.setBorderStyle(0);
+  b.LblEndTurn.setHeight(480);
+  b.LblEndTurn.setTransparent(true);
+  b.LblEndTurn.setBackColor(side1 ? forms::colors::White : forms::rgb(216, 241, 252));
+  b.LblEndTurn.setCaption(" Jouer Équipier");
+  b.ImgEndTurn.setPicture(library::Button(side1 ? 2 : 29));
+  b.LblEndTurn.setVisible(true);
+  b.ImgEndTurn.setVisible(true);
+  // At its place against the computer the button lies under the played pile and the hint button.
+  b.ImgEndTurn.zOrder(0);
+  b.LblEndTurn.zOrder(0);
+  screens().StartButtonGlow();
+}
+
 void TurnOpenings::OpenTurnSide1() {
   auto& G = g();
   auto& s = state;
@@ -221,28 +251,7 @@ void TurnOpenings::OpenTurnSide1() {
   }
   PulseRestart(b.Label1Human);
 
-  if (side1 && !s.PlyrTurnDone && s.CardsThisTurn < 3) {
-    const MateButtonPlace* place = s.HandsLayout == HandsLayoutWord::P1onLEFT    ? &LeftHandButton
-                                   : s.HandsLayout == HandsLayoutWord::P1onRIGHT ? &RightHandButton
-                                                                                 : nullptr;
-    if (place) {
-      b.ImgEndTurn.move(place->pictureLeft, 6940);
-      b.LblEndTurn.move(place->labelLeft, 7020);
-      b.ImgPCards(place->holder).setPicture(b.ImgHum1Bck.picture());
-    }
-    b.LblEndTurn.setBorderStyle(0);
-    b.LblEndTurn.setHeight(480);
-    b.LblEndTurn.setTransparent(true);
-    b.LblEndTurn.setBackColor(forms::colors::White);
-    b.LblEndTurn.setCaption(" Jouer Équipier");
-    b.ImgEndTurn.setPicture(library::Button(2));
-    b.LblEndTurn.setVisible(true);
-    b.ImgEndTurn.setVisible(true);
-    // At its place against the computer the button lies under the played pile and the hint button.
-    b.ImgEndTurn.zOrder(0);
-    b.LblEndTurn.zOrder(0);
-    screens().StartButtonGlow();
-  }
+  if (side1 && !s.PlyrTurnDone && s.CardsThisTurn < 3) ShowMateButton(TurnCode::PlyrTurn);
 
   if (s.NoBurnYet && s.NoPlayYet) {
     RimHighlight(false);
@@ -299,28 +308,7 @@ void TurnOpenings::OpenTurnSide2() {
   }
   PulseRestart(b.Label2Human);
 
-  if (humans && side2 && !s.CompMatesPhase && s.CardsThisTurn < 3) {
-    const MateButtonPlace* place = s.HandsLayout == HandsLayoutWord::P1onRIGHT  ? &LeftHandButton
-                                   : s.HandsLayout == HandsLayoutWord::P1onLEFT ? &RightHandButton
-                                                                                : nullptr;
-    if (place) {
-      b.ImgEndTurn.move(place->pictureLeft, 6940);
-      b.LblEndTurn.move(place->labelLeft, 7020);
-      b.ImgPCards(place->holder).setPicture(b.ImgHum2Bck.picture());
-    }
-    b.LblEndTurn.setBorderStyle(0);
-    b.LblEndTurn.setHeight(480);
-    b.LblEndTurn.setTransparent(true);
-    b.LblEndTurn.setBackColor(forms::rgb(216, 241, 252));
-    b.LblEndTurn.setCaption(" Jouer Équipier");
-    b.ImgEndTurn.setPicture(library::Button(29));
-    b.LblEndTurn.setVisible(true);
-    b.ImgEndTurn.setVisible(true);
-    // At its place against the computer the button lies under the played pile and the hint button.
-    b.ImgEndTurn.zOrder(0);
-    b.LblEndTurn.zOrder(0);
-    screens().StartButtonGlow();
-  }
+  if (humans && side2 && !s.CompMatesPhase && s.CardsThisTurn < 3) ShowMateButton(TurnCode::CompTurn);
 
   if (s.NoBurnYet && s.NoPlayYet) {
     RimHighlight(false);

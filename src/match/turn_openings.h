@@ -28,6 +28,7 @@ class TurnOpenings : public MatchPart {
   void NewCardsButton();
   void PulseRestart(const forms::Label& banner);
   void SwapKindDraw();
+  void ShowMateButton(TurnCode side);
 };
 
 }  // namespace game

@@ -44,4 +44,10 @@ void MatchPart::CentreInRink(forms::Label& label) const {
 
 void MatchPart::Sonne(const std::string& sound) const { screens().Sonne(sound); }
 
+void MatchPart::HideMateButton() const {
+  board.LblEndTurn.setVisible(false);
+  board.ImgEndTurn.setVisible(false);
+  screens().StopButtonGlow();
+}
+
 }  // namespace game

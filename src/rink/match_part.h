@@ -64,6 +64,8 @@ class MatchPart {
   void CentreInRink(forms::Label& label) const;
   // Plays a sound effect by name.
   void Sonne(const std::string& sound) const;
+  // The team-mate button goes, and its glow stops with it.
+  void HideMateButton() const;
 
  private:
   Contracts& contracts_;

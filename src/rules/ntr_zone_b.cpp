@@ -2,6 +2,7 @@
 
 #include "match/turn_flow.h"
 #include "rules/misdirected_pass.h"
+#include "rules/next_options.h"
 #include "rules/rules_engine.h"
 
 namespace game {
@@ -14,8 +15,7 @@ using Z = PuckZoneWord;
 using Flag = ZonePlay::Flag;
 using PassReach = NtrZoneRules::PassReach;
 
-constexpr CardCode BRK = 12, CHK = 13, DOZ = 16, FO = 17, ITCP = 20, MP = 22, OOR = 26, PSS = 27, PST = 28,
-                   RCVR = 37, TLP = 41;
+using namespace kind;
 
 // The plain moves of an answer in the neutral zone; the check is made at other places than a side's own
 // check, and the intercept and the recovery leave the puck at the left marker whichever way they go.

@@ -1,5 +1,6 @@
 #include "rules/ntr_zone_c.h"
 
+#include "rules/next_options.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_rules.h"
 
@@ -13,8 +14,7 @@ using Z = PuckZoneWord;
 using Flag = ZonePlay::Flag;
 using PassReach = NtrZoneRules::PassReach;
 
-constexpr CardCode BRK = 12, CHK = 13, DOZ = 16, FO = 17, ITCP = 20, MP = 22, NZ = 23, OZ = 24, OOR = 26,
-                   PSS = 27, PST = 28, RCVR = 37, TLP = 41;
+using namespace kind;
 
 // The plain moves of a side going on in the neutral zone. A neutral-zone skate ("NeutZfr...") is named
 // after the end it comes from, and the intercept and the recovery leave the puck at the left marker

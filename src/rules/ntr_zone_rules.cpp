@@ -1,6 +1,7 @@
 #include "rules/ntr_zone_rules.h"
 
 #include "match/turn_flow.h"
+#include "rules/next_options.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ using S = PuckSideWord;
 using Z = PuckZoneWord;
 using Flag = ZonePlay::Flag;
 
-constexpr CardCode CHK = 13, DOZ = 16, FO = 17, OOR = 26, TLP = 41;
+using namespace kind;
 
 // The three reaches of a pass from the neutral zone, right variant then left.
 struct PassVariants {

@@ -2,6 +2,7 @@
 
 #include "match/turn_flow.h"
 #include "rules/misdirected_pass.h"
+#include "rules/next_options.h"
 #include "rules/rules_engine.h"
 #include "shared/globals.h"
 
@@ -15,7 +16,7 @@ using Z = PuckZoneWord;
 using Flag = ZonePlay::Flag;
 using F = FaceOffSpotCode;
 
-constexpr CardCode CHK = 13, FO = 17, ITCP = 20, MP = 22, OOR = 26, PSS = 27, PST = 28, RCVR = 37, WA = 42;
+using namespace kind;
 
 // The answer's plays at the attacked end; the prologue's flag of that end stands for them.
 constexpr ZonePlay CheckRight{P::CheckRght, 4, Flag::Keep, S::RghtPck, Z::RIGHTzone};

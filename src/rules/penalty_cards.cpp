@@ -207,13 +207,10 @@ void PenaltyCards::CallPenalty() {
   s.InfractionName = infraction ? infraction->name : "";
   b.PicBxPUCK.setToolTipText(s.CardNames[KindOf(s.TableKind)]);
   if (b.LblEndTurn.visible()) {
-    b.LblEndTurn.setVisible(false);
-    b.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
+    HideMateButton();
   }
   if (G.CombatMode) {
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
   }
   b.ImgJoueurREF.setToolTipText(std::string(FaceOffZoneTip(s.PuckZone)));
 
@@ -245,14 +242,11 @@ void PenaltyCards::LockSide(int side) {
     if (side == 2) b.Img2Human(n).setEnabled(false);
     else (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
   }
-  b.LblEndTurn.setVisible(false);
-  b.ImgEndTurn.setVisible(false);
-  screens().StopButtonGlow();
+  HideMateButton();
   b.FrameScrBoard.setVisible(false);
   SetBoardControls(b, false);
   if (G.CombatMode) {
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "rules/shot_outcomes.h"
 
 #include "match/turn_flow.h"
+#include "rules/next_options.h"
 #include "shared/picture_library.h"
 
 namespace game {
@@ -11,7 +12,7 @@ using P = PlayCodeWord;
 using S = PuckSideWord;
 using Z = PuckZoneWord;
 
-constexpr CardCode BS = 11, MN = 21, SCRS = 39, SLP = 40, WS = 43;
+using namespace kind;
 
 // Outcome A's backhand: the shooter's row (SpotY 120..600) and column give the steps of the path to the
 // net, the slower pair (variant 1) or the faster (variant 2).

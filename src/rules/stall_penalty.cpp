@@ -5,6 +5,7 @@
 #include <string>
 
 #include "match/penalty_announcement.h"
+#include "match/turn_kit.h"
 #include "rules/penalty_cards.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
@@ -125,20 +126,14 @@ void StallPenalties::StallPenalty() {
 
   HandOver();
   if (s.GameFlags[33]) {
-    b.TimerRechaud.setEnabled(false);
-    for (auto* skater : {&b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBCIR, &b.ImgSBCIL})
-      skater->setVisible(false);
-    s.GameFlags[33] = false;
+    SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
   if (b.LblEndTurn.visible()) {
-    b.LblEndTurn.setVisible(false);
-    b.ImgEndTurn.setVisible(false);
-    screens().StopButtonGlow();
+    HideMateButton();
   }
   if (G.CombatMode) {
-    b.ImgPCards(4).setPicture(b.imgBack.picture());
-    b.ImgPCards(5).setPicture(b.imgBack.picture());
+    CoverMateHolders(b);
   }
   b.ImgJoueurREF.setToolTipText(std::string(FaceOffZoneTip(s.PuckZone)));
 

@@ -23,21 +23,6 @@ MatchState Answering(TurnCode side, SideLayoutWord layout, PuckZoneWord zone) {
   return s;
 }
 
-void RunCases(const MatchState& base, const std::vector<OptionsCase>& cases, OptionsZoneWord zone) {
-  for (const OptionsCase& c : cases) {
-    MatchState s = base;
-    s.TableKind = TableKindOf(c.table);
-    OptionsContext context;
-    c.meet(s, context);
-    const NextOptionsBuild build = BuildAnswers(s, context);
-    ExpectBuild(build, c);
-    EXPECT_EQ(build.refinement, zone) << Describe(c);
-  }
-}
-
-Setter Prev(const char* key) {
-  return [key](MatchState& s, OptionsContext&) { s.PrevCardCode = key; };
-}
 Setter Dump(PlayCodeWord last, double poseLeft) {
   return [last, poseLeft](MatchState& s, OptionsContext& c) {
     s.LastPlayCode = last;
@@ -72,7 +57,7 @@ TEST(AnswerTable, TheListByTheKindOnTheTable) {
   MatchState base = Answering(TurnCode::CompTurn, SideLayoutWord::EVEN, PuckZoneWord::RIGHTzone);
   base.CompDeciding = false;  // no refinement: the table alone speaks
   const char* penalty = "13, 29, 30, 31, 32, 33, 34";
-  RunCases(base,
+  RunCases(BuildAnswers, base,
            {
                {"11 BS", "", Plain, "18, 20, 21, 36, 38", "SVE:36, HP:13, RBD:35, ITCP:16, MN:19"},
                {"12 BRK", "", Plain, "25, 31, 32, 34", "OS:22, PTYTRP:29, PTYHK:29, PTYINT:29"},
@@ -136,7 +121,7 @@ TEST(AnswerTable, TheListByTheKindOnTheTable) {
 TEST(AnswerTable, OffensiveZone) {
   // Side 2 under "EVEN" attacks the right end.
   const MatchState base = Answering(TurnCode::CompTurn, SideLayoutWord::EVEN, PuckZoneWord::RIGHTzone);
-  RunCases(base,
+  RunCases(BuildAnswers, base,
            {
                {"13 CHK", "", Plain, "13, 37, 29, 30, 31, 32, 33, 34", "CHK:4, RCVR:32, penalty row:29"},
                {"27 PSS", "a pass inside the zone", Pass(P::OZPSSLeft), "20, 22", "ITCP:16, MP:17"},
@@ -152,7 +137,7 @@ TEST(AnswerTable, DefensiveZone) {
   const char* intoRows = "OS:22, ITCP:16, MP:17";
   const char* neutral = "20, 22, 41";
   const char* neutralRows = "ITCP:16, MP:17, TLP:42";
-  RunCases(base,
+  RunCases(BuildAnswers, base,
            {
                {"13 CHK", "", Plain, "13, 15, 16, 37, 29, 30, 31, 32, 33, 34",
                 "CHK:4, RCVR:32, DNZ:8, DOZ:9, penalty row:29"},
@@ -179,7 +164,7 @@ TEST(AnswerTable, NeutralZone) {
   const MatchState base = Answering(TurnCode::PlyrTurn, SideLayoutWord::ODD, PuckZoneWord::NEUTzone);
   const char* into = "20, 22, 25";
   const char* intoRows = "OS:22, ITCP:16, MP:17";
-  RunCases(base,
+  RunCases(BuildAnswers, base,
            {
                {"13 CHK", "", Plain, "13, 16, 37, 29, 30, 31, 32, 33, 34", "CHK:4, RCVR:32, DOZ:9, penalty row:29"},
                {"27 PSS", "PASSLft", Pass(P::PASSLft), into, intoRows},

@@ -23,22 +23,6 @@ MatchState FollowingUp(TurnCode side, SideLayoutWord layout, PuckZoneWord zone) 
   return s;
 }
 
-void RunCases(const MatchState& base, const std::vector<OptionsCase>& cases, OptionsZoneWord zone) {
-  for (const OptionsCase& c : cases) {
-    MatchState s = base;
-    s.TableKind = TableKindOf(c.table);
-    OptionsContext context;
-    c.meet(s, context);
-    const NextOptionsBuild build = BuildFollowUps(s, context);
-    ExpectBuild(build, c);
-    EXPECT_EQ(build.refinement, zone) << Describe(c);
-  }
-}
-
-Setter Prev(const char* key) {
-  return [key](MatchState& s, OptionsContext&) { s.PrevCardCode = key; };
-}
-
 TEST(FollowUpTable, TheListByTheKindOnTheTable) {
   // The computer to play before its decision has started: no zone refinement runs, the table alone speaks.
   MatchState base = FollowingUp(TurnCode::CompTurn, SideLayoutWord::ODD, PuckZoneWord::LEFTzone);
@@ -80,7 +64,7 @@ TEST(FollowUpTable, TheListByTheKindOnTheTable) {
       {"37 RCVR", "the zone sets it", Plain, "", ""},
       {"35 PRD", "", Plain, "", ""},
   };
-  RunCases(base, cases, OptionsZoneWord::none);
+  RunCases(BuildFollowUps, base, cases, OptionsZoneWord::none);
 
   // Only the save of a penalty shot brings the puck back to the neutral zone.
   MatchState s = base;
@@ -97,7 +81,7 @@ TEST(FollowUpTable, TheListByTheKindOnTheTable) {
 TEST(FollowUpTable, OffensiveZone) {
   // Side 1 under "ODD" attacks the right end.
   const MatchState base = FollowingUp(TurnCode::PlyrTurn, SideLayoutWord::ODD, PuckZoneWord::RIGHTzone);
-  RunCases(base,
+  RunCases(BuildFollowUps, base,
            {
                {"13 CHK", "", Plain, "27, 37", "PSS:26, RCVR:33"},
                {"17 FO", "", Plain, "27", "PSS:26"},
@@ -121,7 +105,7 @@ TEST(FollowUpTable, DefensiveZone) {
   };
   using S = PuckSideWord;
   using Z = PuckZoneWord;
-  RunCases(base,
+  RunCases(BuildFollowUps, base,
            {
                {"13 CHK", "", Plain, "15, 16, 27, 37", "PSS:26, DNZ:8, DOZ:9, RCVR:32"},
                {"17 FO", "", Plain, "15, 16, 23, 27", "PSS:26, NZ:20, DNZ:8, DOZ:9"},
@@ -155,7 +139,7 @@ TEST(FollowUpTable, NeutralZone) {
     };
   };
   using P = PlayCodeWord;
-  RunCases(base,
+  RunCases(BuildFollowUps, base,
            {
                {"13 CHK", "", Plain, "16, 27, 37", "PSS:26, RCVR:33, DOZ:9"},
                {"17 FO", "", Plain, "16, 24, 27", "PSS:26, OZ:24, DOZ:9"},

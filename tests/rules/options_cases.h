@@ -75,6 +75,25 @@ inline void ExpectBuild(const game::NextOptionsBuild& build, const OptionsCase& 
 
 inline const Setter Plain = [](game::MatchState&, game::OptionsContext&) {};
 
+inline Setter Prev(const char* key) {
+  return [key](game::MatchState& s, game::OptionsContext&) { s.PrevCardCode = key; };
+}
+
+// Each case on a copy of the base state, built by the given builder (the follow-ups or the answers).
+using Builder = game::NextOptionsBuild (*)(const game::MatchState&, const game::OptionsContext&);
+inline void RunCases(Builder build, const game::MatchState& base, const std::vector<OptionsCase>& cases,
+                     game::OptionsZoneWord zone) {
+  for (const OptionsCase& c : cases) {
+    game::MatchState s = base;
+    s.TableKind = TableKindOf(c.table);
+    game::OptionsContext context;
+    c.meet(s, context);
+    const game::NextOptionsBuild built = build(s, context);
+    ExpectBuild(built, c);
+    EXPECT_EQ(built.refinement, zone) << Describe(c);
+  }
+}
+
 }  // namespace optionstest
 
 namespace game {
