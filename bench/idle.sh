@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game at rest: CPU (in % of one core) and resident memory of a build of the game over 20 s on the
-# launcher, then on the rink after the deal, under a virtual X server of its own and with a home folder of
-# its own. Needs Xvfb and xdotool. Environment given on the command line passes through to the game:
+# launcher, then on the two-sided board after the deal, under a virtual X server of its own and with a home
+# folder of its own. Needs Xvfb and xdotool. Environment given on the command line passes through to the game:
 #   bench/idle.sh build/release/rondelix SDL_AUDIODRIVER=dummy
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,7 +44,7 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
 
 sleep 30
 measure "launcher"
-click 452 489 6    # Exercice
+click 452 489 6    # Contre l'Ordinateur (deux mains): the two-sided board, the computer as side 2
 click 513 472 8    # Brasser
 click 513 520 15   # RÉPARTIR CARTES
 measure "rink after the deal"

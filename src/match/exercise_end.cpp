@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/end_commentary.h"
+#include "match/score_goal.h"
 #include "match/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -64,8 +65,8 @@ void ExerciseEnd::EndPeriodNow() {
   G.NewGamePending = true;
   // An exercise in which side 2 scored is already counted by its goals. Every exercise's end is kept in
   // the record, whichever side scored.
-  if (G.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(G.GamesPlayed + 1);
-  screens().SaveRecord();
+  if (G.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(CountPlayed(G.GamesPlayed));
+  s.RecordKept = screens().SaveRecord();
   b.LblTime.setCaption("00 : 00");
   b.lblRemain.setCaption("0");
   s.PlayCode = PlayCodeWord::NoPuckMove;
@@ -191,6 +192,7 @@ void ExerciseEnd::ShowTheResult() {
   summary.LblPrcntPlyr = std::to_string(G.PlyrScore);
   summary.LblPrcntComp = std::to_string(G.CompScore);
   summary.LblGamesWon = "Gagné " + std::to_string(G.GamesWon) + " -Matchs- Perdu " + std::to_string(G.GamesLost);
+  summary.recordKept = state.RecordKept;
   board.TimerPeriod.setEnabled(false);
   G.PracticeTag = PracticeWord::Over;
   screens().ShowEndOfPeriod(summary);

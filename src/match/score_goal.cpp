@@ -16,9 +16,11 @@ constexpr int RecordTop = 9999;
 
 }  // namespace
 
+int CountPlayed(int played) { return played >= RecordTop ? 1 : played + 1; }
+
 RecordCounters CountGoal(RecordCounters r, TurnCode scorer) {
   if (scorer == TurnCode::CompTurn) {
-    r.GamesPlayed += 1;
+    r.GamesPlayed = CountPlayed(r.GamesPlayed);
     r.GamesLost += 1;
     if (r.GamesLost > RecordTop) {
       r.GamesLost = 1;

@@ -12,9 +12,13 @@ struct RecordCounters {
   friend bool operator==(const RecordCounters&, const RecordCounters&) = default;
 };
 
-// Every goal of side 1 is a game won, every goal of side 2 a game lost and played. A counter that would
-// pass 9999 starts again at 1 and the other one at 0.
+// Every goal of side 1 is a game won, every goal of side 2 a game lost and played. A counter of games won
+// or lost that would pass 9999 starts again at 1 and the other one at 0.
 RecordCounters CountGoal(RecordCounters record, TurnCode scorer);
+
+// One game more played; past 9999 the count starts again at 1, like the other two, so that it always
+// fits the record file.
+int CountPlayed(int played);
 
 // Which of side 1's slots 1 and 8 still hold a card: "18", "1", "8" or "hide".
 std::string GoalSlotsOf(CardCode slot1, CardCode slot8);

@@ -55,6 +55,7 @@ class InstanceGuard {
 class DataFolder {
  public:
   virtual ~DataFolder() = default;
+  // Empty when the user has none: the game then keeps no files.
   virtual std::filesystem::path path() = 0;
 };
 
@@ -71,8 +72,9 @@ class FileStore {
   virtual std::optional<Bytes> read(const std::filesystem::path& file, std::size_t limit) = 0;
   // Puts content at the name in one step that survives a power cut: a fresh temporary file in the same
   // folder, flushed to disk, renamed over the name, then the folder flushed. Whatever stood at the name
-  // is replaced, never written through. False when a step failed: the name then holds what it held, or
-  // the new content when only the last flush failed.
+  // is replaced, never written through; a folder there is left as it is, and the write fails. False when
+  // a step failed: the name then holds what it held, or the new content when only the last flush failed.
+  // The temporary files of the name that a write cut short left behind are removed first.
   virtual bool replace(const std::filesystem::path& file, const Bytes& content) = 0;
 };
 

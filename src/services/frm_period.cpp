@@ -21,6 +21,7 @@ constexpr forms::Color RecordInk = 0x00FFF8F4;  // the record lines on their dar
 constexpr forms::Color TeamInk = 0x00C78523;    // the team names and their goals
 constexpr forms::Color NavyInk = 0x00553524;    // " Voir MENU" on its silver button
 constexpr forms::Color PlayAgainHover = 0x0000FFFF;
+constexpr const char* RecordNotKept = "Palmarès non sauvegardé";
 
 forms::Picture closeBox(bool underPointer) {
   return underPointer ? art::picture("FrmPeriod.ImgFermeB") : art::picture("FrmPeriod.ImgFermeA");
@@ -242,7 +243,8 @@ void FrmPeriod::WriteSummary(const PeriodSummary& s) {
   LblPrcntComp.setCaption(s.LblPrcntComp);
   LblPrcntPlyr.setVisible(true);
   LblPrcntComp.setVisible(true);
-  LblGamesWon.setCaption(s.LblGamesWon);
+  // A record that could not be saved is not shown as kept: the player's counts would be gone next time.
+  LblGamesWon.setCaption(s.recordKept ? s.LblGamesWon : RecordNotKept);
 }
 
 // The commentary is written as large as its frame allows, 18 points at most, so that a long one is never

@@ -1,5 +1,6 @@
 #include "services/record_file.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "platform/ports.h"
@@ -23,10 +24,11 @@ int get16(const std::string& b, size_t at) {
   return static_cast<std::int16_t>(lo | (hi << 8));
 }
 
+// Empty when the player has no data folder: the game then runs without a record.
 fs::path dataFolder() {
   fs::path dir = platform::ports().data->path();
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  if (!dir.empty()) fs::create_directories(dir, ec);
   return dir;
 }
 
@@ -52,9 +54,35 @@ void pointAt(const std::string& name) {
   g().RecordFileName = name;
 }
 
+// A failed save is said once on standard error, and again only after a save has gone through since.
+void noteSave(bool kept, const fs::path& folder) {
+  auto& G = g();
+  if (!kept && !G.RecordUnsaved && !folder.empty())
+    std::fprintf(stderr, "rondelix: the record of games won, lost and played could not be saved in %s\n",
+                 folder.c_str());
+  G.RecordUnsaved = !kept;
+}
+
+// The copy wins at read, so it goes first: a write that stops half-way leaves the copy as new as or newer
+// than the primary, and the next read finds the record of before or after the write, never older.
+bool writeBothFiles(const RecordValues& values) {
+  auto& G = g();
+  for (const char* name : {CopyRecordName, PrimaryRecordName}) {
+    pointAt(name);
+    MakeRecordFile();
+    if (G.RecordFileReady != "YES") return false;
+    G.RecordStamp = platform::ports().calendar->localStamp();
+    if (!writeRecordFile(G.RecordFilePath, EncodeRecord(values, G.RecordStamp))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string RecordPathFor(const std::string& name) { return (dataFolder() / name).string(); }
+std::string RecordPathFor(const std::string& name) {
+  const fs::path folder = dataFolder();
+  return folder.empty() ? std::string() : (folder / name).string();
+}
 
 std::string EncodeRecord(const RecordValues& v, const std::string& stamp) {
   std::string b;
@@ -77,14 +105,16 @@ std::optional<RecordValues> DecodeRecord(const std::string& bytes) {
 
 void MakeRecordFile() {
   auto& G = g();
-  if (files().exists(G.RecordFilePath)) {
+  if (!G.RecordFilePath.empty() && files().exists(G.RecordFilePath)) {
     G.RecordFileReady = "YES";
     return;
   }
   G.RecordFileReady = "NO";
+  const fs::path folder = dataFolder();
+  if (folder.empty()) return;
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
     if (G.RecordFileName != name) continue;
-    if (files().createEmpty(dataFolder() / name)) {
+    if (files().createEmpty(folder / name)) {
       G.RecordFileName.clear();
       G.RecordFileReady = "YES";
     }
@@ -93,21 +123,12 @@ void MakeRecordFile() {
 
 bool WriteRecordFiles() {
   auto& G = g();
-  // The copy wins at read, so it goes first: a write that stops half-way leaves the copy as new as or
-  // newer than the primary, and the next read finds the record of before or after the write, never older.
-  for (const char* name : {CopyRecordName, PrimaryRecordName}) {
-    pointAt(name);
-    MakeRecordFile();
-    bool written = false;
-    if (G.RecordFileReady == "YES") {
-      G.RecordStamp = platform::ports().calendar->localStamp();
-      const RecordValues values{G.GamesWon, G.GamesLost, G.GamesPlayed};
-      written = writeRecordFile(G.RecordFilePath, EncodeRecord(values, G.RecordStamp));
-    }
-    G.RecordFileReady = written ? "YES" : "NO";
-    if (!written) return false;
-  }
-  return true;
+  const RecordValues values{G.GamesWon, G.GamesLost, G.GamesPlayed};
+  // Counters the reader would refuse would cost the record kept before: they are not written.
+  const bool kept = DecodeRecord(EncodeRecord(values, "")) && writeBothFiles(values);
+  G.RecordFileReady = kept ? "YES" : "NO";
+  noteSave(kept, dataFolder());
+  return kept;
 }
 
 void ReadRecordFiles() {

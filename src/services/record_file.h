@@ -21,7 +21,7 @@ struct RecordValues {
   bool operator==(const RecordValues&) const = default;
 };
 
-// The full path of a record file in the data folder.
+// The full path of a record file in the data folder; empty without a data folder.
 std::string RecordPathFor(const std::string& name);
 
 // Makes sure something stands at RecordFilePath, creating the file named by RecordFileName when nothing
@@ -29,7 +29,10 @@ std::string RecordPathFor(const std::string& name);
 void MakeRecordFile();
 
 // Writes the counters into the copy, then into the primary file, each replaced at once; stops at the
-// first file that could not be written and answers false ("NO" in RecordFileReady).
+// first file that could not be written and answers false ("NO" in RecordFileReady). Counters that the
+// reader would refuse are not written. A failed save is kept in RecordUnsaved and said on standard error,
+// naming the folder, once until a save goes through again; without a data folder nothing is written and
+// the data folder has said so.
 bool WriteRecordFiles();
 // Reads the primary file, then the copy; the copy's values win when the copy is a whole, valid record.
 // Only regular files of at most LargestRecordFile bytes are read.

@@ -20,6 +20,7 @@ struct PeriodSummary {
   std::string LblPrcntPlyr, LblPrcntComp;  // the goals of each side
   std::string LblGPCombien;                // exercises played
   std::string LblGamesWon;                 // "Gagné W -Matchs- Perdu L"
+  bool recordKept = true;                  // false: the save of the record failed
   TrophyPicture trophy = TrophyPicture::none;  // none: the stars keep their pictures
 };
 

@@ -110,6 +110,7 @@ struct Globals {
   std::string RecordStamp;
   std::string RecordFileName;   // Form2.CommonDialog1.Tag: the record file to create
   std::string RecordFileReady;  // Form2.RichTextBox1.Tag: "YES" once it exists, "NO" when it could not
+  bool RecordUnsaved = false;   // the last save of the record failed (said once on standard error)
 };
 
 Globals& g();

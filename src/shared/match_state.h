@@ -197,6 +197,7 @@ struct MatchState {
   int MateGoalCount = 0, PlyrGoalCount = 0, DiscardPileCount = 0;
   int VisitorShots = 0, HomeShots = 0, PowerPlayGoalsPlyr = 0, PowerPlayGoalsComp = 0;
   int HomePenalties = 0, VisitorPenalties = 0;
+  bool RecordKept = true;  // the save of the record at the exercise's end went through
   int PlyrDZPlays = 0, PlyrNZPlays = 0, PlyrOZPlays = 0, CompDZPlays = 0, CompNZPlays = 0, CompOZPlays = 0;
   int ClockUnits = 120;  // the play clock in 10-second units
 

@@ -57,6 +57,9 @@ TEST(BoardAfterCard, TheGoalsInTheRecord) {
       {{3, 4, 10}, TurnCode::PlyrTurn, {4, 4, 10}},     {{3, 4, 10}, TurnCode::CompTurn, {3, 5, 11}},
       {{9999, 12, 40}, TurnCode::PlyrTurn, {1, 0, 40}}, {{12, 9999, 40}, TurnCode::CompTurn, {0, 1, 41}},
       {{9998, 9999, 7}, TurnCode::PlyrTurn, {9999, 9999, 7}},
+      // Games played past 9999 start again at 1, as the other two do, also from a count a file brought.
+      {{12, 40, 9999}, TurnCode::CompTurn, {12, 41, 1}},  {{0, 0, 32767}, TurnCode::CompTurn, {0, 1, 1}},
+      {{3, 9999, 9999}, TurnCode::CompTurn, {0, 1, 1}},
   };
   for (const Row& r : rows) EXPECT_EQ(CountGoal(r.before, r.scorer), r.after) << r.scorer;
 }

@@ -1,5 +1,5 @@
-// The file store on POSIX calls, on its own: the size limit is exact, and nothing at a file's name is
-// followed, neither when a file is made nor when it is replaced.
+// The file store on POSIX calls, on its own: the size limit is exact, nothing at a file's name is followed,
+// neither when a file is made nor when it is replaced, and a write cleans up after a killed one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,6 +66,30 @@ TEST_F(FileStore, ALinkAtTheNameIsNeitherFollowedNorWrittenThrough) {
   EXPECT_FALSE(store->createEmpty(dangling));
   EXPECT_FALSE(fs::exists(nowhere));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "inside"), {}), 2) << "no temporary file left behind";
+}
+
+// A write killed between making its temporary file and renaming it leaves that file behind; the next write
+// of the same file takes such regular files away, and nothing else.
+TEST_F(FileStore, AWriteTakesAwayTheTemporaryFilesAKilledWriteLeft) {
+  const fs::path inside = folder / "inside";
+  write(folder / "target.bin", "outside");
+  struct Entry {
+    const char* name;
+    bool stays;
+  };
+  const Entry entries[] = {
+      {"f.bin.a1B2c3", false}, {"f.bin.ZZZZZZ", false},     {"f.bin.a1B2c", true},  {"f.bin.a1B2c3d", true},
+      {"f.bin.a1-2c3", true},  {"f.bin.a1B2c3.keep", true}, {"g.bin.a1B2c3", true}, {"xf.bin.a1B2c3", true},
+  };
+  for (const Entry& e : entries) write(inside / e.name, "left");
+  fs::create_symlink(folder / "target.bin", inside / "f.bin.Link00");
+  fs::create_directory(inside / "f.bin.Fold00");
+  ASSERT_TRUE(store->replace(inside / "f.bin", {'n', 'e', 'w'}));
+  EXPECT_EQ(content(inside / "f.bin"), "new");
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(inside / e.name), e.stays) << e.name;
+  EXPECT_TRUE(fs::is_symlink(inside / "f.bin.Link00")) << "a link is not the game's";
+  EXPECT_EQ(content(folder / "target.bin"), "outside");
+  EXPECT_TRUE(fs::is_directory(inside / "f.bin.Fold00"));
 }
 
 }  // namespace

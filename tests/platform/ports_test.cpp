@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/posix/data_folder.h"
 #include "platform/qt/qt_ports.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Ports, UrlOpenerOpensOnlyWebPages) {
   platform::qt::ensureGuiApplication();
@@ -63,6 +72,55 @@ TEST(Ports, InstanceGuardSeesASecondCopyButNotACrashedOne) {
   EXPECT_FALSE(platform::qt::makeInstanceGuard(lock)->anotherIsRunning());
 }
 
+// Whatever a crash or another hand leaves at the lock's name holds no running copy: the game starts and
+// takes the lock (a second guard then finds it held). Links are never followed.
+TEST(Ports, OnlyALiveCopyHoldingTheLockStopsTheStart) {
+  platform::qt::ensureGuiApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const fs::path lock = folder.filePath("rondelix.lock").toStdString();
+  const fs::path outside = folder.filePath("outside.txt").toStdString();
+  auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool taken;  // false: nothing can be locked there, and the game runs all the same
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"an empty file, as a crash between making and writing it leaves", [&] { write(lock, ""); }, true},
+      {"random bytes", [&] { write(lock, std::string("\x93\0\xff\n\x01garbage\n", 14)); }, true},
+      {"a lock naming a process that is gone", [&] { write(lock, "999999999\nrondelix\nsomewhere\n"); }, true},
+      {"a lock naming this very process", [&] { write(lock, std::to_string(::getpid()) + "\nrondelix\n"); }, true},
+      {"an empty folder", [&] { fs::create_directory(lock); }, true},
+      {"a link to a file", [&] { fs::create_symlink(outside, lock); }, true},
+      {"a dangling link", [&] { fs::create_symlink(folder.filePath("nowhere").toStdString(), lock); }, true},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, true},
+      {"a folder holding a file", [&] { fs::create_directories(lock / "inside"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(lock);
+    write(outside, "not the game's");
+    c.plant();
+    auto first = platform::qt::makeInstanceGuard(lock);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(first->anotherIsRunning()) << "the game starts";
+    auto second = platform::qt::makeInstanceGuard(lock);
+    EXPECT_EQ(second->anotherIsRunning(), c.taken) << "the first copy holds the lock";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("will not be detected") != std::string::npos, !c.taken) << said;
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(lock)), c.taken);
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    first.reset();
+    if (c.taken) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(lock))) << "the lock goes with the copy that held it";
+      EXPECT_FALSE(second->anotherIsRunning());
+    }
+  }
+}
+
 TEST(Ports, InstanceGuardWithNowhereToLockLetsTheGameRunAndSaysSoOnce) {
   platform::qt::ensureGuiApplication();
   QTemporaryDir folder;
@@ -80,14 +138,50 @@ TEST(Ports, InstanceGuardWithNowhereToLockLetsTheGameRunAndSaysSoOnce) {
   EXPECT_NE(said.find("a second copy of the game will not be detected"), std::string::npos) << said;
 }
 
-TEST(Ports, DataFolderIsCreatedWhenMissing) {
-  platform::qt::ensureGuiApplication();
-  QStandardPaths::setTestModeEnabled(true);
-  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-  std::filesystem::path where = platform::qt::makeDataFolder()->path();
-  QStandardPaths::setTestModeEnabled(false);
-  EXPECT_TRUE(std::filesystem::is_directory(where));
-  EXPECT_EQ(where.filename(), "rondelix");
+// The data folder is named from the environment's bytes as the XDG rules say, whatever their encoding;
+// without a home there is none, and that is said once.
+TEST(Ports, DataFolderFromTheEnvironment) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const std::string root = QFile::encodeName(scratch.path()).toStdString();
+  const std::string latin1Home = root + "/h\xe9me", otherData = root + "/donn\xe9\xff";
+  const std::string homeData = latin1Home + "/.local/share/rondelix";
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    std::string expected;  // empty: no data folder
+  };
+  const Case cases[] = {
+      {"a home in Latin-1", {{"HOME", latin1Home}}, homeData},
+      {"an absolute data home", {{"HOME", latin1Home}, {"XDG_DATA_HOME", otherData}}, otherData + "/rondelix"},
+      {"a relative data home", {{"HOME", latin1Home}, {"XDG_DATA_HOME", "donnees"}}, homeData},
+      {"an empty data home", {{"HOME", latin1Home}, {"XDG_DATA_HOME", ""}}, homeData},
+      {"a data home and no home", {{"XDG_DATA_HOME", otherData}}, otherData + "/rondelix"},
+      {"no home", {}, ""},
+      {"an empty home", {{"HOME", ""}}, ""},
+      {"a relative home", {{"HOME", "maison"}, {"XDG_DATA_HOME", "donnees"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto data = platform::posix::makeDataFolder([&c](const char* name) -> const char* {
+      auto found = c.environment.find(name);
+      return found == c.environment.end() ? nullptr : found->second.c_str();
+    });
+    testing::internal::CaptureStderr();
+    const fs::path first = data->path(), again = data->path();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first.native(), c.expected);
+    EXPECT_EQ(again.native(), c.expected);
+    if (c.expected.empty()) {
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find("will not be kept"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said, "");
+      EXPECT_TRUE(fs::is_directory(c.expected)) << "created when missing";
+    }
+  }
+  EXPECT_FALSE(fs::exists("maison")) << "nothing is made relative to the working folder";
+  EXPECT_FALSE(fs::exists("donnees"));
 }
 
 TEST(Ports, InstallPutsRealDriversInTheRuntime) {
@@ -96,9 +190,9 @@ TEST(Ports, InstallPutsRealDriversInTheRuntime) {
   bool answered = false;
   platform::ports().http->get("file:///etc/passwd", [&answered](const platform::HttpClient::Reply&) { answered = true; });
   EXPECT_FALSE(answered) << "the real client answers through the event loop";
-  QStandardPaths::setTestModeEnabled(true);
-  EXPECT_NE(platform::ports().data->path().string().find(".qttest"), std::string::npos);
-  QStandardPaths::setTestModeEnabled(false);
+  const platform::DataFolder& installed = *platform::ports().data;
+  const auto xdg = platform::posix::makeDataFolder();
+  EXPECT_EQ(typeid(installed), typeid(*xdg)) << "the data folder named by XDG_DATA_HOME or HOME";
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
 // The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
-// system asks it to stop or its terminal's Ctrl+C reaches it.
+// system asks it to stop or its terminal's Ctrl+C reaches it, also while it is still starting; and while it
+// runs, its lock tells a second copy, until it is killed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/qt/qt_ports.h"
 
 #ifndef RDX_GAME_EXECUTABLE
 #error "RDX_GAME_EXECUTABLE must name the game's executable"
@@ -46,7 +52,7 @@ struct Sandbox {
   }
   fs::path lockFile() const { return root / "runtime" / "rondelix.lock"; }
 
-  std::vector<std::string> environment() const {
+  std::vector<std::string> environment(const std::map<std::string, std::string>& extra) const {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
       std::string entry = *e;
@@ -63,14 +69,15 @@ struct Sandbox {
     vars["XDG_CONFIG_HOME"] = (root / "config").string();
     vars["XDG_CACHE_HOME"] = (root / "cache").string();
     vars["XDG_RUNTIME_DIR"] = (root / "runtime").string();
+    for (const auto& [name, value] : extra) vars[name] = value;
     std::vector<std::string> out;
     for (const auto& [name, value] : vars) out.push_back(name + "=" + value);
     return out;
   }
 };
 
-pid_t startGame(const Sandbox& sandbox) {
-  std::vector<std::string> env = sandbox.environment();
+pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>& extra = {}) {
+  std::vector<std::string> env = sandbox.environment(extra);
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -92,41 +99,88 @@ std::optional<int> waitForEnd(pid_t pid, Clock::duration limit) {
   return std::nullopt;
 }
 
-struct QuitSignal : ::testing::TestWithParam<int> {};
-
-TEST_P(QuitSignal, EndsTheProgramCleanly) {
-  Sandbox sandbox;
-  pid_t pid = startGame(sandbox);
-  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
-
-  // The launcher takes the single-instance lock as it loads, after the signals are routed.
+// Waits until ready() holds, while the program runs; false (the program killed) when it ended first or did
+// not get there within the start limit.
+bool waitWhileRunning(pid_t pid, const std::function<bool()>& ready) {
   const auto until = Clock::now() + StartLimit;
   int status = 0;
-  while (!fs::exists(sandbox.lockFile()) && Clock::now() < until) {
-    ASSERT_NE(::waitpid(pid, &status, WNOHANG), pid) << "the program ended before it was asked to, status " << status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (!ready()) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      ADD_FAILURE() << "the program ended before it was asked to, status " << status;
+      return false;
+    }
+    if (Clock::now() >= until) {
+      ::kill(pid, SIGKILL);
+      waitForEnd(pid, EndLimit);
+      ADD_FAILURE() << "the program did not start within the limit";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (!fs::exists(sandbox.lockFile())) {
-    ::kill(pid, SIGKILL);
-    waitForEnd(pid, EndLimit);
-    FAIL() << "the program did not start within the limit";
-  }
+  return true;
+}
 
-  ASSERT_EQ(::kill(pid, GetParam()), 0);
+// The launcher takes the single-instance lock as it loads.
+bool waitForTheLock(pid_t pid, const Sandbox& sandbox) {
+  return waitWhileRunning(pid, [&sandbox] { return fs::exists(sandbox.lockFile()); });
+}
+
+void expectACleanEnd(pid_t pid, const Sandbox& sandbox, int signal) {
   std::optional<int> end = waitForEnd(pid, EndLimit);
   if (!end) {
     ::kill(pid, SIGKILL);
     waitForEnd(pid, EndLimit);
-    FAIL() << "the program is still running after " << strsignal(GetParam());
+    FAIL() << "the program is still running after " << strsignal(signal);
   }
   ASSERT_TRUE(WIFEXITED(*end)) << "ended by signal " << (WIFSIGNALED(*end) ? WTERMSIG(*end) : 0);
   EXPECT_EQ(WEXITSTATUS(*end), 0);
   EXPECT_FALSE(fs::exists(sandbox.lockFile())) << "the lock outlived the program";
 }
 
+struct QuitSignal : ::testing::TestWithParam<int> {};
+
+TEST_P(QuitSignal, EndsTheProgramCleanly) {
+  Sandbox sandbox;
+  pid_t pid = startGame(sandbox);
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  if (!waitForTheLock(pid, sandbox)) return;
+  ASSERT_EQ(::kill(pid, GetParam()), 0);
+  expectACleanEnd(pid, sandbox, GetParam());
+}
+
+// The program reads its logging rules as it builds its application, before its fonts, sound and window:
+// with a pipe at the rules' name it waits there until the test has sent the signal and closed the pipe.
+TEST_P(QuitSignal, EndsTheProgramCleanlyWhileItStarts) {
+  Sandbox sandbox;
+  const fs::path rules = sandbox.root / "logging-rules";
+  ASSERT_EQ(::mkfifo(rules.c_str(), 0600), 0);
+  pid_t pid = startGame(sandbox, {{"QT_LOGGING_CONF", rules.string()}});
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  // A writer opens the pipe without waiting only once its reader has it open.
+  int writer = -1;
+  if (!waitWhileRunning(pid, [&] { return (writer = ::open(rules.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; }))
+    return;
+  ASSERT_EQ(::kill(pid, GetParam()), 0);
+  ::close(writer);  // no rules: the start goes on
+  expectACleanEnd(pid, sandbox, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
+
+// A copy killed while it runs leaves its lock file behind; only while it lived did the lock stop another.
+TEST(SecondCopy, ALiveCopyStopsTheStartAndAKilledOneDoesNot) {
+  Sandbox sandbox;
+  pid_t pid = startGame(sandbox);
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  if (!waitForTheLock(pid, sandbox)) return;
+  EXPECT_TRUE(platform::qt::makeInstanceGuard(sandbox.lockFile())->anotherIsRunning()) << "the running copy";
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  ASSERT_TRUE(waitForEnd(pid, EndLimit));
+  EXPECT_TRUE(fs::exists(sandbox.lockFile())) << "a killed copy leaves its lock file";
+  EXPECT_FALSE(platform::qt::makeInstanceGuard(sandbox.lockFile())->anotherIsRunning());
+}
 
 }  // namespace

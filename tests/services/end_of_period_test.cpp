@@ -14,6 +14,7 @@
 #include "services/count_down_standin.h"
 #include "services/exit_screen_standin.h"
 #include "services/launcher_standin.h"
+#include "services/record_file.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
 #include "support/render.h"
@@ -188,6 +189,34 @@ TEST_F(EndOfPeriod, ThePeriodCardEndsTheExercise) {
   EXPECT_EQ(period.LblGPCombien.caption(), "11");
   EXPECT_EQ(period.Imgstar(0).picture(), Form3::get().ImgStar2.picture());
   EXPECT_EQ(g().NextTune, "mididfois40s");
+}
+
+// Games played past 9999 start again at 1, and are kept.
+TEST_F(EndOfPeriod, GamesPlayedPast9999StartAgainAt1) {
+  StartExercise();
+  SetTheScore(0, 0, 3, 0);
+  g().GamesPlayed = 9999;
+  ScriptTheEnd(12, 1, 2, 1, 3);
+  rink->match.EndPeriodNow();
+  EXPECT_EQ(g().GamesPlayed, 1);
+  g().GamesPlayed = 0;
+  ReadRecordFiles();
+  EXPECT_EQ(g().GamesPlayed, 1) << "the record file holds it";
+  WaitForTheScreen();
+  EXPECT_EQ(period.LblGPCombien.caption(), "1");
+  EXPECT_EQ(period.LblGamesWon.caption(), "Gagné 7 -Matchs- Perdu 4");
+}
+
+// A record that could not be saved (here on a full disk) is not shown as kept, and that is said on standard
+// error.
+TEST_F(EndOfPeriod, ARecordThatCouldNotBeSavedIsNotShownAsKept) {
+  h.files().failReplace.insert("HRX.bin");
+  testing::internal::CaptureStderr();
+  PlayToTheClock();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(period.LblGamesWon.caption(), "Palmarès non sauvegardé");
+  EXPECT_EQ(captions::clippedCaptions(period), std::vector<std::string>{});
+  EXPECT_NE(said.find("could not be saved in " + h.dataDir().string()), std::string::npos) << said;
 }
 
 // The deck is used up when side 1 takes its new cards.

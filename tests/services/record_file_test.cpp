@@ -130,6 +130,63 @@ TEST_F(RecordFile, AnUnwritableFolderAnswersNo) {
   fs::remove(h.dataDir());
 }
 
+// A record the reader would refuse is never written: it would cost the record kept before.
+TEST_F(RecordFile, CountersTheReaderWouldRefuseAreNotWritten) {
+  setCounters(5, 6, 32767);
+  ASSERT_TRUE(game::WriteRecordFiles()) << "the largest count the file holds";
+  const std::string kept = slurp(primary());
+  for (const game::RecordValues refused : {game::RecordValues{-1, 6, 7}, game::RecordValues{5, -32768, 7},
+                                           game::RecordValues{5, 6, -32768}}) {
+    SCOPED_TRACE(testing::PrintToString(refused));
+    setCounters(refused);
+    EXPECT_FALSE(game::WriteRecordFiles());
+    EXPECT_EQ(slurp(primary()), kept);
+    EXPECT_EQ(slurp(copy()), kept);
+    setCounters(0, 0, 0);
+    game::ReadRecordFiles();
+    EXPECT_EQ(counters(), (game::RecordValues{5, 6, 32767}));
+  }
+}
+
+// A save that fails is said on standard error, naming the folder: once, and again only after a save has
+// gone through since.
+TEST_F(RecordFile, AFailedSaveIsSaidOnce) {
+  auto said = [](bool written) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game::WriteRecordFiles(), written);
+    return testing::internal::GetCapturedStderr();
+  };
+  const std::string line =
+      "rondelix: the record of games won, lost and played could not be saved in " + h.dataDir().string() + "\n";
+  setCounters(1, 2, 3);
+  h.files().failReplace.insert("HRX.bin");  // a full disk
+  EXPECT_EQ(said(false), line);
+  EXPECT_TRUE(g().RecordUnsaved);
+  EXPECT_EQ(said(false), "") << "said once";
+  h.files().failReplace.clear();
+  EXPECT_EQ(said(true), "");
+  EXPECT_FALSE(g().RecordUnsaved);
+  h.files().readOnlyFolder = true;
+  EXPECT_EQ(said(false), line) << "failing again after a save went through";
+}
+
+// Without a data folder the game runs without a record: nothing is read or written anywhere, and the
+// record says nothing more (the data folder has said it).
+TEST_F(RecordFile, WithoutADataFolderNothingIsKept) {
+  platform::ports().data = std::make_unique<harness::FakeDataFolder>(fs::path());
+  setCounters(4, 4, 4);
+  testing::internal::CaptureStderr();
+  game::ReadRecordFiles();
+  EXPECT_EQ(counters(), (game::RecordValues{4, 4, 4}));
+  EXPECT_FALSE(game::WriteRecordFiles());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(g().RecordUnsaved) << "the end screen reads the record as not kept";
+  for (const char* name : {"RDXsimple.bin", "HRX.bin"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name << " made in the working folder";
+    fs::remove(name);
+  }
+}
+
 TEST_F(RecordFile, OnlyTheNamedFileIsCreated) {
   fs::remove(copy());  // made by the launcher's reading
   g().RecordFilePath = game::RecordPathFor("HRX.bin");
@@ -237,6 +294,12 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
                    },
                    false, None, None});
   cases.push_back({"links at the temporary names", folder, linksAtTemporaryNames, true, Old, New});
+  cases.push_back({"temporary files a killed write left", folder,
+                   [bad](HostileFolder& f, const fs::path&) {
+                     spit(f.h.dataDir() / "RDXsimple.bin.q7Xk2P", bad);
+                     spit(f.h.dataDir() / "HRX.bin.Z0a9Bc", "");
+                   },
+                   true, Old, New});
   cases.push_back({"a failing copy write", folder,
                    [](HostileFolder& f, const fs::path&) { f.h.files().failReplace.insert("HRX.bin"); }, false, Old,
                    Old});
@@ -264,8 +327,12 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
     setCounters(New);
     h.files().replaced.clear();
     bool written = false;
+    testing::internal::CaptureStderr();
     withinLimit("writing", [&written] { written = game::WriteRecordFiles(); });
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, c.writes);
+    EXPECT_EQ(said.find("could not be saved in " + h.dataDir().string() + "\n") != std::string::npos, !c.writes)
+        << "a failed save is said: " << said;
     EXPECT_EQ(g().RecordFileReady, c.writes ? "YES" : "NO");
     if (c.writes) {
       EXPECT_EQ(h.files().replaced, (std::vector<std::string>{"HRX.bin", "RDXsimple.bin"})) << "the copy first";

@@ -1,9 +1,11 @@
 #include "platform/posix/file_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -61,6 +63,36 @@ bool syncFolder(const fs::path& folder) {
   return fd.ok() && (::fsync(fd.get()) == 0 || errno == EINVAL);
 }
 
+// The name of a temporary file that a write of file makes: the file's name, a dot and six letters or
+// digits.
+constexpr int TemporaryTail = 6;
+std::string temporaryPattern(const fs::path& file) {
+  return file.filename().string() + "." + std::string(TemporaryTail, 'X');
+}
+bool isTemporaryOf(const std::string& name, const std::string& filename) {
+  if (name.size() != filename.size() + 1 + TemporaryTail || name.compare(0, filename.size(), filename) != 0 ||
+      name[filename.size()] != '.')
+    return false;
+  for (size_t i = filename.size() + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+// A write killed between making its temporary file and renaming it leaves the file behind. Only regular
+// files are taken away: a link or anything else at such a name is not the game's.
+void removeLeftovers(const fs::path& folder, const std::string& filename) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    struct stat st;
+    if (isTemporaryOf(entry->d_name, filename) && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode))
+      ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 class PosixFileStore final : public FileStore {
  public:
   bool exists(const fs::path& file) override {
@@ -96,8 +128,9 @@ class PosixFileStore final : public FileStore {
 
   bool replace(const fs::path& file, const Bytes& content) override {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    removeLeftovers(folder, file.filename().string());
     // A name of its own each time, created exclusively: nothing planted at a guessable name is used.
-    std::string temporary = (folder / (file.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / temporaryPattern(file)).string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.ok()) return false;
     bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;

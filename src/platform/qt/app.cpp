@@ -51,8 +51,11 @@ void whenScreenPainted(std::function<void()> f) {
 
 int runGame(int argc, char** argv, const std::function<void()>& start, const std::function<void()>& onQuitRequest) {
   std::unique_ptr<forms::Runtime> own;
-  if (!forms::hasRuntime()) own = std::make_unique<forms::Runtime>(std::make_unique<forms::SeededChance>(std::random_device{}()));
   std::unique_ptr<QApplication> app;
+  // Routed before anything slow starts: a stop request while the program starts ends it as it would later.
+  std::unique_ptr<QuitSignals> quitSignals;
+  if (onQuitRequest) quitSignals = std::make_unique<QuitSignals>();
+  if (!forms::hasRuntime()) own = std::make_unique<forms::Runtime>(std::make_unique<forms::SeededChance>(std::random_device{}()));
   if (!QCoreApplication::instance()) {
     app = std::make_unique<QApplication>(argc, argv);
     nameApplication();
@@ -77,9 +80,8 @@ int runGame(int argc, char** argv, const std::function<void()>& start, const std
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &screen, [&rt] {
       if (rt.ended()) QCoreApplication::exit(0);
     });
-    std::unique_ptr<QuitSignals> quitSignals;
-    if (onQuitRequest) {
-      quitSignals = std::make_unique<QuitSignals>([&rt, &screen, &onQuitRequest] {
+    if (quitSignals) {
+      quitSignals->listen([&rt, &screen, &onQuitRequest] {
         if (rt.ended()) return;
         onQuitRequest();
         screen.syncWithModel();
@@ -92,6 +94,7 @@ int runGame(int argc, char** argv, const std::function<void()>& start, const std
     }
     rt.onEnd = previousEnd;
     runningScreen() = nullptr;
+    quitSignals.reset();
   }
   // The drivers and the measurer lean on the application: they go before it does.
   ports() = Ports();

@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "platform/posix/data_folder.h"
 #include "platform/posix/file_store.h"
+#include "platform/posix/instance_lock.h"
 #include "platform/qt/http_client.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sdl/sdl_audio.h"
@@ -40,51 +42,6 @@ class SystemBeeper final : public Beeper {
   void beep() override { QApplication::beep(); }
 };
 
-// The lock is taken in the first folder where it can be; without any, the game still runs, and says once
-// that it cannot tell a second copy.
-class LockFileGuard final : public InstanceGuard {
- public:
-  explicit LockFileGuard(const QStringList& paths) {
-    for (const QString& path : paths) {
-      auto& lock = locks_.emplace_back(std::make_unique<QLockFile>(path));
-      // A running copy holds its lock however long it runs; a crashed one is found out by its process id.
-      lock->setStaleLockTime(0);
-    }
-  }
-  bool anotherIsRunning() override {
-    if (held_) return false;
-    QStringList folders;
-    for (auto& lock : locks_) {
-      if (lock->tryLock(0)) {
-        held_ = true;
-        return false;
-      }
-      if (lock->error() == QLockFile::LockFailedError) return true;
-      folders << QFileInfo(lock->fileName()).absolutePath();
-    }
-    if (!warned_) {
-      warned_ = true;
-      std::fprintf(stderr, "rondelix: no lock file could be made in %s; a second copy of the game will not be "
-                   "detected\n", qPrintable(folders.join(" or ")));
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::unique_ptr<QLockFile>> locks_;
-  bool held_ = false;
-  bool warned_ = false;
-};
-
-class AppDataFolder final : public DataFolder {
- public:
-  std::filesystem::path path() override {
-    QString where = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(where);
-    return std::filesystem::path(where.toStdString());
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<UrlOpener> makeUrlOpener(std::function<bool(const std::string&)> launch) {
@@ -94,17 +51,19 @@ std::unique_ptr<UrlOpener> makeUrlOpener(std::function<bool(const std::string&)>
 std::unique_ptr<Beeper> makeBeeper() { return std::make_unique<SystemBeeper>(); }
 
 std::unique_ptr<InstanceGuard> makeInstanceGuard(const std::string& lockPath) {
-  QStringList paths;
+  std::vector<std::filesystem::path> places;
   if (!lockPath.empty()) {
-    paths << QString::fromStdString(lockPath);
+    places.emplace_back(lockPath);
   } else {
-    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath()})
-      if (!folder.isEmpty() && !paths.contains(folder + "/rondelix.lock")) paths << folder + "/rondelix.lock";
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    for (const QString& folder : {runtime, QDir::tempPath()}) {
+      if (folder.isEmpty()) continue;
+      const std::filesystem::path place = QFile::encodeName(folder).toStdString() + "/rondelix.lock";
+      if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+    }
   }
-  return std::make_unique<LockFileGuard>(paths);
+  return posix::makeInstanceLock(std::move(places));
 }
-
-std::unique_ptr<DataFolder> makeDataFolder() { return std::make_unique<AppDataFolder>(); }
 
 void installRealPorts() {
   ensureGuiApplication();
@@ -114,7 +73,7 @@ void installRealPorts() {
   p.url = makeUrlOpener();
   p.beeper = makeBeeper();
   p.instance = makeInstanceGuard();
-  p.data = makeDataFolder();
+  p.data = posix::makeDataFolder();
   p.files = posix::makeFileStore();
   p.http = makeHttpClient();
 }

@@ -13,10 +13,7 @@ namespace platform::qt {
 std::unique_ptr<UrlOpener> makeUrlOpener(std::function<bool(const std::string&)> launch = {});
 std::unique_ptr<Beeper> makeBeeper();
 // A lock file in the user's runtime folder, else in the temporary folder (or at the given path): held while
-// the game runs, and left behind by a crashed copy without blocking the next. Where no lock file can be
-// made, the guard finds no other copy and says so once on standard error.
+// the game runs, and left behind by a crashed copy without blocking the next (posix/instance_lock.h).
 std::unique_ptr<InstanceGuard> makeInstanceGuard(const std::string& lockPath = {});
-// The application's data folder of the user, created when missing.
-std::unique_ptr<DataFolder> makeDataFolder();
 
 }  // namespace platform::qt

@@ -33,14 +33,20 @@ void route(int signal, struct sigaction* previous) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuitRequest) : onQuitRequest_(std::move(onQuitRequest)) {
+QuitSignals::QuitSignals() {
   // Without a pipe the signals keep their default: they end the process at once.
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   wakeUpFd.store(pipe_[1]);
-  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { deliver(); });
   route(SIGTERM, &previousTerm_);
   route(SIGINT, &previousInt_);
+}
+
+void QuitSignals::listen(std::function<void()> onQuitRequest) {
+  onQuitRequest_ = std::move(onQuitRequest);
+  if (pipe_[0] < 0 || notifier_) return;
+  // The notifier reports a byte already in the pipe as soon as the loop runs.
+  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { deliver(); });
 }
 
 QuitSignals::~QuitSignals() {
@@ -58,7 +64,7 @@ void QuitSignals::deliver() {
   char bytes[64];
   while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
   }
-  onQuitRequest_();
+  if (onQuitRequest_) onQuitRequest_();
 }
 
 }  // namespace platform::qt

@@ -11,11 +11,17 @@ namespace platform::qt {
 
 class QuitSignals {
  public:
-  explicit QuitSignals(std::function<void()> onQuitRequest);
+  // Routes the signals at once, before the application exists: a request that comes while the program
+  // starts waits in the pipe for the loop.
+  QuitSignals();
   // Puts the handlers that were there before back in place.
   ~QuitSignals();
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;
+
+  // From the loop's next round on, each request, those that came before included, calls onQuitRequest.
+  // Needs the application.
+  void listen(std::function<void()> onQuitRequest);
 
  private:
   void deliver();
