@@ -1,7 +1,7 @@
 // Whole exercises to their end in each mode, in virtual time, with the rink's own subsystems (the rules
 // engine, the computer's stand-in) and a harness player at every human side: the hands are refilled
 // turn after turn, the used-up deck ends the exercise, nothing stalls, and the 144 cards are accounted for
-// at every turn.
+// at every turn; and the same with every tick of every timer coming late.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@ namespace {
 using namespace game;
 
 constexpr int Seeds = 200;
+constexpr int LateSeeds = 100;
 
 struct Outcome {
   int turns = 0;
@@ -189,5 +190,17 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
 TEST(WholeExercises, TwoPeopleAtOneScreen) { PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM"); }
 TEST(WholeExercises, TheComputerOnTheTwoSidedBoard) { PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM"); }
+
+// On a busy machine every tick may come late, each by its own amount: no hand-back may hang on which of two
+// timers fires first.
+TEST(WholeExercises, AgainstTheComputerWithLateTicks) {
+  PlayManySeeds(MatchModeWord::none, "against the computer, late ticks", true, LateSeeds);
+}
+TEST(WholeExercises, TwoPeopleAtOneScreenWithLateTicks) {
+  PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM, late ticks", true, LateSeeds);
+}
+TEST(WholeExercises, TheComputerOnTheTwoSidedBoardWithLateTicks) {
+  PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM, late ticks", true, LateSeeds);
+}
 
 }  // namespace
