@@ -226,7 +226,11 @@ class VariedPlayer {
   void Log(std::string what) {
     std::ostringstream line;
     line << h_.now() << " ms " << what;
-    if (ex_.rink && Rink() == ex_.rink) line << " [turn " << ex_.rink->state.TurnSide << "]";
+    if (ex_.rink && Rink() == ex_.rink) {
+      const MatchState& s = ex_.rink->state;
+      line << " [turn " << s.TurnSide << ", " << s.CardsThisTurn << " down" << (s.DiscardDone ? ", burning" : "")
+           << (ex_.rink->FrameDiscard.visible() ? ", question open" : "") << "]";
+    }
     log_.push_back(line.str());
     if (log_.size() > logLength_) log_.pop_front();
   }
