@@ -12,6 +12,20 @@ void Scheduler::arm(Scheduled* item, std::int64_t due) {
   queue_.insert({{due, item->seq_}, item});
 }
 
+void Scheduler::armAfter(Scheduled* item, std::int64_t interval) {
+  std::int64_t late = 0;
+  if (lateTicks_ && interval > 1) {
+    const auto most = static_cast<std::uint64_t>(interval / 2);
+    late = static_cast<std::int64_t>(lateness_() % (most + 1));
+  }
+  arm(item, now_ + interval + late);
+}
+
+void Scheduler::setLateTicks(std::uint64_t seed) {
+  lateTicks_ = true;
+  lateness_.seed(seed);
+}
+
 void Scheduler::disarm(Scheduled* item) {
   if (!item->armed_) return;
   queue_.erase({{item->due_, item->seq_}, item});

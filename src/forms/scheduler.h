@@ -1,9 +1,11 @@
 #pragma once
 // One clock for the whole program. Tests drive it in virtual time with advance(); the screen driver
-// feeds it real time with catchUp(), which fires a late timer only once.
+// feeds it real time with catchUp(), which fires a late timer only once. A test may make every tick come
+// late, as on a busy machine.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -28,6 +30,8 @@ class Scheduler {
   // Arms (or re-arms) an item to fire at the given time; items due at the same instant fire in the
   // order they were armed.
   void arm(Scheduled* item, std::int64_t due);
+  // Arms an item to fire an interval from now: late by a random 0..50 % of the interval in late-ticks mode.
+  void armAfter(Scheduled* item, std::int64_t interval);
   void disarm(Scheduled* item);
   bool armed(const Scheduled* item) const { return item->armed_; }
   std::optional<std::int64_t> nextDue() const;
@@ -46,6 +50,11 @@ class Scheduler {
   void halt() { halted_ = true; }
   bool halted() const { return halted_; }
 
+  // Late ticks: from now on every interval runs late by a random 0..50 % of itself. The delays come from a
+  // generator of their own, seeded here, so that the program's chance draws the same as without them.
+  void setLateTicks(std::uint64_t seed);
+  bool lateTicks() const { return lateTicks_; }
+
  private:
   using Key = std::pair<std::pair<std::int64_t, std::uint64_t>, Scheduled*>;
   void fireEarliest();
@@ -53,6 +62,8 @@ class Scheduler {
   std::int64_t now_ = 0;
   std::uint64_t nextSeq_ = 0;
   bool halted_ = false;
+  bool lateTicks_ = false;
+  std::mt19937_64 lateness_;
 };
 
 }  // namespace forms

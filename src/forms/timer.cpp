@@ -24,7 +24,7 @@ bool Timer::running() const { return hasRuntime() && runtime().scheduler().armed
 void Timer::arm() {
   if (!hasRuntime()) return;
   auto& s = runtime().scheduler();
-  if (enabled_ && interval_ > 0 && form_ && form_->loaded()) s.arm(this, s.now() + interval_);
+  if (enabled_ && interval_ > 0 && form_ && form_->loaded()) s.armAfter(this, interval_);
   else s.disarm(this);
 }
 

@@ -94,7 +94,9 @@ void TurnHub::TidyBeforeTheTurn() {
 }
 
 // Side 2's turn ends after its third card or its team-mates' phase, in every mode; not on a scoring card,
-// whose goal sequence hands the turn over itself.
+// whose goal sequence hands the turn over itself. On the two-sided board the hand-over that side 2's turn
+// end started is done with it: its tick, coming later, would open side 1's turn a second time, in the
+// middle of it.
 void TurnHub::EndSide2Turn() {
   auto& s = state;
   if (s.TurnSide != TurnCode::CompTurn) return;
@@ -106,6 +108,11 @@ void TurnHub::EndSide2Turn() {
   s.CompState = CompStateWord::waiting;
   s.CardsThisTurn = 0;
   s.NextOpsStep[1] = 0;
+  if (s.HandOverTag == HandOverWord::Human2Over2) {
+    s.HandOverTag = HandOverWord::none;
+    s.TurnSwitchTag = TurnSwitchWord::none;
+    board.TymP1P2go.setEnabled(false);
+  }
 }
 
 // The goal's line-up is done: the side that did not score faces off at centre ice, and the exercise

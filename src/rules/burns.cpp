@@ -6,6 +6,7 @@
 #include "cards/card_table.h"
 #include "match/penalty_announcement.h"
 #include "match/turn_flow.h"
+#include "rules/next_options.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_kit.h"
 #include "shared/globals.h"
@@ -88,11 +89,12 @@ bool Applies(When when, const MatchState& s) {
     case When::TagOZ: return tag == OptionsZoneWord::OZ;
     case When::DumpFromAnEnd: return s.ZoneBefore == PuckZoneWord::LEFTzone || s.ZoneBefore == PuckZoneWord::RIGHTzone;
     case When::AfterPenaltyShot: return s.PrevCardCode == "PST";
-    case When::PassIntoZone: return forward && OneOf(s.PlayCode, {P::PASSLft, P::NzPSSBluLeft, P::NzPSSBluRght, P::PASSRght});
+    case When::PassIntoZone:
+      return forward && OneOf(PassPlay(s), {P::PASSLft, P::NzPSSBluLeft, P::NzPSSBluRght, P::PASSRght});
     case When::PassEndsInNZ:
-      return forward && OneOf(s.PlayCode, {P::NZLftPssNZRght, P::NZRghtPssNZLft, P::NZPSSLft, P::NZPSSRght});
+      return forward && OneOf(PassPlay(s), {P::NZLftPssNZRght, P::NZRghtPssNZLft, P::NZPSSLft, P::NZPSSRght});
     case When::PassInsideZone:
-      return forward && OneOf(s.PlayCode, {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight});
+      return forward && OneOf(PassPlay(s), {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight});
     case When::PassOther: return forward;
     case When::BreakawayFoul: return s.PrevCardCode == "BRK" && s.PenaltyStage == 0;
   }

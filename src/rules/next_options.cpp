@@ -20,10 +20,6 @@ bool PassIntoZone(P code) { return OneOf(code, {P::PASSLft, P::PASSRght, P::NzPS
 bool PassEndsNeutral(P code) { return OneOf(code, {P::NZLftPssNZRght, P::NZRghtPssNZLft, P::NZPSSLft, P::NZPSSRght}); }
 bool PassInsideZone(P code) { return OneOf(code, {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight}); }
 
-// The play of the pass on the table. Once its animation has ended the play code reads "NoPuckMove" (the
-// turn steps take any other code for a play still shown), but every pass rule keeps its word in
-// LastPlayCode.
-P PassPlay(const MatchState& s) { return s.PlayCode == P::NoPuckMove ? s.LastPlayCode : s.PlayCode; }
 bool PuckAtEnd(PuckSideWord side) { return side == PuckSideWord::LeftPck || side == PuckSideWord::RghtPck; }
 
 // Where the dumping skater stood, by the left edge of the play's skater picture: a dump to the right circle
@@ -50,6 +46,8 @@ void TakeRow(const OptionsTableRow& row, NextOptionsBuild& build) {
 }
 
 }  // namespace
+
+P PassPlay(const MatchState& s) { return s.PlayCode == P::NoPuckMove ? s.LastPlayCode : s.PlayCode; }
 
 bool Holds(When condition, const MatchState& s, const OptionsContext& c) {
   switch (condition) {

@@ -52,6 +52,11 @@ enum class When {
 
 bool Holds(When condition, const MatchState& state, const OptionsContext& context);
 
+// The play of the pass on the table. Once its show has ended the play code reads "NoPuckMove" (the turn
+// steps take any other code for a play still on show), but every pass rule keeps its word in LastPlayCode:
+// whatever reads the pass after its show reads it here.
+PlayCodeWord PassPlay(const MatchState& state);
+
 // A row of the options panel: the kind whose French name is its caption (or the penalty row) and the
 // skater pose shown as its icon.
 struct OptionsRow {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,42 @@ TEST(SchedulerRun, RunUntilStopsWhenTheConditionHolds) {
   EXPECT_EQ(rt.scheduler().now(), 210);
   EXPECT_FALSE(rt.scheduler().runUntil([&] { return ticks == 100; }, 1000));
   EXPECT_EQ(rt.scheduler().now(), 1210);
+}
+
+// Late ticks: every gap between two ticks lies between the interval and one and a half times it, the gaps
+// vary, the same seed gives the same gaps, and the program's chance draws as it would without them.
+TEST(SchedulerRun, LateTicksComeUpToHalfAnIntervalLate) {
+  const auto gapsWith = [](std::uint64_t seed, std::vector<int>& draws) {
+    forms::Runtime rt(std::make_unique<forms::SeededChance>(7));
+    rt.scheduler().setLateTicks(seed);
+    auto& f = TimerForm::get();
+    f.load();
+    std::vector<std::int64_t> gaps;
+    std::int64_t last = 0;
+    f.A.onTimer = [&] {
+      gaps.push_back(rt.scheduler().now() - last);
+      last = rt.scheduler().now();
+      draws.push_back(rt.chance().uniform(1000));
+    };
+    f.A.setInterval(40);
+    f.A.setEnabled(true);
+    rt.scheduler().advance(20000);
+    return gaps;
+  };
+  std::vector<int> draws1, draws2, draws3;
+  const auto gaps = gapsWith(11, draws1);
+  ASSERT_GT(gaps.size(), 300u);
+  for (std::int64_t gap : gaps) {
+    EXPECT_GE(gap, 40);
+    EXPECT_LE(gap, 60);
+  }
+  EXPECT_EQ(*std::min_element(gaps.begin(), gaps.end()), 40);
+  EXPECT_EQ(*std::max_element(gaps.begin(), gaps.end()), 60);
+  EXPECT_EQ(gapsWith(11, draws2), gaps);
+  EXPECT_NE(gapsWith(12, draws3), gaps);
+  draws3.resize(std::min(draws1.size(), draws3.size()));
+  draws1.resize(draws3.size());
+  EXPECT_EQ(draws3, draws1) << "the program's chance does not see the late ticks";
 }
 
 }  // namespace

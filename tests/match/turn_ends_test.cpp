@@ -23,6 +23,7 @@ struct Watched : harness::ForwardingTurnFlow {
     if (forwardHub) next.DispatchTurn();
   }
   void TickClockDiscard() override { calls.push_back("TickClockDiscard"); }
+  void PromptNewCardsSide1() override { calls.push_back("PromptNewCardsSide1"); }
   void Jeu2PGvsComp() override {
     calls.push_back("Jeu2PGvsComp");
     next.Jeu2PGvsComp();
@@ -212,6 +213,47 @@ TEST_F(TurnEnds, TheHandOverTimerWaitsForItsWords) {
   rink->TymP1P2go.setEnabled(true);
   h.advance(rink->TymP1P2go.interval());
   EXPECT_FALSE(rink->TymP1P2go.enabled());
+}
+
+// Side 2's turn ends while a play of its turn is on show: the play's end and the hand-over tick both hand
+// back. Whichever of the two timers ticks first, and however far apart, side 1's turn opens once: " CARTES
+// NEUVES" is not offered again while side 1 takes its new cards. A face-off put down during the play (no
+// puck moves: the play code reads "NoPuckMove" again) does not end the play on show.
+TEST_F(TurnEnds, SideTwosTurnEndOpensSideOnesTurnOnceWhicheverTimerTicksFirst) {
+  struct Order {
+    const char* what;
+    int cardsDown;
+    bool faceOffDuringThePlay;
+    int playEndsAt, handOverAt;  // ms after side 2's turn end
+  };
+  const Order orders[] = {
+      {"third card, the play's end first", 3, false, 800, 1500},
+      {"third card, the hand-over tick first", 3, false, 1500, 800},
+      {"a face-off, then the team-mates; the hand-over tick first", 2, true, 1500, 800},
+  };
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.what);
+    Start(MatchModeWord::HUMvsHUM, TurnCode::CompTurn, order.cardsDown);
+    flow->forwardHub = true;
+    s().TableKind = 27;
+    s().PlyrSlotsToFill[2] = true;  // side 1 is owed a card: its turn opens with " CARTES NEUVES"
+    s().PlayCode = PlayCodeWord::PASSLft;
+    rink->animation.LancePuckMove();
+    rink->TimerPukZoom1.setInterval(order.playEndsAt);
+    if (order.faceOffDuringThePlay) {
+      s().TableKind = FaceOffCode;
+      s().PlayCode = PlayCodeWord::NoPuckMove;
+    }
+    rink->match.EndHuman2Turn();
+    rink->TymP1P2go.setInterval(order.handOverAt);
+    ASSERT_TRUE(h.runUntil([&] { return flow->count("PromptNewCardsSide1") == 1; }, 5000));
+    EXPECT_EQ(s().TurnSide, TurnCode::PlyrTurn);
+    h.advance(3000);
+    EXPECT_EQ(flow->count("PromptNewCardsSide1"), 1);
+    EXPECT_EQ(s().TurnSide, TurnCode::PlyrTurn);
+    EXPECT_FALSE(rink->TymP1P2go.enabled());
+    EXPECT_EQ(s().HandOverTag, HandOverWord::none);
+  }
 }
 
 struct ComputerSide2 : TurnEnds {

@@ -1,6 +1,10 @@
 #pragma once
 // The stall rules of an exercise on the rink: who can act, when the exercise is over, and the timers that
 // tick for ever without carrying the play on.
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "rink/hockey_rx_form.h"
 #include "shared/globals.h"
 #include "support/stall_detector.h"
@@ -31,11 +35,10 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
   return false;
 }
 
-inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
-  harness::StallRules rules;
-  rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
-  rules.finished = [&G = game::g()] { return G.PeriodOver; };
-  rules.ambientTimers = {
+// Decorations and clocks that tick for ever without carrying the play on; on the two-sided board the
+// playable cards' flash too (against the computer the same timer finishes the computer's burn).
+inline std::set<std::string> AmbientTimers(bool twoSided) {
+  std::set<std::string> timers = {
       // Decorations: the ice shimmer, the message pulse, the callouts, the blinks, the rim and face-off
       // lights, the referee figure, the button glow, the music player's status.
       "HockeyRXForm.TmrAROID2", "HockeyRXForm.TmrAROID3", "HockeyRXForm.TmrAROID4", "HockeyRXForm.TimerMSGcolor",
@@ -45,15 +48,42 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
       "HockeyRXForm.TimerBoardz2", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
       // The clocks and the watchdog run through the whole exercise whatever the players do.
       "FrmPeriod.Timer20min", "HockeyRXForm.TimerOveride"};
-  // The penalty sign blinks for as long as the penalty runs; it carries the turn on only until its
-  // announcement has handed it on.
-  rules.ambientNow = [&rink](const std::string& timer) {
-    return timer == "HockeyRXForm.TimerPTY" && !rink.state.PenaltyFresh;
-  };
-  // The playable cards' flash on the two-sided board; against the computer the same timer finishes the
-  // computer's burn.
-  if (game::g().CombatMode) rules.ambientTimers.insert("HockeyRXForm.TmrHmnsBlnk");
+  if (twoSided) timers.insert("HockeyRXForm.TmrHmnsBlnk");
+  return timers;
+}
+
+// The penalty sign blinks for as long as the penalty runs; it carries the turn on only until its
+// announcement has handed it on.
+inline bool AmbientNow(const game::HockeyRXForm& rink, const std::string& timer) {
+  return timer == "HockeyRXForm.TimerPTY" && !rink.state.PenaltyFresh;
+}
+
+inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
+  harness::StallRules rules;
+  rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
+  rules.finished = [&G = game::g()] { return G.PeriodOver; };
+  rules.ambientTimers = AmbientTimers(game::g().CombatMode);
+  rules.ambientNow = [&rink](const std::string& timer) { return AmbientNow(rink, timer); };
   return rules;
+}
+
+// What the turn stands at, for a failure's message.
+inline std::string DescribeTurn(const game::HockeyRXForm& rink, const forms::Runtime& rt) {
+  using namespace game;
+  const auto& s = rink.state;
+  std::ostringstream out;
+  out << "turn " << s.TurnSide << ", cards this turn " << s.CardsThisTurn << ", possession " << s.PossessionSide
+      << ", table " << s.TableKind << ", options step " << s.NextOpsStep[1] << ", options[1] " << s.NextOptions[1]
+      << ", drawn " << s.CardsDrawn << ", needs " << s.PlyrNeedsCards << "/" << s.CompNeedsCards << ", comp "
+      << s.CompState << (s.CompDeciding ? " deciding" : "") << (s.CompMayPlay ? " may-play" : "")
+      << ", discard " << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode
+      << ", relay " << g().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag
+      << ", follow " << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now "
+      << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[33] << ", timers:";
+  for (const forms::Timer* t : rt.armedTimers()) out << " " << t->name();
+  out << ", hand:";
+  for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];
+  return out.str();
 }
 
 }  // namespace rinktest

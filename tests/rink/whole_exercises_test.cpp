@@ -1,17 +1,17 @@
 // Whole exercises to their end in each mode, in virtual time, with the rink's own subsystems (the rules
 // engine, the computer's stand-in) and a harness player at every human side: the hands are refilled
 // turn after turn, the used-up deck ends the exercise, nothing stalls, and the 144 cards are accounted for
-// at every turn.
+// at every turn; and the same with every tick of every timer coming late.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
 #include <vector>
 
+#include "rink/cards_out.h"
 #include "rink/exercise_watch.h"
-#include "rules/rules_engine.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/launcher_standin.h"
@@ -22,41 +22,7 @@ namespace {
 using namespace game;
 
 constexpr int Seeds = 200;
-
-// Counts the cards that leave the hands: every card put down reaches the rules engine once, and every
-// burn once more after its clock tick. Counts the penalties called too, by a card or for stalling.
-struct CardsOut : RulesEngine {
-  explicit CardsOut(RulesEngine& to) : next(to) {}
-  RulesEngine& next;
-  int played = 0;
-  int burned = 0;
-  int penalties = 0;
-
-  void ResolvePlay() override {
-    ++played;
-    next.ResolvePlay();
-  }
-  void FollowOutRink() override {
-    ++played;
-    next.FollowOutRink();
-  }
-  void ResolveBurn() override {
-    ++burned;
-    next.ResolveBurn();
-  }
-  void NextOpsFollowUp() override { next.NextOpsFollowUp(); }
-  void NextOpsAnswer() override { next.NextOpsAnswer(); }
-  void CallPenalty() override {
-    ++penalties;
-    next.CallPenalty();
-  }
-  void StallPenalty() override {
-    ++penalties;
-    next.StallPenalty();
-  }
-  void ServePenalty() override { next.ServePenalty(); }
-  void PlayCardSound() override { next.PlayCardSound(); }
-};
+constexpr int LateSeeds = 100;
 
 struct Outcome {
   int turns = 0;
@@ -72,7 +38,9 @@ struct Outcome {
 
 class WholeExercise {
  public:
-  WholeExercise(MatchModeWord mode, std::uint64_t seed) : h_(seed), mode_(mode), seed_(seed) {}
+  WholeExercise(MatchModeWord mode, std::uint64_t seed, bool lateTicks) : h_(seed), mode_(mode), seed_(seed) {
+    if (lateTicks) h_.rt().scheduler().setLateTicks(seed);
+  }
 
   std::optional<Outcome> Play() {
     Outcome out;
@@ -145,7 +113,7 @@ class WholeExercise {
     G.RinkLoadHandshake = HandshakeWord::initiate;
     rink_ = &HockeyRXForm::get();
     rink_->load();
-    out_ = std::make_unique<CardsOut>(*rink_->contracts.rules);
+    out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);
     rink_->contracts.rules = out_.get();
     handledBefore_ = rink_->rules.resolution().Handled;
     noRuleBefore_ = rink_->zones.kit.NoRules;
@@ -166,29 +134,8 @@ class WholeExercise {
     return true;
   }
 
-  // What the turn stands at, for a failure's message.
-  std::string Describe() {
-    const auto& s = rink_->state;
-    std::ostringstream out;
-    out << "turn " << s.TurnSide << ", cards this turn " << s.CardsThisTurn << ", possession " << s.PossessionSide
-        << ", table " << s.TableKind << ", options step " << s.NextOpsStep[1] << ", options[1] " << s.NextOptions[1]
-        << ", drawn " << s.CardsDrawn << ", needs " << s.PlyrNeedsCards << "/" << s.CompNeedsCards << ", comp "
-        << s.CompState << (s.CompDeciding ? " deciding" : "") << (s.CompMayPlay ? " may-play" : "")
-        << ", discard " << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode
-        << ", relay " << g().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag
-        << ", follow " << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now "
-        << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[33] << ", timers:";
-    for (const forms::Timer* t : h_.rt().armedTimers()) out << " " << t->name();
-    out << ", hand:";
-    for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];
-    return out.str();
-  }
-
-  int InHands() const {
-    int cards = 0;
-    for (HandSlot slot = 1; slot <= HandSlots; ++slot) cards += rink_->state.HandCodes[slot] != EmptySlotMark;
-    return cards;
-  }
+  std::string Describe() { return rinktest::DescribeTurn(*rink_, h_.rt()); }
+  int InHands() const { return rinktest::CardsInHands(rink_->state); }
 
   // Every card drawn is in a hand or was put down or burned; every empty place waits for a card; the pack
   // tells how many are left.
@@ -212,18 +159,18 @@ class WholeExercise {
   MatchModeWord mode_;
   std::uint64_t seed_;
   HockeyRXForm* rink_ = nullptr;
-  std::unique_ptr<CardsOut> out_;
+  std::unique_ptr<rinktest::CardsOut> out_;
   int handledBefore_ = 0;
   int noRuleBefore_ = 0;
 };
 
-void PlayManySeeds(MatchModeWord mode, const char* label) {
+void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false, int seeds = Seeds) {
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
   std::int64_t longest = 0;
-  for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::optional<Outcome> out = WholeExercise(mode, seed).Play();
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + (lateTicks ? ", late ticks" : ""));
+    const std::optional<Outcome> out = WholeExercise(mode, seed, lateTicks).Play();
     if (!out) return;
     turns += out->turns;
     actions += out->actions;
@@ -237,11 +184,23 @@ void PlayManySeeds(MatchModeWord mode, const char* label) {
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, %ld penalties, %ld cards to "
               "the zone rules of which %ld took the no-rule fallback, longest %.1f min of play, %.1f s\n",
-              label, Seeds, turns, actions, played, burned, penalties, handled, noRule, longest / 60000.0, seconds);
+              label, seeds, turns, actions, played, burned, penalties, handled, noRule, longest / 60000.0, seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
 TEST(WholeExercises, TwoPeopleAtOneScreen) { PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM"); }
 TEST(WholeExercises, TheComputerOnTheTwoSidedBoard) { PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM"); }
+
+// On a busy machine every tick may come late, each by its own amount: no hand-back may hang on which of two
+// timers fires first.
+TEST(WholeExercises, AgainstTheComputerWithLateTicks) {
+  PlayManySeeds(MatchModeWord::none, "against the computer, late ticks", true, LateSeeds);
+}
+TEST(WholeExercises, TwoPeopleAtOneScreenWithLateTicks) {
+  PlayManySeeds(MatchModeWord::HUMvsHUM, "HUMvsHUM, late ticks", true, LateSeeds);
+}
+TEST(WholeExercises, TheComputerOnTheTwoSidedBoardWithLateTicks) {
+  PlayManySeeds(MatchModeWord::COMvsCOM, "COMvsCOM, late ticks", true, LateSeeds);
+}
 
 }  // namespace

@@ -306,6 +306,31 @@ TEST_F(Burn, TheTwoTests) {
   EXPECT_EQ(rink.LblPtyWhat.caption(), "RETENIR");
 }
 
+// Side 2's pass into the zone side 1 defends has been shown, so its play code reads "NoPuckMove" again;
+// side 1, which holds an interception, burns instead. The stalling test reads the pass where the pass rule
+// kept it and charges side 1, which could have answered, not side 2.
+TEST_F(Burn, AfterThePassIsShownTheSideThatCouldAnswerIsCharged) {
+  state.BurnLimitTag = 8;
+  state.BurnStreak = 8;
+  state.TableKey = "PSS";
+  state.TableKind = 27;
+  state.StreakTableKey = "PSS";
+  state.StreakPlayTotal = 0;
+  state.CardSide = T::CompTurn;
+  state.OptionsZone = Z::NZ;
+  state.PlayCode = PC::NoPuckMove;
+  state.LastPlayCode = PC::PASSLft;
+  state.HandCodes[4] = 20;  // side 1's captain holds an interception
+  state.NextOptions.fill(20);
+  state.NextOptions[2] = 22;
+  state.NextOptions[3] = 25;
+  ScriptStallPenalty(1, 3, 1, 1);
+  Burned(T::PlyrTurn);
+  ExpectNoDrawMismatch();
+  EXPECT_EQ(state.PenaltyState, P::pyrPunis);
+  EXPECT_EQ(rink.LblPtyWhat.caption(), "BÂTON ÉLEVÉ");
+}
+
 // A streak that reaches the limit again before the stalling penalty's face-off goes through the re-arm
 // draw: 6 in 10 it starts over, 4 in 10 the side is tested again and the delay becomes a misconduct.
 TEST_F(Burn, TheReArmDraw) {

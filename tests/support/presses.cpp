@@ -1,0 +1,66 @@
+#include "support/presses.h"
+
+namespace harness {
+
+namespace {
+
+bool HandlesAPress(const forms::Control& c) {
+  return c.onClick || c.onDblClick || c.onMouseDown || c.onMouseMove;
+}
+
+void Collect(const forms::Container& container, std::vector<forms::Control*>& out) {
+  for (forms::Control* c : container.children()) {
+    if (!c->visible() || !c->enabled()) continue;
+    if (HandlesAPress(*c)) out.push_back(c);
+    if (const auto* inner = dynamic_cast<const forms::Container*>(c)) Collect(*inner, out);
+  }
+}
+
+// The centre first, then a grid over the control from its middle outwards.
+constexpr double Fractions[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+
+}  // namespace
+
+std::vector<forms::Control*> PressableControls(const forms::Runtime& rt) {
+  std::vector<forms::Control*> out;
+  const std::vector<forms::Form*> order = rt.paintOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if ((*it)->enabled()) Collect(**it, out);
+  return out;
+}
+
+std::optional<ScreenPoint> PointOnTop(const forms::Runtime& rt, const forms::Control& c) {
+  if (!c.form() || !c.shown() || !c.usable()) return std::nullopt;
+  const forms::RectF form = c.form()->rectOnScreen();
+  const forms::RectF r = c.rectInForm();
+  for (double fy : Fractions)
+    for (double fx : Fractions) {
+      const ScreenPoint p{form.x + r.x + r.width * fx, form.y + r.y + r.height * fy};
+      const forms::Runtime::Hit hit = rt.hitTest(p.x, p.y);
+      if (hit.control == &c && !hit.swallowed) return p;
+    }
+  return std::nullopt;
+}
+
+void Perform(forms::Runtime& rt, Gesture gesture, ScreenPoint at) {
+  rt.pointerMove(at.x, at.y);
+  switch (gesture) {
+    case Gesture::MoveOver: return;
+    case Gesture::Click:
+      rt.pointerPress(forms::LeftButton, at.x, at.y);
+      rt.pointerRelease(forms::LeftButton, at.x, at.y);
+      return;
+    case Gesture::DoubleClick:
+      rt.pointerPress(forms::LeftButton, at.x, at.y);
+      rt.pointerRelease(forms::LeftButton, at.x, at.y);
+      rt.pointerDoubleClick(forms::LeftButton, at.x, at.y);
+      rt.pointerRelease(forms::LeftButton, at.x, at.y);
+      return;
+    case Gesture::RightPress:
+      rt.pointerPress(forms::RightButton, at.x, at.y);
+      rt.pointerRelease(forms::RightButton, at.x, at.y);
+      return;
+  }
+}
+
+}  // namespace harness
