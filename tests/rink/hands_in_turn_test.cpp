@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rink/exercise_watch.h"
+#include "match/turn_kit.h"
 #include "rink/rink_fixture.h"
 #include "shared/home_ice.h"
 
@@ -120,9 +121,18 @@ struct HandsInTurn : RinkFixture {
     h.click("HockeyRXForm", "LblEndTurn");
   }
 
-  // Side 1 opens the exercise with its face-off and hands the turn to side 2; side 2's turn passes back.
-  void FirstRound() {
+  // Side 1 opens the exercise with its face-off and a given number of cards in all, and hands the turn to
+  // side 2; side 2's turn passes back.
+  void FirstRound(int cards = 1) {
     Play(T::PlyrTurn, FaceOffCode);
+    for (int played = 1; played < cards; ++played) {
+      ASSERT_TRUE(h.runUntil([&] { return AnyCardUsable(T::PlyrTurn); }, 10000));
+      int n = 0;
+      for (int k = 1; k <= 8 && n == 0; ++k)
+        if (Marked(T::PlyrTurn, k) && CodeAt(T::PlyrTurn, k) != PeriodCardCode) n = k;
+      ASSERT_GT(n, 0) << "a card to follow with";
+      h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), n);
+    }
     EndTurn();
     if (g().MatchMode != MatchModeWord::HUMvsHUM) return;
     WaitFor(T::CompTurn);
@@ -246,5 +256,145 @@ TEST_F(HandsInTurn, LightsAndTheHandAfterThePausePanel) {
   lightsTellThePlayableCards("resumed in the computer's turn");
   WaitFor(T::PlyrTurn);
 }
+
+// Two people: no hand takes a card or a burn while the sixteen cards slide in, and in each turn only the
+// hand in turn does. Live during the deal, a card double-clicked there would reach no pile, and a
+// question opened there would lose its card to the first turn's opening.
+TEST_F(HandsInTurn, TwoPeopleOnlyTheHandInTurnIsInPlay) {
+  Start(MatchModeWord::HUMvsHUM);
+  ASSERT_TRUE(h.runUntil([&] { return rink->Tmr2JCrdsNV.enabled(); }, 5000));
+  h.advance(100);
+  for (T side : {T::PlyrTurn, T::CompTurn}) {
+    EXPECT_FALSE(AnyCardUsable(side)) << "the deal, " << word(side);
+    h.rightPress("HockeyRXForm", Hand(side), 4);
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+  }
+  WaitFor(T::PlyrTurn);
+  const std::vector<CardCode> hand2 = CaptainHand(T::CompTurn);
+  EXPECT_FALSE(AnyCardUsable(T::CompTurn)) << "side 1's turn";
+  for (int n = 1; n <= 8; ++n) h.doubleClick("HockeyRXForm", "Img2Human", n);
+  EXPECT_EQ(CaptainHand(T::CompTurn), hand2);
+  Play(T::PlyrTurn, FaceOffCode);
+  EndTurn();
+  WaitFor(T::CompTurn);
+  EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "side 2's turn";
+}
+
+// Two people: a double-click while the discard question is open is ignored and holds no lock, so that the
+// question's "OUI" still burns the card. Held, the lock would leave "OUI" ignored for good.
+TEST_F(HandsInTurn, TwoPeopleADoubleClickUnderTheQuestionLeavesItsAnswers) {
+  Start(MatchModeWord::HUMvsHUM);
+  FirstRound();
+  TakeNewCards(T::PlyrTurn);
+  const int pile = s().DiscardPileCount;
+  h.rightPress("HockeyRXForm", "Img1Human", 2);
+  ASSERT_TRUE(rink->FrameDiscard.visible());
+  h.doubleClick("HockeyRXForm", "Img1Human", 3);
+  EXPECT_FALSE(s().PackClickGuard);
+  h.click("HockeyRXForm", "LblDiscardYs");
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_EQ(CodeAt(T::PlyrTurn, 2), EmptySlotMark);
+  ASSERT_TRUE(h.runUntil([&] { return s().DiscardPileCount == pile + 1; }, 5000));
+  WaitFor(T::CompTurn);
+}
+
+// A discard question closes with its card when the turn passes under it (the turn hub hands it over, as
+// the team-mates' burn did while their button left the hand live): the card is back in its place and
+// nothing is burned. Left open, its "NON" could no longer close it and its "OUI" would count a burn while
+// the card stayed in the hand.
+struct QuestionUnderAHandOver : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound();
+    TakeNewCards(T::PlyrTurn);
+    ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+    const int pile = s().DiscardPileCount;
+    h.rightPress("HockeyRXForm", Hand(T::PlyrTurn), 2);
+    ASSERT_TRUE(rink->FrameDiscard.visible());
+    h.advance(300);  // the card in question blinks
+    if (mode == MatchModeWord::none) {
+      s().TurnSide = T::CompTurn;
+      s().NextOpsStep[1] = 0;
+    } else {
+      s().TurnSwitchTag = TurnSwitchWord::SwitchTmTrn;
+      s().HandOverTag = HandOverWord::Human1Over1;
+    }
+    rink->contracts.turnFlow->DispatchTurn();
+    EXPECT_EQ(s().TurnSide, T::CompTurn);
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+    EXPECT_EQ(s().BurnSlot, 0);
+    EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);
+    EXPECT_TRUE(Card(T::PlyrTurn, 2).visible());
+    if (mode == MatchModeWord::HUMvsHUM) TakeNewCards(T::CompTurn);
+    else WaitFor(T::PlyrTurn);
+    EXPECT_EQ(s().DiscardPileCount, pile);
+  }
+};
+
+TEST_F(QuestionUnderAHandOver, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(QuestionUnderAHandOver, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// New cards are offered once: when the turn hub runs again while they come in (the last play's animation
+// ends meanwhile), " CARTES NEUVES" is not offered a second time, and a click on the pack asks nothing
+// more. A second request would start over the first, leaving a card where it stands and, on the
+// two-sided board, the slide waiting for it for ever.
+struct NewCardsComeOnce : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound(2);
+    WaitFor(T::PlyrTurn);
+    ASSERT_TRUE(Usable(rink->LblNewCards));
+    h.click("HockeyRXForm", "LblNewCards");
+    ASSERT_TRUE(NewCardsComing(*rink));
+    rink->contracts.turnFlow->DispatchTurn();
+    EXPECT_FALSE(Usable(rink->LblNewCards));
+    for (const char* request : {"LblNewCards", "imgPack"})
+      if (Usable(h.control("HockeyRXForm", request))) h.click("HockeyRXForm", request);
+    EXPECT_TRUE(h.runUntil([&] { return PlaceOf(T::PlyrTurn, EmptySlotMark) == 0; }, 10000));
+    ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    EXPECT_FALSE(rink->LblNewCards.visible()) << "nothing is owed any more";
+    for (int n = 1; n <= 8; ++n) {
+      EXPECT_TRUE(Card(T::PlyrTurn, n).visible()) << n;
+      if (mode == MatchModeWord::none) EXPECT_EQ(rink->imgIPyrCard(n).top(), rink->ImgPCards(n).top()) << n;
+    }
+  }
+};
+
+TEST_F(NewCardsComeOnce, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(NewCardsComeOnce, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// A turn that opens with its options already built (as a penalty's hand-on leaves them) and new cards
+// owed: once the cards are in, the turn opens with those options, and each playable card carries its light
+// or flashes. Left unopened, the hand would play on with no card marked, and a player who looks for a
+// playable card would find none.
+struct OptionsBuiltBeforeTheRefill : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound();
+    WaitFor(T::PlyrTurn);
+    ASSERT_TRUE(Usable(rink->LblNewCards));
+    s().NextOptions.fill(66);
+    s().NextOptions[1] = 27;  // a pass: side 1 holds one
+    s().NextOpsStep[1] = 1;
+    const int n = PlaceOf(T::PlyrTurn, 27);
+    ASSERT_GT(n, 0);
+    h.click("HockeyRXForm", "LblNewCards");
+    ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    EXPECT_TRUE(Marked(T::PlyrTurn, n));
+    EXPECT_TRUE(Usable(Card(T::PlyrTurn, n)));
+    if (mode == MatchModeWord::none) {
+      EXPECT_TRUE(rink->ImgValide(n).visible());
+    } else {
+      EXPECT_TRUE(rink->TmrHmnsBlnk.enabled());
+      EXPECT_TRUE(h.runUntil([&] { return s().BlinkFlip; }, 3000)) << "the playable card flashes";
+    }
+    h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), n);
+    EXPECT_EQ(CodeAt(T::PlyrTurn, n), EmptySlotMark);
+  }
+};
+
+TEST_F(OptionsBuiltBeforeTheRefill, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(OptionsBuiltBeforeTheRefill, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
 
 }  // namespace
