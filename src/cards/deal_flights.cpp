@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "match/turn_kit.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -247,17 +248,14 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
     const auto& holder = board.ImgPCards(m);
     cards(m).move(holder.left(), holder.top(), holder.width(), holder.height());
     if (plain) board.LblPyrCard(m).move(holder.left(), holder.top(), holder.width(), holder.height());
-    if (!g().CombatMode && state.GameFlags[22 + m]) {
-      auto& light = board.ImgValide(m);
-      light.move(cards(m).left() + 1720, cards(m).top());
-      light.setVisible(true);
-      light.zOrder(0);
-    }
   }
-  // A penalty just called keeps the hand out of play until its announcement hands the turn on, which
-  // enables the hand again: the options on show were built before the penalty card.
-  if (!state.PenaltyFresh)
+  // The hand and its lights come back only to a side that still plays: not after the turn has passed, nor
+  // while the team-mates or a penalty just called have it, nor under the pause panel, whose resume gives
+  // them back.
+  if (SideMayPlay(state, TurnCode::PlyrTurn) && !state.PausePanelOpen) {
+    if (!g().CombatMode) ShowCardLights(state, board);
     for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
+  }
   state.NewCardsSettling = false;
   board.TimerShrnkNewCrds.setEnabled(false);
 }

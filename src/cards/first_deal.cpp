@@ -203,7 +203,9 @@ void FirstDeal::FinishDeal() {
   for (int n = 1; n <= 8; ++n) {
     board.Img1Human(n).setLeft(side1Left ? -700 : 4200);
     board.Img2Human(n).setLeft(side1Left ? 4200 : -700);
+    // No hand takes a card while the hands slide in: the first turn's opening enables the hand in turn.
     for (auto* image : {&board.Img1Human(n), &board.Img2Human(n)}) {
+      image->setEnabled(false);
       image->setVisible(true);
       image->setMouseIcon(board.ImgAnimCur(1).picture());
       image->setMousePointer(forms::MousePointer::Custom);

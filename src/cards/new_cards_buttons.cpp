@@ -2,6 +2,7 @@
 
 #include "cards/refills.h"
 #include "cards/two_sided_slides.h"
+#include "match/turn_kit.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -94,8 +95,9 @@ void NewCardsButtons::LblNewCards_Click() {
         b.ImgPCards(i).setEnabled(false);
         b.Img2Human(i).setEnabled(false);
       }
-    const bool needs = (side1 && s.PlyrNeedsCards) || (side2 && s.CompNeedsCards);
-    if (s.CardsThisTurn == 0 && needs && !ClockAtStart()) {
+    const bool mayTake = (side1 && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn)) ||
+                         (side2 && SideMayTakeNewCards(s, b, TurnCode::CompTurn));
+    if (mayTake && !ClockAtStart()) {
       b.LblNewCards.setVisible(false);
       slides_.SlideNewCards2P();
     }
@@ -106,7 +108,7 @@ void NewCardsButtons::LblNewCards_Click() {
   bool frontPlacesWait = false;
   for (int p = 1; p <= 3; ++p) frontPlacesWait = frontPlacesWait || s.PlyrSlotsToFill[p];
   if (frontPlacesWait) b.PixDscrd.setVisible(false);  // cards 1..3 fly across the discard pile
-  if (side1 && s.CardsThisTurn == 0 && s.PlyrNeedsCards && !ClockAtStart()) {
+  if (side1 && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn) && !ClockAtStart()) {
     refills_.DealPlyrCards();
   } else if (side1 && s.CardsThisTurn == 0 && ClockAtStart()) {
     Refuse(ShuffleFirst);
@@ -159,11 +161,10 @@ void NewCardsButtons::imgPack_Click() {
   if (side1 && s.CardsThisTurn == 0)
     for (int i = 1; i <= 8; ++i) b.ImgPCards(i).setEnabled(false);
 
-  const bool clockRuns = !ClockAtStart();
   const bool accepted =
-      (side1 && s.CardsThisTurn == 0 && s.PlyrNeedsCards && clockRuns) ||
-      (side2 && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM && s.CardsThisTurn == 0 && s.CompNeedsCards &&
-       clockRuns);
+      !ClockAtStart() && ((side1 && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn)) ||
+                          (side2 && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM &&
+                           SideMayTakeNewCards(s, b, TurnCode::CompTurn)));
   if (!accepted) return;
 
   if (s.PenaltyState != PenaltyStateWord::pyrPunis && s.PenaltyState != PenaltyStateWord::comPunis) {

@@ -51,11 +51,12 @@ constexpr std::array<AgedIceBand, 7> AgedIceBands{{
 RefillHandOver Side1HandOver(TurnCode turnSide, TurnCode possession, int nextOpsStep) {
   if (turnSide != TurnCode::PlyrTurn) return RefillHandOver::nothing;
   if (!HasPossession(possession)) return RefillHandOver::FaceOff;
-  if (nextOpsStep != 0) return RefillHandOver::nothing;
+  if (nextOpsStep != 0) return RefillHandOver::Open;
   return possession == TurnCode::PlyrTurn ? RefillHandOver::FollowUp : RefillHandOver::Answer;
 }
 
-RefillHandOver Side2HandOver(TurnCode possession) {
+RefillHandOver Side2HandOver(TurnCode possession, int nextOpsStep) {
+  if (nextOpsStep != 0) return RefillHandOver::Open;
   if (possession == TurnCode::CompTurn) return RefillHandOver::FollowUp;
   if (possession == TurnCode::PlyrTurn) return RefillHandOver::Answer;
   return RefillHandOver::FaceOff;
@@ -164,6 +165,7 @@ void Refills::DealPlyrCards() {
   auto& b = board;
   s.ThirdCardTag.clear();
   b.LblNewCards.setVisible(false);
+  CloseDiscardQuestion();
   s.BurnSlot = 0;
   // Nothing to take, or a card already down this turn: nothing is drawn and nothing handed over.
   if (!s.PlyrNeedsCards || s.CardsThisTurn != 0) return;
@@ -260,6 +262,7 @@ void Refills::HandOverSide1() {
       s.NextOpsStep[1] = FaceOffCode;
       turnFlow().OpenTurnSide1();
       break;
+    case RefillHandOver::Open: turnFlow().OpenTurnSide1(); break;
     case RefillHandOver::nothing: break;
   }
 }
@@ -327,10 +330,8 @@ void Refills::CloseSide2TwoSided() {
 
 void Refills::HandOverSide2() {
   auto& s = state;
-  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.NextOpsStep[1] != 0 ||
-      s.CardsThisTurn != 0)
-    return;
-  switch (Side2HandOver(s.PossessionSide)) {
+  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.CardsThisTurn != 0) return;
+  switch (Side2HandOver(s.PossessionSide, s.NextOpsStep[1])) {
     case RefillHandOver::FollowUp: rules().NextOpsFollowUp(); break;
     case RefillHandOver::Answer: rules().NextOpsAnswer(); break;
     case RefillHandOver::FaceOff:
@@ -338,6 +339,10 @@ void Refills::HandOverSide2() {
       s.NextOpsStep[1] = 1;
       if (g().CombatMode) turnFlow().OpenTurnSide2();
       else computer().CompChooseCard();
+      break;
+    case RefillHandOver::Open:
+      // The computer opponent goes on from options it built itself.
+      if (g().CombatMode) turnFlow().OpenTurnSide2();
       break;
     case RefillHandOver::nothing: break;
   }

@@ -15,14 +15,17 @@ class DealFlights;
 
 // What follows a completed refill.
 enum class RefillHandOver {
-  nothing,   // the options are already built, or it is not the side's turn
+  nothing,   // it is not the side's turn
   FollowUp,  // the side holds the puck: NextOpsFollowUp
   Answer,    // the side answers the other side's card: NextOpsAnswer
   FaceOff,   // nobody has played yet: the face-off opening
+  // The options are already built: the side's turn opens with them, so that its playable cards carry
+  // their lights or flash (left unopened, the hand would play on without them).
+  Open,
 };
 RefillHandOver Side1HandOver(TurnCode turnSide, TurnCode possession, int nextOpsStep);
-// Side 2's hand-over, once its turn, its options step and its cards say it may hand over.
-RefillHandOver Side2HandOver(TurnCode possession);
+// Side 2's hand-over, once its turn and its cards say it may hand over.
+RefillHandOver Side2HandOver(TurnCode possession, int nextOpsStep);
 
 // The word that taking new cards leaves in LblPuckNow's caption: the situation of the last card.
 PuckNowWord PuckNowOfSituation(SituationCode situation);

@@ -15,7 +15,11 @@ class ComputerPlayers {
   virtual void CompChooseCard() = 0;
   virtual void CompPlayCard() = 0;
 
-  // The team-mates of both sides.
+  // The team-mates of both sides. Once the team-mate button hands them the turn, the captain's hand of
+  // that side is out of play (disabled, its playable marks, lights or flash gone) until the side's next
+  // turn opens: a card taken from it meanwhile, or a burn asked of it, would reach no pile or be counted
+  // twice. The button hands nothing on while a penalty just called waits for its announcement or a burn
+  // for its clock tick.
   virtual void CompMateFollowUp() = 0;
   virtual void CompMateTurn() = 0;
   virtual void LblEndTurn_Click() = 0;

@@ -139,15 +139,19 @@ void ComputerStandin::EndComputerTurn() {
 
 void ComputerStandin::LblEndTurn_Click() {
   auto& s = state;
-  s.TeamMatesCalled = true;
   if (g().ExerciseClockTag != ExerciseClockWord::none) {
+    s.TeamMatesCalled = true;
     turnFlow().EndPeriodNow();
     return;
   }
+  // While a penalty just called waits for its announcement, or a burn for its clock tick, the turn is not
+  // the side's to hand on.
+  if (s.PenaltyFresh || s.DiscardDone) return;
+  s.TeamMatesCalled = true;
   const int cardsDown = s.CardsThisTurn;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
   const bool side2 = s.TurnSide == TurnCode::CompTurn && g().CombatMode;
-  if (cardsDown == 0 && !s.DiscardDone) {
+  if (cardsDown == 0) {
     if (side1) MateDiscard();
     else if (side2 && g().MatchMode == MatchModeWord::HUMvsHUM) CompMateDiscard();
     return;
@@ -185,6 +189,8 @@ HandSlot ComputerStandin::BurnMateCard(bool side1) {
     s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
     s.NoBurnYet = false;
     HideMateButton();
+    // The team-mates have the turn now: the captain's hand is out of play until the side's next turn.
+    HandOutOfPlay(s, board, side1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
     if (!side1) Sonne("PokDscrd");
     return slot;
   }

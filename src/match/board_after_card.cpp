@@ -249,7 +249,8 @@ void BoardAfterCard::GiveBackTheHand() {
   };
   if (s.TurnSide == TurnCode::PlyrTurn) {
     if (!s.PlyrTurnDone && s.CardsThisTurn < 3 && !scoring) {
-      for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
+      if (SideMayPlay(s, TurnCode::PlyrTurn))
+        for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
       if (G.CombatMode) s.PackClickGuard = false;
       SetBoardControls(b, true);
       screens().StartButtonGlow();
@@ -262,7 +263,8 @@ void BoardAfterCard::GiveBackTheHand() {
   } else if (s.TurnSide == TurnCode::CompTurn) {
     if (G.CombatMode && !s.CompMatesPhase && s.CardsThisTurn < 3 && !scoring) {
       if (G.MatchMode == MatchModeWord::HUMvsHUM) {
-        for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(true);
+        if (SideMayPlay(s, TurnCode::CompTurn))
+          for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(true);
         SetBoardControls(b, true);
         screens().StartButtonGlow();
       }

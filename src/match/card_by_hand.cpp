@@ -39,6 +39,8 @@ void CardByHand::PlayByHand(int side, int index) {
   forms::ControlArray<forms::Image>& hand = side == 0 ? b.imgIPyrCard : side == 1 ? b.Img1Human : b.Img2Human;
   forms::Image& card = hand(index);
 
+  // A hand is enabled only while its side plays; a card of a side not to play stays where it is.
+  if (!SideMayPlay(s, side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn)) return;
   if (side != AgainstComputer) {
     if (side == 2 && G.MatchMode == MatchModeWord::COMvsCOM) return;
     if ((side == 1 && G.MatchMode == MatchModeWord::HUMvsHUM) || side == 2) {
@@ -48,6 +50,9 @@ void CardByHand::PlayByHand(int side, int index) {
         return;
       }
     }
+    // Ignored while the discard question is open, the double-click takes no lock: held, it would leave
+    // that question's "OUI" ignored.
+    if (b.FrameDiscard.visible()) return;
     if (s.PackClickGuard) return;
     s.PackClickGuard = true;
   }
@@ -291,21 +296,27 @@ void CardByHand::Tally(bool side1) {
 void CardByHand::LblPeriodCardNo_Click() {
   auto& G = g();
   auto& b = board;
-  if (b.LblEndTurn.visible() && !b.LblEndTurn.enabled()) b.LblEndTurn.setEnabled(true);
+  // The hand and the team-mate button come back only to a side that still plays: a card played or burned
+  // while the question was open may have ended its turn, or called a penalty that keeps them out of play.
+  const bool side1 = SideMayPlay(state, TurnCode::PlyrTurn);
+  const bool side2 = SideMayPlay(state, TurnCode::CompTurn);
+  if (b.LblEndTurn.visible() && !b.LblEndTurn.enabled() && (side1 || side2)) b.LblEndTurn.setEnabled(true);
   screens().SetButtonGlowInterval(80);
   for (int i = 0; i <= 1; ++i) b.ImgPrdCrdyn(i).setPicture(library::Button(2));
   Sonne("PokCancel1");
   b.FramePeriodend.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
-    b.imgIPyrCard(n).setEnabled(true);
-    if (G.CombatMode && state.TurnSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(true);
-    if (G.CombatMode && state.TurnSide == TurnCode::CompTurn) b.Img2Human(n).setEnabled(true);
+    if (side1) b.imgIPyrCard(n).setEnabled(true);
+    if (G.CombatMode && side1) b.Img1Human(n).setEnabled(true);
+    if (G.CombatMode && side2) b.Img2Human(n).setEnabled(true);
   }
   SetBoardControls(b, true);
-  b.LblEndTurn.setVisible(true);
-  b.ImgEndTurn.setVisible(true);
-  b.LblEndTurn.setEnabled(true);
-  screens().StartButtonGlow();
+  if (side1 || side2) {
+    b.LblEndTurn.setVisible(true);
+    b.ImgEndTurn.setVisible(true);
+    b.LblEndTurn.setEnabled(true);
+    screens().StartButtonGlow();
+  }
   // The double-click that opened the question took the two-sided play lock; answering "NON" gives it back,
   // or that side could never double-click again.
   if (G.CombatMode) state.PackClickGuard = false;

@@ -74,7 +74,8 @@ void Discards::Press(int side, int index, int button) {
 bool Discards::RightPress(int side, int index) {
   auto& s = state;
   auto& b = board;
-  if (s.TurnSide == (side == 2 ? TurnCode::PlyrTurn : TurnCode::CompTurn)) return false;
+  // A card of a side not to play is not in question.
+  if (!SideMayPlay(s, side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn)) return false;
   b.ImgPrdCrdyn(2).setPicture(library::Button(0));
   b.ImgPrdCrdyn(3).setPicture(library::Button(0));
   s.DiscardScheme = DrawOneOf(DiscardSchemes);
@@ -333,31 +334,13 @@ void Discards::LblDiscardNo_Click() {
   auto& G = g();
   auto& s = state;
   auto& b = board;
-  const int slot = s.BurnSlot;
   Sonne("PokCancel1");
-  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
   if (G.CombatMode) {
     b.FrameDiscard.setCaption("");
     b.ImgPCards(4).setVisible(true);
     b.ImgPCards(5).setVisible(true);
   }
-  const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
-  const bool side2 = s.TurnSide == TurnCode::CompTurn && G.MatchMode == MatchModeWord::HUMvsHUM;
-  if (InHand(slot) && (side1 || side2)) {
-    if (side1 && !G.CombatMode) {
-      b.ImgPCards(slot).setPicture(nullptr);
-      b.imgIPyrCard(slot).setVisible(true);
-    }
-    if (side1 && G.CombatMode) b.Img1Human(slot).setVisible(true);
-    if (side2) b.Img2Human(slot).setVisible(true);
-    s.HandCodes[side2 ? slot + 8 : slot] = s.BurnSavedCode;
-    if (side1 && !G.CombatMode && G.PlainCardFronts) b.LblPyrCard(slot).setVisible(true);
-    b.FrameDiscard.setVisible(false);
-    screens().StopButtonGlow();
-    G.PickedKey = "none";
-  }
-  s.BurnSlot = 0;
-  s.BurnSavedCode = 0;
+  CloseDiscardQuestion();
   if (!G.CombatMode)
     for (int n = 1; n <= 8; ++n) {
       b.imgIPyrCard(n).setVisible(true);

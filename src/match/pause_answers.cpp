@@ -92,29 +92,35 @@ void PauseAnswers::RedrawHandFaces() {
   }
 }
 
-// While new cards are owed, only " CARTES NEUVES" comes back; the hand and the board wait for them.
+// While new cards are owed, only " CARTES NEUVES" comes back; the hand and the board wait for them. A
+// hand comes back only to a side that plays: the turn may have passed under the panel, or not be the
+// side's at all.
 void PauseAnswers::GiveTheBoardBack() {
   auto& s = state;
   auto& b = board;
+  const bool side1Plays = SideMayPlay(s, TurnCode::PlyrTurn);
   if (b.LblNewCards.visible()) {
     b.LblNewCards.setEnabled(true);
   } else {
     for (int n = 1; n <= 8; ++n) {
       b.ImgPCards(n).setEnabled(true);
-      b.imgIPyrCard(n).setEnabled(true);
+      if (side1Plays) b.imgIPyrCard(n).setEnabled(true);
       if (s.HandCodes[n] == EmptySlotMark) b.ImgPCards(n).setPicture(b.imgBack.picture());
     }
     SetBoardControls(b, true);
     if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(true);
+    // The pause put the card lights out; the playable cards of a side that plays carry them again.
+    if (!g().CombatMode && side1Plays) ShowCardLights(s, b);
   }
   if (!g().CombatMode) return;
   if (b.LblEndTurn.visible()) {
     const int middle = s.HandsLayout == HandsLayoutWord::P1onLEFT ? 4 : 5;
     if (s.HandsLayout != HandsLayoutWord::none) b.ImgPCards(middle).setPicture(b.ImgHum1Bck.picture());
   }
+  const bool side2Plays = SideMayPlay(s, TurnCode::CompTurn);
   for (int n = 1; n <= 8; ++n) {
-    if (s.TurnSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(true);
-    if (s.TurnSide == TurnCode::CompTurn) b.Img2Human(n).setEnabled(true);
+    if (side1Plays) b.Img1Human(n).setEnabled(true);
+    if (side2Plays) b.Img2Human(n).setEnabled(true);
   }
 }
 

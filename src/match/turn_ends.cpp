@@ -25,10 +25,9 @@ void TurnEnds::EndPlyrTurn() {
   if (G.CombatMode) s.PlyrTurnDone = true;
   EndOfTurnSound();
   if (!G.CombatMode) s.NextOpsStep[1] = 0;
-  for (int n = 1; n <= 8; ++n) {
-    b.ImgPCards(n).setEnabled(false);
-    (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
-  }
+  for (int n = 1; n <= 8; ++n) b.ImgPCards(n).setEnabled(false);
+  // The lights or the flash of the cards the side could have played go with its turn.
+  HandOutOfPlay(s, b, TurnCode::PlyrTurn);
   SetBoardControls(b, false);
   if (!G.CombatMode) {
     s.CardsThisTurn = 0;
@@ -65,10 +64,8 @@ void TurnEnds::EndHuman2Turn() {
   b.FrameScrBoard.setVisible(false);
   if (s.TurnSide == TurnCode::CompTurn && s.CardsThisTurn == 0) return;
   EndOfTurnSound();
-  for (int n = 1; n <= 8; ++n) {
-    b.ImgPCards(n).setEnabled(false);
-    b.Img2Human(n).setEnabled(false);
-  }
+  for (int n = 1; n <= 8; ++n) b.ImgPCards(n).setEnabled(false);
+  HandOutOfPlay(s, b, TurnCode::CompTurn);
   SetBoardControls(b, false);
   b.TimerBoardz.setEnabled(false);
   b.TimerBoardz2.setEnabled(false);

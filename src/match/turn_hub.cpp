@@ -194,11 +194,14 @@ void TurnHub::OpenSide2() {
     s.PoseBlinking = false;
     b.ImgJoueur.setPicture(library::Pose(s.PoseIndex));
   }
-  if (!G.CombatMode && s.CardsThisTurn == 0)
+  if (!G.CombatMode && s.CardsThisTurn == 0) {
     for (int n = 1; n <= 8; ++n) {
       b.ImgPCards(n).setEnabled(false);
       b.imgIPyrCard(n).setEnabled(false);
     }
+    // Side 1's card can no longer be burned once the computer's turn opens.
+    CloseDiscardQuestion();
+  }
   if (G.CombatMode) return;                     // side 2 is in the middle of its turn
   if (s.CompDeciding || s.DiscardDone) return;  // the computer's decision or burn is under way
   if (s.CardsThisTurn > 0) {

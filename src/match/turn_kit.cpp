@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "shared/draws.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -15,6 +17,61 @@ bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options) {
 
 bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options) {
   return code == PeriodCardCode || AmongOptions(code, options);
+}
+
+bool SideMayPlay(const MatchState& s, TurnCode side) {
+  const bool needs = side == TurnCode::PlyrTurn ? s.PlyrNeedsCards : s.CompNeedsCards;
+  return s.TurnSide == side && s.CardsThisTurn < 3 && !(s.CardsThisTurn == 0 && needs) && !s.TeamMatesCalled &&
+         !s.DiscardDone && !s.PenaltyFresh;
+}
+
+bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2JCrdsNV.enabled(); }
+
+bool SideMayTakeNewCards(const MatchState& s, const Board& b, TurnCode side) {
+  const bool needs = side == TurnCode::PlyrTurn ? s.PlyrNeedsCards : s.CompNeedsCards;
+  return s.TurnSide == side && needs && s.CardsThisTurn == 0 && !s.DiscardDone && !s.PenaltyFresh &&
+         !NewCardsComing(b);
+}
+
+void ShowCardLights(const MatchState& s, Board& b) {
+  auto& G = g();
+  G.CardLightsOn = false;
+  const bool plays = SideMayPlay(s, TurnCode::PlyrTurn);
+  for (int n = 1; n <= 8; ++n) {
+    auto& light = b.ImgValide(n);
+    if (!plays || !s.GameFlags[22 + n]) {
+      light.setVisible(false);
+      continue;
+    }
+    light.move(b.imgIPyrCard(n).left() + 1720, b.imgIPyrCard(n).top());
+    light.setVisible(true);
+    light.zOrder(0);
+    G.CardLightsOn = true;
+  }
+}
+
+void HandOutOfPlay(MatchState& s, Board& b, TurnCode side) {
+  auto& G = g();
+  const bool side1 = side == TurnCode::PlyrTurn;
+  s.GameFlags.fill(23, 30, false);
+  if (!G.CombatMode) {
+    if (!side1) return;
+    for (int n = 1; n <= 8; ++n) {
+      b.imgIPyrCard(n).setEnabled(false);
+      b.ImgValide(n).setVisible(false);
+    }
+    b.ShapeValide.setVisible(false);
+    G.CardLightsOn = false;
+    return;
+  }
+  b.TmrHmnsBlnk.setEnabled(false);
+  (side1 ? s.PlayableSide1 : s.PlayableSide2).fill(false);
+  const forms::Picture back = library::TeamBack(side1 ? s.TeamBackPlyr : s.TeamBackComp);
+  for (int n = 1; n <= 8; ++n) {
+    auto& card = (side1 ? b.Img1Human : b.Img2Human)(n);
+    card.setEnabled(false);
+    card.setPicture(back);
+  }
 }
 
 void BoardOn(Board& b) {

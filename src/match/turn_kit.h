@@ -19,6 +19,28 @@ bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options);
 // Its code stands in one of the first ten Next Options.
 bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options);
 
+// A side's hand may take a card only while that side plays: its turn is open and can take another card,
+// it is not waiting for its new cards, its team-mates have not been called, no burn waits for its clock tick and no penalty just
+// called waits for its announcement. A step that gives a hand back asks this first, and the hand's
+// handlers refuse a card otherwise: a card taken from a hand out of play would reach no pile.
+bool SideMayPlay(const MatchState& state, TurnCode side);
+
+// New cards are on their way into the hand in turn: a card flies from the pack, or a slide is under way.
+// A second request for them would start another over the first and leave the first card where it stands.
+bool NewCardsComing(const Board& board);
+// The side may take its new cards now: its turn opens with cards owed and none put down, and they are
+// neither on their way already nor held back by a burn waiting for its clock tick (the side's turn is
+// over) or a penalty just called waiting for its announcement. Only then are they offered or taken.
+bool SideMayTakeNewCards(const MatchState& state, const Board& board, TurnCode side);
+
+// Against the computer the lights follow the playable marks of side 1's hand while side 1 may play: each
+// marked card carries its light, and no other card does.
+void ShowCardLights(const MatchState& state, Board& board);
+
+// The side's captain hand goes out of play until its next turn opens: its cards disabled and their
+// playable marks cleared, with the lights (against the computer) or the flash (two-sided board) they bore.
+void HandOutOfPlay(MatchState& state, Board& board, TurnCode side);
+
 // The logo, the piles, the pause columns and the pack, enabled or disabled together.
 void SetBoardControls(Board& board, bool on);
 // The same without the pack: what a turn opening gives back to the side to play.

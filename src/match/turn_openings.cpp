@@ -116,10 +116,13 @@ void TurnOpenings::PromptNewCardsSide1() {
   if (b.LblPtyNmeWho.visible()) b.LblPtyNmeWho.setVisible(false);
   if (side1 && s.PlyrNeedsCards) {
     for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
+    CloseDiscardQuestion();
     s.BurnSlot = 0;
   }
   if (side1) BoardOn(b);
-  if (side1 && s.PlyrNeedsCards) {
+  // Cards owed are offered only while they may be taken: the turn hub may run while they come in, or
+  // while a penalty just called waits for its announcement.
+  if (side1 && s.PlyrNeedsCards && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn)) {
     if (!G.CombatMode) {
       ShowRinkBanner(12, forms::colors::Blue, "prends de nouvelles cartes, " + G.PlayerTeamName, PulseBaseWord::BLUE);
       b.TimerPeriod.setInterval(3500);
@@ -146,17 +149,21 @@ void TurnOpenings::PromptNewCardsSide2() {
   if (side2 && s.CompNeedsCards) {
     if (G.CombatMode)
       for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(false);
+    CloseDiscardQuestion();
     s.BurnSlot = 0;
   }
   if (side2 && G.MatchMode == MatchModeWord::HUMvsHUM) BoardOn(b);
-  if (side2 && s.CompNeedsCards && G.CombatMode) {
+  // Cards owed are offered only while they may be taken: the turn hub may run while they come in, or
+  // while a penalty just called waits for its announcement.
+  const bool mayTake = SideMayTakeNewCards(s, b, TurnCode::CompTurn);
+  if (side2 && s.CompNeedsCards && G.CombatMode && mayTake) {
     ShowSideBanner(b.Label2Human, 10, "cartes neuves, " + G.ComputerTeamName);
     NewCardsButton();
   }
   PulseRestart(b.Label2Human);
   // The computer playing side 2 takes its new cards when it owes some; with its options already built it
   // is asked for its move instead, or taking no card would leave its turn with nothing to do.
-  if (G.MatchMode == MatchModeWord::COMvsCOM) {
+  if (G.MatchMode == MatchModeWord::COMvsCOM && (mayTake || !s.CompNeedsCards)) {
     G.CombatCompStep = s.CompNeedsCards ? CombatCompStepWord::GetNewCards : CombatCompStepWord::P2BonOoPas;
     screens().StartRelay();
   }
@@ -218,16 +225,11 @@ void TurnOpenings::OpenTurnSide1() {
       }
       if (any) b.TmrHmnsBlnk.setEnabled(true);
     }
-  } else if (side1) {
-    for (int n = 1; n <= 8; ++n) {
-      if (!s.GameFlags[22 + n]) continue;
-      auto& light = b.ImgValide(n);
-      light.move(b.imgIPyrCard(n).left() + 1720, b.imgIPyrCard(n).top());
-      light.setVisible(true);
-      light.zOrder(0);
-      G.CardLightsOn = true;
-    }
+  } else {
+    // A light left from an earlier opening would stand on a card that may no longer be played.
+    ShowCardLights(s, b);
   }
+  CloseDiscardQuestion();
   s.BurnSlot = 0;
 
   if (side1 && !s.PlyrNeedsCards) {
@@ -239,11 +241,14 @@ void TurnOpenings::OpenTurnSide1() {
       b.TimerPeriod.setInterval(3500);
       b.TimerPeriod.setEnabled(true);
     }
+    // The hand is enabled only while side 1 plays: not while a penalty just called waits for its
+    // announcement.
+    const bool plays = SideMayPlay(s, TurnCode::PlyrTurn);
     for (int n = 1; n <= 8; ++n) {
       if (G.CombatMode) {
-        b.Img1Human(n).setEnabled(true);
+        if (plays) b.Img1Human(n).setEnabled(true);
         b.ImgPCards(n).setEnabled(true);
-      } else {
+      } else if (plays) {
         b.imgIPyrCard(n).setEnabled(true);
       }
     }
@@ -293,14 +298,16 @@ void TurnOpenings::OpenTurnSide2() {
     }
     if (any) b.TmrHmnsBlnk.setEnabled(true);
   }
+  CloseDiscardQuestion();
   s.BurnSlot = 0;
 
   if (side2 && !s.CompNeedsCards) {
     ShowSideBanner(b.Label2Human, 12, "JOUÉZ, " + G.ComputerTeamName);
     Sonne("PokFrmz");
     if (humans) {
+      const bool plays = SideMayPlay(s, TurnCode::CompTurn);
       for (int n = 1; n <= 8; ++n) {
-        b.Img2Human(n).setEnabled(true);
+        if (plays) b.Img2Human(n).setEnabled(true);
         b.ImgPCards(n).setEnabled(true);
       }
       BoardOn(b);

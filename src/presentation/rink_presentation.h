@@ -34,7 +34,9 @@ class RinkPresentation {
   virtual void TmrAROID3_Timer() = 0;
   virtual void TmrAROID4_Timer() = 0;
 
-  // The hint button, the pause panel and table hockey.
+  // The hint button, the pause panel and table hockey. The pause puts the card lights out as it clears
+  // their flag: left standing, the next card played would leave them on cards that can no longer be
+  // played (the resume lights the playable cards again).
   virtual void LblPrdOT_Click() = 0;
   virtual void ImgMenuezX2_Click(int index) = 0;
   virtual void TimerAirHcky_Timer() = 0;

@@ -50,4 +50,30 @@ void MatchPart::HideMateButton() const {
   screens().StopButtonGlow();
 }
 
+void MatchPart::CloseDiscardQuestion() const {
+  auto& G = g();
+  auto& s = state;
+  auto& b = board;
+  if (!b.FrameDiscard.visible()) return;
+  const int slot = s.BurnSlot;
+  if (slot >= 1 && slot <= 8) {
+    const bool side2 = s.DiscardSide == TurnCode::CompTurn;
+    s.HandCodes[side2 ? slot + 8 : slot] = s.BurnSavedCode;
+    // The card shows again, whatever its blink left it.
+    if (!G.CombatMode) {
+      b.ImgPCards(slot).setPicture(nullptr);
+      b.imgIPyrCard(slot).setVisible(true);
+      if (G.PlainCardFronts) b.LblPyrCard(slot).setVisible(true);
+    } else {
+      (side2 ? b.Img2Human : b.Img1Human)(slot).setVisible(true);
+    }
+  }
+  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
+  b.FrameDiscard.setVisible(false);
+  screens().StopButtonGlow();
+  G.PickedKey = "none";
+  s.BurnSlot = 0;
+  s.BurnSavedCode = 0;
+}
+
 }  // namespace game

@@ -66,6 +66,10 @@ class MatchPart {
   void Sonne(const std::string& sound) const;
   // The team-mate button goes, and its glow stops with it.
   void HideMateButton() const;
+  // The discard question, when open, closes with its card back in the hand it was asked about, as "NON"
+  // closes it. A turn opening, a hand-over or a refill that leaves the card no longer in question closes
+  // it first: open, its "NON" would no longer find the card, and its "OUI" would burn a card that stays.
+  void CloseDiscardQuestion() const;
 
  private:
   Contracts& contracts_;

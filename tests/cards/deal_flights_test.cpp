@@ -82,6 +82,7 @@ TEST_F(DealFlights, TheDiscardPileMakesWayForTheLeftCards) {
 }
 
 TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
+  rink.state.TurnSide = TurnCode::PlyrTurn;
   rink.state.PlyrNeedsCards = true;
   rink.state.GameFlags[23 + 3 - 1] = true;  // place 3 playable: its light comes back beside it
   rink.state.PlyrSlotsToFill[5] = true;     // place 5 still waits for its card
@@ -91,6 +92,7 @@ TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
     Fly(n, n);
     EXPECT_EQ(rink.state.ShrinkSteps[n], ShrinkStep::Shrink);
   }
+  rink.state.PlyrNeedsCards = false;  // the refill is complete once its last card has landed
   EXPECT_TRUE(rink.state.NewCardsSettling);
   EXPECT_TRUE(rink.TimerShrnkNewCrds.enabled());
   for (int tick = 1; tick < 15; ++tick) {
@@ -114,17 +116,36 @@ TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
   EXPECT_EQ(rink.ImgValide(3).left(), rink.ImgPCards(3).left() + 1720);
 }
 
-// New cards that settle while a penalty just called is announced leave the hand out of play: the options
-// on show were built before the penalty card, and the announcement's hand-on enables the hand.
-TEST_F(DealFlights, NewCardsSettlingDuringAPenaltyCallKeepTheHandOutOfPlay) {
-  rink.state.PlyrNeedsCards = true;
-  rink.state.PenaltyFresh = true;
-  rink.imgIPyrCard(4).move(3360, 0, 1020, 1815);
-  Fly(4, 4);
-  ASSERT_TRUE(h.runUntil([this] { return !rink.TimerShrnkNewCrds.enabled(); }, 10000));
-  EXPECT_FALSE(rink.state.NewCardsSettling);
-  EXPECT_EQ(rink.imgIPyrCard(4).top(), rink.ImgPCards(4).top());
-  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink.imgIPyrCard(n).enabled()) << n;
+// New cards that settle once their side may no longer play leave the hand and its lights out: a penalty
+// just called (its announcement's hand-on enables the hand), the turn passed to the other side, the
+// team-mates called, or the pause panel open (its resume gives the hand back).
+TEST_F(DealFlights, NewCardsSettlingWhenTheSideNoLongerPlaysKeepTheHandOutOfPlay) {
+  struct Case {
+    const char* what;
+    void (*set)(MatchState&);
+  };
+  const Case cases[] = {
+      {"a penalty just called", [](MatchState& s) { s.PenaltyFresh = true; }},
+      {"the turn passed", [](MatchState& s) { s.TurnSide = TurnCode::CompTurn; }},
+      {"the team-mates called", [](MatchState& s) { s.TeamMatesCalled = true; }},
+      {"the pause panel open", [](MatchState& s) { s.PausePanelOpen = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rink.state = MatchState{};
+    rink.state.TurnSide = TurnCode::PlyrTurn;
+    rink.state.PlyrNeedsCards = true;
+    rink.state.GameFlags[23 + 4 - 1] = true;
+    rink.imgIPyrCard(4).move(3360, 0, 1020, 1815);
+    Fly(4, 4);
+    rink.state.PlyrNeedsCards = false;
+    c.set(rink.state);
+    ASSERT_TRUE(h.runUntil([this] { return !rink.TimerShrnkNewCrds.enabled(); }, 10000));
+    EXPECT_FALSE(rink.state.NewCardsSettling);
+    EXPECT_EQ(rink.imgIPyrCard(4).top(), rink.ImgPCards(4).top());
+    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink.imgIPyrCard(n).enabled()) << n;
+    EXPECT_FALSE(rink.ImgValide(4).visible());
+  }
 }
 
 }  // namespace

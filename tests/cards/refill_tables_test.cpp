@@ -209,8 +209,8 @@ TEST(RefillHandOverTable, Side1) {
   const Case cases[] = {
       {T::PlyrTurn, T::PlyrTurn, 0, H::FollowUp}, {T::PlyrTurn, T::CompTurn, 0, H::Answer},
       {T::PlyrTurn, T::na, 0, H::FaceOff},        {T::PlyrTurn, T::na, 17, H::FaceOff},
-      {T::PlyrTurn, T::na, 1, H::FaceOff},        {T::PlyrTurn, T::PlyrTurn, 1, H::nothing},
-      {T::PlyrTurn, T::CompTurn, 17, H::nothing}, {T::CompTurn, T::PlyrTurn, 0, H::nothing},
+      {T::PlyrTurn, T::na, 1, H::FaceOff},        {T::PlyrTurn, T::PlyrTurn, 1, H::Open},
+      {T::PlyrTurn, T::CompTurn, 17, H::Open},    {T::CompTurn, T::PlyrTurn, 0, H::nothing},
       {T::GoalPlyr, T::na, 0, H::nothing},
   };
   for (const Case& c : cases)
@@ -218,9 +218,11 @@ TEST(RefillHandOverTable, Side1) {
 }
 
 TEST(RefillHandOverTable, Side2) {
-  EXPECT_EQ(Side2HandOver(TurnCode::CompTurn), RefillHandOver::FollowUp);
-  EXPECT_EQ(Side2HandOver(TurnCode::PlyrTurn), RefillHandOver::Answer);
-  EXPECT_EQ(Side2HandOver(TurnCode::na), RefillHandOver::FaceOff);
+  EXPECT_EQ(Side2HandOver(TurnCode::CompTurn, 0), RefillHandOver::FollowUp);
+  EXPECT_EQ(Side2HandOver(TurnCode::PlyrTurn, 0), RefillHandOver::Answer);
+  EXPECT_EQ(Side2HandOver(TurnCode::na, 0), RefillHandOver::FaceOff);
+  EXPECT_EQ(Side2HandOver(TurnCode::PlyrTurn, 1), RefillHandOver::Open);
+  EXPECT_EQ(Side2HandOver(TurnCode::CompTurn, 17), RefillHandOver::Open);
 }
 
 TEST(TwoSidedSlideTables, OrdersNearestTheCentreFirst) {

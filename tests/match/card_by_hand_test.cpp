@@ -29,6 +29,7 @@ struct CardByHand : TurnFixture {
       card.setEnabled(true);
       ++n;
     }
+    s.PlyrNeedsCards = false;
     s.NextOptions.fill(66);
     int i = 1;
     for (CardCode c : options) s.NextOptions[i++] = c;
@@ -48,6 +49,7 @@ struct CardByHand : TurnFixture {
       rink->Img2Human(n).setEnabled(true);
       ++n;
     }
+    s.CompNeedsCards = false;
     rink->Frame2Human.setVisible(true);
   }
   void Quietly() {
@@ -99,6 +101,50 @@ TEST_F(CardByHand, AnAcceptedCardIsPutDownAndResolved) {
   EXPECT_TRUE(rink->LblEndTurn.visible());
   EXPECT_TRUE(rink->FrameScrBoard.visible());
 }
+
+// A card of a side not to play stays in its hand, even when its image takes the double-click: the other
+// side's turn, its team-mates called, a burn waiting for its clock tick, a penalty just called waiting for
+// its announcement, new cards owed and not yet taken, or a full turn. No discard question opens either.
+struct NotToPlay : CardByHand {
+  void Check(MatchModeWord mode) {
+    struct Row {
+      const char* why;
+      void (*set)(MatchState&);
+    };
+    const Row rows[] = {
+        {"the other side's turn", [](MatchState& s) { s.TurnSide = TurnCode::CompTurn; }},
+        {"the team-mates called", [](MatchState& s) { s.TeamMatesCalled = true; }},
+        {"a burn waiting", [](MatchState& s) { s.DiscardDone = true; }},
+        {"a penalty just called", [](MatchState& s) { s.PenaltyFresh = true; }},
+        {"new cards owed", [](MatchState& s) { s.PlyrNeedsCards = true; }},
+        {"three cards down", [](MatchState& s) { s.CardsThisTurn = 3; }},
+    };
+    Prepare(mode);
+    RecordSteps();
+    Quietly();
+    const char* hand = mode == MatchModeWord::none ? "imgIPyrCard" : "Img1Human";
+    auto& s = rink->state;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.why);
+      DealSide1({"CHK", "PSS"}, {13, 27});
+      s.TeamMatesCalled = s.DiscardDone = s.PenaltyFresh = false;
+      s.CardsThisTurn = 0;
+      r.set(s);
+      rules->calls.clear();
+      h.doubleClick("HockeyRXForm", hand, 2);
+      h.rightPress("HockeyRXForm", hand, 1);
+      EXPECT_EQ(s.HandCodes[2], 27);
+      EXPECT_FALSE(s.PlyrSlotsToFill[2]);
+      EXPECT_TRUE(rules->calls.empty());
+      EXPECT_FALSE(rink->FrameNextOps.visible());
+      EXPECT_FALSE(rink->FrameDiscard.visible());
+      EXPECT_FALSE(s.PackClickGuard);
+    }
+  }
+};
+
+TEST_F(NotToPlay, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(NotToPlay, OnTheTwoSidedBoard) { Check(MatchModeWord::HUMvsHUM); }
 
 TEST_F(CardByHand, AfterACardOutOfTheRinkTheNextOneBringsThePuckBack) {
   Prepare();

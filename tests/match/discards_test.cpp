@@ -32,6 +32,7 @@ struct Discard : TurnFixture {
       card.setEnabled(true);
       ++n;
     }
+    (side2 ? s.CompNeedsCards : s.PlyrNeedsCards) = false;
     s.TurnSide = side;
     s.CardsThisTurn = 0;
     if (g().CombatMode) (side2 ? rink->Frame2Human : rink->Frame1Human).setVisible(true);

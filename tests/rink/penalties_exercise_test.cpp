@@ -100,12 +100,13 @@ struct PenaltyExercise : RinkFixture {
     return t;
   }
 
-  // The side in turn may act: its new cards, a card it may play, or its end-of-turn button.
+  // The side in turn may act: its new cards, a card it may play or, before its first card, burn, or its
+  // end-of-turn button.
   bool MayAct(T side) {
     if (s().TurnSide != side) return false;
     if (Usable(rink->LblNewCards)) return true;
     for (int n = 1; n <= 8; ++n)
-      if (Playable(side, n) && Usable(Card(side, n))) return true;
+      if ((Playable(side, n) || s().CardsThisTurn == 0) && Usable(Card(side, n))) return true;
     return s().CardsThisTurn > 0 && Usable(rink->LblEndTurn);
   }
   void WaitFor(T side) { ASSERT_TRUE(h.runUntil([&] { return MayAct(side); }, 60000)) << word(side) << Debug(); }

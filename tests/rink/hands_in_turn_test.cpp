@@ -1,0 +1,400 @@
+// A hand takes a card only while its side plays, a question closes with its card, new cards are offered
+// once and only while they may be taken, and every playable card shows it: played on the rink as a person
+// would (clicks on shown, enabled controls), out of turn as well as in turn, under the stall detector.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rink/exercise_watch.h"
+#include "match/turn_kit.h"
+#include "rink/rink_fixture.h"
+#include "shared/home_ice.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+using T = TurnCode;
+
+// Card numbers by kind.
+constexpr int FO1 = 31, CHK1 = 8, CHK2 = 9, ITCP1 = 54, ITCP2 = 55, MP1 = 64, PSS1 = 83, PSS3 = 85, PSS4 = 86,
+              WS1 = 138, WS2 = 139, BS2 = 2, OZ1 = 71, NZ1 = 68, NZ2 = 69, RBD1 = 106;
+
+// Side 1's hand (home side: it takes the opening face-off), then side 2's; the rest of the deck follows in
+// its own order.
+DeckOrder Deck() {
+  const std::vector<int> first = {FO1, ITCP1, ITCP2, MP1, PSS1, WS1, OZ1, NZ1, CHK1, CHK2, PSS3, PSS4, WS2, BS2, RBD1, NZ2};
+  DeckOrder order(145, 0);
+  std::vector<bool> used(145, false);
+  int p = 1;
+  for (int number : first) {
+    order[static_cast<size_t>(p++)] = number;
+    used[static_cast<size_t>(number)] = true;
+  }
+  for (int number = 1; number <= DeckSize; ++number)
+    if (!used[static_cast<size_t>(number)]) order[static_cast<size_t>(p++)] = number;
+  return order;
+}
+
+struct HandsInTurn : RinkFixture {
+  HockeyRXForm* rink = nullptr;
+  std::unique_ptr<harness::StallDetector> watch;
+
+  MatchState& s() { return rink->state; }
+
+  // An exercise in a mode, side 1 at home, shuffled and dealt; the first turn is side 1's.
+  void Start(MatchModeWord mode) {
+    auto& G = g();
+    G.CombatMode = mode != MatchModeWord::none;
+    G.MatchMode = mode;
+    G.PlayerTeamName = "MON  ÉQUIPE";
+    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    rink = &LoadRink();
+    G.MatchStyle = 1;
+    GiveHomeIce(T::PlyrTurn);
+    rink->match.IceAdvantage();
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ScriptDeck(Deck(), 14);
+    const int hints = G.CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
+    h.click("HockeyRXForm", "lblPlayerDeal");
+    watch = std::make_unique<harness::StallDetector>(h, ExerciseStallRules(*rink));
+    h.setStallCheck([this] { return watch->stall(); });
+  }
+
+  const char* Hand(T side) {
+    if (!g().CombatMode) return "imgIPyrCard";
+    return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
+  }
+  forms::Image& Card(T side, int n) {
+    if (!g().CombatMode) return rink->imgIPyrCard(n);
+    return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
+  }
+  bool Marked(T side, int n) {
+    if (!g().CombatMode) return s().GameFlags[22 + n];
+    return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
+  }
+  CardCode CodeAt(T side, int n) { return s().HandCodes[side == T::PlyrTurn ? n : n + 8]; }
+  int PlaceOf(T side, CardCode code) {
+    for (int n = 1; n <= 8; ++n)
+      if (CodeAt(side, n) == code) return n;
+    return 0;
+  }
+  bool AnyCardUsable(T side) {
+    for (int n = 1; n <= 8; ++n)
+      if (Usable(Card(side, n))) return true;
+    return false;
+  }
+  std::vector<CardCode> CaptainHand(T side) {
+    std::vector<CardCode> codes;
+    for (int n = 1; n <= 8; ++n) codes.push_back(CodeAt(side, n));
+    return codes;
+  }
+
+  // The side's turn is open: its new cards are offered, or its hand is in play.
+  void WaitFor(T side) {
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == side && (Usable(rink->LblNewCards) || AnyCardUsable(side)); },
+                           60000))
+        << word(side);
+  }
+  // Takes the side's new cards when they are offered, and waits until they have settled in the hand.
+  void TakeNewCards(T side) {
+    WaitFor(side);
+    if (HasFatalFailure() || !Usable(rink->LblNewCards)) return;
+    h.click("HockeyRXForm", "LblNewCards");
+    ASSERT_TRUE(h.runUntil([&] { return PlaceOf(side, EmptySlotMark) == 0 && AnyCardUsable(side); }, 30000));
+  }
+  void Play(T side, CardCode code) {
+    TakeNewCards(side);
+    const int n = PlaceOf(side, code);
+    ASSERT_GT(n, 0) << "no " << code << " in the hand of " << word(side);
+    ASSERT_TRUE(h.runUntil([&] { return Marked(side, n) && Usable(Card(side, n)); }, 60000)) << code;
+    h.doubleClick("HockeyRXForm", Hand(side), n);
+  }
+  void EndTurn() {
+    ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblEndTurn); }, 60000));
+    h.click("HockeyRXForm", "LblEndTurn");
+  }
+
+  // Side 1 opens the exercise with its face-off and a given number of cards in all, and hands the turn to
+  // side 2; side 2's turn passes back.
+  void FirstRound(int cards = 1) {
+    Play(T::PlyrTurn, FaceOffCode);
+    for (int played = 1; played < cards; ++played) {
+      ASSERT_TRUE(h.runUntil([&] { return AnyCardUsable(T::PlyrTurn); }, 10000));
+      int n = 0;
+      for (int k = 1; k <= 8 && n == 0; ++k)
+        if (Marked(T::PlyrTurn, k) && CodeAt(T::PlyrTurn, k) != PeriodCardCode) n = k;
+      ASSERT_GT(n, 0) << "a card to follow with";
+      h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), n);
+    }
+    EndTurn();
+    if (g().MatchMode != MatchModeWord::HUMvsHUM) return;
+    WaitFor(T::CompTurn);
+    h.rightPress("HockeyRXForm", "Img2Human", 1);
+    ASSERT_TRUE(rink->FrameDiscard.visible());
+    h.click("HockeyRXForm", "LblDiscardYs");
+  }
+};
+
+// Against the computer, side 1 hands its turn to the team-mates while its new cards are turning over: the
+// turn-over ends once side 1 no longer plays and leaves its hand out of play, through the computer's turn.
+// Enabled then, a card double-clicked would leave the hand and reach no pile.
+TEST_F(HandsInTurn, NewCardsTurningOverGiveNoHandToASideThatNoLongerPlays) {
+  Start(MatchModeWord::none);
+  FirstRound();
+  WaitFor(T::PlyrTurn);
+  ASSERT_TRUE(Usable(rink->LblNewCards));
+  h.click("HockeyRXForm", "LblNewCards");
+  ASSERT_TRUE(h.runUntil([&] { return s().NewCardsSettling && Usable(rink->LblEndTurn); }, 30000));
+  const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+  h.click("HockeyRXForm", "LblEndTurn");
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+  for (bool computersTurn : {false, true}) {
+    if (computersTurn) ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+    EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "turn " << word(s().TurnSide);
+    for (int n = 1; n <= 8; ++n) {
+      h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
+      EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+    }
+    EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);
+  }
+  WaitFor(T::PlyrTurn);
+}
+
+// Side 1 hands its turn to the team-mates before putting a card down: they burn one of their cards, and
+// the captain's hand is out of play from then on, its lights out, until its next turn: against the
+// computer while the computer's new cards come in first, on the two-sided board through side 2's turn. A
+// live hand there would open the discard question and burn a second card, or lose one.
+struct MatesTakeTheTurn : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound();
+    TakeNewCards(T::PlyrTurn);
+    ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled() && Usable(rink->LblEndTurn); }, 10000));
+    if (mode == MatchModeWord::none) ASSERT_GT(s().CardsToRefill, 0) << "the computer is owed new cards";
+    const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+    const int pile = s().DiscardPileCount;
+    h.click("HockeyRXForm", "LblEndTurn");
+    const auto handIsOut = [&] {
+      EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "turn " << word(s().TurnSide);
+      for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+      h.rightPress("HockeyRXForm", Hand(T::PlyrTurn), 2);
+      EXPECT_FALSE(rink->FrameDiscard.visible());
+      h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), 3);
+      EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);
+    };
+    handIsOut();
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+    handIsOut();
+    EXPECT_EQ(s().DiscardPileCount, pile + 1) << "one burn, the team-mates'";
+    if (mode == MatchModeWord::HUMvsHUM) WaitFor(T::CompTurn);
+    else WaitFor(T::PlyrTurn);
+  }
+};
+
+TEST_F(MatesTakeTheTurn, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(MatesTakeTheTurn, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// Against the computer each playable card carries its light and no other card does: at every opening,
+// after the pause panel, after a card and once the turn is over. The panel's resume gives the hand back
+// only to the side to play: paused while the team-mates' burn waits for the computer's new cards, the turn
+// passes under the panel, and the hand stays out of play.
+TEST_F(HandsInTurn, LightsAndTheHandAfterThePausePanel) {
+  Start(MatchModeWord::none);
+  const auto lightsTellThePlayableCards = [&](const char* when) {
+    for (int n = 1; n <= 8; ++n)
+      EXPECT_EQ(rink->ImgValide(n).visible(), s().TurnSide == T::PlyrTurn && Marked(T::PlyrTurn, n) &&
+                                                  Usable(rink->imgIPyrCard(n)))
+          << when << ", card " << n;
+  };
+  const auto pauseAndResume = [&] {
+    h.click("HockeyRXForm", "ImgMenuezX2", 0);
+    ASSERT_TRUE(rink->FrameRsumes.visible());
+    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << "paused, card " << n;
+    ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblRsumez); }, 1000));
+  };
+  FirstRound();
+  TakeNewCards(T::PlyrTurn);
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+  lightsTellThePlayableCards("the turn opens");
+  pauseAndResume();
+  h.click("HockeyRXForm", "LblRsumez");
+  lightsTellThePlayableCards("resumed");
+  // Side 1 plays what it may, up to the third card, and the turn passes.
+  int played = 0;
+  while (s().TurnSide == T::PlyrTurn && played < 3) {
+    int n = 0;
+    for (int k = 1; k <= 8 && n == 0; ++k)
+      if (Marked(T::PlyrTurn, k) && Usable(rink->imgIPyrCard(k)) && CodeAt(T::PlyrTurn, k) != PeriodCardCode) n = k;
+    if (n == 0) break;
+    h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
+    ASSERT_EQ(CodeAt(T::PlyrTurn, n), EmptySlotMark);
+    ++played;
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide != T::PlyrTurn || AnyCardUsable(T::PlyrTurn); }, 10000));
+    lightsTellThePlayableCards("after a card");
+  }
+  ASSERT_GE(played, 2) << "the deck lets side 1 play on";
+  if (played < 3) EndTurn();
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+  lightsTellThePlayableCards("the turn is over");
+
+  TakeNewCards(T::PlyrTurn);
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled() && Usable(rink->LblEndTurn); }, 10000));
+  lightsTellThePlayableCards("the next turn opens");
+  ASSERT_GT(s().CardsToRefill, 0) << "the computer is owed new cards";
+  h.click("HockeyRXForm", "LblEndTurn");
+  pauseAndResume();
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+  h.click("HockeyRXForm", "LblRsumez");
+  EXPECT_FALSE(AnyCardUsable(T::PlyrTurn));
+  lightsTellThePlayableCards("resumed in the computer's turn");
+  WaitFor(T::PlyrTurn);
+}
+
+// Two people: no hand takes a card or a burn while the sixteen cards slide in, and in each turn only the
+// hand in turn does. Live during the deal, a card double-clicked there would reach no pile, and a
+// question opened there would lose its card to the first turn's opening.
+TEST_F(HandsInTurn, TwoPeopleOnlyTheHandInTurnIsInPlay) {
+  Start(MatchModeWord::HUMvsHUM);
+  ASSERT_TRUE(h.runUntil([&] { return rink->Tmr2JCrdsNV.enabled(); }, 5000));
+  h.advance(100);
+  for (T side : {T::PlyrTurn, T::CompTurn}) {
+    EXPECT_FALSE(AnyCardUsable(side)) << "the deal, " << word(side);
+    h.rightPress("HockeyRXForm", Hand(side), 4);
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+  }
+  WaitFor(T::PlyrTurn);
+  const std::vector<CardCode> hand2 = CaptainHand(T::CompTurn);
+  EXPECT_FALSE(AnyCardUsable(T::CompTurn)) << "side 1's turn";
+  for (int n = 1; n <= 8; ++n) h.doubleClick("HockeyRXForm", "Img2Human", n);
+  EXPECT_EQ(CaptainHand(T::CompTurn), hand2);
+  Play(T::PlyrTurn, FaceOffCode);
+  EndTurn();
+  WaitFor(T::CompTurn);
+  EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "side 2's turn";
+}
+
+// Two people: a double-click while the discard question is open is ignored and holds no lock, so that the
+// question's "OUI" still burns the card. Held, the lock would leave "OUI" ignored for good.
+TEST_F(HandsInTurn, TwoPeopleADoubleClickUnderTheQuestionLeavesItsAnswers) {
+  Start(MatchModeWord::HUMvsHUM);
+  FirstRound();
+  TakeNewCards(T::PlyrTurn);
+  const int pile = s().DiscardPileCount;
+  h.rightPress("HockeyRXForm", "Img1Human", 2);
+  ASSERT_TRUE(rink->FrameDiscard.visible());
+  h.doubleClick("HockeyRXForm", "Img1Human", 3);
+  EXPECT_FALSE(s().PackClickGuard);
+  h.click("HockeyRXForm", "LblDiscardYs");
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_EQ(CodeAt(T::PlyrTurn, 2), EmptySlotMark);
+  ASSERT_TRUE(h.runUntil([&] { return s().DiscardPileCount == pile + 1; }, 5000));
+  WaitFor(T::CompTurn);
+}
+
+// A discard question closes with its card when the turn passes under it (the turn hub hands it over, as
+// the team-mates' burn did while their button left the hand live): the card is back in its place and
+// nothing is burned. Left open, its "NON" could no longer close it and its "OUI" would count a burn while
+// the card stayed in the hand.
+struct QuestionUnderAHandOver : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound();
+    TakeNewCards(T::PlyrTurn);
+    ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+    const int pile = s().DiscardPileCount;
+    h.rightPress("HockeyRXForm", Hand(T::PlyrTurn), 2);
+    ASSERT_TRUE(rink->FrameDiscard.visible());
+    h.advance(300);  // the card in question blinks
+    if (mode == MatchModeWord::none) {
+      s().TurnSide = T::CompTurn;
+      s().NextOpsStep[1] = 0;
+    } else {
+      s().TurnSwitchTag = TurnSwitchWord::SwitchTmTrn;
+      s().HandOverTag = HandOverWord::Human1Over1;
+    }
+    rink->contracts.turnFlow->DispatchTurn();
+    EXPECT_EQ(s().TurnSide, T::CompTurn);
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+    EXPECT_EQ(s().BurnSlot, 0);
+    EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);
+    EXPECT_TRUE(Card(T::PlyrTurn, 2).visible());
+    if (mode == MatchModeWord::HUMvsHUM) TakeNewCards(T::CompTurn);
+    else WaitFor(T::PlyrTurn);
+    EXPECT_EQ(s().DiscardPileCount, pile);
+  }
+};
+
+TEST_F(QuestionUnderAHandOver, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(QuestionUnderAHandOver, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// New cards are offered once: when the turn hub runs again while they come in (the last play's animation
+// ends meanwhile), " CARTES NEUVES" is not offered a second time, and a click on the pack asks nothing
+// more. A second request would start over the first, leaving a card where it stands and, on the
+// two-sided board, the slide waiting for it for ever.
+struct NewCardsComeOnce : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound(2);
+    WaitFor(T::PlyrTurn);
+    ASSERT_TRUE(Usable(rink->LblNewCards));
+    h.click("HockeyRXForm", "LblNewCards");
+    ASSERT_TRUE(NewCardsComing(*rink));
+    rink->contracts.turnFlow->DispatchTurn();
+    EXPECT_FALSE(Usable(rink->LblNewCards));
+    for (const char* request : {"LblNewCards", "imgPack"})
+      if (Usable(h.control("HockeyRXForm", request))) h.click("HockeyRXForm", request);
+    EXPECT_TRUE(h.runUntil([&] { return PlaceOf(T::PlyrTurn, EmptySlotMark) == 0; }, 10000));
+    ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    EXPECT_FALSE(rink->LblNewCards.visible()) << "nothing is owed any more";
+    for (int n = 1; n <= 8; ++n) {
+      EXPECT_TRUE(Card(T::PlyrTurn, n).visible()) << n;
+      if (mode == MatchModeWord::none) EXPECT_EQ(rink->imgIPyrCard(n).top(), rink->ImgPCards(n).top()) << n;
+    }
+  }
+};
+
+TEST_F(NewCardsComeOnce, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(NewCardsComeOnce, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// A turn that opens with its options already built (as a penalty's hand-on leaves them) and new cards
+// owed: once the cards are in, the turn opens with those options, and each playable card carries its light
+// or flashes. Left unopened, the hand would play on with no card marked, and a player who looks for a
+// playable card would find none.
+struct OptionsBuiltBeforeTheRefill : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    FirstRound();
+    WaitFor(T::PlyrTurn);
+    ASSERT_TRUE(Usable(rink->LblNewCards));
+    s().NextOptions.fill(66);
+    s().NextOptions[1] = 27;  // a pass: side 1 holds one
+    s().NextOpsStep[1] = 1;
+    const int n = PlaceOf(T::PlyrTurn, 27);
+    ASSERT_GT(n, 0);
+    h.click("HockeyRXForm", "LblNewCards");
+    ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    EXPECT_TRUE(Marked(T::PlyrTurn, n));
+    EXPECT_TRUE(Usable(Card(T::PlyrTurn, n)));
+    if (mode == MatchModeWord::none) {
+      EXPECT_TRUE(rink->ImgValide(n).visible());
+    } else {
+      EXPECT_TRUE(rink->TmrHmnsBlnk.enabled());
+      EXPECT_TRUE(h.runUntil([&] { return s().BlinkFlip; }, 3000)) << "the playable card flashes";
+    }
+    h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), n);
+    EXPECT_EQ(CodeAt(T::PlyrTurn, n), EmptySlotMark);
+  }
+};
+
+TEST_F(OptionsBuiltBeforeTheRefill, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(OptionsBuiltBeforeTheRefill, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+}  // namespace
