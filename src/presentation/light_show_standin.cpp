@@ -16,7 +16,9 @@ void LightShow::NextShowRound() {
     cards().ShuffleDeck();
     return;
   }
-  if (!state.ShuffleDone || board.lblPlayerDeal.visible()) {
+  // "Brasser" belongs to the exercise's start: once the deal has begun, a round (the count-down's rim show
+  // among them) never offers it again.
+  if (state.PeriodNotBegun && (!state.ShuffleDone || board.lblPlayerDeal.visible())) {
     board.LblShuffle.setVisible(true);
     board.LblShuffle.setEnabled(true);
     board.ImgShuffle.setVisible(true);

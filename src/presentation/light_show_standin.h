@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
-// the shuffle button when it is due and shuffles again a deck the players refused; a face-off's puck drops
+// the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused; a face-off's puck drops
 // once, and the end-zone trail runs once, before handing back to the turn hub as a finished drop does;
 // the line-up for a face-off ends at once, and the goal's line-up hands the centre face-off to the turn
 // hub; the pause panel and table hockey stand in on their own; the other decorations do nothing yet.

@@ -1,6 +1,12 @@
 #pragma once
 // What the match uses of the rink's presentation: the face-off staging, the skater line-up, the arena
 // light shows, the rink's decorative timers, the hint button, the pause panel and table hockey.
+//
+// What the turn steps rely on:
+// - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); whatever starts a
+//   round later (the count-down's rim show, the goal celebration) never brings it back.
+// - Nothing of an exercise runs after its end: the end stops the rink's timers, and a step that runs all
+//   the same finds the turn hub closed.
 namespace game {
 
 class RinkPresentation {
