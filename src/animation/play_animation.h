@@ -5,6 +5,9 @@
 // At the end of a play the animation puts PlayCode back to "NoPuckMove" before it hands back (to the turn
 // hub, or to the goal celebration), because the turn steps read any other PlayCode as "a play is still
 // being shown".
+//
+// The end of an exercise stops the animation's timers: no play hands back after the end (the turn hub
+// would give no turn then anyway).
 namespace game {
 
 class PlayAnimation {

@@ -1,6 +1,9 @@
 #pragma once
 // What the turn flow and the rules engine use of the computer players: the computer opponent's turn,
 // choice and burns, its team-mates and side 1's team-mates, and the watchdog.
+//
+// The end of an exercise stops the computer's pacing timer; a step that runs all the same (the watchdog)
+// finds the exercise over and neither plays nor burns.
 namespace game {
 
 class ComputerPlayers {

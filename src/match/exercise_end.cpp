@@ -89,7 +89,25 @@ void ExerciseEnd::EndPeriodNow() {
   G.ExerciseClockTag = ExerciseClockWord::none;
   b.LblTime2.setCaption("00 : 00");
   G.ExerciseTicksLeft = 0;
+  // Nothing of the exercise runs on after its end: a play, a flight, a face-off, a penalty step, the
+  // computer's pacing or side 2's relay left armed would call the turn hub, which stops the message timer,
+  // and the end-of-period screen would never come.
+  StopTheRinkSteps();
+  screens().StopRelay();
+  G.CombatCompStep = CombatCompStepWord::none;
   b.TimerPeriod.setEnabled(true);
+}
+
+void ExerciseEnd::StopTheRinkSteps() {
+  auto& b = board;
+  for (forms::Timer* t : {&b.TimerAirHcky,   &b.TmrHmnsBlnk,    &b.Tmr2JCrdsNV,    &b.TymP1P2go,      &b.TimerBoardz,
+                          &b.TimerBoardz2,   &b.TimerCardIcoAnim, &b.TimerCompSlow, &b.TimerSzeCrdA,   &b.TimerGdPck,
+                          &b.TimerPTY,       &b.TimerPTY2,      &b.TimerPukZoom1,  &b.TimerPukZoom2,  &b.TimerRechaud,
+                          &b.TimerSLPandWS2, &b.TimerSmPicBk1,  &b.TimerSmPicBk2,  &b.TimerToutUsage, &b.TimerFOCircum,
+                          &b.TimerREFLRpx,   &b.TimerRnkRimPS,  &b.TimerRnkShowRim, &b.TimerShrnkNewCrds,
+                          &b.TimerFlyPCard,  &b.TimerFlyGoodCrd})
+    t->setEnabled(false);
+  b.ImgFlyGood.setVisible(false);
 }
 
 void ExerciseEnd::ShowThePeriodCard() {
@@ -149,12 +167,7 @@ void ExerciseEnd::FreezeTheRink() {
   SetBoardControls(b, false);
   b.LblEndTurn.setVisible(false);
   b.ImgEndTurn.setVisible(false);
-  for (forms::Timer* t : {&b.TimerAirHcky,   &b.TmrHmnsBlnk,    &b.Tmr2JCrdsNV,    &b.TymP1P2go,      &b.TimerBoardz,
-                          &b.TimerBoardz2,   &b.TimerCardIcoAnim, &b.TimerCompSlow, &b.TimerSzeCrdA,   &b.TimerGdPck,
-                          &b.TimerPTY,       &b.TimerPTY2,      &b.TimerPukZoom1,  &b.TimerPukZoom2,  &b.TimerRechaud,
-                          &b.TimerSLPandWS2, &b.TimerSmPicBk1,  &b.TimerSmPicBk2,  &b.TimerToutUsage, &b.TimerFOCircum,
-                          &b.TimerREFLRpx,   &b.TimerRnkRimPS,  &b.TimerRnkShowRim, &b.TimerShrnkNewCrds})
-    t->setEnabled(false);
+  StopTheRinkSteps();
   state.BlinkPhase = 0;
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ShapeValide, &b.ImgREFLR, &b.ShapeRnkRim})
     c->setVisible(false);

@@ -19,6 +19,7 @@ class ExerciseEnd : public MatchPart {
   void ShowThePeriodCard();
   void StopTheShimmer();
   void FreezeTheRink();
+  void StopTheRinkSteps();
   void ShowTheResult();
 };
 

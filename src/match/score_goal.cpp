@@ -156,6 +156,14 @@ void Goal::LockTheBoard() {
   auto& G = g();
   auto& s = state;
   auto& b = board;
+  // The goal ends the scorer's turn: no card of either hand stays marked or lit as playable until the
+  // centre face-off opens the next turn (the opening after the scoring card marked them just before).
+  s.GameFlags.fill(23, 30, false);
+  s.PlayableSide1.fill(false);
+  s.PlayableSide2.fill(false);
+  for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
+  b.ShapeValide.setVisible(false);
+  G.CardLightsOn = false;
   if (!(s.CardSide == TurnCode::PlyrTurn || (s.CardSide == TurnCode::CompTurn && G.CombatMode))) return;
   b.FrameScrBoard.setVisible(true);
   SetBoardControls(b, false);

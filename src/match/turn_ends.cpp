@@ -33,8 +33,7 @@ void TurnEnds::EndPlyrTurn() {
     s.CardsThisTurn = 0;
     s.TurnSide = TurnCode::CompTurn;
   }
-  const bool stillPlay = s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged;
-  if (stillPlay) s.GameFlags[32] = false;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
   if (G.CombatMode) {
@@ -54,8 +53,10 @@ void TurnEnds::EndPlyrTurn() {
       return;
     }
   }
-  // A play still on show calls the hub when it ends.
-  if (stillPlay) turnFlow().DispatchTurn();
+  // A play still on show calls the hub when it ends, and so does a face-off whose staging still runs; a
+  // face-off whose staging has already ended would hand nothing on, and the computer would never play.
+  const bool stagingHandsOn = s.FaceOffStaged && (b.TimerPTY2.enabled() || b.TimerSLPandWS2.enabled());
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !stagingHandsOn) turnFlow().DispatchTurn();
 }
 
 void TurnEnds::EndHuman2Turn() {
@@ -130,7 +131,7 @@ void TurnEnds::Jeu2PGvsComp() {
   auto& s = state;
   auto& b = board;
   screens().StopRelay();
-  if (G.MatchMode != MatchModeWord::COMvsCOM) return;
+  if (G.MatchMode != MatchModeWord::COMvsCOM || G.PeriodOver) return;
   const CombatCompStepWord step = G.CombatCompStep;
   if (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow) {
     b.Rondelix.setPicture(b.ImgRondx.picture());

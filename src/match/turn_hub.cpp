@@ -16,6 +16,8 @@ namespace game {
 
 void TurnHub::DispatchTurn() {
   auto& s = state;
+  // A finished exercise has no turn to give; its message timer carries it to the end-of-period screen.
+  if (g().PeriodOver) return;
   TidyBeforeTheTurn();
   EndSide2Turn();
   if (s.TurnSide == TurnCode::PlyrTurn) {

@@ -16,7 +16,9 @@ void LightShow::NextShowRound() {
     cards().ShuffleDeck();
     return;
   }
-  if (!state.ShuffleDone || board.lblPlayerDeal.visible()) {
+  // "Brasser" belongs to the exercise's start: once the deal has begun, a round (the count-down's rim show
+  // among them) never offers it again.
+  if (state.PeriodNotBegun && (!state.ShuffleDone || board.lblPlayerDeal.visible())) {
     board.LblShuffle.setVisible(true);
     board.LblShuffle.setEnabled(true);
     board.ImgShuffle.setVisible(true);
@@ -26,7 +28,8 @@ void LightShow::NextShowRound() {
 void LightShow::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
   state.GameFlags[33] = false;
-  board.TimerRechaud.setEnabled(false);
+  // A serving step waiting on the same timer is handed over at its next tick.
+  if (state.PenaltyTeamTag == PenaltyTeamWord::none) board.TimerRechaud.setEnabled(false);
   if (afterGoal) EndGoalLineUp();
 }
 

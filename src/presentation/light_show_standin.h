@@ -1,9 +1,11 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
-// the shuffle button when it is due and shuffles again a deck the players refused; a face-off's puck drops
-// once, and the end-zone trail runs once, before handing back to the turn hub as a finished drop does;
-// the line-up for a face-off ends at once, and the goal's line-up hands the centre face-off to the turn
-// hub; the pause panel and table hockey stand in on their own; the other decorations do nothing yet.
+// the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
+// a face-off's puck drops once, and the end-zone trail runs once, handing the turn to the turn hub as a
+// finished drop does when the computer is then to play; the line-up for a face-off ends at once, leaving
+// the worker timer to a serving step that waits on it, and the goal's line-up hands the centre face-off
+// to the turn hub; the pause panel and table hockey stand in on their own; the other decorations do
+// nothing yet.
 #include "presentation/pause_panel_standin.h"
 #include "presentation/rink_presentation.h"
 #include "presentation/table_hockey_standin.h"

@@ -1,6 +1,20 @@
 #pragma once
 // What the match uses of the rink's presentation: the face-off staging, the skater line-up, the arena
 // light shows, the rink's decorative timers, the hint button, the pause panel and table hockey.
+//
+// What the turn steps rely on:
+// - Against the computer a face-off card on the table is staged (the puck drop on TimerPTY2 at a
+//   neutral-zone dot, the trail on TimerSLPandWS2 at an end-zone dot) and its staging hands the turn to
+//   the turn hub once the computer is to play, with no penalty step under way. A step that passes the turn
+//   to the computer (side 1's team-mate button, a burn) leaves that hand-back to the staging while one of
+//   those timers runs, and calls the hub itself once both are stopped: so a staging that finds the computer
+//   to play hands the turn on before it stops its timer.
+// - The line-up shares TimerRechaud with the penalty hand-over: when it is done it stops that timer only if
+//   no serving step waits on it (PenaltyTeamTag empty), or the serving side would keep the turn for good.
+// - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); whatever starts a
+//   round later (the count-down's rim show, the goal celebration) never brings it back.
+// - Nothing of an exercise runs after its end: the end stops the rink's timers, and a step that runs all
+//   the same finds the turn hub closed.
 namespace game {
 
 class RinkPresentation {

@@ -47,7 +47,8 @@ class SideScreens {
   virtual void SetButtonGlowInterval(int ms) = 0;
 
   // The relay timer of side 2 played by the computer on the two-sided board (Form2.Tmr2PGvsComp): the
-  // step word is CombatCompStep.
+  // step word is CombatCompStep. The end of an exercise stops it, and a step it relays after the end (its
+  // tick lives on another form) finds the exercise over and does nothing.
   virtual void SetRelayInterval(int ms) = 0;
   virtual void StartRelay() = 0;
   virtual void StopRelay() = 0;

@@ -27,25 +27,6 @@ constexpr int FO1 = 31, FO2 = 32, FO3 = 33, FO4 = 34, FO5 = 35, FO6 = 36, CHK1 =
               WS2 = 139, WS3 = 140, BS1 = 1, BS2 = 2, BS3 = 3, SLP1 = 127, SLP2 = 128, OZ1 = 71, OZ2 = 72, NZ1 = 68,
               NZ2 = 69, RGH = 103, ELB = 100, ICG1 = 51, RBD1 = 106, PRD = 105;
 
-// A deck with these card numbers from position 1 on; the others follow in a fixed spread-out order.
-DeckOrder DeckStarting(const std::vector<int>& first) {
-  DeckOrder order(145, 0);
-  std::vector<bool> used(145, false);
-  int p = 1;
-  for (int number : first) {
-    EXPECT_FALSE(used[static_cast<size_t>(number)]) << "card " << number << " twice";
-    order[static_cast<size_t>(p++)] = number;
-    used[static_cast<size_t>(number)] = true;
-  }
-  for (int k = 0; k < 144; ++k) {
-    const int number = (k * 37) % 144 + 1;
-    if (used[static_cast<size_t>(number)]) continue;
-    order[static_cast<size_t>(p++)] = number;
-    used[static_cast<size_t>(number)] = true;
-  }
-  return order;
-}
-
 struct PenaltyExercise : RinkFixture {
   HockeyRXForm* rink = nullptr;
   std::unique_ptr<harness::StallDetector> watch;

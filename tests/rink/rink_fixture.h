@@ -39,6 +39,25 @@ inline DeckOrder NoFaceOffDealt() {
   return order;
 }
 
+// A deck with these card numbers from position 1 on; the others follow in a fixed spread-out order.
+inline DeckOrder DeckStarting(const std::vector<int>& first) {
+  DeckOrder order(145, 0);
+  std::vector<bool> used(145, false);
+  int p = 1;
+  for (int number : first) {
+    EXPECT_FALSE(used[static_cast<size_t>(number)]) << "card " << number << " twice";
+    order[static_cast<size_t>(p++)] = number;
+    used[static_cast<size_t>(number)] = true;
+  }
+  for (int k = 0; k < 144; ++k) {
+    const int number = (k * 37) % 144 + 1;
+    if (used[static_cast<size_t>(number)]) continue;
+    order[static_cast<size_t>(p++)] = number;
+    used[static_cast<size_t>(number)] = true;
+  }
+  return order;
+}
+
 struct RinkFixture : ::testing::Test {
   harness::Harness h;
 

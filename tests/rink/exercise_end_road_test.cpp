@@ -1,0 +1,151 @@
+// The road from one exercise to the next, in virtual time: the end-of-period screen comes whatever is
+// still under way on the rink when the exercise clock runs out, and an exercise started from that screen
+// through the count-down offers "Brasser" only before its deal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rink/exercise_watch.h"
+#include "rink/rink_fixture.h"
+#include "services/backdrop_standin.h"
+#include "services/form2.h"
+#include "services/launcher_standin.h"
+#include "support/rink_player.h"
+
+namespace {
+
+using namespace game;
+using namespace rinktest;
+
+struct ExerciseRoad : RinkFixture {
+  HockeyRXForm* rink = nullptr;
+
+  void SetUp(MatchModeWord mode) {
+    auto& G = g();
+    G.CombatMode = mode != MatchModeWord::none;
+    G.MatchMode = mode;
+    G.PlayerTeamName = "MON  ÉQUIPE";
+    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    // The services form and the backdrop are loaded first of all, as the program starts.
+    Form2::get().load();
+    Form1::get().unload();
+    Form3::get().show();
+    Form3::get().hide();
+    rink = &LoadRink();
+  }
+
+  void ShuffleAndDeal(HockeyRXForm& r, const DeckOrder& deck) {
+    ASSERT_TRUE(h.runUntil([&] { return Usable(r.LblShuffle); }, 20000)) << "no shuffle button";
+    ScriptDeck(deck, 14);
+    const int hints = g().CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([&] { return r.lblPlayerDeal.visible(); }, 20000)) << "no deal button";
+    ExpectNoDrawMismatch();
+    h.click("HockeyRXForm", "lblPlayerDeal");
+  }
+
+  // The exercise clock's last tick: it has shown "00 : 00" and now ends the exercise through the rink.
+  void ClockRunsOut() {
+    g().ExerciseClockTag = ExerciseClockWord::FINI;
+    g().ExerciseTicksLeft = 1;
+    FrmPeriod::get().Timer20min_Timer();
+  }
+};
+
+// What is still under way on the rink as the clock runs out.
+struct UnderWay {
+  const char* what;
+  MatchModeWord mode;
+  bool (*now)(HockeyRXForm&);
+};
+
+void PrintTo(const UnderWay& u, std::ostream* os) { *os << u.what; }
+
+const UnderWay Moments[] = {
+    {"a play shown on the rink", MatchModeWord::none,
+     [](HockeyRXForm& r) { return r.state.PlayCode != PlayCodeWord::NoPuckMove && r.TimerPukZoom1.enabled(); }},
+    {"a hand-over on the two-sided board", MatchModeWord::HUMvsHUM,
+     [](HockeyRXForm& r) { return r.TymP1P2go.enabled() && r.state.HandOverTag != HandOverWord::none; }},
+    {"side 2's next step on the services form's relay", MatchModeWord::COMvsCOM,
+     [](HockeyRXForm&) {
+       const CombatCompStepWord step = g().CombatCompStep;
+       return Form2::get().Tmr2PGvsComp.enabled() &&
+              (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow);
+     }},
+};
+
+struct EndWhileUnderWay : ExerciseRoad, ::testing::WithParamInterface<UnderWay> {};
+
+// The players play until the moment comes, then the clock runs out: the exercise is over at once, nothing
+// of it runs on (no card, no turn, no relay step), and the end-of-period screen comes with the message
+// timer's next tick.
+TEST_P(EndWhileUnderWay, TheEndOfPeriodScreenComes) {
+  const UnderWay& moment = GetParam();
+  SetUp(moment.mode);
+  rink->match.IceAdvantage();
+  // Side 1 holds face-offs in places 1 and 3, side 2 one in place 2.
+  ShuffleAndDeal(*rink, DeckStarting({31, 8, 32, 83, 84, 138, 9, 85, 139, 33}));
+  std::vector<harness::RinkPlayer> players;
+  players.emplace_back(h, *rink, TurnCode::PlyrTurn, 7);
+  if (moment.mode == MatchModeWord::HUMvsHUM) players.emplace_back(h, *rink, TurnCode::CompTurn, 11);
+  const auto someoneMayAct = [&] {
+    for (const auto& p : players)
+      if (p.mayAct()) return true;
+    return false;
+  };
+  int actions = 0;
+  while (!moment.now(*rink)) {
+    ASSERT_TRUE(h.runUntil([&] { return moment.now(*rink) || someoneMayAct(); }, 60000)) << "never " << moment.what;
+    if (moment.now(*rink)) break;
+    for (auto& p : players)
+      if (p.mayAct()) p.act();
+    ASSERT_LT(++actions, 200) << "never " << moment.what;
+  }
+
+  ClockRunsOut();
+  ASSERT_TRUE(g().PeriodOver);
+  EXPECT_FALSE(Form2::get().Tmr2PGvsComp.enabled()) << "the relay stops with the exercise";
+  const TurnCode turn = rink->state.TurnSide;
+  const int cards = rink->state.CardsThisTurn;
+  ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000)) << "no end-of-period screen";
+  EXPECT_EQ(rink->state.TurnSide, turn);
+  EXPECT_EQ(rink->state.CardsThisTurn, cards);
+  EXPECT_FALSE(rink->LblNewCards.visible() && rink->LblNewCards.enabled());
+  EXPECT_FALSE(rink->enabled()) << "no more clicks reach the rink";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, EndWhileUnderWay, ::testing::ValuesIn(Moments));
+
+// Another exercise from the end-of-period screen goes through the count-down, whose last seconds start
+// the rim show. A player who shuffles and deals before the count-down is over never sees "Brasser" again:
+// the show offers it only before the deal.
+TEST_F(ExerciseRoad, AnotherExerciseOffersBrasserOnlyBeforeItsDeal) {
+  SetUp(MatchModeWord::none);
+  rink->match.IceAdvantage();
+  ShuffleAndDeal(*rink, IdentityDeck());
+  ClockRunsOut();
+  ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000));
+  rink = nullptr;  // the rink goes with the click
+  h.click("FrmPeriod", "LblPlayEncore");
+
+  const auto& flags = g().FormLoadedFlags;
+  ASSERT_TRUE(h.runUntil([&] { return flags.HockeyRXFormLoaded && g().RinkLoadHandshake == HandshakeWord::Completed; },
+                         30000));
+  auto& next = HockeyRXForm::get();
+  ShuffleAndDeal(next, IdentityDeck());
+  EXPECT_TRUE(next.TimerRnkShowRim.enabled()) << "the count-down's rim show runs as the deal begins";
+  bool offered = false;
+  h.runUntil(
+      [&] {
+        offered = offered || Usable(next.LblShuffle);
+        return false;
+      },
+      15000);
+  EXPECT_FALSE(flags.FormCountDownLoaded) << "the count-down has run out";
+  EXPECT_FALSE(offered) << "\"Brasser\" came back after the deal";
+  EXPECT_FALSE(next.LblShuffle.visible());
+}
+
+}  // namespace
