@@ -81,6 +81,11 @@ void ExerciseEnd::EndPeriodNow() {
   }
   HideMateButton();
   SetBoardControls(b, false);
+  // A question still open, or new cards still offered, would move a card after the end: the burn's card
+  // goes back to its hand and the answers with the question.
+  CloseDiscardQuestion();
+  b.FramePeriodend.setVisible(false);
+  b.LblNewCards.setEnabled(false);
   ShowThePeriodCard();
   banner.setVisible(true);
   screens().SetTableHockeyTip(TableHockeyInvitation(Draw(12)));

@@ -148,4 +148,26 @@ TEST_F(ExerciseRoad, AnotherExerciseOffersBrasserOnlyBeforeItsDeal) {
   EXPECT_FALSE(next.LblShuffle.visible());
 }
 
+// A question left open as the clock runs out closes with the exercise: its card goes back to the hand and
+// neither answer, nor new cards, can move a card after the end.
+TEST_F(ExerciseRoad, AQuestionOpenAtTheEndClosesWithIt) {
+  SetUp(MatchModeWord::none);
+  rink->match.IceAdvantage();
+  ShuffleAndDeal(*rink, IdentityDeck());
+  auto& s = rink->state;
+  ASSERT_TRUE(h.runUntil([&] { return s.TurnSide == TurnCode::PlyrTurn && Usable(rink->imgIPyrCard(2)); }, 60000));
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 2);
+  ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblDiscardYs); }, 10000)) << "no discard question";
+  const auto hands = s.HandCodes;
+
+  ClockRunsOut();
+  EXPECT_FALSE(rink->FrameDiscard.visible());
+  EXPECT_FALSE(Usable(rink->LblDiscardYs));
+  EXPECT_FALSE(Usable(rink->LblNewCards));
+  EXPECT_EQ(s.HandCodes, hands);
+  EXPECT_EQ(s.BurnSlot, 0);
+  ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000)) << "no end-of-period screen";
+  EXPECT_EQ(s.HandCodes, hands);
+}
+
 }  // namespace
