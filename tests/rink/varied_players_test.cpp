@@ -35,7 +35,7 @@ using namespace game;
 using harness::Gesture;
 
 // The suite's share: a few seconds a mode.
-constexpr int SuiteSeeds = 3;
+constexpr int SuiteSeeds = 8;
 // Each run plays through this many exercises (ended or cancelled).
 constexpr int ExercisesARun = 3;
 constexpr int ActionsARun = 6000;
@@ -356,11 +356,6 @@ int FromEnvironment(const char* name) {
 }
 
 void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
-  // Skipped in the suite while varied players still break most exercises (hands live out of turn,
-  // questions that outlive their card, an exercise's end with steps still running after it); the seeds
-  // of the environment run it.
-  if (!std::getenv("RDX_SOAK_SEEDS") && !std::getenv("RDX_SOAK_SEED"))
-    GTEST_SKIP() << "set RDX_SOAK_SEEDS=n (or RDX_SOAK_SEED=n) to play the varied players";
   const auto start = std::chrono::steady_clock::now();
   const int one = FromEnvironment("RDX_SOAK_SEED");
   const int first = one ? one : 1;
