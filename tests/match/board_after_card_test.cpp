@@ -10,6 +10,7 @@
 #include "match/turn_fixture.h"
 #include "services/frm_period.h"
 #include "services/record_file.h"
+#include "shared/home_ice.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -485,7 +486,7 @@ TEST_F(BoardUpdate, ThePoseBlink) {
     SCOPED_TRACE(r.what);
     G.CombatMode = r.combat;
     G.MatchMode = MatchModeWord::HUMvsHUM;
-    G.HomeTeamName = r.side1Home ? G.PlayerTeamName : G.ComputerTeamName;
+    GiveHomeIce(r.side1Home ? TurnCode::PlyrTurn : TurnCode::CompTurn);
     CardOnTable(r.turn, 27);
     s.WhosCard = r.whosCard;
     s.CardsThisTurn = 1;
