@@ -1,5 +1,5 @@
 // Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
-// Ctrl+C) ends it the way its own quit button does.
+// Ctrl+C, its terminal closed) ends it the way its own quit button does.
 #include <random>
 
 #include "forms/runtime.h"

@@ -85,9 +85,9 @@ void NewCardsButtons::LblNewCards_Click() {
         s.ShrinkSteps[i] = ShrinkStep::FINIShrink;
       }
     }
-    b.ImgDscrd.refresh();
-    b.ImgScrCom.refresh();
   }
+  b.ImgDscrd.refresh();
+  b.ImgScrCom.refresh();
 
   if (G.CombatMode) {
     if (side2)

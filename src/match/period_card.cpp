@@ -50,7 +50,7 @@ void PeriodCard::LblPeriodCardYs_Click() {
     b.ImgScrZoom(i).setVisible(true);
   }
   b.ImgScrZoom(2).zOrder(0);
-  b.ImgScrZoom(1).setTop(b.PicBxPUCK.top() + ZoomAboveRink);
+  b.ImgScrZoom(1).setTop(ZoomAboveRink);
   b.ImgScrZoom(1).zOrder(0);
 
   G.PeriodOver = true;

@@ -22,6 +22,10 @@ class RinkPresentation {
   virtual ~RinkPresentation() = default;
 
   // Face-offs: the puck drop, the circling light, the end-zone trail, the line-up.
+  // A face-off card's staging runs on TimerPTY2 (the puck drop) or TimerSLPandWS2 (the end-zone trail)
+  // and, as it ends, hands the turn back to the hub itself when the computer is to play against the user.
+  // Once both timers are stopped the staging hands nothing more on: a burn made then against the computer
+  // runs the hub at once, or the turn would wait for a staging that is over.
   virtual void TimerPTY2_Timer() = 0;
   virtual void TimerFOCircum_Timer() = 0;
   virtual void StartFOTrail() = 0;

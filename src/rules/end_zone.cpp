@@ -77,8 +77,8 @@ void EndZone::FaceOff(bool answering, std::optional<End> ownEnd) {
   // After a two-line pass or an out-of-rink card the stoppage chose the dot.
   const bool dotChosen = prev == "TLP" || prev == "OOR";
   if (dotChosen && IsEndZoneDot(state.FaceOffSpot)) {
-    kit_.PlaceFaceOff(state.FaceOffSpot);
-    state.PuckZone = FaceOffLayoutOf(state.FaceOffSpot)->zone;
+    kit_.FaceOffPlacement(state.FaceOffSpot);
+    state.PuckZone = FaceOffPlacementOf(state.FaceOffSpot)->zone;
   }
   // Otherwise, and always for a stalling penalty, a dot at the flagged end, the left end tested last.
   if (!dotChosen || stalling) {
@@ -87,7 +87,7 @@ void EndZone::FaceOff(bool answering, std::optional<End> ownEnd) {
       if (!(end == End::Left ? state.PuckAtLeft : state.PuckAtRight)) continue;
       state.FaceOffSpot = end == End::Left ? (top ? FaceOffSpotCode::FOLeftTop : FaceOffSpotCode::FOLeftBtm)
                                            : (top ? FaceOffSpotCode::FORightTop : FaceOffSpotCode::FORightBtm);
-      kit_.PlaceFaceOff(state.FaceOffSpot);
+      kit_.FaceOffPlacement(state.FaceOffSpot);
       state.PuckZone = ZoneWordOf(end);
     }
   }

@@ -155,13 +155,13 @@ void NtrZoneRules::FaceOff() {
   kit_.ShowPose(11);
 
   const CardKey& prev = state.PrevCardCode;
-  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce) kit_.PlaceFaceOff(FaceOffSpotCode::NZCtrIce);
-  if (prev == "OS" || prev == "OOR") kit_.PlaceFaceOff(state.FaceOffSpot);
+  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce) kit_.FaceOffPlacement(FaceOffSpotCode::NZCtrIce);
+  if (prev == "OS" || prev == "OOR") kit_.FaceOffPlacement(state.FaceOffSpot);
   if (state.FaceOffSpot != FaceOffSpotCode::NZCtrIce && !KeepsTheDot(prev))
     DrawDotToward(kit_.AttackingEnd(state.PossessionSide));
   if (state.StallPenaltyDue) DrawDotToward(kit_.AttackingEnd(state.CardSide));
 
-  if (const FaceOffLayout* dot = FaceOffLayoutOf(state.FaceOffSpot)) state.PuckZone = dot->zone;
+  if (const FaceOffLayout* dot = FaceOffPlacementOf(state.FaceOffSpot)) state.PuckZone = dot->zone;
   state.StallPenaltyDue = false;
   turnFlow().TickClockPlay();
 }
@@ -170,7 +170,7 @@ void NtrZoneRules::DrawDotToward(End end) {
   const bool first = kit_.FirstHalf();
   if (end == End::Right) state.FaceOffSpot = first ? FaceOffSpotCode::NZTR : FaceOffSpotCode::NZBR;
   else state.FaceOffSpot = first ? FaceOffSpotCode::NZTL : FaceOffSpotCode::NZBL;
-  kit_.PlaceFaceOff(state.FaceOffSpot);
+  kit_.FaceOffPlacement(state.FaceOffSpot);
 }
 
 void NtrZoneRules::NoRule() {

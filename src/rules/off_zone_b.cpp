@@ -99,8 +99,8 @@ void OffZoneB::FaceOff() {
   if (state.StallPenaltyDue) choose(kit_.AttackingEnd(state.CardSide));
 
   if (whistleDot) {
-    kit_.PlaceFaceOff(state.FaceOffSpot);
-    if (const FaceOffLayout* dot = FaceOffLayoutOf(state.FaceOffSpot)) state.PuckZone = dot->zone;
+    kit_.FaceOffPlacement(state.FaceOffSpot);
+    if (const FaceOffLayout* dot = FaceOffPlacementOf(state.FaceOffSpot)) state.PuckZone = dot->zone;
   }
   if (!whistleDot || state.StallPenaltyDue) {
     const bool first = kit_.FirstHalf();
@@ -112,7 +112,7 @@ void OffZoneB::FaceOff() {
       state.FaceOffSpot = first ? F::FOLeftTop : F::FOLeftBtm;
       state.PuckZone = Z::LEFTzone;
     }
-    kit_.PlaceFaceOff(state.FaceOffSpot);
+    kit_.FaceOffPlacement(state.FaceOffSpot);
   }
   // An out-of-rink card whose dot lies in the neutral zone names no end: the puck waits in the zone the
   // dot gave, so the next card finds it there.

@@ -63,7 +63,26 @@ int EntryOf(int value, const Permutation& perm) {
   return 4;
 }
 
+// The shooter's place is left of centre ice at the left end.
+constexpr int CentreIce = 4000;
+
 }  // namespace
+
+ShotSteps StepsFromTop(int spotX, int spotY, int variant) {
+  const std::size_t row = static_cast<std::size_t>(spotY / 120 - 1);
+  const bool right = spotX > CentreIce;
+  const std::size_t column = static_cast<std::size_t>((right ? spotX - 5600 : spotX - 500) / 100 - 1);
+  const std::size_t v = At(variant);
+  return {(right ? StepXFromTopRight : StepXFromTopLeft)[column][v], StepYFromTop[row][v]};
+}
+
+ShotSteps StepsFromLow(int spotX, int spotY, int entry) {
+  const std::size_t row = static_cast<std::size_t>((spotY - 600) / 120 - 1);
+  const bool right = spotX > CentreIce;
+  const std::size_t column = static_cast<std::size_t>((right ? spotX - 5640 : spotX - 740) / 100 - 1);
+  const std::size_t speed = SpeedOfEntry[At(entry)];
+  return {(right ? StepXFromLowRight : StepXFromLowLeft)[column][speed], StepYFromLow[row][speed]};
+}
 
 End ShotOutcomes::Attacked() const { return kit_.AttackingEnd(state.WhosCard); }
 End ShotOutcomes::Defended() const { return kit_.DefendingEnd(state.WhosCard); }
@@ -162,9 +181,9 @@ void ShotOutcomes::Backhand(const Permutation& perm, bool fromTop) {
     int pick = Draw(4);
     if (pick == perm(1) || pick == perm(2)) pick = 1;
     if (pick == perm(3) || pick == perm(4)) pick = 2;
-    const std::size_t variant = At(pick);
-    state.StepY = StepYFromTop[At(row)][variant];
-    state.StepX = (right ? StepXFromTopRight : StepXFromTopLeft)[At(column)][variant];
+    const ShotSteps steps = StepsFromTop(state.SpotX, state.SpotY, pick);
+    state.StepX = steps.x;
+    state.StepY = steps.y;
   } else {
     const int row = Draw(9);
     const int column = Draw(6);
@@ -172,9 +191,9 @@ void ShotOutcomes::Backhand(const Permutation& perm, bool fromTop) {
     state.SpotX = right ? 5640 + 100 * column : 740 + 100 * column;
     const bool nearGoal = state.SpotX <= 1100 || state.SpotX >= 6000;
     const int entry = nearGoal ? ThreeWayEntry(Draw(3), perm) : EntryOf(Draw(4), perm);
-    const std::size_t speed = SpeedOfEntry[At(entry)];
-    state.StepY = StepYFromLow[At(row)][speed];
-    state.StepX = (right ? StepXFromLowRight : StepXFromLowLeft)[At(column)][speed];
+    const ShotSteps steps = StepsFromLow(state.SpotX, state.SpotY, entry);
+    state.StepX = steps.x;
+    state.StepY = steps.y;
   }
 
   kit_.ShowPoseAt(right ? 57 : 0, state.SpotX, state.SpotY);

@@ -9,6 +9,17 @@
 
 namespace game {
 
+// The steps of a backhand's path to the net, from the shooter's place (the skater picture's left and top,
+// before the puck is put at his stick).
+struct ShotSteps {
+  int x, y;
+};
+// Outcome A, from the upper band: variant 1 the slower pair, variant 2 the faster.
+ShotSteps StepsFromTop(int spotX, int spotY, int variant);
+// Outcome B, from the lower band, by the permutation entry the speed pick fell on: entry 1 base, entry 4
+// slow, entry 2 fast, entry 3 fastest.
+ShotSteps StepsFromLow(int spotX, int spotY, int entry);
+
 class ShotOutcomes : public MatchPart {
  public:
   ShotOutcomes(const MatchContext& m, ZoneKit& kit) : MatchPart(m), kit_(kit) {}

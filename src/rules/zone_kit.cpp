@@ -22,11 +22,13 @@ constexpr std::array<Used, 33> UsedByCode{
     &UsedKinds::UsedTLP, &UsedKinds::UsedWA,  &UsedKinds::UsedWS,
 };
 
-struct Dot {
+// FaceOffPlacement: the face-off skater's and the rest marker's places at each dot, in twips of the rink
+// picture.
+struct FaceOffRow {
   FaceOffSpotCode spot;
   FaceOffLayout layout;
 };
-constexpr std::array<Dot, 9> Dots{{
+constexpr std::array<FaceOffRow, 9> FaceOffPlacementRows{{
     {FaceOffSpotCode::NZCtrIce, {3540, 1200, PuckSideWord::PckNZ, 3900, 1800, PuckZoneWord::NEUTzone}},
     {FaceOffSpotCode::NZTL, {2880, 120, PuckSideWord::PckNZ, 3240, 1200, PuckZoneWord::NEUTzone}},
     {FaceOffSpotCode::NZBL, {2880, 2040, PuckSideWord::PckNZ, 3240, 3120, PuckZoneWord::NEUTzone}},
@@ -56,8 +58,8 @@ int* UsedCounter(UsedKinds& used, CardCode kind) {
 PuckZoneWord ZoneWordOf(End end) { return end == End::Left ? PuckZoneWord::LEFTzone : PuckZoneWord::RIGHTzone; }
 PuckSideWord PuckSideOf(End end) { return end == End::Left ? PuckSideWord::LeftPck : PuckSideWord::RghtPck; }
 
-const FaceOffLayout* FaceOffLayoutOf(FaceOffSpotCode spot) {
-  for (const Dot& dot : Dots)
+const FaceOffLayout* FaceOffPlacementOf(FaceOffSpotCode spot) {
+  for (const FaceOffRow& dot : FaceOffPlacementRows)
     if (dot.spot == spot) return &dot.layout;
   return nullptr;
 }
@@ -165,7 +167,7 @@ void ZoneKit::ShowPoseAt(int n, double left, double top) {
   board.ImgJoueur.move(left, top);
 }
 
-void ZoneKit::PlaceFaceOff(FaceOffSpotCode spot) { PlaceAtDot(spot, board); }
+void ZoneKit::FaceOffPlacement(FaceOffSpotCode spot) { game::FaceOffPlacement(spot, board); }
 
 void ZoneKit::PenaltyShot(bool rinkInFront) {
   CountUsed(28);
@@ -238,8 +240,8 @@ forms::Shape& RestMarker(PuckSideWord side, Board& board) {
   }
 }
 
-void PlaceAtDot(FaceOffSpotCode spot, Board& board) {
-  const FaceOffLayout* dot = FaceOffLayoutOf(spot);
+void FaceOffPlacement(FaceOffSpotCode spot, Board& board) {
+  const FaceOffLayout* dot = FaceOffPlacementOf(spot);
   if (!dot) return;
   board.ImgJoueur.move(dot->poseLeft, dot->poseTop);
   RestMarker(dot->marker, board).move(dot->markerLeft, dot->markerTop);
@@ -254,7 +256,7 @@ FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board) {
 }
 
 void HoldForFaceOff(FaceOffSpotCode spot, MatchState& state, Board& board) {
-  const FaceOffLayout* dot = FaceOffLayoutOf(spot);
+  const FaceOffLayout* dot = FaceOffPlacementOf(spot);
   if (!dot) return;
   state.FaceOffSpot = spot;
   state.PuckInNZ = dot->marker == PuckSideWord::PckNZ;
@@ -262,7 +264,7 @@ void HoldForFaceOff(FaceOffSpotCode spot, MatchState& state, Board& board) {
   state.PuckAtRight = dot->marker == PuckSideWord::RghtPck;
   state.PuckSide = dot->marker;
   state.PuckZone = dot->zone;
-  PlaceAtDot(spot, board);
+  FaceOffPlacement(spot, board);
 }
 
 PassEnd PassEndOf(PlayCodeWord lastPlay) {

@@ -21,7 +21,8 @@ int* UsedCounter(UsedKinds& used, CardCode kind);
 PuckZoneWord ZoneWordOf(End end);
 PuckSideWord PuckSideOf(End end);
 
-// Where a face-off at a dot puts its skater and the puck's rest marker, and the dot's zone.
+// One row of FaceOffPlacement: where a face-off at a dot puts its skater and the puck's rest marker, and
+// the dot's zone.
 struct FaceOffLayout {
   double poseLeft, poseTop;
   PuckSideWord marker;  // which rest marker: LeftPck, RghtPck or PckNZ
@@ -29,7 +30,7 @@ struct FaceOffLayout {
   PuckZoneWord zone;
 };
 // None for "NonApp".
-const FaceOffLayout* FaceOffLayoutOf(FaceOffSpotCode spot);
+const FaceOffLayout* FaceOffPlacementOf(FaceOffSpotCode spot);
 
 class ZoneKit : public MatchPart {
  public:
@@ -67,7 +68,7 @@ class ZoneKit : public MatchPart {
   void ShowPose(int n);
   void ShowPoseAt(int n, double left, double top);
   // Puts the face-off skater and the puck at a dot; nothing for "NonApp".
-  void PlaceFaceOff(FaceOffSpotCode spot);
+  void FaceOffPlacement(FaceOffSpotCode spot);
 
   // The penalty shot: counted, the penalty-shot rink shown in place of the rink (in front of the board or
   // behind it, as each handler has it), the flag of the card side's attacking end, the running penalty
@@ -100,7 +101,7 @@ int ThreeWayEntry(int v, const Permutation& perm);
 forms::Shape& RestMarker(PuckSideWord side, Board& board);
 
 // Puts the face-off skater and the puck's rest marker at a dot; nothing for "NonApp".
-void PlaceAtDot(FaceOffSpotCode spot, Board& board);
+void FaceOffPlacement(FaceOffSpotCode spot, Board& board);
 
 // The face-off dot of an end on the half of the rink (top or bottom) where that end's rest marker is.
 FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board);

@@ -10,6 +10,8 @@
 #include "match/turn_fixture.h"
 #include "services/frm_period.h"
 #include "services/record_file.h"
+#include "shared/home_ice.h"
+#include "shared/picture_library.h"
 
 namespace {
 
@@ -367,6 +369,138 @@ TEST_F(Goals, TheLightAndTheRingAtTheEndScoredIn) {
     EXPECT_EQ(rink->ShapeCompte.top(), -160);
     EXPECT_EQ(s.GoalSlotsTag, "1");
     EXPECT_TRUE(rink->TimerGdPck.enabled());
+  }
+}
+
+// The referee goes to the net scored in, looking at it; a goal in the neutral zone moves him nowhere.
+TEST_F(Goals, TheRefereeAtTheNet) {
+  Prepare();
+  Quietly();
+  struct Row {
+    PuckZoneWord zone;
+    forms::Picture picture;
+    double left, top;
+  };
+  const Row rows[] = {{PuckZoneWord::LEFTzone, library::RefLookL(), 3500, 1320},
+                      {PuckZoneWord::RIGHTzone, library::RefLookR(), 3820, 1320},
+                      {PuckZoneWord::NEUTzone, nullptr, 77, 88}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(word(r.zone));
+    auto& referee = rink->ImgSBLftB;
+    referee.setPicture(nullptr);
+    referee.move(77, 88);
+    referee.setVisible(false);
+    Scores(TurnCode::PlyrTurn);
+    rink->state.PuckZone = r.zone;
+    rink->match.UpdateBoardAfterCard();
+    EXPECT_EQ(referee.picture(), r.picture);
+    EXPECT_EQ(referee.left(), r.left);
+    EXPECT_EQ(referee.top(), r.top);
+    EXPECT_TRUE(referee.visible());
+  }
+}
+
+// While the face-off light circles, its direction is drawn (1, 4, 5 clockwise; 2, 3, 6 counter-clockwise),
+// and whenever the puck's zone is known the card's side and the layout decide it instead.
+TEST_F(BoardUpdate, TheCirclingLightsDirection) {
+  Prepare();
+  Quietly();
+  auto& s = rink->state;
+  using W = CircleWayWord;
+  struct Row {
+    PuckZoneWord zone;
+    TurnCode side;
+    SideLayoutWord layout;
+    int draw;
+    W way;
+  };
+  const Row rows[] = {
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 1, W::ClockWise},
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 2, W::CounterClock},
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 3, W::CounterClock},
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 4, W::ClockWise},
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 5, W::ClockWise},
+      {PuckZoneWord::none, TurnCode::PlyrTurn, SideLayoutWord::ODD, 6, W::CounterClock},
+      {PuckZoneWord::LEFTzone, TurnCode::PlyrTurn, SideLayoutWord::ODD, 2, W::ClockWise},
+      {PuckZoneWord::NEUTzone, TurnCode::CompTurn, SideLayoutWord::EVEN, 3, W::ClockWise},
+      {PuckZoneWord::RIGHTzone, TurnCode::PlyrTurn, SideLayoutWord::EVEN, 1, W::CounterClock},
+      {PuckZoneWord::LEFTzone, TurnCode::CompTurn, SideLayoutWord::ODD, 4, W::CounterClock},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(word(r.zone)) + " " + std::string(word(r.side)) + " " + std::string(word(r.layout)) +
+                 " draw " + std::to_string(r.draw));
+    CardOnTable(r.side, 27);
+    s.CardsThisTurn = 1;
+    s.FaceOffStaged = false;
+    s.SideLayout = r.layout;
+    s.PuckZone = r.zone;
+    s.FOLightWay = W::none;
+    rink->TimerFOCircum.setEnabled(true);
+    h.scriptDraw(r.draw, 6);
+    rink->match.UpdateBoardAfterCard();
+    EXPECT_EQ(s.FOLightWay, r.way);
+  }
+  ExpectNoDrawMismatch();
+  // Without the light circling nothing is drawn.
+  rink->TimerFOCircum.setEnabled(false);
+  s.FOLightWay = W::none;
+  rink->match.UpdateBoardAfterCard();
+  EXPECT_EQ(s.FOLightWay, W::none);
+}
+
+// The play's pose blinks every 1500 ms: against the computer after side 1's cards; on the two-sided board
+// after the home side's cards, the visiting side's card putting it out.
+TEST_F(BoardUpdate, ThePoseBlink) {
+  Prepare();
+  Quietly();
+  auto& s = rink->state;
+  auto& G = g();
+  auto& blink1 = rink->TimerSmPicBk1;
+  auto& blink2 = rink->TimerSmPicBk2;
+  struct Row {
+    const char* what;
+    bool combat;
+    bool side1Home;
+    TurnCode turn, whosCard;
+    int pose;
+    bool blinkingBefore, timersBefore, newCardsShown;
+    bool blinking, timer1, timer2, started;
+  };
+  using T = TurnCode;
+  const Row rows[] = {
+      {"side 1's pose", false, true, T::PlyrTurn, T::PlyrTurn, 4, false, false, false, true, true, false, true},
+      {"the computer's pose", false, true, T::CompTurn, T::CompTurn, 4, false, false, false, false, false, false, false},
+      {"already blinking", false, true, T::PlyrTurn, T::PlyrTurn, 4, true, false, false, true, false, false, false},
+      {"no pose", false, true, T::PlyrTurn, T::PlyrTurn, 100, true, true, false, false, true, true, false},
+      {"the home side's pose", true, true, T::PlyrTurn, T::PlyrTurn, 4, false, false, false, true, true, false, true},
+      {"the home side is side 2", true, false, T::CompTurn, T::CompTurn, 4, false, false, false, true, true, false, true},
+      {"the visitor's pose", true, true, T::CompTurn, T::CompTurn, 4, true, true, false, false, false, false, false},
+      {"the visitor's pose, new cards shown", true, true, T::CompTurn, T::CompTurn, 4, true, true, true, false, true,
+       true, false},
+      {"no pose on the two-sided board", true, true, T::PlyrTurn, T::PlyrTurn, 100, true, true, false, false, false,
+       false, false},
+      {"the home side already blinking", true, true, T::PlyrTurn, T::PlyrTurn, 4, true, false, false, true, false,
+       false, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    G.CombatMode = r.combat;
+    G.MatchMode = MatchModeWord::HUMvsHUM;
+    GiveHomeIce(r.side1Home ? TurnCode::PlyrTurn : TurnCode::CompTurn);
+    CardOnTable(r.turn, 27);
+    s.WhosCard = r.whosCard;
+    s.CardsThisTurn = 1;
+    s.PoseIndex = r.pose;
+    s.PoseBlinking = r.blinkingBefore;
+    blink1.setInterval(99);
+    blink1.setEnabled(r.timersBefore);
+    blink2.setEnabled(r.timersBefore);
+    rink->LblNewCards.setVisible(r.newCardsShown);
+    rink->match.UpdateBoardAfterCard();
+    EXPECT_EQ(s.PoseBlinking, r.blinking);
+    EXPECT_EQ(blink1.enabled(), r.timer1);
+    EXPECT_EQ(blink2.enabled(), r.timer2);
+    EXPECT_EQ(blink1.interval(), r.started ? 1500 : 99);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cards/card_model.h"
 #include "cards/card_table.h"
 #include "match/turn_fixture.h"
@@ -271,6 +274,26 @@ TEST_F(Discard, ThePeriodCardOnSideTwosPile) {
   h.click("HockeyRXForm", "LblPeriodCardYs");
   EXPECT_EQ(rink->PicCompPly.picture(), library::PeriodCard());
   EXPECT_TRUE(g().PeriodOver);
+}
+
+// "OUI" puts the large Period card at the top of the board, over the rink, before the exercise ends.
+TEST_F(Discard, ThePeriodCardStandsAtTheTopOfTheBoard) {
+  Prepare();
+  struct StopsBeforeTheEnd : matchtest::RecordingTurnFlow {
+    using RecordingTurnFlow::RecordingTurnFlow;
+    void EndPeriodNow() override { calls.push_back("EndPeriodNow"); }
+  } flow(rink->match);
+  auto* const before = rink->contracts.turnFlow;
+  rink->contracts.turnFlow = &flow;
+  rink->state.TurnSide = T::PlyrTurn;
+  rink->FramePeriodend.setVisible(true);
+  h.click("HockeyRXForm", "LblPeriodCardYs");
+  EXPECT_EQ(flow.calls, std::vector<std::string>{"EndPeriodNow"});
+  EXPECT_EQ(rink->ImgScrZoom(1).top(), -1820);
+  const auto& stack = rink->ImgScrZoom(1).container()->children();
+  EXPECT_EQ(stack.back(), &rink->ImgScrZoom(1)) << "in front, the second zoom just behind it";
+  EXPECT_EQ(stack[stack.size() - 2], &rink->ImgScrZoom(2));
+  rink->contracts.turnFlow = before;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "match/end_commentary.h"
 
@@ -133,6 +134,55 @@ TEST(EndCommentary, TableHockeyInvitationsEndTunesAndTrophiesByTheirDraws) {
     EXPECT_EQ(TableHockeyInvitation(draw), tips[draw]) << draw;
     EXPECT_EQ(EndTune(draw), tunes[draw]) << draw;
     EXPECT_EQ(EndTrophy(draw), trophies[draw]) << draw;
+  }
+}
+
+// Table T whole: at 1-1 every phrase by its pair of phrase sets, its shots and its penalties, each at both
+// ends of its ranges; past the first pair the computer team's name leads the phrase.
+TEST(EndCommentary, TheTiedTableWhole) {
+  struct Row {
+    int set;             // the first of the pair: 1, 3 or 5
+    bool manyShots;      // 6 or more, else 5 or fewer
+    int fewestPenalties;  // 0, 2 or 4: the range 0-1, 2-3 or 4 and more
+    const char* phrase;
+  };
+  const Row rows[] = {
+      {1, true, 0, "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre n'a pas voulu sévir souvent !"},
+      {1, true, 2, "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a servi quelques Pénalités !"},
+      {1, true, 4, "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre a sévit plusieurs fois, c'était rude comme jeu"},
+      {1, false, 0, "La ténacité de ces équipes était similaire. L'arbitre n'a pas voulu sévir très souvent ! Les Gardiens ont presque chômers !"},
+      {1, false, 2, "La ténacité de ces équipes était similaire. L'arbitre est alerte, il a servi des Pénalités. Les Gardiens ont presque chômers !"},
+      {1, false, 4, "La ténacité de ces équipes était similaire. L'arbitre est alerte, il a servi plusieurs Pénalités! C'était rude comme jeu !"},
+      {3, true, 0, " se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre n'a pas voulu sévir souvent !"},
+      {3, true, 2, " se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a servi quelques Pénalités !"},
+      {3, true, 4, " se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre a sévit plusieurs fois, c'était rude comme jeu"},
+      {3, false, 0, " se sont bien défendus. L'arbitre n'a pas voulu sévir très souvent ! Les Gardiens ont presque chômers !"},
+      {3, false, 2, " se sont bien défendus. L'arbitre est alerte, il a servi des Pénalités. Les Gardiens ont presque chômers !"},
+      {3, false, 4, " se sont bien défendus. L'arbitre est alerte, il a servi plusieurs Pénalités! C'était rude comme jeu !"},
+      {5, true, 0, " ont bien égalisé le pointage. Les Gardiens n'ont pas chômers! L'arbitre n'a pas voulu sévir souvent !"},
+      {5, true, 2, " ont bien égalisé le pointage. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a servi des Pénalités !"},
+      {5, true, 4, " ont bien égalisé le pointage. Les Gardiens n'ont pas chômers! L'arbitre a servi plusieurs Pénalités !"},
+      {5, false, 0, " ont bien égalisé le pointage. L'arbitre n'a pas voulu sévir très souvent! Les Gardiens ont chômers !"},
+      {5, false, 2, " ont bien égalisé le pointage. L'arbitre est alerte, il a servi des Pénalités! Les Gardiens ont chômers !"},
+      {5, false, 4, " ont bien égalisé le pointage. L'arbitre est alerte, il a servi plusieurs Pénalités! Le jeu était rude !"},
+  };
+  for (const Row& r : rows) {
+    const std::string expected = r.set == 1 ? std::string(r.phrase) : "Les Essoreurs" + std::string(r.phrase);
+    for (int set : {r.set, r.set + 1})
+      for (int shots : r.manyShots ? std::vector<int>{6, 31} : std::vector<int>{0, 5})
+        for (int penalties : {r.fewestPenalties, r.fewestPenalties == 4 ? 12 : r.fewestPenalties + 1}) {
+          CommentaryFacts f;
+          f.PhraseSet = set;
+          f.PlyrScore = f.CompScore = 1;
+          f.PeriodGoals = 2;
+          f.ShotsTaken = shots;
+          f.PenaltiesCalled = penalties;
+          f.MatchStyle = 1;
+          f.PlayerTeamName = "VingtCoeurs";
+          f.ComputerTeamName = "Essoreurs";
+          EXPECT_EQ(PeriodCommentary(f), expected) << "set " << set << ", " << shots << " shots, " << penalties
+                                                   << " penalties";
+        }
   }
 }
 

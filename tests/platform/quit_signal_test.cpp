@@ -1,6 +1,7 @@
 // The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
-// system asks it to stop or its terminal's Ctrl+C reaches it, also while it is still starting; and while it
-// runs, its lock tells a second copy, until it is killed.
+// system asks it to stop, its terminal's Ctrl+C reaches it or its terminal closes, also while it is still
+// starting; started under nohup it keeps ignoring its terminal's close; and while it runs, its lock tells a
+// second copy, until it is killed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,8 +12,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -165,10 +168,39 @@ TEST_P(QuitSignal, EndsTheProgramCleanlyWhileItStarts) {
   expectACleanEnd(pid, sandbox, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                           return std::string("SIG") + sigabbrev_np(info.param);
                          });
+
+// A signal mask line of /proc/<pid>/status ("SigIgn:", "SigCgt:"): bit n-1 stands for signal n.
+std::uint64_t signalMask(pid_t pid, const std::string& line) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string text; std::getline(status, text);)
+    if (text.rfind(line, 0) == 0) return std::stoull(text.substr(line.size()), nullptr, 16);
+  return 0;
+}
+
+bool holds(std::uint64_t mask, int signal) { return (mask >> (signal - 1)) & 1; }
+
+// Started the way nohup starts it (SIGHUP ignored), the program leaves SIGHUP ignored once it runs, while
+// it still catches the other stop requests.
+TEST(QuitSignalUnderNohup, TheTerminalsCloseStaysIgnored) {
+  Sandbox sandbox;
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ASSERT_EQ(::sigaction(SIGHUP, &ignore, &previous), 0);
+  pid_t pid = startGame(sandbox);
+  ::sigaction(SIGHUP, &previous, nullptr);
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  if (!waitForTheLock(pid, sandbox)) return;
+  EXPECT_TRUE(holds(signalMask(pid, "SigIgn:"), SIGHUP));
+  EXPECT_FALSE(holds(signalMask(pid, "SigCgt:"), SIGHUP));
+  EXPECT_TRUE(holds(signalMask(pid, "SigCgt:"), SIGTERM));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  expectACleanEnd(pid, sandbox, SIGTERM);
+}
 
 // A copy killed while it runs leaves its lock file behind; only while it lived did the lock stop another.
 TEST(SecondCopy, ALiveCopyStopsTheStartAndAKilledOneDoesNot) {

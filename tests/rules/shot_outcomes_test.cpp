@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "rules/shot_outcomes.h"
 #include "rules/zone_play_fixture.h"
 
 namespace {
@@ -229,6 +230,93 @@ TEST_F(ShotOutcomesTest, AKindWithoutARuleTicksTheClock) {
       ExpectScriptSpent();
     }
   }
+}
+
+// The backhand's step tables whole, as the game gives them: by the shooter's place, StepY by his top and
+// StepX by his left at each end. Outcome A: the slower pair, then the faster one.
+struct TopSteps {
+  int spot, slow, fast;
+};
+const TopSteps TopStepY[] = {{120, 60, 100}, {240, 48, 80}, {360, 36, 60}, {480, 24, 40}, {600, 12, 20}};
+const TopSteps TopStepX[] = {{600, 64, 106},   {700, 74, 125},   {800, 84, 140},   {900, 94, 155},
+                             {1000, 104, 172}, {1100, 114, 190}, {1200, 124, 206}, {6300, 90, 150},
+                             {6200, 100, 165}, {6100, 110, 185}, {6000, 120, 200}, {5900, 130, 210},
+                             {5800, 140, 230}, {5700, 150, 250}};
+// Outcome B, by the permutation entry of the speed: entry 1 (base), entry 4 (slow), entry 2 (fast),
+// entry 3 (fastest).
+struct LowSteps {
+  int spot, e1, e4, e2, e3;
+  int byEntry(int entry) const { return entry == 1 ? e1 : entry == 2 ? e2 : entry == 3 ? e3 : e4; }
+};
+const LowSteps LowStepY[] = {{720, 6, 5, 7, 10},      {840, 18, 15, 22, 30},   {960, 30, 25, 37, 50},
+                             {1080, 42, 35, 52, 70},  {1200, 54, 45, 67, 90},  {1320, 66, 55, 82, 110},
+                             {1440, 78, 65, 97, 130}, {1560, 90, 75, 112, 150}, {1680, 102, 85, 127, 170}};
+const LowSteps LowStepX[] = {{840, 100, 83, 125, 166},  {940, 110, 91, 137, 183},  {1040, 120, 100, 150, 200},
+                             {1140, 130, 108, 162, 216}, {1240, 140, 116, 175, 233}, {1340, 150, 125, 187, 250},
+                             {5740, 158, 131, 197, 263}, {5840, 148, 123, 185, 246}, {5940, 138, 115, 172, 230},
+                             {6040, 128, 106, 160, 213}, {6140, 118, 98, 147, 196},  {6240, 108, 90, 135, 180}};
+
+template <typename Row, std::size_t N>
+const Row& RowAt(const Row (&rows)[N], int spot) {
+  for (const Row& r : rows)
+    if (r.spot == spot) return r;
+  ADD_FAILURE() << "no row for the shooter's place " << spot;
+  return rows[0];
+}
+
+// Every cell of both tables, including outcome B's slow speed at the three columns nearest the goal line,
+// which its speed pick never reaches.
+TEST(ShotSteps, EveryCellOfBothBackhandTables) {
+  for (const TopSteps& x : TopStepX)
+    for (const TopSteps& y : TopStepY) {
+      SCOPED_TRACE(std::to_string(x.spot) + ", " + std::to_string(y.spot));
+      EXPECT_EQ(StepsFromTop(x.spot, y.spot, 1).x, x.slow);
+      EXPECT_EQ(StepsFromTop(x.spot, y.spot, 2).x, x.fast);
+      EXPECT_EQ(StepsFromTop(x.spot, y.spot, 1).y, y.slow);
+      EXPECT_EQ(StepsFromTop(x.spot, y.spot, 2).y, y.fast);
+    }
+  for (const LowSteps& x : LowStepX)
+    for (const LowSteps& y : LowStepY)
+      for (int entry = 1; entry <= 4; ++entry) {
+        SCOPED_TRACE(std::to_string(x.spot) + ", " + std::to_string(y.spot) + " entry " + std::to_string(entry));
+        EXPECT_EQ(StepsFromLow(x.spot, y.spot, entry).x, x.byEntry(entry));
+        EXPECT_EQ(StepsFromLow(x.spot, y.spot, entry).y, y.byEntry(entry));
+      }
+}
+
+// Every shooter's place each outcome can draw, at both ends and with every speed pick, takes its steps
+// from the tables above (with the permutation 1 2 3 4 a pick is its own entry).
+TEST_F(ShotOutcomesTest, EveryBackhandDrawTakesItsStepsFromTheTables) {
+  for (const char* side : {"PlyrTurn", "CompTurn"})
+    for (int row = 1; row <= 5; ++row)
+      for (int column = 1; column <= 7; ++column)
+        for (int pick = 1; pick <= 4; ++pick) {
+          Prepare({"ODD", side, 11, "BRK", "na", "RIGHTzone", "NEUTzone", "NonApp"});
+          ScriptPerm(P1234);
+          Script({{row, 5}, {column, 7}, {pick, 4}});
+          rink.zones.ShotOutcomeA();
+          const int left = static_cast<int>(rink.ImgJoueur.left()), top = static_cast<int>(rink.ImgJoueur.top());
+          SCOPED_TRACE(std::string("A ") + side + " at " + std::to_string(left) + ", " + std::to_string(top));
+          EXPECT_EQ(rink.state.StepX, pick <= 2 ? RowAt(TopStepX, left).slow : RowAt(TopStepX, left).fast);
+          EXPECT_EQ(rink.state.StepY, pick <= 2 ? RowAt(TopStepY, top).slow : RowAt(TopStepY, top).fast);
+        }
+  for (const char* side : {"PlyrTurn", "CompTurn"})
+    for (int row = 1; row <= 9; ++row)
+      for (int column = 1; column <= 6; ++column) {
+        const bool attacksRight = std::string(side) == "PlyrTurn";
+        const bool nearGoal = attacksRight ? column >= 4 : column <= 3;
+        for (int pick = 1; pick <= (nearGoal ? 3 : 4); ++pick) {
+          Prepare({"ODD", side, 11, "BRK", "na", "RIGHTzone", "NEUTzone", "NonApp"});
+          ScriptPerm(P1234);
+          Script({{row, 9}, {column, 6}, {pick, nearGoal ? 3 : 4}});
+          rink.zones.ShotOutcomeB();
+          const int left = static_cast<int>(rink.ImgJoueur.left()), top = static_cast<int>(rink.ImgJoueur.top());
+          SCOPED_TRACE(std::string("B ") + side + " at " + std::to_string(left) + ", " + std::to_string(top));
+          EXPECT_EQ(rink.state.StepX, RowAt(LowStepX, left).byEntry(pick));
+          EXPECT_EQ(rink.state.StepY, RowAt(LowStepY, top).byEntry(pick));
+        }
+      }
+  ExpectScriptSpent();
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(ZoneKitRules, TheFaceOffPlacements) {
     SCOPED_TRACE(r.spot);
     for (forms::Control* c : Sprites()) c->move(Untouched, Untouched);
     const FaceOffSpotCode spot = Parse<FaceOffSpotCode>(r.spot);
-    kit.PlaceFaceOff(spot);
+    kit.FaceOffPlacement(spot);
     EXPECT_EQ(rink.ImgJoueur.left(), r.skaterLeft);
     EXPECT_EQ(rink.ImgJoueur.top(), r.skaterTop);
     for (forms::Control* m : {Control("ShpePuckLeft"), Control("ShpePuckMid"), Control("ShpePuckRight")}) {
@@ -187,10 +187,10 @@ TEST_F(ZoneKitRules, TheFaceOffPlacements) {
       EXPECT_EQ(m->left(), placed ? r.markerLeft : Untouched) << m->name();
       EXPECT_EQ(m->top(), placed ? r.markerTop : Untouched) << m->name();
     }
-    EXPECT_EQ(word(FaceOffLayoutOf(spot)->zone), r.zone);
+    EXPECT_EQ(word(FaceOffPlacementOf(spot)->zone), r.zone);
   }
   for (forms::Control* c : Sprites()) c->move(Untouched, Untouched);
-  kit.PlaceFaceOff(FaceOffSpotCode::NonApp);
+  kit.FaceOffPlacement(FaceOffSpotCode::NonApp);
   for (forms::Control* c : Sprites()) EXPECT_EQ(c->left(), Untouched) << c->name();
 }
 

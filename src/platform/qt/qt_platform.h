@@ -34,7 +34,7 @@ void installRealPorts();
 // measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
 // Without a runtime of the caller's, it builds one, seeded from the machine's entropy.
 // onQuitRequest, when given, is called on the loop's thread when the system asks the program to stop
-// (SIGTERM, or SIGINT from its terminal); a request that comes while the program starts, from before the
+// (SIGTERM, SIGINT from its terminal, or SIGHUP as its terminal closes); a request that comes while the program starts, from before the
 // application is built on, waits for the loop. It is to end the program.
 int runGame(int argc, char** argv, const std::function<void()>& start,
             const std::function<void()>& onQuitRequest = {});

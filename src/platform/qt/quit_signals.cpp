@@ -31,6 +31,11 @@ void route(int signal, struct sigaction* previous) {
   ::sigaction(signal, &action, previous);
 }
 
+void routeUnlessIgnored(int signal, struct sigaction* previous) {
+  ::sigaction(signal, nullptr, previous);
+  if (previous->sa_handler != SIG_IGN) route(signal, previous);
+}
+
 }  // namespace
 
 QuitSignals::QuitSignals() {
@@ -39,6 +44,7 @@ QuitSignals::QuitSignals() {
   wakeUpFd.store(pipe_[1]);
   route(SIGTERM, &previousTerm_);
   route(SIGINT, &previousInt_);
+  routeUnlessIgnored(SIGHUP, &previousHup_);
 }
 
 void QuitSignals::listen(std::function<void()> onQuitRequest) {
@@ -53,6 +59,7 @@ QuitSignals::~QuitSignals() {
   if (pipe_[0] < 0) return;
   ::sigaction(SIGTERM, &previousTerm_, nullptr);
   ::sigaction(SIGINT, &previousInt_, nullptr);
+  ::sigaction(SIGHUP, &previousHup_, nullptr);
   notifier_.reset();
   wakeUpFd.store(-1);
   ::close(pipe_[0]);

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the system's requests to stop (SIGTERM, and SIGINT from the terminal) into one call on the event
-// loop's thread. The signal handler itself only writes a byte into a pipe whose read end the loop watches.
+// Turns the system's requests to stop (SIGTERM, SIGINT from the terminal, and SIGHUP when the terminal
+// closes) into one call on the event loop's thread. The signal handler itself only writes a byte into a pipe whose read end the loop watches.
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -12,7 +12,8 @@ namespace platform::qt {
 class QuitSignals {
  public:
   // Routes the signals at once, before the application exists: a request that comes while the program
-  // starts waits in the pipe for the loop.
+  // starts waits in the pipe for the loop. A SIGHUP the program was started ignoring (nohup) stays
+  // ignored: whoever started it asked it to outlive its terminal.
   QuitSignals();
   // Puts the handlers that were there before back in place.
   ~QuitSignals();
@@ -28,6 +29,7 @@ class QuitSignals {
   int pipe_[2] = {-1, -1};
   struct sigaction previousTerm_ {};
   struct sigaction previousInt_ {};
+  struct sigaction previousHup_ {};
   std::unique_ptr<QSocketNotifier> notifier_;
   std::function<void()> onQuitRequest_;
 };
