@@ -249,7 +249,7 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
     if (plain) board.LblPyrCard(m).move(holder.left(), holder.top(), holder.width(), holder.height());
     if (!g().CombatMode && state.GameFlags[22 + m]) {
       auto& light = board.ImgValide(m);
-      light.move(cards(m).left() + 1720, cards(m).top());
+      light.move(cards(m).left(), cards(m).top());
       light.setVisible(true);
       light.zOrder(0);
     }

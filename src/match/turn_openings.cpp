@@ -222,7 +222,7 @@ void TurnOpenings::OpenTurnSide1() {
     for (int n = 1; n <= 8; ++n) {
       if (!s.GameFlags[22 + n]) continue;
       auto& light = b.ImgValide(n);
-      light.move(b.imgIPyrCard(n).left() + 1720, b.imgIPyrCard(n).top());
+      light.move(b.imgIPyrCard(n).left(), b.imgIPyrCard(n).top());
       light.setVisible(true);
       light.zOrder(0);
       G.CardLightsOn = true;
