@@ -1,7 +1,9 @@
 // One frame painted into an image, as the screen paints it, at device pixel ratios 1 and 2: a busy
 // 800 x 600 form (about 300 pictures, labels and shapes), and the rink after the first deal. Goals: a
 // median of 2 ms or less for the busy form at ratio 1, and at ratio 2 no more than four times the time
-// at ratio 1 (four times the pixels), the pictures being drawn finer rather than enlarged.
+// at ratio 1 (four times the pixels), the pictures being drawn finer rather than enlarged. The rink is also
+// painted as the screen window shows it in a large window, scaled 2.4 times (a maximised window on a
+// 1920 x 1080 desktop): no more than four times the frame at scale 1.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -129,6 +131,35 @@ void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
   paintFrames(state, rink);
 }
 BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The argument is the window's scale in tenths.
+void BM_PaintRinkScaled(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
+  game::FrmPeriod::get().load();
+  game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
+  auto& rink = game::HockeyRXForm::get();
+  rink.load();
+  if (!dealFirstHand(rt, rink)) {
+    state.SkipWithError("the rink never reached the first deal");
+    return;
+  }
+  const double scale = static_cast<double>(state.range(0)) / 10;
+  QImage frame(static_cast<int>(rink.widthPx() * scale), static_cast<int>(rink.heightPx() * scale),
+               QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(frame);
+  auto paint = [&] {
+    QPainter painter(&frame);
+    painter.scale(scale, scale);
+    platform::qt::paintForm(painter, rink);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+}
+BENCHMARK(BM_PaintRinkScaled)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

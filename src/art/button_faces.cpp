@@ -189,6 +189,26 @@ void paintValidLight(QPainter& p, QSizeF size, bool bright) {
   p.drawEllipse(c, core, core);
 }
 
+void paintCardGlow(QPainter& p, QSizeF size) {
+  const QColor on(120, 255, 90);
+  p.setBrush(Qt::NoBrush);
+  // Rings from the edge inwards, each fainter than the one outside it.
+  constexpr int Rings = 9;
+  for (int i = 0; i < Rings; ++i) {
+    const double inset = 1 + i * 1.0;
+    const int alpha = i < 3 ? 255 : 230 - (i - 3) * 36;
+    p.setPen(QPen(i < 3 ? on.lighter(100 + i * 15) : withAlpha(on, alpha), 1.6));
+    p.drawRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset), 6, 6);
+  }
+  p.setPen(QPen(QColor(20, 90, 20), 1));
+  p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+  const double lamp = 16;
+  p.save();
+  p.translate(size.width() - lamp - 4, 4);
+  paintValidLight(p, QSizeF(lamp, lamp), true);
+  p.restore();
+}
+
 void paintPauseColumn(QPainter& p, QSizeF size, bool lit, bool left) {
   QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
   // The light comes from the logo between the two columns.

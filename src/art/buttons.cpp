@@ -17,6 +17,7 @@ constexpr QSize LauncherButton{80, 43};
 constexpr QSize CloseBox{11, 11};      // 165 x 165 twips
 constexpr QSize RoundButton{17, 16};   // the table-hockey button, 255 x 240 twips
 constexpr QSize Light{14, 13};         // 210 x 195 twips
+constexpr QSize CardGlow{132, 233};    // a card's holder, 1980 x 3495 twips
 constexpr QSize Net{43, 46};           // 645 x 690 twips
 constexpr QSize Cursor{32, 32};
 constexpr QSize Column{14, 120};       // 210 x 1800 twips
@@ -120,7 +121,7 @@ void addButtonPictures(Registry& r) {
                            "MenuPage2.ImgXtrazVar"})
     add(r, name, -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, false); });
   for (int i = 1; i <= 8; ++i)
-    add(r, "HockeyRXForm.ImgValide", i, Light, [](QPainter& p, QSizeF s) { buttons::paintValidLight(p, s, true); });
+    add(r, "HockeyRXForm.ImgValide", i, CardGlow, [](QPainter& p, QSizeF s) { buttons::paintCardGlow(p, s); });
   // The exit screen's two answers, under " Quitter VADAD" and "Annuler" (900 x 525 twips).
   add(r, "FormSortie.ImgLveRnk", -1, ExitButton, [](QPainter& p, QSizeF s) {
     buttons::paintButton(p, s, ButtonLook{{170, 32, 42}, {96, 10, 20}, {}});

@@ -587,6 +587,18 @@ QImage toGrey(const QImage& colour) {
   return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage toLitGrey(const QImage& colour) {
+  QImage out = toGrey(colour).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const int v = 120 + qRed(row[x]) * 135 / 255;
+      row[x] = qRgba(v, v, v, qAlpha(row[x]));
+    }
+  }
+  return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 Kit gameKit() { return Kit{}; }
 
 Kit rivalKit() {

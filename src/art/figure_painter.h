@@ -109,6 +109,8 @@ double detailOf(const QPainter& p);
 
 // A black-and-white copy with the same alpha.
 QImage toGrey(const QImage& colour);
+// The grey twin lifted towards white: its darkest parts a mid grey, for a flash on a black ground.
+QImage toLitGrey(const QImage& colour);
 
 // Kits.
 Kit gameKit();                                     // the skaters of the play pictures

@@ -32,6 +32,21 @@ void addPoses(Registry& r) {
         [n] { return poses::greyPose(n); });
 }
 
+// A team's skater as the back of a hand's cards on the black board: its darkest parts lifted a little,
+// so that the hand never fades into the board while its playable cards flash.
+QImage litBack(QImage skater) {
+  QImage out = skater.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      auto lift = [](int v) { return v + (255 - v) * 3 / 20; };
+      const QRgb c = row[x];
+      row[x] = qRgba(lift(qRed(c)), lift(qGreen(c)), lift(qBlue(c)), qAlpha(c));
+    }
+  }
+  return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 // The match pictures (`FormPix`) and, in the end-of-period library, the slots they are copied into for
 // each match; the slots start with the first team colours, official and referee.
 void addTeamsAndOfficials(Registry& r) {
@@ -51,7 +66,7 @@ void addTeamsAndOfficials(Registry& r) {
                                    {3, 29, "Team2-Look-Right"}, {4, 30, "Team2-Look-Left"}};
   for (const Slot& s : teams)
     add(r, "FrmPeriod.ImgBWCteams", s.index, "", s.tip, people::TeamSize,
-        [i = s.standBy] { return people::teamSkater(i); });
+        [i = s.standBy] { return litBack(people::teamSkater(i)); });
 
   for (int i = 1; i <= 40; ++i)
     add(r, "FormPix.ImgZRef", i, "", "", people::RefereeFrameSize, [i] { return people::refereeFrame(i); });

@@ -395,7 +395,10 @@ QImage colourPose(int number) {
 }
 
 QImage greyPose(int number) {
-  if (number >= 52 && number <= 55) return fig::toGrey(drawn(LineUpSize, [number](QPainter& p) { paintLineUp(p, number); }));
+  // The line-up twins are the flash of a hand's playable cards on the black board: lit pale, whatever the
+  // team's colour, so that even a dark red team's flash stands out from the black.
+  if (number >= 52 && number <= 55)
+    return fig::toLitGrey(drawn(LineUpSize, [number](QPainter& p) { paintLineUp(p, number); }));
   QImage colour = colourPose(number);
   return colour.isNull() ? colour : fig::toGrey(colour);
 }

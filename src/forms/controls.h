@@ -65,9 +65,13 @@ class Image : public Control {
   void setStretch(bool on);
   int borderStyle() const { return borderStyle_; }
   void setBorderStyle(int s);
+  // A picture laid over others as a mark only: the mouse falls to what lies under it, as with a shape.
+  void setMouseThrough(bool on) { mouseThrough_ = on; }
+  bool takesMouse() const override { return !mouseThrough_; }
 
  private:
   Picture picture_;
+  bool mouseThrough_ = false;
   bool stretch_ = false;
   int borderStyle_ = 0;
 };

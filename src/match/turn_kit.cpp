@@ -43,7 +43,7 @@ void ShowCardLights(const MatchState& s, Board& b) {
       light.setVisible(false);
       continue;
     }
-    light.move(b.imgIPyrCard(n).left() + 1720, b.imgIPyrCard(n).top());
+    light.move(b.imgIPyrCard(n).left(), b.imgIPyrCard(n).top());
     light.setVisible(true);
     light.zOrder(0);
     G.CardLightsOn = true;

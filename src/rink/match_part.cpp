@@ -6,12 +6,32 @@
 
 namespace game {
 
+namespace {
+// The plate under a rink banner takes the side's colour from its ink: the player's blue words on pale blue,
+// the computer's black words on steel grey, so that a cue to one side never reads as the other's at a
+// glance. Other inks keep the rink's colour.
+struct Plate {
+  forms::Color ink;
+  forms::Color plate;
+};
+constexpr Plate BannerPlates[] = {
+    {forms::colors::Blue, forms::rgb(200, 220, 255)},
+    {forms::colors::Black, forms::rgb(128, 132, 140)},
+};
+
+forms::Color BannerPlate(forms::Color ink) {
+  for (const Plate& p : BannerPlates)
+    if (p.ink == ink) return p.plate;
+  return g().RinkColour;
+}
+}  // namespace
+
 void MatchPart::ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption,
                                PulseBaseWord pulse) {
   auto& banner = board.LblPeriodOver;
   banner.setFontSize(fontSize);
   banner.setTransparent(false);
-  banner.setBackColor(g().RinkColour);
+  banner.setBackColor(BannerPlate(textColour));
   banner.setForeColor(textColour);
   banner.setCaption(caption);
   CentreInRink(banner);

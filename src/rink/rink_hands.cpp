@@ -10,8 +10,10 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     ImgPCards(n).setStretch(true);
     LblPyrCard(n).move(HolderRest[n].left, HolderRest[n].top, HolderWidth, HolderHeight);
     LblPyrCard(n).setVisible(false);
-    ImgValide(n).move(HolderRest[n].left + 1720, HolderRest[n].top, 240, 240);
+    // The light glows along the card's whole edge, over the card; double-clicks go through to the card.
+    ImgValide(n).move(HolderRest[n].left, HolderRest[n].top, HolderWidth, HolderHeight);
     ImgValide(n).setStretch(true);
+    ImgValide(n).setMouseThrough(true);
     ImgValide(n).setVisible(false);
   }
   // The cards lie above their plates and holders; they wait on the pack until dealt.

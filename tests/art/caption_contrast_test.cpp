@@ -104,6 +104,52 @@ TEST_F(CaptionContrast, PenaltySignsWriteTheirNamesLarge) {
     EXPECT_GE(art::buttons::penaltySignFont(QSizeF(100, 40), foul).pixelSize(), 12) << static_cast<int>(foul);
 }
 
+// On the two-sided board a hand's playable cards flash between the team's skater and its pale twin, on the
+// hand frame's black: both phases of every team's colours stand out from the black by the large-text ratio
+// (the figure's solid pixels on average), so that no team's flash fades into the board.
+TEST_F(CaptionContrast, FlashingHandsStandOutFromTheBoardInBothPhases) {
+  const std::pair<const char*, int> phases[] = {
+      {"FrmPeriod.ImgBWCteams", 1}, {"FrmPeriod.ImgBWCteams", 2}, {"FrmPeriod.ImgBWCteams", 3},
+      {"FrmPeriod.ImgBWCteams", 4}, {"FrmPeriod.ImgHRABL", 52},   {"FrmPeriod.ImgHRABL", 53},
+      {"FrmPeriod.ImgHRABL", 54},   {"FrmPeriod.ImgHRABL", 55},
+  };
+  const double board = contrast::luminanceOf(0x000000);
+  for (const auto& [name, index] : phases) {
+    forms::Picture pic = art::picture(name, index);
+    ASSERT_TRUE(pic) << name << "(" << index << ")";
+    std::vector<std::uint32_t> solid;
+    for (std::uint32_t px : pic->pixels())
+      if ((px >> 24) == 255) solid.push_back(px);
+    ASSERT_FALSE(solid.empty()) << name << "(" << index << ")";
+    EXPECT_GE(contrast::read(board, solid).mean, contrast::LargeText) << name << "(" << index << ")";
+  }
+}
+
+// A playable card's light glows all along the card's edge and leaves the card's face clear.
+TEST_F(CaptionContrast, APlayableCardsLightRunsAlongTheWholeEdge) {
+  forms::Picture glow = art::picture("HockeyRXForm.ImgValide", 1);
+  ASSERT_TRUE(glow);
+  ASSERT_EQ(QSize(glow->width, glow->height), QSize(132, 233)) << "the size of the card it lies over";
+  auto at = [&](int x, int y) { return glow->pixels()[static_cast<size_t>(y * glow->width + x)]; };
+  // Somewhere in the four pixels along the edge, a nearly solid bright green.
+  auto lit = [&](int x, int y, int dx, int dy) {
+    for (int i = 0; i < 4; ++i) {
+      const std::uint32_t px = at(x + i * dx, y + i * dy);
+      if ((px >> 24) >= 0xE0 && ((px >> 8) & 0xFF) > 200) return true;
+    }
+    return false;
+  };
+  for (int x = 8; x < glow->width - 30; x += 4) {
+    EXPECT_TRUE(lit(x, 0, 0, 1)) << "top " << x;
+    EXPECT_TRUE(lit(x, glow->height - 1, 0, -1)) << "bottom " << x;
+  }
+  for (int y = 8; y < glow->height - 8; y += 4) {
+    EXPECT_TRUE(lit(0, y, 1, 0)) << "left " << y;
+    EXPECT_TRUE(lit(glow->width - 1, y, -1, 0)) << "right " << y;
+  }
+  EXPECT_EQ(at(glow->width / 2, glow->height / 2) >> 24, 0u) << "the face shows through";
+}
+
 // The plates, packs, signs and trophies of this file on one page, each over what the game shows it on.
 TEST_F(CaptionContrast, LegibilityReviewSheet) {
   std::vector<arttest::SheetItem> items;

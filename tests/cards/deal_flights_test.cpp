@@ -113,7 +113,7 @@ TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
   EXPECT_EQ(rink.imgIPyrCard(3).left(), rink.ImgPCards(3).left());
   EXPECT_EQ(rink.imgIPyrCard(5).left(), 3360) << "a place still waiting is not re-aligned";
   EXPECT_TRUE(rink.ImgValide(3).visible());
-  EXPECT_EQ(rink.ImgValide(3).left(), rink.ImgPCards(3).left() + 1720);
+  EXPECT_EQ(rink.ImgValide(3).left(), rink.ImgPCards(3).left()) << "the light lies over its card";
 }
 
 // New cards that settle once their side may no longer play leave the hand and its lights out: a penalty

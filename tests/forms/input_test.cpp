@@ -17,6 +17,8 @@ class Board : public FormOf<Board> {
     Back.move(0, 0, 200 * 15, 200 * 15);
     Back.setStretch(true);
     Ring.move(0, 0, 100 * 15, 100 * 15);
+    Mark.move(0, 100 * 15, 40 * 15, 40 * 15);
+    Mark.setMouseThrough(true);
     Glass.move(50 * 15, 50 * 15, 50 * 15, 20 * 15);
     Glass.setTransparent(true);
     Asleep.move(120 * 15, 0, 50 * 15, 50 * 15);
@@ -37,6 +39,7 @@ class Board : public FormOf<Board> {
   }
   Image Back{this, "Back"};
   Shape Ring{this, "Ring"};
+  Image Mark{this, "Mark"};  // a picture laid over the back as a mark only
   Label Glass{this, "Glass"};
   Label Asleep{this, "Asleep"};
   Frame Panel{this, "Panel"};
@@ -61,6 +64,7 @@ TEST(HitTest, TopmostTakerGetsTheMouse) {
   };
   std::vector<Case> cases = {
       {10, 10, "Back", false},           // the shape over it never takes the mouse
+      {10, 110, "Back", false},          // nor does a mark the mouse goes through
       {60, 55, "Glass", false},          // a transparent label takes it
       {130, 10, "Asleep", true},         // a disabled control swallows it
       {210, 10, "InPanel", false},       // a child of a frame
@@ -87,7 +91,7 @@ TEST(HitTest, PaintingOrderPutsWindowlessUnderWindowed) {
   auto order = b.paintingOrder();
   std::vector<std::string> names;
   for (Control* c : order) names.push_back(c->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Ring", "Back", "Glass", "Asleep", "Over", "Panel", "Box", "Shut",
+  EXPECT_EQ(names, (std::vector<std::string>{"Ring", "Back", "Mark", "Glass", "Asleep", "Over", "Panel", "Box", "Shut",
                                              "Under"}));
 }
 

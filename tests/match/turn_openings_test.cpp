@@ -52,7 +52,7 @@ TEST_F(Openings, AgainstTheComputerThePlayableCardsGetTheirLights) {
     EXPECT_EQ(s.GameFlags[22 + n], marked[n - 1]) << n;
     EXPECT_EQ(rink->ImgValide(n).visible(), marked[n - 1]) << n;
   }
-  EXPECT_EQ(rink->ImgValide(5).left(), rink->imgIPyrCard(5).left() + 1720);
+  EXPECT_EQ(rink->ImgValide(5).left(), rink->imgIPyrCard(5).left()) << "the light lies over its card";
   EXPECT_EQ(rink->ImgValide(5).top(), rink->imgIPyrCard(5).top());
   EXPECT_TRUE(g().CardLightsOn);
 

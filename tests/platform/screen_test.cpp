@@ -15,6 +15,7 @@
 #include "forms/forms.h"
 #include "platform/qt/control_geometry.h"
 #include "platform/qt/realtime_driver.h"
+#include "platform/qt/screen_view.h"
 #include "platform/qt/screen_window.h"
 #include "platform/qt/text_editing.h"
 #include "support/render.h"
@@ -67,6 +68,7 @@ struct ScreenTest : ::testing::Test {
   ScreenTest() {
     review::useRealText();
     screen = std::make_unique<ScreenWindow>();
+    screen->resize(1024, 768);  // the model's screen at its own size: one window pixel to each
     form = &Bench::get();
     form->show();
     screen->syncWithModel();
@@ -169,13 +171,94 @@ TEST_F(ScreenTest, RepaintsOnlyWhenTheModelChanged) {
   EXPECT_EQ(screen->repaintRequests(), before + 1);
 }
 
-TEST_F(ScreenTest, ScreenSizeFollowsTheWindow) {
-  EXPECT_EQ(screen->size(), QSize(1024, 768));
+TEST_F(ScreenTest, TheWindowOpensToFitTheDesktopAndLeavesTheModelScreenAlone) {
+  struct Case {
+    QSize available;
+    QSize opening;
+  };
+  // The 1024 x 768 screen, as large as it fits with room for a frame (16 x 48), its shape kept.
+  const Case cases[] = {
+      {{1920, 1080}, {1376, 1032}},
+      {{1600, 1200}, {1536, 1152}},
+      {{1024, 768}, {960, 720}},
+      {{800, 600}, {736, 552}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::qt::openingSize(c.available, {1024, 768}), c.opening) << c.available.width();
+
   screen->show();
   screen->resize(800, 600);
   QCoreApplication::processEvents();
-  EXPECT_DOUBLE_EQ(rt.screen().width, px(800));
-  EXPECT_DOUBLE_EQ(rt.screen().height, px(600));
+  EXPECT_DOUBLE_EQ(rt.screen().width, px(1024)) << "the model's screen keeps its size: the design's test of a large screen";
+  EXPECT_DOUBLE_EQ(rt.screen().height, px(768));
+  EXPECT_DOUBLE_EQ(screen->view().scale, 800.0 / 1024);
+}
+
+// The same screen in windows of three sizes, each wider than the screen's shape (bars at the sides): a
+// control is hit, tipped, pointed at and edited where it is drawn, and pictures come as fine as the scale.
+TEST_F(ScreenTest, AScaledWindowDrawsAndHitsTheSameControls) {
+  struct Case {
+    double scale;
+    int pictureScale;
+  };
+  const Case cases[] = {{1.0, 1}, {1.5, 2}, {2.4, 3}};
+  form->setBackColor(colors::Yellow);
+  Image badge(form, "Badge");
+  badge.move(px(20), px(220), px(24), px(24));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const int bar = 60;
+    screen->resize(static_cast<int>(1024 * c.scale) + 2 * bar, static_cast<int>(768 * c.scale));
+    screen->syncWithModel();
+    const platform::qt::ScreenView view = screen->view();
+    EXPECT_NEAR(view.scale, c.scale, 0.001);
+    EXPECT_EQ(view.offset, QPointF(bar, 0));
+    auto onWindow = [&](const Control& control) { return view.toWindow(centreOf(control)); };
+
+    int clicks = 0, doubles = 0;
+    form->Go.onClick = [&] { ++clicks; };
+    form->Go.onDblClick = [&] { ++doubles; };
+    click(onWindow(form->Go));
+    mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, onWindow(form->Go));
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, onWindow(form->Go));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubles, 1);
+    click({bar / 2.0, 400});  // the bar beside the screen: nothing there
+    EXPECT_EQ(clicks, 1);
+
+    QToolTip::hideText();
+    const QPoint help = onWindow(form->Help).toPoint();
+    QHelpEvent tip(QEvent::ToolTip, help, screen->mapToGlobal(help));
+    QCoreApplication::sendEvent(screen.get(), &tip);
+    EXPECT_EQ(QToolTip::text(), "Aide");
+    mouse(QEvent::MouseMove, Qt::NoButton, onWindow(form->Name));
+    EXPECT_EQ(screen->cursor().shape(), Qt::IBeamCursor);
+
+    form->Name.setText("Habs");
+    click(onWindow(form->Name));
+    QLineEdit* editor = lineEditor();
+    ASSERT_NE(editor, nullptr);
+    const QRectF box = view.toWindow(platform::qt::screenRectOf(form->Name));
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(editor->geometry()))) << "the editor lies over its box";
+    editor->setCursorPosition(2);
+    const QPointF between = view.toModel(editor->mapTo(screen.get(), editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center()));
+    editor->setCursorPosition(0);
+    screen->editing().placeCaret(between.x(), between.y());
+    EXPECT_EQ(editor->cursorPosition(), 2) << "the caret goes where the click fell in the text";
+    form->Go.setFocus();
+
+    // A picture made for this badge alone, so that what it was drawn at is this scale's doing.
+    badge.setPicture(std::make_shared<PictureData>(24, 24, "badge", [](int s) {
+      return Bitmap{24 * s, 24 * s, std::vector<std::uint32_t>(static_cast<size_t>(24 * s * 24 * s), 0xFF0000FFu)};
+    }));
+    QImage shot = screen->grab().toImage();
+    EXPECT_TRUE(badge.picture()->drawnAt(c.pictureScale));
+    EXPECT_FALSE(badge.picture()->drawnAt(c.pictureScale + 1));
+    const QPointF formCorner = view.toWindow(QPointF(100, 50));
+    EXPECT_EQ(shot.pixelColor(view.toWindow(QPointF(101, 51)).toPoint()), QColor(Qt::yellow));
+    EXPECT_EQ(shot.pixelColor((formCorner - QPointF(2, 2)).toPoint()), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(view.toWindow(QPointF(132, 282)).toPoint()), QColor(Qt::blue)) << "the badge, scaled";
+    EXPECT_EQ(shot.pixelColor(bar / 2, 10), QColor(Qt::black)) << "the bar";
+  }
 }
 
 TEST_F(ScreenTest, ClosingTheWindowAsksTheProgram) {

@@ -424,7 +424,11 @@ void paintChildren(Walk& w, const Container& container) {
 
 PaintContext contextFor(QPainter& p) {
   PaintContext c{p, p.device() ? static_cast<double>(p.device()->logicalDpiY()) : ModelDpi};
-  const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  // Device pixels to each logical one: the device's pixel ratio times the scale the screen is shown at
+  // (the combined transform takes in both).
+  const QTransform t = p.combinedTransform();
+  const double ratio = t.type() <= QTransform::TxScale ? std::max(std::abs(t.m11()), std::abs(t.m22()))
+                                                       : (p.device() ? p.device()->devicePixelRatio() : 1.0);
   c.pictureScale = pictureScaleOf(ratio);
   // At a fractional ratio every picture is resampled onto the device's pixels: filtered, so that rows
   // and columns are not dropped unevenly.

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 #include "forms/runtime.h"
@@ -16,6 +17,14 @@ namespace platform::qt {
 
 using forms::runtime;
 
+namespace {
+QSizeF modelScreenSize() {
+  if (!forms::hasRuntime()) return {};
+  const forms::ScreenInfo& screen = runtime().screen();
+  return {screen.widthPx(), screen.heightPx()};
+}
+}  // namespace
+
 ScreenWindow::ScreenWindow()
     : editing_(std::make_unique<TextEditing>(this, [this] { syncWithModel(); })),
       gestures_(std::make_unique<ControlGestures>(*editing_)) {
@@ -25,11 +34,15 @@ ScreenWindow::ScreenWindow()
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   if (forms::hasRuntime()) {
-    const forms::ScreenInfo& screen = runtime().screen();
-    resize(static_cast<int>(screen.widthPx()), static_cast<int>(screen.heightPx()));
+    const QSizeF model = modelScreenSize();
+    setMinimumSize(static_cast<int>(model.width() / 4), static_cast<int>(model.height() / 4));
+    const QScreen* desktop = screen();
+    resize(desktop ? openingSize(desktop->availableGeometry().size(), model) : model.toSize());
     paintedChanges_ = requestedChanges_ = runtime().changes();
   }
 }
+
+ScreenView ScreenWindow::view() const { return ScreenView::fit(QSizeF(size()), modelScreenSize()); }
 
 ScreenWindow::~ScreenWindow() = default;
 
@@ -40,6 +53,7 @@ void ScreenWindow::afterNextPaint(std::function<void()> f) {
 
 void ScreenWindow::syncWithModel() {
   if (!forms::hasRuntime()) return;
+  editing_->setView(view());
   editing_->sync();
   const std::uint64_t changes = runtime().changes();
   if (changes != paintedChanges_ && changes != requestedChanges_) {
@@ -53,8 +67,14 @@ void ScreenWindow::syncWithModel() {
 void ScreenWindow::paintEvent(QPaintEvent*) {
   {
     QPainter painter(this);
-    if (forms::hasRuntime()) paintedChanges_ = runtime().changes();
-    paintScreen(painter, QSizeF(size()));
+    painter.fillRect(rect(), Qt::black);
+    if (forms::hasRuntime()) {
+      paintedChanges_ = runtime().changes();
+      const ScreenView v = view();
+      painter.translate(v.offset);
+      painter.scale(v.scale, v.scale);
+      paintScreen(painter, modelScreenSize());
+    }
   }
   ++framesPainted_;
   std::vector<std::function<void()>> callbacks;
@@ -64,11 +84,9 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 
 void ScreenWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!forms::hasRuntime()) return;
-  forms::ScreenInfo& screen = runtime().screen();
-  screen.width = width() * forms::TwipsPerPixel;
-  screen.height = height() * forms::TwipsPerPixel;
-  runtime().markDirty();
+  // The model's screen stays as it is: only the view of it changes, and the editor follows.
+  syncWithModel();
+  update();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
@@ -83,8 +101,9 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
   pointerInside_ = true;
   if (forms::hasRuntime()) {
     forms::EventScope scope;
-    runtime().pointerMove(pointer_.x(), pointer_.y(), modelButtons(event->buttons()), modelShift(event->modifiers()));
-    gestures_->move(pointer_.x(), pointer_.y());
+    const QPointF at = modelPoint(pointer_);
+    runtime().pointerMove(at.x(), at.y(), modelButtons(event->buttons()), modelShift(event->modifiers()));
+    gestures_->move(at.x(), at.y());
   }
   syncWithModel();
 }
@@ -94,7 +113,8 @@ void ScreenWindow::mousePressEvent(QMouseEvent* event) {
   if (!button || !forms::hasRuntime()) return;
   pointer_ = event->position();
   pointerInside_ = true;
-  const double x = pointer_.x(), y = pointer_.y();
+  const QPointF at = modelPoint(pointer_);
+  const double x = at.x(), y = at.y();
   forms::Runtime::Hit hit;
   {
     forms::EventScope scope;
@@ -112,7 +132,8 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
   pointer_ = event->position();
   {
     forms::EventScope scope;
-    runtime().pointerRelease(button, pointer_.x(), pointer_.y(), modelShift(event->modifiers()));
+    const QPointF at = modelPoint(pointer_);
+    runtime().pointerRelease(button, at.x(), at.y(), modelShift(event->modifiers()));
     gestures_->release();
   }
   syncWithModel();
@@ -124,7 +145,8 @@ void ScreenWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   pointer_ = event->position();
   {
     forms::EventScope scope;
-    runtime().pointerDoubleClick(button, pointer_.x(), pointer_.y(), modelShift(event->modifiers()));
+    const QPointF at = modelPoint(pointer_);
+    runtime().pointerDoubleClick(button, at.x(), at.y(), modelShift(event->modifiers()));
   }
   syncWithModel();
 }
@@ -142,10 +164,11 @@ bool ScreenWindow::event(QEvent* event) {
   if (event->type() == QEvent::Leave) pointerInside_ = false;
   if (event->type() != QEvent::ToolTip || !forms::hasRuntime()) return QWidget::event(event);
   auto* help = static_cast<QHelpEvent*>(event);
-  forms::Runtime::Hit hit = runtime().hitTest(help->pos().x(), help->pos().y());
+  const QPointF at = modelPoint(QPointF(help->pos()));
+  forms::Runtime::Hit hit = runtime().hitTest(at.x(), at.y());
   if (hit.control && !hit.swallowed && !hit.control->toolTipText().empty()) {
     QToolTip::showText(help->globalPos(), QString::fromStdString(hit.control->toolTipText()), this,
-                       screenRectOf(*hit.control).toAlignedRect());
+                       view().toWindow(screenRectOf(*hit.control)).toAlignedRect());
   } else {
     QToolTip::hideText();
     event->ignore();
@@ -162,7 +185,8 @@ bool ScreenWindow::focusNextPrevChild(bool next) {
 
 void ScreenWindow::updateCursor() {
   if (!pointerInside_) return;
-  QCursor wanted = cursorAt(pointer_.x(), pointer_.y());
+  const QPointF at = modelPoint(pointer_);
+  QCursor wanted = cursorAt(at.x(), at.y());
   QCursor current = cursor();
   if (wanted.shape() != current.shape() ||
       (wanted.shape() == Qt::BitmapCursor && wanted.pixmap().cacheKey() != current.pixmap().cacheKey()))

@@ -1,11 +1,14 @@
 #pragma once
 // The one top-level window that stands for the screen: every shown form is painted inside it at its
-// place, and the mouse and keyboard reach the model through it.
+// place, and the mouse and keyboard reach the model through it. The model's screen keeps its size
+// whatever the window's: the window shows it scaled to fit (see ScreenView).
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/qt/screen_view.h"
 
 namespace platform::qt {
 
@@ -21,6 +24,9 @@ class ScreenWindow final : public QWidget {
   // then), and brings the editor and the pointer's shape up to date.
   void syncWithModel();
   void afterNextPaint(std::function<void()> f);
+
+  // Where the model's screen is drawn in the window as it is now sized.
+  ScreenView view() const;
 
   TextEditing& editing() { return *editing_; }
   int repaintRequests() const { return repaintRequests_; }
@@ -40,6 +46,7 @@ class ScreenWindow final : public QWidget {
 
  private:
   void updateCursor();
+  QPointF modelPoint(const QPointF& window) const { return view().toModel(window); }
   std::unique_ptr<TextEditing> editing_;
   std::unique_ptr<ControlGestures> gestures_;
   std::uint64_t paintedChanges_ = 0;
@@ -48,7 +55,7 @@ class ScreenWindow final : public QWidget {
   int repaintRequests_ = 0;
   int framesPainted_ = 0;
   bool pointerInside_ = false;
-  QPointF pointer_;
+  QPointF pointer_;  // in the window's pixels
   std::vector<std::function<void()>> afterPaint_;
 };
 

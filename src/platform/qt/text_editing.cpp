@@ -37,6 +37,13 @@ int editorPosition(const std::string& model, int position) {
 
 Font fontOf(const Control& c) { return static_cast<const TextControl&>(c).font(); }
 
+// The model's font for an editor on the screen widget, grown with the view.
+QFont viewFont(const Font& font, const QWidget& on, const ScreenView& view) {
+  QFont q = toQFont(font, on.logicalDpiY());
+  q.setPointSizeF(q.pointSizeF() * view.scale);
+  return q;
+}
+
 }  // namespace
 
 TextEditing::TextEditing(QWidget* screen, std::function<void()> afterEdit)
@@ -127,10 +134,10 @@ void TextEditing::style(Control& target) {
   auto* box = dynamic_cast<TextBox*>(&target);
   auto* combo = dynamic_cast<ComboBox*>(&target);
   QRectF on = screenRectOf(target);
-  QRect area = (box ? textBoxTextRect(*box, on) : comboTextRect(*combo, on)).toAlignedRect();
+  QRect area = view_.toWindow(box ? textBoxTextRect(*box, on) : comboTextRect(*combo, on)).toAlignedRect();
   QWidget* editor = box && box->multiLine() ? static_cast<QWidget*>(multi_) : static_cast<QWidget*>(line_);
   if (editor->geometry() != area) editor->setGeometry(area);
-  QFont font = toQFont(fontOf(target), editor->logicalDpiY());
+  QFont font = viewFont(fontOf(target), *editor, view_);
   if (editor->font() != font) editor->setFont(font);
   const auto& text = static_cast<const TextControl&>(target);
   QPalette palette = controlPalette(text.backColor(), text.foreColor());
@@ -244,7 +251,7 @@ void TextEditing::selectionMoved() {
 
 void TextEditing::placeCaret(double x, double y) {
   if (editor() != line_) return;
-  QPoint local = line_->mapFrom(screen_, QPointF(x, y).toPoint());
+  QPoint local = line_->mapFrom(screen_, view_.toWindow(QPointF(x, y)).toPoint());
   line_->setCursorPosition(line_->cursorPositionAt(local));
 }
 
@@ -253,9 +260,9 @@ void TextEditing::openDropDown(ComboBox& combo) {
   dropTarget_ = &combo;
   dropDown_->clear();
   for (int i = 0; i < combo.listCount(); ++i) dropDown_->addItem(toQString(combo.list(i)));
-  dropDown_->setFont(toQFont(combo.font(), dropDown_->logicalDpiY()));
+  dropDown_->setFont(viewFont(combo.font(), *dropDown_, view_));
   dropDown_->setCurrentRow(std::max(0, combo.listIndex()));
-  QRectF r = screenRectOf(combo);
+  QRectF r = view_.toWindow(screenRectOf(combo));
   const int rows = std::min(combo.listCount(), DropDownRows);
   const int frame = 2 * dropDown_->frameWidth();
   const int height = rows * std::max(1, dropDown_->sizeHintForRow(0)) + frame;

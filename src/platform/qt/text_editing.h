@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/input.h"
+#include "platform/qt/screen_view.h"
 
 class QLineEdit;
 class QListWidget;
@@ -22,9 +23,11 @@ class TextEditing {
   TextEditing(const TextEditing&) = delete;
   TextEditing& operator=(const TextEditing&) = delete;
 
+  // Where the model's screen is drawn in the screen widget: editors lie over their box at its scale.
+  void setView(const ScreenView& view) { view_ = view; }
   // Follows the model: shows, moves, fills or hides the editor as the focus and the text demand.
   void sync();
-  // Puts the caret under the given screen point, after the click that gave the box its focus.
+  // Puts the caret under the given point of the model's screen, after the click that gave the box its focus.
   void placeCaret(double x, double y);
   void openDropDown(forms::ComboBox& combo);
 
@@ -44,6 +47,7 @@ class TextEditing {
   void pick(int row);
 
   QWidget* screen_;
+  ScreenView view_;
   std::function<void()> afterEdit_;
   QLineEdit* line_;
   QPlainTextEdit* multi_;
