@@ -86,6 +86,9 @@ void ExerciseEnd::EndPeriodNow() {
   CloseDiscardQuestion();
   b.FramePeriodend.setVisible(false);
   b.LblNewCards.setEnabled(false);
+  // The pause panel goes with the exercise: its "RÉSUMER" would start the clock of an exercise over.
+  b.FrameRsumes.setVisible(false);
+  s.PausePanelOpen = false;
   ShowThePeriodCard();
   banner.setVisible(true);
   screens().SetTableHockeyTip(TableHockeyInvitation(Draw(12)));

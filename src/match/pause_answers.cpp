@@ -52,7 +52,7 @@ void PauseAnswers::LblRsumez_Click() {
   GiveTheBoardBack();
   screens().RedrawBackdrop();
   b.LblRsumez.setEnabled(true);
-  if (!screens().ExerciseClockRunning()) screens().StartExerciseClock();
+  if (!G.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
 }
 
 // A face-off card waiting on the table gets its circle and the way of its light back.

@@ -170,4 +170,25 @@ TEST_F(ExerciseRoad, AQuestionOpenAtTheEndClosesWithIt) {
   EXPECT_EQ(s.HandCodes, hands);
 }
 
+// The pause panel open as the exercise ends goes with it: "RÉSUMER" can no longer start the clock of an
+// exercise that is over, and the next exercise offers "Brasser" again.
+TEST_F(ExerciseRoad, ThePausePanelOpenAtTheEndGoesWithIt) {
+  SetUp(MatchModeWord::none);
+  rink->match.IceAdvantage();
+  ShuffleAndDeal(*rink, IdentityDeck());
+  ASSERT_TRUE(h.runUntil([&] { return Usable(rink->ImgMenuezX2(0)); }, 60000));
+  h.click("HockeyRXForm", "ImgMenuezX2", 0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  rink->match.EndPeriodNow();
+  EXPECT_FALSE(rink->FrameRsumes.visible());
+  EXPECT_FALSE(rink->state.PausePanelOpen);
+  rink->match.LblRsumez_Click();
+  EXPECT_FALSE(FrmPeriod::get().Timer20min.enabled()) << "the clock of an exercise over started again";
+  ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000)) << "no end-of-period screen";
+  h.click("FrmPeriod", "LblPlayEncore");
+  ASSERT_TRUE(h.runUntil([] { return g().FormLoadedFlags.HockeyRXFormLoaded && Usable(HockeyRXForm::get().LblShuffle); },
+                         60000))
+      << "no \"Brasser\" in the next exercise";
+}
+
 }  // namespace
