@@ -22,7 +22,7 @@ class ComputerPlayers {
   // that side is out of play (disabled, its playable marks, lights or flash gone) until the side's next
   // turn opens: a card taken from it meanwhile, or a burn asked of it, would reach no pile or be counted
   // twice. The button hands nothing on while a penalty just called waits for its announcement or a burn
-  // for its clock tick.
+  // for its clock tick, nor, with no card down, while the side's new cards wait to be taken.
   virtual void CompMateFollowUp() = 0;
   virtual void CompMateTurn() = 0;
   virtual void LblEndTurn_Click() = 0;

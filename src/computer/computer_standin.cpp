@@ -145,8 +145,10 @@ void ComputerStandin::LblEndTurn_Click() {
     return;
   }
   // While a penalty just called waits for its announcement, or a burn for its clock tick, the turn is not
-  // the side's to hand on.
+  // the side's to hand on; with no card down the team-mates take it only from a side that plays, not from
+  // one that must first take its new cards.
   if (s.PenaltyFresh || s.DiscardDone) return;
+  if (s.CardsThisTurn == 0 && !SideMayPlay(s, s.TurnSide)) return;
   s.TeamMatesCalled = true;
   const int cardsDown = s.CardsThisTurn;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;

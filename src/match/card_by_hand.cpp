@@ -298,9 +298,11 @@ void CardByHand::LblPeriodCardNo_Click() {
   auto& b = board;
   // The hand and the team-mate button come back only to a side that still plays: a card played or burned
   // while the question was open may have ended its turn, or called a penalty that keeps them out of play.
+  // A discard question still open keeps the button out of sight until its own answer.
   const bool side1 = SideMayPlay(state, TurnCode::PlyrTurn);
   const bool side2 = SideMayPlay(state, TurnCode::CompTurn);
-  if (b.LblEndTurn.visible() && !b.LblEndTurn.enabled() && (side1 || side2)) b.LblEndTurn.setEnabled(true);
+  const bool button = (side1 || side2) && !b.FrameDiscard.visible();
+  if (side1 || side2) b.LblEndTurn.setEnabled(true);
   screens().SetButtonGlowInterval(80);
   for (int i = 0; i <= 1; ++i) b.ImgPrdCrdyn(i).setPicture(library::Button(2));
   Sonne("PokCancel1");
@@ -311,10 +313,9 @@ void CardByHand::LblPeriodCardNo_Click() {
     if (G.CombatMode && side2) b.Img2Human(n).setEnabled(true);
   }
   SetBoardControls(b, true);
-  if (side1 || side2) {
+  if (button) {
     b.LblEndTurn.setVisible(true);
     b.ImgEndTurn.setVisible(true);
-    b.LblEndTurn.setEnabled(true);
     screens().StartButtonGlow();
   }
   // The double-click that opened the question took the two-sided play lock; answering "NON" gives it back,

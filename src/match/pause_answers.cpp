@@ -108,10 +108,13 @@ void PauseAnswers::GiveTheBoardBack() {
       if (s.HandCodes[n] == EmptySlotMark) b.ImgPCards(n).setPicture(b.imgBack.picture());
     }
     SetBoardControls(b, true);
-    if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(true);
     // The pause put the card lights out; the playable cards of a side that plays carry them again.
     if (!g().CombatMode && side1Plays) ShowCardLights(s, b);
   }
+  // The team-mate button the pause put out of use comes back in either case: left disabled while new cards
+  // are owed, it would stay so once the turn opens with them, and a side with no card to play would be
+  // left with nothing to click.
+  if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(true);
   if (!g().CombatMode) return;
   if (b.LblEndTurn.visible()) {
     const int middle = s.HandsLayout == HandsLayoutWord::P1onLEFT ? 4 : 5;

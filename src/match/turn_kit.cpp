@@ -19,10 +19,16 @@ bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options) {
   return code == PeriodCardCode || AmongOptions(code, options);
 }
 
+bool ServesPenalty(const MatchState& s, TurnCode side) {
+  const PenaltyStateWord punished =
+      side == TurnCode::PlyrTurn ? PenaltyStateWord::pyrPunis : PenaltyStateWord::comPunis;
+  return s.PenaltyState == punished && s.PenaltyStage >= 1 && s.PenaltyStage <= 2;
+}
+
 bool SideMayPlay(const MatchState& s, TurnCode side) {
   const bool needs = side == TurnCode::PlyrTurn ? s.PlyrNeedsCards : s.CompNeedsCards;
   return s.TurnSide == side && s.CardsThisTurn < 3 && !(s.CardsThisTurn == 0 && needs) && !s.TeamMatesCalled &&
-         !s.DiscardDone && !s.PenaltyFresh;
+         !s.DiscardDone && !s.PenaltyFresh && !ServesPenalty(s, side);
 }
 
 bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2JCrdsNV.enabled(); }
@@ -30,7 +36,7 @@ bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2
 bool SideMayTakeNewCards(const MatchState& s, const Board& b, TurnCode side) {
   const bool needs = side == TurnCode::PlyrTurn ? s.PlyrNeedsCards : s.CompNeedsCards;
   return s.TurnSide == side && needs && s.CardsThisTurn == 0 && !s.DiscardDone && !s.PenaltyFresh &&
-         !NewCardsComing(b);
+         !ServesPenalty(s, side) && !NewCardsComing(b);
 }
 
 void ShowCardLights(const MatchState& s, Board& b) {

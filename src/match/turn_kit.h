@@ -19,10 +19,13 @@ bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options);
 // Its code stands in one of the first ten Next Options.
 bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options);
 
+// A side serving a penalty: its turns come and go with the penalty's messages, and it plays none of them.
+bool ServesPenalty(const MatchState& state, TurnCode side);
 // A side's hand may take a card only while that side plays: its turn is open and can take another card,
-// it is not waiting for its new cards, its team-mates have not been called, no burn waits for its clock tick and no penalty just
-// called waits for its announcement. A step that gives a hand back asks this first, and the hand's
-// handlers refuse a card otherwise: a card taken from a hand out of play would reach no pile.
+// it is not waiting for its new cards nor serving a penalty, its team-mates have not been called, no burn
+// waits for its clock tick and no penalty just called waits for its announcement. A step that gives a
+// hand back asks this first, and the hand's handlers refuse a card otherwise: a card taken from a hand
+// out of play would reach no pile.
 bool SideMayPlay(const MatchState& state, TurnCode side);
 
 // New cards are on their way into the hand in turn: a card flies from the pack, or a slide is under way.
@@ -30,7 +33,8 @@ bool SideMayPlay(const MatchState& state, TurnCode side);
 bool NewCardsComing(const Board& board);
 // The side may take its new cards now: its turn opens with cards owed and none put down, and they are
 // neither on their way already nor held back by a burn waiting for its clock tick (the side's turn is
-// over) or a penalty just called waiting for its announcement. Only then are they offered or taken.
+// over), a penalty just called waiting for its announcement or a penalty the side serves. Only then are
+// they offered or taken.
 bool SideMayTakeNewCards(const MatchState& state, const Board& board, TurnCode side);
 
 // Against the computer the lights follow the playable marks of side 1's hand while side 1 may play: each

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "rink/exercise_watch.h"
+#include "cards/cards_dealing.h"
+#include "computer/computer_players.h"
 #include "match/turn_kit.h"
 #include "rink/rink_fixture.h"
 #include "shared/home_ice.h"
@@ -26,7 +28,8 @@ constexpr int FO1 = 31, CHK1 = 8, CHK2 = 9, ITCP1 = 54, ITCP2 = 55, MP1 = 64, PS
 // Side 1's hand (home side: it takes the opening face-off), then side 2's; the rest of the deck follows in
 // its own order.
 DeckOrder Deck() {
-  const std::vector<int> first = {FO1, ITCP1, ITCP2, MP1, PSS1, WS1, OZ1, NZ1, CHK1, CHK2, PSS3, PSS4, WS2, BS2, RBD1, NZ2};
+  const std::vector<int> first = {FO1,  ITCP1, ITCP2, MP1,  PSS1, WS1, OZ1,  NZ1,
+                                  CHK1, CHK2,  PSS3,  PSS4, WS2,  BS2, RBD1, NZ2};
   DeckOrder order(145, 0);
   std::vector<bool> used(145, false);
   int p = 1;
@@ -396,5 +399,74 @@ struct OptionsBuiltBeforeTheRefill : HandsInTurn {
 
 TEST_F(OptionsBuiltBeforeTheRefill, AgainstTheComputer) { Check(MatchModeWord::none); }
 TEST_F(OptionsBuiltBeforeTheRefill, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+
+// The team-mate button while side 1's new cards are still owed (left standing from an earlier turn, as a
+// varied player found it): pressed, it hands nothing on, side 1 keeps its turn and takes its cards
+// (handing on, side 1's " CARTES NEUVES" would be left offered to the other side); put out of use by the
+// pause panel meanwhile, it is usable again once the turn opens with the new cards (left disabled, a side
+// with no card to play would have nothing to click).
+TEST_F(HandsInTurn, TheTeamMateButtonWhileNewCardsAreOwed) {
+  Start(MatchModeWord::HUMvsHUM);
+  FirstRound();
+  WaitFor(T::PlyrTurn);
+  ASSERT_TRUE(Usable(rink->LblNewCards));
+  rink->LblEndTurn.setVisible(true);
+  const int pile = s().DiscardPileCount;
+  h.click("HockeyRXForm", "LblEndTurn");
+  EXPECT_EQ(s().TurnSide, T::PlyrTurn);
+  EXPECT_EQ(s().DiscardPileCount, pile);
+  EXPECT_FALSE(s().DiscardDone);
+  EXPECT_TRUE(Usable(rink->LblNewCards)) << "the new cards are still offered";
+  h.click("HockeyRXForm", "ImgMenuezX2", 0);
+  ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblRsumez); }, 1000));
+  h.click("HockeyRXForm", "LblRsumez");
+  TakeNewCards(T::PlyrTurn);
+  EXPECT_TRUE(Usable(rink->LblEndTurn));
+}
+
+// The Period card's question answered "NON" while a discard question is open: the team-mate button stays
+// away until the discard question's own answer, which gives it back usable. Shown under the open
+// question, the button would hand the turn to the team-mates and leave the question without its card.
+TEST_F(HandsInTurn, ThePeriodCardsNonUnderTheDiscardQuestion) {
+  Start(MatchModeWord::none);
+  FirstRound();
+  TakeNewCards(T::PlyrTurn);
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+  s().HandKeys[5] = "PRD";
+  s().HandCodes[5] = PeriodCardCode;
+  h.doubleClick("HockeyRXForm", "imgIPyrCard", 5);
+  ASSERT_TRUE(rink->FramePeriodend.visible());
+  h.rightPress("HockeyRXForm", "imgIPyrCard", 2);
+  ASSERT_TRUE(rink->FrameDiscard.visible());
+  h.click("HockeyRXForm", "LblPeriodCardNo");
+  EXPECT_FALSE(Usable(rink->LblEndTurn));
+  h.click("HockeyRXForm", "LblDiscardNo");
+  EXPECT_TRUE(Usable(rink->LblEndTurn));
+}
+
+// A side serving a penalty plays none of its turns: neither its new cards (asked for by the pack, which a
+// resume of the pause panel in the computer's turn left enabled) nor its team-mates take them. Taken, they
+// would open the side's turn in the middle of its penalty, and the penalty's hand-over would pass the turn
+// while the side played on.
+TEST_F(HandsInTurn, ASideServingAPenaltyTakesNoTurn) {
+  Start(MatchModeWord::none);
+  FirstRound();
+  // In the computer's turn side 1 is found penalised: at its next turn it serves.
+  ASSERT_EQ(s().TurnSide, T::CompTurn);
+  s().PenaltyMode = PenaltyModeWord::Ptygive;
+  s().PenaltyState = PenaltyStateWord::pyrPunis;
+  s().PenaltyStage = 0;
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::PlyrTurn && s().PenaltyStage == 1; }, 60000));
+  const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+  const int pile = s().DiscardPileCount;
+  rink->contracts.cards->imgPack_Click();
+  rink->contracts.computer->LblEndTurn_Click();
+  EXPECT_FALSE(AnyCardUsable(T::PlyrTurn));
+  EXPECT_FALSE(NewCardsComing(*rink));
+  EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);
+  EXPECT_EQ(s().DiscardPileCount, pile);
+  EXPECT_FALSE(s().DiscardDone);
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000)) << "the penalty hands the turn over";
+}
 
 }  // namespace
