@@ -159,7 +159,9 @@ TEST_F(HandsInTurn, NewCardsTurningOverGiveNoHandToASideThatNoLongerPlays) {
   h.click("HockeyRXForm", "LblEndTurn");
   ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
   for (bool computersTurn : {false, true}) {
-    if (computersTurn) ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+    if (computersTurn) {
+      ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
+    }
     EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "turn " << word(s().TurnSide);
     for (int n = 1; n <= 8; ++n) {
       h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
@@ -180,7 +182,9 @@ struct MatesTakeTheTurn : HandsInTurn {
     FirstRound();
     TakeNewCards(T::PlyrTurn);
     ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled() && Usable(rink->LblEndTurn); }, 10000));
-    if (mode == MatchModeWord::none) ASSERT_GT(s().CardsToRefill, 0) << "the computer is owed new cards";
+    if (mode == MatchModeWord::none) {
+      ASSERT_GT(s().CardsToRefill, 0) << "the computer is owed new cards";
+    }
     const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
     const int pile = s().DiscardPileCount;
     h.click("HockeyRXForm", "LblEndTurn");
@@ -359,7 +363,9 @@ struct NewCardsComeOnce : HandsInTurn {
     EXPECT_FALSE(rink->LblNewCards.visible()) << "nothing is owed any more";
     for (int n = 1; n <= 8; ++n) {
       EXPECT_TRUE(Card(T::PlyrTurn, n).visible()) << n;
-      if (mode == MatchModeWord::none) EXPECT_EQ(rink->imgIPyrCard(n).top(), rink->ImgPCards(n).top()) << n;
+      if (mode == MatchModeWord::none) {
+        EXPECT_EQ(rink->imgIPyrCard(n).top(), rink->ImgPCards(n).top()) << n;
+      }
     }
   }
 };
