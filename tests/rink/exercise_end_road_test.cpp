@@ -22,11 +22,7 @@ struct ExerciseRoad : RinkFixture {
   HockeyRXForm* rink = nullptr;
 
   void SetUp(MatchModeWord mode) {
-    auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    ChooseMode(mode);
     // The services form and the backdrop are loaded first of all, as the program starts.
     Form2::get().load();
     Form1::get().unload();

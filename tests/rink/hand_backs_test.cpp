@@ -36,10 +36,7 @@ struct HandBack : RinkFixture {
   // Set up with side `home` to open, shuffled with `deck`; `beforeDeal` runs just before the deal.
   void Start(MatchModeWord mode, T home, const DeckOrder& deck, const std::function<void()>& beforeDeal = {}) {
     auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    ChooseMode(mode);
     rink = &LoadRink();
     G.MatchStyle = 1;
     GiveHomeIce(home);

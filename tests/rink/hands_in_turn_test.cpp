@@ -51,10 +51,7 @@ struct HandsInTurn : RinkFixture {
   // An exercise in a mode, side 1 at home, shuffled and dealt; the first turn is side 1's.
   void Start(MatchModeWord mode) {
     auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    ChooseMode(mode);
     rink = &LoadRink();
     G.MatchStyle = 1;
     GiveHomeIce(T::PlyrTurn);

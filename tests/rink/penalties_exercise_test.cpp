@@ -35,10 +35,7 @@ struct PenaltyExercise : RinkFixture {
 
   void Start(MatchModeWord mode, T home, const DeckOrder& deck) {
     auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    ChooseMode(mode);
     rink = &LoadRink();
     G.MatchStyle = 1;
     GiveHomeIce(home);

@@ -61,6 +61,15 @@ inline DeckOrder DeckStarting(const std::vector<int>& first) {
 struct RinkFixture : ::testing::Test {
   harness::Harness h;
 
+  // The way to play and the two teams' names, as the launcher leaves them.
+  static void ChooseMode(game::MatchModeWord mode) {
+    auto& G = game::g();
+    G.CombatMode = mode != game::MatchModeWord::none;
+    G.MatchMode = mode;
+    G.PlayerTeamName = "MON  ÉQUIPE";
+    G.ComputerTeamName = mode == game::MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+  }
+
   // As the launcher and the count-down do: the end-of-period form loaded hidden (the start-up tick of its
   // library is the launcher's business), then the rink loaded hidden with the handshake at "initiate".
   game::HockeyRXForm& LoadRink() {
