@@ -5,7 +5,7 @@
 // path mover's tick hides the home-ice announcement and lights the goal light in turn. The frame clock
 // blinks the computer's penalty shot and then hands back.
 #include "animation/play_animation.h"
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "shared/globals.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // during a refill the arrived cards then turn over together on TimerShrnkNewCrds.
 #include <functional>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // show, hands out the first 32 cards of the deck, one position per hand place in order, and gives the
 // first turn to the turn hub. Against the computer the player's eight cards fly one by one to their
 // holders, each landing before the next is drawn; the deal goes on from each landing.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

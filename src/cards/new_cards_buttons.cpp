@@ -2,7 +2,7 @@
 
 #include "cards/refills.h"
 #include "cards/two_sided_slides.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 

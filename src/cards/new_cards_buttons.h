@@ -2,7 +2,7 @@
 // The two ways a human side asks for its new cards, " CARTES NEUVES" and a click on the pack: each accepts
 // the request, which goes to the refill against the computer and to the slide of the two-sided board, or
 // refuses it, with a message where the side would wonder why.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 // side that needs a card when the deck is used up ends the exercise.
 #include <optional>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

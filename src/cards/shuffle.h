@@ -2,7 +2,7 @@
 // The shuffle and the deck acceptance rule: the deck is put in a random order, then refused when the 32
 // cards of the first deal hold no face-off or the Period card lies too near the top. Once per exercise it
 // also draws the order of the in-game hints.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "shared/draws.h"
 
 namespace game {

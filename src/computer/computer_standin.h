@@ -6,7 +6,7 @@
 // hub serve that turn. The team-mates play no card yet: their button ends the side's turn once the side has
 // put a card down, and before that burns the team-mates' first card, which hands the turn over.
 #include "computer/computer_players.h"
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

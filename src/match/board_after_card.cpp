@@ -7,7 +7,7 @@
 #include "animation/play_animation.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "presentation/rink_presentation.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"

@@ -3,7 +3,7 @@
 // play (tooltips, zones, referee, scoreboard, puck markers), a stoppage forces the next face-off, the side
 // that played holds the puck, a goal goes to its count, a face-off is staged, a side's turn ends after its
 // third card, and the rink shows what comes next.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The flash of the playable cards on the two-sided board: the hand in turn shows its playable cards'
 // flash picture for 300 ms in every 1500 ms, the other hand its team backs. Against the computer the same
 // timer carries the last step of the computer's burn.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "cards/card_table.h"
 #include "match/turn_flow.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "rules/rules_engine.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"

@@ -3,7 +3,7 @@
 // Options, or puts it down on the side's played pile, empties its slot for a new card and hands it to the
 // tally of its side, which counts it for the turn and passes it to the rules engine. A double-click on
 // the Period card opens its question.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // discard question with the card's picture; "OUI" puts the card on the discard pile, empties its place
 // for a new card and moves the turn on through the discard's clock tick, "NON" puts it back. Side 2's
 // burn on the two-sided board (a person's, or the computer's in "COMvsCOM") is DiscardSide2.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

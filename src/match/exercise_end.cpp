@@ -5,7 +5,7 @@
 
 #include "match/end_commentary.h"
 #include "match/score_goal.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"

@@ -3,7 +3,7 @@
 // step of the computer all end in EndPeriodNow, which freezes the board, shows the Period card large, keeps
 // the record and starts the message timer; that timer's next tick closes the rink, composes the
 // commentary and shows the end-of-period screen. During play the same tick only hides the message shown.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The set-up of an exercise: the rink is put back into a known state and the exercise's random character
 // is drawn (home ice, tune, the computer's burn style, stalling limit, callouts, colours, which end each
 // team defends, the length, the burn caps), then play starts. Always IceAdvantage, SetupMatch, Debute1Go.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "shared/draws.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "match/pause_answers.h"
 
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"

@@ -2,7 +2,7 @@
 // The pause panel's two answers: "RÉSUMER" gives the rink back as the pause left it and starts the
 // exercise clock again; " MATCH CANCEL" ends the exercise without a result, closes the rink and leads to
 // the menu after a short count-down on the backdrop.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The penalty announcement: once a penalty is called, the referee's sign blinks between "PÉNALITÉ" and the
 // infraction's name for as long as the penalty runs; the whistle blows once, and a few steps later the
 // turn is handed on, to the turn hub or back to the side that may go on playing.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // it hands the burned card to the burn rules.
 #include <string>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

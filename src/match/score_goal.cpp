@@ -3,7 +3,7 @@
 #include <string>
 
 #include "animation/play_animation.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"

@@ -3,7 +3,7 @@
 // locked for the celebration, the goal light lit and the scoring play started.
 #include <string>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

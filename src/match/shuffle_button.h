@@ -2,7 +2,7 @@
 // The two starts of every exercise: the shuffle button "Brasser", which prepares the board for the
 // opening face-off, announces home ice at the exercise's first shuffle and shuffles the deck; and the
 // new period, which clears the finished exercise's board and sets the next one up.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

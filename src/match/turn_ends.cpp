@@ -3,7 +3,7 @@
 #include "cards/cards_dealing.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
 #include "shared/globals.h"

@@ -3,7 +3,7 @@
 // turn goes to the computer at once, after the computer has been shown taking the new cards it is owed;
 // on the two-sided board a turn end or a burn is handed over through the one-shot timer TymP1P2go; and
 // side 2 played by the computer on the two-sided board is driven by the services form's relay timer.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The turn hub: after every play, burn, hand-over, face-off and goal line-up it decides who plays next
 // and opens that side's turn, or does nothing when nothing is to be done. Its worker timer carries the
 // penalty hand-over, the blink of a card picked for burning, and the line-up.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animation/play_animation.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "presentation/rink_presentation.h"
 #include "rules/rules_engine.h"
 #include "services/side_screens.h"

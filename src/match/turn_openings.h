@@ -3,7 +3,7 @@
 // cards the side may play, shows its "JOUÉZ, " banner, gives it back its hand and the board, and offers
 // the team-mate button. The openings run again after each card the side puts down, and then hand the card
 // on to its sound.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

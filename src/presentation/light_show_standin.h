@@ -9,7 +9,7 @@
 #include "presentation/pause_panel_standin.h"
 #include "presentation/rink_presentation.h"
 #include "presentation/table_hockey_standin.h"
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

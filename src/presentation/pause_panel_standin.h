@@ -2,7 +2,7 @@
 // Stands in for the pause panel's opening and its stripes (the real rink controls replace it): a pause
 // button freezes the hand, the piles and the exercise clock and opens the panel, whose five stripes the
 // shared timer steps back and forth; the panel's two answers are the match flow's.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

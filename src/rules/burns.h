@@ -3,7 +3,7 @@
 // streak of burns made on the same table card with no play in between is kept, and the turn goes to the
 // other side. When the streak reaches the exercise's stalling limit, the hands are searched for who could
 // have played, and that side gets a stalling penalty.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

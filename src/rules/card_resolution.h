@@ -3,7 +3,7 @@
 // carries the last whistle over into the puck's position, works out the card's situation and hands the
 // card to the zone handler of that situation. FollowOutRink first brings back a puck the previous card
 // sent out of the rink.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // face-off after a stoppage that names no place for the puck.
 #include <optional>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 
 namespace game {

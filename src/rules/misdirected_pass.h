@@ -1,7 +1,7 @@
 #pragma once
 // The misdirected pass of the answering handlers: the pass goes astray where the last pass ended (the
 // right end, the neutral zone or the left end), in one of that place's variants.
-#include "rink/board.h"
+#include "board/board.h"
 #include "rules/zone_kit.h"
 #include "shared/match_state.h"
 

@@ -2,7 +2,7 @@
 // The Next Options on the board: NextOpsFollowUp and NextOpsAnswer build the list of the side to play (see
 // next_options.h), write it into the match state, fill the options panel ("Options Suivantes") and hand
 // the turn on to the side's opening or to the computer's follow-up.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/next_options.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // The zone handler of situation "NtrZoneB": the puck in the neutral zone, the card side answering the other side's card.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/ntr_zone_rules.h"
 #include "rules/zone_kit.h"
 

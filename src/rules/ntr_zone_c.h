@@ -1,6 +1,6 @@
 #pragma once
 // The zone handler of situation "NtrZoneC": the puck in the neutral zone, the card side following up its own play.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/ntr_zone_rules.h"
 #include "rules/zone_kit.h"
 

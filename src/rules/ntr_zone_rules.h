@@ -4,7 +4,7 @@
 // pass, the dump, the out-of-rink card, the passes' three reaches and the face-off. Each ends the play in
 // the clock's tick. Where the two handlers differ (where a skater stands, which dot a draw gives first),
 // the handler says so through the places it hands over.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // The zone handler of situation "OffZoneB": the puck in the end the card side attacks, the card side answering.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 
 namespace game {

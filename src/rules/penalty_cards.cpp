@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/penalty_announcement.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "shared/draws.h"
 
 namespace game {

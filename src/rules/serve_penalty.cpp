@@ -5,7 +5,7 @@
 #include <string>
 
 #include "match/turn_flow.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 

@@ -5,7 +5,7 @@
 // stage 0 (the computer finding itself punished) the step only puts the penalty's display back.
 #include <string_view>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // whether a shot scores: a goal is its own card, and saves and misses are the other side's answers.
 // Outcome A shoots from the upper band and from high on the ice; outcome B from the lower band and into
 // the zone, and drops a missed puck into a corner.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 
 namespace game {

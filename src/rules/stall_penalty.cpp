@@ -5,7 +5,7 @@
 #include <string>
 
 #include "match/penalty_announcement.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "rules/penalty_cards.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"

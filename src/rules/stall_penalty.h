@@ -5,7 +5,7 @@
 // drawn), blows the whistle, draws a new stalling limit, hands the turn over and starts the announcement.
 #include <string_view>
 
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "rules/zone_kit.h"
 #include "shared/draws.h"
 

@@ -2,7 +2,7 @@
 // What the six zone handlers share: the prologue every handler runs first, the zone permutation and the
 // draws made against it, which end a side attacks or defends, which side is at home, where a face-off
 // places its skater and puck, the kinds' counters, and the fallback for a kind without a rule.
-#include "rink/match_part.h"
+#include "board/match_part.h"
 #include "shared/draws.h"
 
 namespace game {

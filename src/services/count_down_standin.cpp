@@ -4,7 +4,7 @@
 
 #include "match/turn_flow.h"
 #include "menu/menu_standin.h"
-#include "rink/board.h"
+#include "board/board.h"
 #include "rink/rink_entry.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"

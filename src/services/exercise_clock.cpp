@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "match/turn_flow.h"
-#include "rink/board.h"
+#include "board/board.h"
 #include "rink/rink_entry.h"
 #include "services/frm_period.h"
 #include "shared/globals.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/turn_fixture.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 
 namespace {
 

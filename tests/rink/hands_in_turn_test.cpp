@@ -10,7 +10,7 @@
 #include "rink/exercise_watch.h"
 #include "cards/cards_dealing.h"
 #include "computer/computer_players.h"
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 #include "rink/rink_fixture.h"
 #include "shared/home_ice.h"
 

@@ -1,4 +1,4 @@
-#include "rink/rink_table.h"
+#include "board/rink_table.h"
 
 namespace game {
 

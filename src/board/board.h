@@ -2,11 +2,11 @@
 // The board: every control of the rink form that the match's subsystems move, show, enable and read,
 // in the groups of the form. The rink form is the board; subsystems get it by reference.
 #include "forms/forms.h"
-#include "rink/rink_board.h"
-#include "rink/rink_dialogs.h"
-#include "rink/rink_hands.h"
-#include "rink/rink_table.h"
-#include "rink/rink_timers.h"
+#include "board/rink_board.h"
+#include "board/rink_dialogs.h"
+#include "board/rink_hands.h"
+#include "board/rink_table.h"
+#include "board/rink_timers.h"
 
 namespace game {
 

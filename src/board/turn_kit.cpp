@@ -1,4 +1,4 @@
-#include "match/turn_kit.h"
+#include "board/turn_kit.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "rink/rink_hands.h"
+#include "board/rink_hands.h"
 
 #include "cards/card_pictures.h"
 

@@ -1,4 +1,4 @@
-#include "rink/rink_board.h"
+#include "board/rink_board.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // behind its contract. The rink form fills the contract table; a test may put a fake in any cell.
 #include <string>
 
-#include "rink/board.h"
+#include "board/board.h"
 #include "shared/match_state.h"
 
 namespace game {

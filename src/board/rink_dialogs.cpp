@@ -1,4 +1,4 @@
-#include "rink/rink_dialogs.h"
+#include "board/rink_dialogs.h"
 
 #include "shared/picture_library.h"
 

@@ -1,4 +1,4 @@
-#include "rink/match_part.h"
+#include "board/match_part.h"
 
 #include "services/side_screens.h"
 #include "shared/globals.h"

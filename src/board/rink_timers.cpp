@@ -1,4 +1,4 @@
-#include "rink/rink_timers.h"
+#include "board/rink_timers.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // rim light, and the standing of the match that the Period card's question shows.
 #include <string>
 
-#include "rink/board.h"
+#include "board/board.h"
 #include "shared/match_state.h"
 
 namespace game {
