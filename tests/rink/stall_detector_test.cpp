@@ -56,6 +56,14 @@ TEST_F(StallDetector, APendingStepOrASideThatCanActIsNoStall) {
   rink->Img1Human(3).setEnabled(false);
   EXPECT_FALSE(watch->stall().empty()) << "a disabled card cannot be played";
 
+  // The penalty sign blinks on after its announcement has handed the turn on: it carries nothing.
+  rink->TimerPTY.setInterval(500);
+  rink->TimerPTY.setEnabled(true);
+  rink->state.PenaltyFresh = true;
+  EXPECT_TRUE(watch->stall().empty());
+  rink->state.PenaltyFresh = false;
+  EXPECT_FALSE(watch->stall().empty()) << "the blinking sign alone carries nothing on";
+
   // An exercise over waits for nothing.
   g().PeriodOver = true;
   EXPECT_TRUE(watch->stall().empty());

@@ -21,13 +21,17 @@ std::set<std::string> StallDetector::pendingTimers() const {
 }
 
 // Checked before every tick of a whole exercise: it stops at the first timer that carries the program on,
-// and tells a timer apart by name only the first time it sees it, so that the check costs little beside
-// the tick.
+// and names a timer only the first time it sees it, so that the check costs little beside the tick. A timer
+// that is ambient only in some states is asked about each time.
 bool StallDetector::anyPendingTimer() const {
   return h_.rt().anyArmedTimer([this](const forms::Timer& t) {
-    auto [it, fresh] = carriesOn_.try_emplace(&t, false);
-    if (fresh) it->second = rules_.ambientTimers.count(t.form()->name() + "." + t.name()) == 0;
-    return it->second;
+    auto [it, fresh] = carriesOn_.try_emplace(&t);
+    if (fresh) {
+      it->second.name = t.form()->name() + "." + t.name();
+      it->second.ambient = rules_.ambientTimers.count(it->second.name) > 0;
+    }
+    if (it->second.ambient) return false;
+    return !(rules_.ambientNow && rules_.ambientNow(it->second.name));
   });
 }
 

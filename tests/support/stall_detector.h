@@ -39,7 +39,11 @@ class StallDetector {
 
   Harness& h_;
   StallRules rules_;
-  mutable std::unordered_map<const forms::Timer*, bool> carriesOn_;
+  struct Named {
+    std::string name;
+    bool ambient = false;  // in every state
+  };
+  mutable std::unordered_map<const forms::Timer*, Named> carriesOn_;
 };
 
 }  // namespace harness
