@@ -1,6 +1,6 @@
 #pragma once
-// What the other subsystems use of the play animation: the launch of a resolved play on the rink and the
-// timers that carry it stage by stage.
+// What the other subsystems use of the play animation: the launch of a resolved play on the rink, which
+// the animation then carries stage by stage on its timers (the board's events, wired by the rink form).
 //
 // At the end of a play the animation puts PlayCode back to "NoPuckMove" before it hands back (to the turn
 // hub, or to the goal celebration), because the turn steps read any other PlayCode as "a play is still
@@ -17,11 +17,6 @@ class PlayAnimation {
   // Draws the pacing of the coming play and starts the play named by PlayCode ("NoPuckMove": nothing).
   virtual void LancePuckMove() = 0;
   virtual void AnimePuckMove() = 0;
-
-  virtual void TimerGdPck_Timer() = 0;     // the path mover
-  virtual void TimerPukZoom1_Timer() = 0;  // the pause between stages
-  virtual void TimerPukZoom2_Timer() = 0;  // the frame clock of keyframed plays
-  virtual void TimerREFLRpx_Timer() = 0;   // the referee figure
 };
 
 }  // namespace game

@@ -46,6 +46,7 @@ void PuckMove::TimerPukZoom1_Timer() {
   auto& s = state;
   board.TimerPukZoom1.setEnabled(false);
   if (playing_) {
+    playing_ = false;
     EndOfPlay();
   } else if (s.TableKind == 42) {
     Sonne("PokWA");
@@ -53,25 +54,6 @@ void PuckMove::TimerPukZoom1_Timer() {
     s.CompState = CompStateWord::waiting;
     turnFlow().DispatchTurn();
   }
-}
-
-void PuckMove::EndOfPlay() {
-  auto& s = state;
-  playing_ = false;
-  const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
-  s.PlayCode = PlayCodeWord::NoPuckMove;
-  s.GameFlags[32] = false;
-  s.CompState = CompStateWord::waiting;
-  if (!scored) {
-    s.CompDeciding = false;
-    turnFlow().DispatchTurn();
-    return;
-  }
-  // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
-  s.PuckNowCode = PuckNowWord::Scores;
-  s.ShowState = ShowStateWord::LanceCompte;
-  s.GameFlags[33] = true;
-  board.TimerRechaud.setEnabled(true);
 }
 
 void PuckMove::TimerGdPck_Timer() {

@@ -4,24 +4,23 @@
 // "NoPuckMove" and hands back once: to the turn hub, or after a scoring play to the goal's line-up. The
 // path mover's tick hides the home-ice announcement and lights the goal light in turn. The frame clock
 // blinks the computer's penalty shot and then hands back.
-#include "animation/play_animation.h"
-#include "board/match_part.h"
+#include "animation/null_play_animation.h"
 
 namespace game {
 
-class PuckMove final : public MatchPart, public PlayAnimation {
+class PuckMove final : public NullPlayAnimation {
  public:
-  using MatchPart::MatchPart;
+  using NullPlayAnimation::NullPlayAnimation;
 
   void LancePuckMove() override;
-  void AnimePuckMove() override {}
-  void TimerGdPck_Timer() override;
-  void TimerPukZoom1_Timer() override;
-  void TimerPukZoom2_Timer() override;
-  void TimerREFLRpx_Timer() override;
+
+  // The board's events, wired by the rink form.
+  void TimerGdPck_Timer();     // the path mover
+  void TimerPukZoom1_Timer();  // the pause between stages
+  void TimerPukZoom2_Timer();  // the frame clock of keyframed plays
+  void TimerREFLRpx_Timer();   // the referee figure
 
  private:
-  void EndOfPlay();
   bool playing_ = false;
   int goalLightFrame_ = 0;
 };

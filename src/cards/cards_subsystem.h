@@ -23,8 +23,6 @@ class CardsSubsystem final : public CardsDealing {
   void ShuffleDeck() override { shuffle_.ShuffleDeck(); }
   void Player1Deck() override { lineup_.Player1Deck(); }
   void Player2Deck() override { lineup_.Player2Deck(); }
-  void Lbl5ChoixLineup_Click(int index) override { lineup_.Lbl5ChoixLineup_Click(index); }
-  void lblPlayerDeal_Click() override { firstDeal_.lblPlayerDeal_Click(); }
   void DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) override {
     flights_.DealPCard(pyrcard, Pholder, std::move(landed));
   }
@@ -32,19 +30,25 @@ class CardsSubsystem final : public CardsDealing {
     flights_.DealPCardR2(pyrcard, Pholder, std::move(landed));
   }
   void AbandonFlights() override { flights_.Abandon(); }
-  void TimerFlyPCard_Timer() override { flights_.TimerFlyPCard_Timer(); }
-  void TimerShrnkNewCrds_Timer() override { flights_.TimerShrnkNewCrds_Timer(); }
 
   void DealPlyrCards() override { refills_.DealPlyrCards(); }
   void DealCompCards() override { refills_.DealCompCards(); }
   void DealMateCard() override { refills_.DealMateCard(); }
-  void LblNewCards_Click() override { buttons_.LblNewCards_Click(); }
-  void imgPack_Click() override { buttons_.imgPack_Click(); }
-  void TimerSzeCrdA_Timer() override { compNewCards_.TimerSzeCrdA_Timer(); }
+  void TakeNewCards() override { buttons_.LblNewCards_Click(); }
   void FinishCompNewCards() override { compNewCards_.FinishCompNewCards(); }
-  void TimerFlyGoodCrd_Timer() override { compNewCards_.TimerFlyGoodCrd_Timer(); }
-  void SlideNewCards2P() override { slides_.SlideNewCards2P(); }
-  void Tmr2JCrdsNV_Timer() override { slides_.Tmr2JCrdsNV_Timer(); }
+  // The slide of the two-sided board's new cards, as " CARTES NEUVES" or the pack start it.
+  void SlideNewCards2P() { slides_.SlideNewCards2P(); }
+
+  // The board's events, wired by the rink form.
+  void Lbl5ChoixLineup_Click(int index) { lineup_.Lbl5ChoixLineup_Click(index); }
+  void lblPlayerDeal_Click() { firstDeal_.lblPlayerDeal_Click(); }
+  void TimerFlyPCard_Timer() { flights_.TimerFlyPCard_Timer(); }
+  void TimerShrnkNewCrds_Timer() { flights_.TimerShrnkNewCrds_Timer(); }
+  void LblNewCards_Click() { buttons_.LblNewCards_Click(); }
+  void imgPack_Click() { buttons_.imgPack_Click(); }
+  void TimerSzeCrdA_Timer() { compNewCards_.TimerSzeCrdA_Timer(); }
+  void TimerFlyGoodCrd_Timer() { compNewCards_.TimerFlyGoodCrd_Timer(); }
+  void Tmr2JCrdsNV_Timer() { slides_.Tmr2JCrdsNV_Timer(); }
 
   // A deal flight is under way.
   bool flying() const { return flights_.flying(); }

@@ -163,16 +163,17 @@ void CompNewCards::FinishCompNewCards() {
   EndSlide();
 }
 
-void CompNewCards::RunFollowUp() {
-  auto& s = state;
+void CompNewCards::RunFollowUp() { RunSlideFollowUp(state, turnFlow(), computer()); }
+
+void RunSlideFollowUp(MatchState& s, TurnFlow& flow, ComputerPlayers& computer) {
   if (g().CombatMode || s.GiveCardsMark != "GiveCardsNow") return;
   s.GivingCardsMark.clear();
   s.CompCardsToTake = 0;
   s.CompGiveTag.clear();
   switch (FollowUpOf(s.NewCardsFollowTag, s.DiscardDone, s.TurnSide)) {
-    case SlideFollowUp::TickClockDiscard: turnFlow().TickClockDiscard(); break;
-    case SlideFollowUp::DispatchTurn: turnFlow().DispatchTurn(); break;
-    case SlideFollowUp::CompTurnStart: computer().CompTurnStart(); break;
+    case SlideFollowUp::TickClockDiscard: flow.TickClockDiscard(); break;
+    case SlideFollowUp::DispatchTurn: flow.DispatchTurn(); break;
+    case SlideFollowUp::CompTurnStart: computer.CompTurnStart(); break;
     case SlideFollowUp::nothing: break;
   }
 }

@@ -18,6 +18,9 @@ int CompCardGap(const std::string& word);
 // What follows the slide, by the word its caller left in NewCardsFollowTag.
 enum class SlideFollowUp { nothing, TickClockDiscard, DispatchTurn, CompTurnStart };
 SlideFollowUp FollowUpOf(const std::string& followTag, bool discardDone, TurnCode turnSide);
+// Against the computer, once the slide that was given (GiveCardsMark "GiveCardsNow") is over: the slide's
+// marks go and the step that waited for the computer's new cards runs.
+void RunSlideFollowUp(MatchState& s, TurnFlow& flow, ComputerPlayers& computer);
 
 // One frame of the played card's shrink: its offset from the holder's corner and its size.
 struct ShrinkFrame {

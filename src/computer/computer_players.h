@@ -1,6 +1,7 @@
 #pragma once
 // What the turn flow and the rules engine use of the computer players: the computer opponent's turn,
-// choice and burns, its team-mates and side 1's team-mates, and the watchdog.
+// choice and burns, its team-mates and side 1's team-mates, and the watchdog. The pacing and watchdog
+// timers and the team-mate button are the board's events, wired by the rink form to the computer players.
 //
 // The end of an exercise stops the computer's pacing timer; a step that runs all the same (the watchdog)
 // finds the exercise over and neither plays nor burns.
@@ -12,7 +13,6 @@ class ComputerPlayers {
 
   // The computer's turn: its pacing, decision, follow-up and choice of card.
   virtual void CompTurnStart() = 0;
-  virtual void TimerCompSlow_Timer() = 0;
   virtual void CompDecide() = 0;
   virtual void CompFollowUp() = 0;
   virtual void CompChooseCard() = 0;
@@ -25,7 +25,6 @@ class ComputerPlayers {
   // for its clock tick, nor, with no card down, while the side's new cards wait to be taken.
   virtual void CompMateFollowUp() = 0;
   virtual void CompMateTurn() = 0;
-  virtual void LblEndTurn_Click() = 0;
 
   // Burns.
   virtual void CompDiscard() = 0;
@@ -34,7 +33,6 @@ class ComputerPlayers {
 
   // The watchdog: forces a play or a burn when the computer's turn shows no progress.
   virtual void CompStallOverride() = 0;
-  virtual void TimerOveride_Timer() = 0;
 };
 
 }  // namespace game

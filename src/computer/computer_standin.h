@@ -15,19 +15,21 @@ class ComputerStandin final : public MatchPart, public ComputerPlayers {
   using MatchPart::MatchPart;
 
   void CompTurnStart() override;
-  void TimerCompSlow_Timer() override;
   void CompDecide() override;
   void CompFollowUp() override;
   void CompChooseCard() override;
   void CompPlayCard() override;
   void CompMateFollowUp() override {}
   void CompMateTurn() override {}
-  void LblEndTurn_Click() override;
   void CompDiscard() override;
   void CompMateDiscard() override;
   void MateDiscard() override;
   void CompStallOverride() override {}
-  void TimerOveride_Timer() override;
+
+  // The board's events, wired by the rink form: the pacing timer, the team-mate button, the watchdog.
+  void TimerCompSlow_Timer();
+  void LblEndTurn_Click();
+  void TimerOveride_Timer();
 
  private:
   void EndComputerTurn();

@@ -31,49 +31,53 @@ class MatchFlow final : public TurnFlow {
   void IceAdvantage() override { setup_.IceAdvantage(); }
   void Debute1Go() override { setup_.Debute1Go(); }
   void NewPeriod() override { shuffle_.NewPeriod(); }
-  void LblShuffle_Click() override { shuffle_.LblShuffle_Click(); }
 
   void DispatchTurn() override { hub_.DispatchTurn(); }
-  void TimerRechaud_Timer() override { hub_.TimerRechaud_Timer(); }
 
   void OpenTurnSide1() override { openings_.OpenTurnSide1(); }
   void OpenTurnSide2() override { openings_.OpenTurnSide2(); }
   void PromptNewCardsSide1() override { openings_.PromptNewCardsSide1(); }
   void PromptNewCardsSide2() override { openings_.PromptNewCardsSide2(); }
 
-  void imgIPyrCard_DblClick(int index) override { byHand_.imgIPyrCard_DblClick(index); }
-  void Img1Human_DblClick(int index) override { byHand_.Img1Human_DblClick(index); }
-  void Img2Human_DblClick(int index) override { byHand_.Img2Human_DblClick(index); }
   void TallyCardSide1() override { byHand_.TallyCardSide1(); }
   void TallyCardSide2() override { byHand_.TallyCardSide2(); }
-  void LblPeriodCardYs_Click() override { periodCard_.LblPeriodCardYs_Click(); }
-  void LblPeriodCardNo_Click() override { byHand_.LblPeriodCardNo_Click(); }
-  void imgIPyrCard_MouseDown(int index, int button) override { discards_.imgIPyrCard_MouseDown(index, button); }
-  void Img1Human_MouseDown(int index, int button) override { discards_.Img1Human_MouseDown(index, button); }
-  void Img2Human_MouseDown(int index, int button) override { discards_.Img2Human_MouseDown(index, button); }
-  void LblDiscardYs_Click() override { discards_.LblDiscardYs_Click(); }
-  void TmrHmnsBlnk_Timer() override { blink_.TmrHmnsBlnk_Timer(); }
 
   void TickClockPlay() override { clock_.TickClockPlay(); }
   void TickClockDiscard() override { clock_.TickClockDiscard(); }
   void UpdateBoardAfterCard() override { board_.UpdateBoardAfterCard(); }
   void ScoreGoal() override { goal_.ScoreGoal(); }
-  void TimerPTY_Timer() override { announcement_.TimerPTY_Timer(); }
 
   void EndPlyrTurn() override { ends_.EndPlyrTurn(); }
   void EndHuman2Turn() override { ends_.EndHuman2Turn(); }
   void GiveCompNewCards() override { ends_.GiveCompNewCards(); }
   void DiscardSide2() override { discards_.DiscardSide2(); }
-  void LblDiscardNo_Click() override { discards_.LblDiscardNo_Click(); }
-  void TymP1P2go_Timer() override { ends_.TymP1P2go_Timer(); }
   void Jeu2PGvsComp() override { ends_.Jeu2PGvsComp(); }
 
   void EndPeriodNow() override { end_.EndPeriodNow(); }
   void ToutCesse() override { end_.ToutCesse(); }
-  void TimerPeriod_Timer() override { end_.TimerPeriod_Timer(); }
 
-  void LblRsumez_Click() override { pause_.LblRsumez_Click(); }
-  void LblRsumez2_Click() override { pause_.LblRsumez2_Click(); }
+  // The board's events, wired by the rink form: the shuffle button, the worker timer, the cards played by
+  // hand (the hand image's number, 1..8) and the Period card's question, the presses on a hand's card (the
+  // image's number and the mouse button) with the discard question's answers, the blink of the hands, the
+  // penalty announcement, the two-sided hand-over, the message timer and the pause panel's answers.
+  void LblShuffle_Click() { shuffle_.LblShuffle_Click(); }
+  void TimerRechaud_Timer() { hub_.TimerRechaud_Timer(); }
+  void imgIPyrCard_DblClick(int index) { byHand_.imgIPyrCard_DblClick(index); }
+  void Img1Human_DblClick(int index) { byHand_.Img1Human_DblClick(index); }
+  void Img2Human_DblClick(int index) { byHand_.Img2Human_DblClick(index); }
+  void LblPeriodCardYs_Click() { periodCard_.LblPeriodCardYs_Click(); }
+  void LblPeriodCardNo_Click() { byHand_.LblPeriodCardNo_Click(); }
+  void imgIPyrCard_MouseDown(int index, int button) { discards_.imgIPyrCard_MouseDown(index, button); }
+  void Img1Human_MouseDown(int index, int button) { discards_.Img1Human_MouseDown(index, button); }
+  void Img2Human_MouseDown(int index, int button) { discards_.Img2Human_MouseDown(index, button); }
+  void LblDiscardYs_Click() { discards_.LblDiscardYs_Click(); }
+  void LblDiscardNo_Click() { discards_.LblDiscardNo_Click(); }
+  void TmrHmnsBlnk_Timer() { blink_.TmrHmnsBlnk_Timer(); }
+  void TimerPTY_Timer() { announcement_.TimerPTY_Timer(); }
+  void TymP1P2go_Timer() { ends_.TymP1P2go_Timer(); }
+  void TimerPeriod_Timer() { end_.TimerPeriod_Timer(); }
+  void LblRsumez_Click() { pause_.LblRsumez_Click(); }
+  void LblRsumez2_Click() { pause_.LblRsumez2_Click(); }
 
  private:
   ExerciseSetup setup_;

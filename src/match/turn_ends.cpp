@@ -148,7 +148,7 @@ void TurnEnds::Jeu2PGvsComp() {
     s.NextOpsStep[1] = 0;
     s.CompMatesPhase = s.CompDeciding = s.CompMayPlay = false;
     G.CombatCompStep = CombatCompStepWord::GoGetEmNow;
-    cards().LblNewCards_Click();
+    cards().TakeNewCards();
   }
 }
 

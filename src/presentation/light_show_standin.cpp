@@ -1,7 +1,6 @@
 #include "presentation/light_show_standin.h"
 
 #include "cards/cards_dealing.h"
-#include "match/turn_flow.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -27,14 +26,12 @@ void LightShow::NextShowRound() {
 
 void LightShow::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
-  state.GameFlags[33] = false;
-  // A serving step waiting on the same timer is handed over at its next tick.
-  if (state.PenaltyTeamTag == PenaltyTeamWord::none) board.TimerRechaud.setEnabled(false);
   if (afterGoal) EndGoalLineUp();
+  NullRinkPresentation::SkateLineUp();
 }
 
-// The skaters are back in place: side 1's holders at the net end show again as the goal left them, the
-// goal light and the referee at the net go, and the turn hub gives the centre face-off.
+// The skaters are back in place: side 1's holders at the net end show again as the goal left them, and the
+// goal light and the referee at the net go; the turn hub then gives the centre face-off.
 void LightShow::EndGoalLineUp() {
   auto& s = state;
   auto& b = board;
@@ -48,21 +45,6 @@ void LightShow::EndGoalLineUp() {
   b.ImgGoalLight(0).setVisible(false);
   b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);
-  s.PuckNowCode = PuckNowWord::AfterGoal;
-  turnFlow().DispatchTurn();
-}
-
-// A drop hands the turn on only when the computer is to play against the user; a human side goes on with
-// its turn meanwhile.
-void LightShow::HandBackAfterFaceOff() {
-  auto& s = state;
-  if (g().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
-      !s.FaceOffLoopTag.empty())
-    return;
-  s.FaceOffLoopTag = "LoopEstOver";
-  s.CompDeciding = false;
-  s.CompState = CompStateWord::waiting;
-  turnFlow().DispatchTurn();
 }
 
 void LightShow::TimerPTY2_Timer() {

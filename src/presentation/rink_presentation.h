@@ -1,6 +1,8 @@
 #pragma once
 // What the match uses of the rink's presentation: the face-off staging, the skater line-up, the arena
-// light shows, the rink's decorative timers, the hint button, the pause panel and table hockey.
+// light shows, and table hockey for the end-of-period screen. The presentation's timers (the staging, the
+// light shows, the rink's decorations), the hint button, the pause panel and table hockey's buttons are the
+// board's events, wired by the rink form to the presentation.
 //
 // What the turn steps rely on:
 // - Against the computer a face-off card on the table is staged (the puck drop on TimerPTY2 at a
@@ -21,15 +23,12 @@ class RinkPresentation {
  public:
   virtual ~RinkPresentation() = default;
 
-  // Face-offs: the puck drop, the circling light, the end-zone trail, the line-up.
+  // Face-offs: the end of a puck drop, the end-zone trail, the line-up.
   // A face-off card's staging runs on TimerPTY2 (the puck drop) or TimerSLPandWS2 (the end-zone trail)
   // and, as it ends, hands the turn back to the hub itself when the computer is to play against the user.
   // Once both timers are stopped the staging hands nothing more on: a burn made then against the computer
   // runs the hub at once, or the turn would wait for a staging that is over.
-  virtual void TimerPTY2_Timer() = 0;
-  virtual void TimerFOCircum_Timer() = 0;
   virtual void StartFOTrail() = 0;
-  virtual void TimerSLPandWS2_Timer() = 0;
   virtual void EndPuckDrop() = 0;
   virtual void CountDownFOTrail() = 0;
   virtual void SkateLineUp() = 0;
@@ -37,30 +36,9 @@ class RinkPresentation {
   // The arena light shows.
   virtual void NextShowRound() = 0;
   virtual void PickSpotPattern() = 0;
-  virtual void TimerToutUsage_Timer() = 0;
-  virtual void TimerBoardz_Timer() = 0;
-  virtual void TimerBoardz2_Timer() = 0;
-  virtual void TimerRnkShowRim_Timer() = 0;
-  virtual void TimerRnkRimPS_Timer() = 0;
 
-  // Messages, blinks, callouts and the ice shimmer.
-  virtual void TimerMSGcolor_Timer() = 0;
-  virtual void TimerSmPicBk1_Timer() = 0;
-  virtual void TimerSmPicBk2_Timer() = 0;
-  virtual void TimerCardIcoAnim_Timer() = 0;
-  virtual void TmrAROID2_Timer() = 0;
-  virtual void TmrAROID3_Timer() = 0;
-  virtual void TmrAROID4_Timer() = 0;
-
-  // The hint button, the pause panel and table hockey. The pause puts the card lights out as it clears
-  // their flag: left standing, the next card played would leave them on cards that can no longer be
-  // played (the resume lights the playable cards again).
-  virtual void LblPrdOT_Click() = 0;
-  virtual void ImgMenuezX2_Click(int index) = 0;
-  virtual void TimerAirHcky_Timer() = 0;
-  // Table hockey opened from the end-of-period screen, and closed back to it.
-  virtual void CmdAirHockey_Click() = 0;
-  virtual void CmdAirHockyEnd_Click() = 0;
+  // Table hockey, opened on the rink from the end-of-period screen (its button CmdAirHockey).
+  virtual void OpenTableHockey() = 0;
 };
 
 }  // namespace game

@@ -23,73 +23,73 @@ HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::
   ApplyDesignPictures(*this);
 }
 
-// Every event and timer goes to its subsystem through the contract table, so that a fake put in a cell
-// receives them too.
+// Every event and timer goes to the subsystem that handles it. Events are not part of the contracts: a
+// fake put in a cell of the table stands for what other subsystems ask, and the board's events stay with
+// the rink's own subsystems.
 void HockeyRXForm::WireEvents() {
-  Contracts& c = contracts;
-  LblShuffle.onClick = [&c] { c.turnFlow->LblShuffle_Click(); };
-  lblPlayerDeal.onClick = [&c] { c.cards->lblPlayerDeal_Click(); };
-  Lbl5ChoixLineup.onClick([&c](int index) { c.cards->Lbl5ChoixLineup_Click(index); });
-  LblNewCards.onClick = [&c] { c.cards->LblNewCards_Click(); };
-  imgPack.onClick = [&c] { c.cards->imgPack_Click(); };
-  LblEndTurn.onClick = [&c] { c.computer->LblEndTurn_Click(); };
-  LblPrdOT.onClick = [&c] { c.presentation->LblPrdOT_Click(); };
-  ImgMenuezX2.onClick([&c](int index) { c.presentation->ImgMenuezX2_Click(index); });
-  imgIPyrCard.onDblClick([&c](int index) {
-    if (index <= 8) c.turnFlow->imgIPyrCard_DblClick(index);
+  LblShuffle.onClick = [this] { match.LblShuffle_Click(); };
+  lblPlayerDeal.onClick = [this] { cards.lblPlayerDeal_Click(); };
+  Lbl5ChoixLineup.onClick([this](int index) { cards.Lbl5ChoixLineup_Click(index); });
+  LblNewCards.onClick = [this] { cards.LblNewCards_Click(); };
+  imgPack.onClick = [this] { cards.imgPack_Click(); };
+  LblEndTurn.onClick = [this] { computer.LblEndTurn_Click(); };
+  LblPrdOT.onClick = [this] { presentation.LblPrdOT_Click(); };
+  ImgMenuezX2.onClick([this](int index) { presentation.ImgMenuezX2_Click(index); });
+  imgIPyrCard.onDblClick([this](int index) {
+    if (index <= 8) match.imgIPyrCard_DblClick(index);
   });
-  Img1Human.onDblClick([&c](int index) { c.turnFlow->Img1Human_DblClick(index); });
-  Img2Human.onDblClick([&c](int index) { c.turnFlow->Img2Human_DblClick(index); });
-  LblPeriodCardNo.onClick = [&c] { c.turnFlow->LblPeriodCardNo_Click(); };
-  LblPeriodCardYs.onClick = [&c] { c.turnFlow->LblPeriodCardYs_Click(); };
-  imgIPyrCard.onMouseDown([&c](int index, const forms::MouseArgs& a) {
-    if (index <= 8) c.turnFlow->imgIPyrCard_MouseDown(index, a.button);
+  Img1Human.onDblClick([this](int index) { match.Img1Human_DblClick(index); });
+  Img2Human.onDblClick([this](int index) { match.Img2Human_DblClick(index); });
+  LblPeriodCardNo.onClick = [this] { match.LblPeriodCardNo_Click(); };
+  LblPeriodCardYs.onClick = [this] { match.LblPeriodCardYs_Click(); };
+  imgIPyrCard.onMouseDown([this](int index, const forms::MouseArgs& a) {
+    if (index <= 8) match.imgIPyrCard_MouseDown(index, a.button);
   });
-  Img1Human.onMouseDown([&c](int index, const forms::MouseArgs& a) { c.turnFlow->Img1Human_MouseDown(index, a.button); });
-  Img2Human.onMouseDown([&c](int index, const forms::MouseArgs& a) { c.turnFlow->Img2Human_MouseDown(index, a.button); });
-  LblDiscardYs.onClick = [&c] { c.turnFlow->LblDiscardYs_Click(); };
-  LblDiscardNo.onClick = [&c] { c.turnFlow->LblDiscardNo_Click(); };
-  LblRsumez.onClick = [&c] { c.turnFlow->LblRsumez_Click(); };
-  LblRsumez2.onClick = [&c] { c.turnFlow->LblRsumez2_Click(); };
-  CmdAirHockyEnd.onClick = [&c] { c.presentation->CmdAirHockyEnd_Click(); };
+  Img1Human.onMouseDown([this](int index, const forms::MouseArgs& a) { match.Img1Human_MouseDown(index, a.button); });
+  Img2Human.onMouseDown([this](int index, const forms::MouseArgs& a) { match.Img2Human_MouseDown(index, a.button); });
+  LblDiscardYs.onClick = [this] { match.LblDiscardYs_Click(); };
+  LblDiscardNo.onClick = [this] { match.LblDiscardNo_Click(); };
+  LblRsumez.onClick = [this] { match.LblRsumez_Click(); };
+  LblRsumez2.onClick = [this] { match.LblRsumez2_Click(); };
+  CmdAirHockyEnd.onClick = [this] { presentation.CmdAirHockyEnd_Click(); };
 
   struct Wiring {
     forms::Timer* timer;
     std::function<void()> tick;
   };
   const Wiring timers[] = {
-      {&TimerRechaud, [&c] { c.turnFlow->TimerRechaud_Timer(); }},
-      {&TimerPeriod, [&c] { c.turnFlow->TimerPeriod_Timer(); }},
-      {&TimerPTY, [&c] { c.turnFlow->TimerPTY_Timer(); }},
-      {&TymP1P2go, [&c] { c.turnFlow->TymP1P2go_Timer(); }},
-      {&TmrHmnsBlnk, [&c] { c.turnFlow->TmrHmnsBlnk_Timer(); }},
-      {&TimerFlyPCard, [&c] { c.cards->TimerFlyPCard_Timer(); }},
-      {&TimerShrnkNewCrds, [&c] { c.cards->TimerShrnkNewCrds_Timer(); }},
-      {&TimerSzeCrdA, [&c] { c.cards->TimerSzeCrdA_Timer(); }},
-      {&TimerFlyGoodCrd, [&c] { c.cards->TimerFlyGoodCrd_Timer(); }},
-      {&Tmr2JCrdsNV, [&c] { c.cards->Tmr2JCrdsNV_Timer(); }},
-      {&TimerCompSlow, [&c] { c.computer->TimerCompSlow_Timer(); }},
-      {&TimerOveride, [&c] { c.computer->TimerOveride_Timer(); }},
-      {&TimerGdPck, [&c] { c.animation->TimerGdPck_Timer(); }},
-      {&TimerPukZoom1, [&c] { c.animation->TimerPukZoom1_Timer(); }},
-      {&TimerPukZoom2, [&c] { c.animation->TimerPukZoom2_Timer(); }},
-      {&TimerREFLRpx, [&c] { c.animation->TimerREFLRpx_Timer(); }},
-      {&TimerPTY2, [&c] { c.presentation->TimerPTY2_Timer(); }},
-      {&TimerFOCircum, [&c] { c.presentation->TimerFOCircum_Timer(); }},
-      {&TimerSLPandWS2, [&c] { c.presentation->TimerSLPandWS2_Timer(); }},
-      {&TimerToutUsage, [&c] { c.presentation->TimerToutUsage_Timer(); }},
-      {&TimerBoardz, [&c] { c.presentation->TimerBoardz_Timer(); }},
-      {&TimerBoardz2, [&c] { c.presentation->TimerBoardz2_Timer(); }},
-      {&TimerRnkShowRim, [&c] { c.presentation->TimerRnkShowRim_Timer(); }},
-      {&TimerRnkRimPS, [&c] { c.presentation->TimerRnkRimPS_Timer(); }},
-      {&TimerMSGcolor, [&c] { c.presentation->TimerMSGcolor_Timer(); }},
-      {&TimerSmPicBk1, [&c] { c.presentation->TimerSmPicBk1_Timer(); }},
-      {&TimerSmPicBk2, [&c] { c.presentation->TimerSmPicBk2_Timer(); }},
-      {&TimerCardIcoAnim, [&c] { c.presentation->TimerCardIcoAnim_Timer(); }},
-      {&TimerAirHcky, [&c] { c.presentation->TimerAirHcky_Timer(); }},
-      {&TmrAROID2, [&c] { c.presentation->TmrAROID2_Timer(); }},
-      {&TmrAROID3, [&c] { c.presentation->TmrAROID3_Timer(); }},
-      {&TmrAROID4, [&c] { c.presentation->TmrAROID4_Timer(); }},
+      {&TimerRechaud, [this] { match.TimerRechaud_Timer(); }},
+      {&TimerPeriod, [this] { match.TimerPeriod_Timer(); }},
+      {&TimerPTY, [this] { match.TimerPTY_Timer(); }},
+      {&TymP1P2go, [this] { match.TymP1P2go_Timer(); }},
+      {&TmrHmnsBlnk, [this] { match.TmrHmnsBlnk_Timer(); }},
+      {&TimerFlyPCard, [this] { cards.TimerFlyPCard_Timer(); }},
+      {&TimerShrnkNewCrds, [this] { cards.TimerShrnkNewCrds_Timer(); }},
+      {&TimerSzeCrdA, [this] { cards.TimerSzeCrdA_Timer(); }},
+      {&TimerFlyGoodCrd, [this] { cards.TimerFlyGoodCrd_Timer(); }},
+      {&Tmr2JCrdsNV, [this] { cards.Tmr2JCrdsNV_Timer(); }},
+      {&TimerCompSlow, [this] { computer.TimerCompSlow_Timer(); }},
+      {&TimerOveride, [this] { computer.TimerOveride_Timer(); }},
+      {&TimerGdPck, [this] { animation.TimerGdPck_Timer(); }},
+      {&TimerPukZoom1, [this] { animation.TimerPukZoom1_Timer(); }},
+      {&TimerPukZoom2, [this] { animation.TimerPukZoom2_Timer(); }},
+      {&TimerREFLRpx, [this] { animation.TimerREFLRpx_Timer(); }},
+      {&TimerPTY2, [this] { presentation.TimerPTY2_Timer(); }},
+      {&TimerFOCircum, [this] { presentation.TimerFOCircum_Timer(); }},
+      {&TimerSLPandWS2, [this] { presentation.TimerSLPandWS2_Timer(); }},
+      {&TimerToutUsage, [this] { presentation.TimerToutUsage_Timer(); }},
+      {&TimerBoardz, [this] { presentation.TimerBoardz_Timer(); }},
+      {&TimerBoardz2, [this] { presentation.TimerBoardz2_Timer(); }},
+      {&TimerRnkShowRim, [this] { presentation.TimerRnkShowRim_Timer(); }},
+      {&TimerRnkRimPS, [this] { presentation.TimerRnkRimPS_Timer(); }},
+      {&TimerMSGcolor, [this] { presentation.TimerMSGcolor_Timer(); }},
+      {&TimerSmPicBk1, [this] { presentation.TimerSmPicBk1_Timer(); }},
+      {&TimerSmPicBk2, [this] { presentation.TimerSmPicBk2_Timer(); }},
+      {&TimerCardIcoAnim, [this] { presentation.TimerCardIcoAnim_Timer(); }},
+      {&TimerAirHcky, [this] { presentation.TimerAirHcky_Timer(); }},
+      {&TmrAROID2, [this] { presentation.TmrAROID2_Timer(); }},
+      {&TmrAROID3, [this] { presentation.TmrAROID3_Timer(); }},
+      {&TmrAROID4, [this] { presentation.TmrAROID4_Timer(); }},
   };
   for (const Wiring& w : timers) w.timer->onTimer = w.tick;
 }

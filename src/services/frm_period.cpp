@@ -282,7 +282,7 @@ void FrmPeriod::ImgClosePO_Click() {
 }
 
 void FrmPeriod::CmdAirHockey_Click() {
-  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkPresentation().CmdAirHockey_Click();
+  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkPresentation().OpenTableHockey();
 }
 
 }  // namespace game

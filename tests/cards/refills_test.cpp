@@ -8,7 +8,7 @@
 #include "cards/card_model.h"
 #include "cards/card_table.h"
 #include "match/turn_fixture.h"
-#include "menu/menu_screens.h"
+#include "menu/null_menu_screens.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -220,16 +220,8 @@ TEST_F(Refills, TwoHumansScoringCardsAreMarkedAndSide2ClosesInFrench) {
   EXPECT_EQ(Count("NextOpsFollowUp"), 1);
 }
 
-struct AgedIceMenu : MenuScreens {
-  void UnloadMenu() override {}
-  void ShowMenu() override {}
-  void UnloadCardViewer() override {}
-  void LoadRinkSpots() override {}
-  forms::Picture WaterIcePicture() const override { return nullptr; }
-  void LoadWaterIce() override {}
-  void UnloadWaterIce() override {}
+struct AgedIceMenu : NullMenuScreens {
   forms::Picture AgedIcePicture(int n) const override { return pictures[static_cast<std::size_t>(n)]; }
-  void UnloadAgedIce() override {}
   std::array<forms::Picture, 8> pictures;
 };
 

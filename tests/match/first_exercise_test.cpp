@@ -179,13 +179,13 @@ TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
   g().ComputerTeamName = "Les Pingouins";  // both teams carry one name
   hub->IceAdvantage();
   g().HomeSide = TurnCode::CompTurn;
-  hub->LblShuffle_Click();
+  rink->match.LblShuffle_Click();
   EXPECT_EQ(rink->LblIceAdv.caption(), "Les Les Pingouins sont l'Équipe à Domicile, hourra!");
   EXPECT_TRUE(rink->LblIceAdv.visible());
   h.advance(4000);
   EXPECT_FALSE(rink->LblIceAdv.visible());
   g().HomeSide = TurnCode::PlyrTurn;
-  hub->LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
+  rink->match.LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
   EXPECT_FALSE(rink->LblIceAdv.visible());
   EXPECT_EQ(rink->state.NextOptions[1], 17);
   EXPECT_EQ(rink->LblOpsNxt1(1).caption(), "Mise au Jeu");

@@ -9,7 +9,7 @@
 
 #include "match/fake_rules.h"
 #include "match/pause_answers.h"
-#include "menu/menu_screens.h"
+#include "menu/null_menu_screens.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "services/backdrop_standin.h"
@@ -23,17 +23,12 @@ using namespace game;
 using namespace rinktest;
 
 // A menu that says what it was asked.
-struct FakeMenu : MenuScreens {
+struct FakeMenu : NullMenuScreens {
   std::vector<std::string> asked;
   void UnloadMenu() override { asked.push_back("UnloadMenu"); }
   void ShowMenu() override { asked.push_back("ShowMenu"); }
   void UnloadCardViewer() override { asked.push_back("UnloadCardViewer"); }
   void LoadRinkSpots() override { asked.push_back("LoadRinkSpots"); }
-  forms::Picture WaterIcePicture() const override { return nullptr; }
-  void LoadWaterIce() override {}
-  void UnloadWaterIce() override {}
-  forms::Picture AgedIcePicture(int) const override { return nullptr; }
-  void UnloadAgedIce() override {}
 };
 
 struct Pause : RinkFixture {

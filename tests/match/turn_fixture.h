@@ -5,29 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "computer/computer_players.h"
+#include "computer/null_computer_players.h"
 #include "match/fake_rules.h"
 #include "rink/rink_fixture.h"
 #include "support/forwarding_turn_flow.h"
 
 namespace matchtest {
 
-struct RecordingComputer : game::ComputerPlayers {
+struct RecordingComputer : game::NullComputerPlayers {
   std::vector<std::string> calls;
   void CompTurnStart() override { calls.push_back("CompTurnStart"); }
-  void TimerCompSlow_Timer() override {}
   void CompDecide() override { calls.push_back("CompDecide"); }
   void CompFollowUp() override { calls.push_back("CompFollowUp"); }
   void CompChooseCard() override { calls.push_back("CompChooseCard"); }
-  void CompPlayCard() override {}
-  void CompMateFollowUp() override {}
-  void CompMateTurn() override {}
-  void LblEndTurn_Click() override {}
-  void CompDiscard() override {}
-  void CompMateDiscard() override {}
-  void MateDiscard() override {}
-  void CompStallOverride() override {}
-  void TimerOveride_Timer() override {}
 };
 
 // Records the turn openings, the computer's new cards and the hub's runs instead of running them.

@@ -34,27 +34,27 @@ TEST_F(FaceOffStaging, TheStagingHandsTheTurnBackAsItEnds) {
   // The puck drop.
   Stage(TurnCode::CompTurn, false);
   rink->TimerPTY2.setEnabled(true);
-  presentation().TimerPTY2_Timer();
+  rink->presentation.TimerPTY2_Timer();
   EXPECT_FALSE(rink->TimerPTY2.enabled());
   EXPECT_EQ(steps->calls, Calls{"DispatchTurn"});
   EXPECT_EQ(rink->state.CompState, CompStateWord::waiting);
   // Once only: the same staging ending again hands nothing more on.
   steps->calls.clear();
-  presentation().TimerPTY2_Timer();
+  rink->presentation.TimerPTY2_Timer();
   EXPECT_EQ(steps->calls, Calls{});
 
   // The end-zone trail.
   Stage(TurnCode::CompTurn, true);
   presentation().StartFOTrail();
   EXPECT_TRUE(rink->TimerSLPandWS2.enabled());
-  presentation().TimerSLPandWS2_Timer();
+  rink->presentation.TimerSLPandWS2_Timer();
   EXPECT_FALSE(rink->TimerSLPandWS2.enabled());
   EXPECT_EQ(steps->calls, Calls{"DispatchTurn"});
 
   // Side 1 to play: its turn goes on, nothing is handed back.
   Stage(TurnCode::PlyrTurn, false);
   rink->TimerPTY2.setEnabled(true);
-  presentation().TimerPTY2_Timer();
+  rink->presentation.TimerPTY2_Timer();
   EXPECT_EQ(steps->calls, Calls{});
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "presentation/rink_presentation.h"
+#include "presentation/null_rink_presentation.h"
 #include "rink/rink_fixture.h"
 #include "support/forwarding_turn_flow.h"
 
@@ -11,10 +11,10 @@ using namespace rinktest;
 
 // A light show that only does what the deal needs of it: offer the shuffle button, shuffle a refused deck
 // again, and end the line-up at once. It records what it was asked.
-struct FakeShow : RinkPresentation {
+struct FakeShow : NullRinkPresentation {
   HockeyRXForm& rink;
   int rounds = 0, lineUps = 0;
-  explicit FakeShow(HockeyRXForm& r) : rink(r) {}
+  explicit FakeShow(HockeyRXForm& r) : NullRinkPresentation({r.state, r, r.contracts}), rink(r) {}
   void NextShowRound() override {
     ++rounds;
     if (rink.LblPeriodOver.caption() == PlayersNotReady) rink.cards.ShuffleDeck();
@@ -25,30 +25,6 @@ struct FakeShow : RinkPresentation {
     rink.state.GameFlags[33] = false;
     rink.TimerRechaud.setEnabled(false);
   }
-  void TimerToutUsage_Timer() override { NextShowRound(); }
-  void TimerRnkShowRim_Timer() override {}
-  void TimerPTY2_Timer() override {}
-  void TimerFOCircum_Timer() override {}
-  void StartFOTrail() override {}
-  void TimerSLPandWS2_Timer() override {}
-  void EndPuckDrop() override {}
-  void CountDownFOTrail() override {}
-  void PickSpotPattern() override {}
-  void TimerBoardz_Timer() override {}
-  void TimerBoardz2_Timer() override {}
-  void TimerRnkRimPS_Timer() override {}
-  void TimerMSGcolor_Timer() override {}
-  void TimerSmPicBk1_Timer() override {}
-  void TimerSmPicBk2_Timer() override {}
-  void TimerCardIcoAnim_Timer() override {}
-  void TmrAROID2_Timer() override {}
-  void TmrAROID3_Timer() override {}
-  void TmrAROID4_Timer() override {}
-  void LblPrdOT_Click() override {}
-  void ImgMenuezX2_Click(int) override {}
-  void TimerAirHcky_Timer() override {}
-  void CmdAirHockey_Click() override {}
-  void CmdAirHockyEnd_Click() override {}
 };
 
 using Contracts = RinkFixture;
@@ -59,6 +35,8 @@ TEST_F(Contracts, ADealRunsThroughAFakeLightShow) {
   rink.contracts.presentation = &show;
   harness::CountingTurnFlow hub(rink.match);
   rink.contracts.turnFlow = &hub;
+  // The light show's round timer is the rink's own event: here it asks the fake for its rounds.
+  rink.TimerToutUsage.onTimer = [&show] { show.NextShowRound(); };
 
   rink.match.IceAdvantage();
   ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 5000));

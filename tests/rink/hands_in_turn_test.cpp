@@ -462,8 +462,8 @@ TEST_F(HandsInTurn, ASideServingAPenaltyTakesNoTurn) {
   ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::PlyrTurn && s().PenaltyStage == 1; }, 60000));
   const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
   const int pile = s().DiscardPileCount;
-  rink->contracts.cards->imgPack_Click();
-  rink->contracts.computer->LblEndTurn_Click();
+  rink->cards.imgPack_Click();
+  rink->computer.LblEndTurn_Click();
   EXPECT_FALSE(AnyCardUsable(T::PlyrTurn));
   EXPECT_FALSE(NewCardsComing(*rink));
   EXPECT_EQ(CaptainHand(T::PlyrTurn), hand);

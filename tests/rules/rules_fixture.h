@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "computer/computer_players.h"
+#include "computer/null_computer_players.h"
+#include "match/null_turn_flow.h"
 #include "rink/rink_fixture.h"
 #include "rules/zone_rules.h"
-#include "support/null_turn_flow.h"
 
 namespace rulestest {
 
@@ -16,7 +16,7 @@ using Calls = std::vector<std::string>;
 
 // The turn flow's steps the rules engine hands on to. The play clock marks the card resolved, as the real
 // one does.
-struct RecordingTurnFlow : harness::NullTurnFlow {
+struct RecordingTurnFlow : game::NullTurnFlow {
   game::MatchState& state;
   Calls& calls;
   RecordingTurnFlow(game::MatchState& s, Calls& c) : state(s), calls(c) {}
@@ -30,23 +30,10 @@ struct RecordingTurnFlow : harness::NullTurnFlow {
   void DispatchTurn() override { calls.push_back("DispatchTurn"); }
 };
 
-struct RecordingComputer : game::ComputerPlayers {
+struct RecordingComputer : game::NullComputerPlayers {
   Calls& calls;
   explicit RecordingComputer(Calls& c) : calls(c) {}
-  void CompTurnStart() override {}
-  void TimerCompSlow_Timer() override {}
-  void CompDecide() override {}
   void CompFollowUp() override { calls.push_back("CompFollowUp"); }
-  void CompChooseCard() override {}
-  void CompPlayCard() override {}
-  void CompMateFollowUp() override {}
-  void CompMateTurn() override {}
-  void LblEndTurn_Click() override {}
-  void CompDiscard() override {}
-  void CompMateDiscard() override {}
-  void MateDiscard() override {}
-  void CompStallOverride() override {}
-  void TimerOveride_Timer() override {}
 };
 
 // Zone handlers that record which one was chosen and then do what the test asks: nothing (a kind

@@ -15,35 +15,27 @@
 #include <string_view>
 #include <vector>
 
+#include "match/null_turn_flow.h"
 #include "rink/rink_fixture.h"
-#include "rules/rules_engine.h"
+#include "rules/null_rules_engine.h"
 #include "rules/zone_kit.h"
 #include "rules/zone_rules.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
-#include "support/null_turn_flow.h"
 
 namespace zonetest {
 
 using namespace game;
 
-struct ClockSpy : harness::NullTurnFlow {
+struct ClockSpy : game::NullTurnFlow {
   int ticks = 0;
   void TickClockPlay() override { ++ticks; }
 };
 
-struct RulesSpy : RulesEngine {
+struct RulesSpy : NullRulesEngine {
   std::vector<std::string>& calls;
   explicit RulesSpy(std::vector<std::string>& c) : calls(c) {}
-  void ResolvePlay() override {}
-  void FollowOutRink() override {}
-  void NextOpsFollowUp() override {}
-  void NextOpsAnswer() override {}
   void CallPenalty() override { calls.push_back("CallPenalty"); }
-  void StallPenalty() override {}
-  void ServePenalty() override {}
-  void ResolveBurn() override {}
-  void PlayCardSound() override {}
 };
 
 struct ZonesSpy : ZoneRules {

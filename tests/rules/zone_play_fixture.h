@@ -10,33 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "match/null_turn_flow.h"
 #include "rink/rink_fixture.h"
-#include "rules/rules_engine.h"
+#include "rules/null_rules_engine.h"
 #include "rules/zone_kit.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
-#include "support/null_turn_flow.h"
 
 namespace zoneplay {
 
 using namespace game;
 
-struct FlowSpy : harness::NullTurnFlow {
+struct FlowSpy : game::NullTurnFlow {
   int ticks = 0;
   void TickClockPlay() override { ++ticks; }
 };
 
-struct RulesSpy : RulesEngine {
+struct RulesSpy : NullRulesEngine {
   int penalties = 0;
-  void ResolvePlay() override {}
-  void FollowOutRink() override {}
-  void NextOpsFollowUp() override {}
-  void NextOpsAnswer() override {}
   void CallPenalty() override { ++penalties; }
-  void StallPenalty() override {}
-  void ServePenalty() override {}
-  void ResolveBurn() override {}
-  void PlayCardSound() override {}
 };
 
 // Where a sprite is before the card: a rule that places nothing leaves it here.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "match/null_turn_flow.h"
 #include "rink/hockey_rx_form.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "services/launcher_standin.h"
 #include "shared/globals.h"
 #include "support/harness.h"
-#include "support/null_turn_flow.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(ServicesForm, ClosingTheWindowEndsTheProgramThroughQuitAll) {
 
 TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
   start();
-  struct CountingFlow : harness::NullTurnFlow {
+  struct CountingFlow : game::NullTurnFlow {
     int steps = 0;
     void Jeu2PGvsComp() override { ++steps; }
   } flow;

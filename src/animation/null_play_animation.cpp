@@ -1,0 +1,33 @@
+#include "animation/null_play_animation.h"
+
+#include "match/turn_flow.h"
+
+namespace game {
+
+void NullPlayAnimation::LancePuckMove() {
+  if (state.PlayCode == PlayCodeWord::NoPuckMove) {
+    state.GameFlags[32] = false;
+    return;
+  }
+  EndOfPlay();
+}
+
+void NullPlayAnimation::EndOfPlay() {
+  auto& s = state;
+  const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
+  s.PlayCode = PlayCodeWord::NoPuckMove;
+  s.GameFlags[32] = false;
+  s.CompState = CompStateWord::waiting;
+  if (!scored) {
+    s.CompDeciding = false;
+    turnFlow().DispatchTurn();
+    return;
+  }
+  // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
+  s.PuckNowCode = PuckNowWord::Scores;
+  s.ShowState = ShowStateWord::LanceCompte;
+  s.GameFlags[33] = true;
+  board.TimerRechaud.setEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "presentation/null_rink_presentation.h"
+
+#include "match/turn_flow.h"
+#include "shared/globals.h"
+
+namespace game {
+
+void NullRinkPresentation::StartFOTrail() {
+  if (state.TableKind == FaceOffCode && state.FaceOffPlay) HandBackAfterFaceOff();
+}
+
+void NullRinkPresentation::SkateLineUp() {
+  const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
+  state.GameFlags[33] = false;
+  // A serving step waiting on the same timer is handed over at its next tick.
+  if (state.PenaltyTeamTag == PenaltyTeamWord::none) board.TimerRechaud.setEnabled(false);
+  if (!afterGoal) return;
+  state.PuckNowCode = PuckNowWord::AfterGoal;
+  turnFlow().DispatchTurn();
+}
+
+void NullRinkPresentation::HandBackAfterFaceOff() {
+  auto& s = state;
+  if (g().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
+      !s.FaceOffLoopTag.empty())
+    return;
+  s.FaceOffLoopTag = "LoopEstOver";
+  s.CompDeciding = false;
+  s.CompState = CompStateWord::waiting;
+  turnFlow().DispatchTurn();
+}
+
+}  // namespace game

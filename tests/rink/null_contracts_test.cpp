@@ -1,0 +1,120 @@
+// The null implementations of the contracts do nothing but hand back where their contract says: a test
+// fake built on one then keeps the match going while it records only what it watches.
+#include <gtest/gtest.h>
+
+#include "animation/null_play_animation.h"
+#include "cards/null_cards_dealing.h"
+#include "match/null_turn_flow.h"
+#include "presentation/null_rink_presentation.h"
+#include "rink/rink_fixture.h"
+
+namespace {
+
+using namespace game;
+
+struct CountingHub : NullTurnFlow {
+  int runs = 0;
+  void DispatchTurn() override { ++runs; }
+};
+
+struct NullContracts : rinktest::RinkFixture {
+  HockeyRXForm& rink = LoadRink();
+  MatchState& s = rink.state;
+  CountingHub hub;
+  MatchContext context{rink.state, rink, rink.contracts};
+
+  void SetUp() override {
+    rink.contracts.turnFlow = &hub;
+    g().CombatMode = false;
+    s.PenaltyTeamTag = PenaltyTeamWord::none;
+    rink.TimerRechaud.setEnabled(false);
+  }
+};
+
+TEST_F(NullContracts, APlayIsOverAtOnceAndHandsBack) {
+  NullPlayAnimation animation(context);
+  s.PlayCode = PlayCodeWord::NoPuckMove;
+  animation.LancePuckMove();
+  EXPECT_EQ(hub.runs, 0) << "no play, nothing to hand back";
+
+  s.PlayCode = PlayCodeWord::PASSRght;
+  s.CompDeciding = true;
+  animation.LancePuckMove();
+  EXPECT_EQ(s.PlayCode, PlayCodeWord::NoPuckMove);
+  EXPECT_EQ(s.CompState, CompStateWord::waiting);
+  EXPECT_FALSE(s.CompDeciding);
+  EXPECT_EQ(hub.runs, 1);
+
+  // A goal goes to the line-up on the worker timer, not to the hub.
+  s.PlayCode = PlayCodeWord::ScresLft;
+  s.GameFlags[33] = false;
+  animation.LancePuckMove();
+  EXPECT_EQ(s.PlayCode, PlayCodeWord::NoPuckMove);
+  EXPECT_EQ(s.PuckNowCode, PuckNowWord::Scores);
+  EXPECT_TRUE(s.GameFlags[33]);
+  EXPECT_TRUE(rink.TimerRechaud.enabled());
+  EXPECT_EQ(hub.runs, 1);
+}
+
+TEST_F(NullContracts, AnEndZoneTrailHandsTheTurnToTheComputerOnce) {
+  NullRinkPresentation presentation(context);
+  s.TableKind = FaceOffCode;
+  s.FaceOffPlay = true;
+  s.FaceOffLoopTag = {};
+  s.TurnSide = TurnCode::PlyrTurn;
+  presentation.StartFOTrail();
+  EXPECT_EQ(hub.runs, 0) << "side 1 goes on with its turn";
+  s.TurnSide = TurnCode::CompTurn;
+  presentation.StartFOTrail();
+  EXPECT_EQ(hub.runs, 1);
+  EXPECT_EQ(s.CompState, CompStateWord::waiting);
+  presentation.StartFOTrail();
+  EXPECT_EQ(hub.runs, 1) << "the same staging hands back once";
+}
+
+TEST_F(NullContracts, ALineUpIsDoneAtOnce) {
+  NullRinkPresentation presentation(context);
+  struct Case {
+    TurnCode side;
+    PenaltyTeamWord serving;
+    bool timerRuns;
+    int handedBack;
+  };
+  const Case cases[] = {
+      {TurnCode::PlyrTurn, PenaltyTeamWord::none, false, 0},        // a face-off search
+      {TurnCode::CompTurn, PenaltyTeamWord::PyrTeamPTY, true, 0},   // a serving step waits on the timer
+      {TurnCode::GoalComp, PenaltyTeamWord::none, false, 1},        // after a goal: the centre face-off
+  };
+  for (const Case& c : cases) {
+    hub.runs = 0;
+    s.TurnSide = c.side;
+    s.PenaltyTeamTag = c.serving;
+    s.GameFlags[33] = true;
+    rink.TimerRechaud.setEnabled(true);
+    presentation.SkateLineUp();
+    EXPECT_FALSE(s.GameFlags[33]);
+    EXPECT_EQ(rink.TimerRechaud.enabled(), c.timerRuns);
+    EXPECT_EQ(hub.runs, c.handedBack);
+    if (c.handedBack) EXPECT_EQ(s.PuckNowCode, PuckNowWord::AfterGoal);
+  }
+}
+
+TEST_F(NullContracts, AFlightLandsAtOnce) {
+  NullCardsDealing cards(context);
+  struct Case {
+    int card, holder, holderAfter;
+  };
+  const Case cases[] = {{1, 3, 4}, {6, 8, 8}, {9, 3, 3}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    int card = c.card, holder = c.holder, landed = 0;
+    cards.DealPCard(card, holder, [&landed] { ++landed; });
+    EXPECT_EQ(holder, c.holderAfter) << "card " << c.card << " to holder " << c.holder;
+    EXPECT_EQ(landed, 1);
+    holder = c.holder;
+    cards.DealPCardR2(card, holder, [&landed] { ++landed; });
+    EXPECT_EQ(holder, c.holderAfter);
+    EXPECT_EQ(landed, 2);
+  }
+}
+
+}  // namespace
