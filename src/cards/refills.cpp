@@ -104,7 +104,7 @@ void Refills::DeckEnd() {
   banner.setCaption("La PÉRIODE est Terminée");
   CentreInRink(banner);
   banner.setVisible(true);
-  G.PeriodOver = true;
+  state.PeriodOver = true;
   turnFlow().EndPeriodNow();
 }
 
@@ -189,13 +189,13 @@ void Refills::DealPlyrCards() {
     b.lblRemain.setCaption(std::to_string(DeckSize - s.CardsDrawn));
   }
 
-  if (G.PeriodOver || !AllFilled(s.PlyrSlotsToFill)) return;
+  if (state.PeriodOver || !AllFilled(s.PlyrSlotsToFill)) return;
   s.PlyrNeedsCards = false;
   s.CardPlayedNow = false;
   MarkScoringCards(true);
 
   CloseSide1();
-  const Callout callout = DrawCallout(true, s, G.CompScore);
+  const Callout callout = DrawCallout(true, s, state.CompScore);
   s.GoalTalkTag = callout.goalTalk;
   if (callout.text) s.MateCalloutTag = *callout.text;
   s.LastCalloutTag = callout.number;
@@ -291,7 +291,7 @@ void Refills::DealCompCards() {
     }
   }
 
-  if (G.PeriodOver || !AllFilled(s.CompSlotsToFill)) return;
+  if (state.PeriodOver || !AllFilled(s.CompSlotsToFill)) return;
   s.CompNeedsCards = false;
   s.CompCardDown = false;
   MarkScoringCards(false);
@@ -300,7 +300,7 @@ void Refills::DealCompCards() {
     return;
   }
   CloseSide2TwoSided();
-  const Callout callout = DrawCallout(false, s, G.CompScore);
+  const Callout callout = DrawCallout(false, s, state.CompScore);
   s.GoalTalkTagSide2 = callout.goalTalk;
   if (callout.text) s.TwoSidedCalloutTag = *callout.text;
   s.LastCalloutTagSide2 = callout.number;
@@ -330,7 +330,7 @@ void Refills::CloseSide2TwoSided() {
 
 void Refills::HandOverSide2() {
   auto& s = state;
-  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.CardsThisTurn != 0) return;
+  if (state.PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.CardsThisTurn != 0) return;
   switch (Side2HandOver(s.PossessionSide, s.NextOpsStep[1])) {
     case RefillHandOver::FollowUp: rules().NextOpsFollowUp(); break;
     case RefillHandOver::Answer: rules().NextOpsAnswer(); break;

@@ -132,7 +132,7 @@ void Discards::OpenQuestion(int side, int index) {
   }
   s.BurnSlot = index;
   s.DiscardSide = side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
-  G.PickedKey = key;
+  state.PickedKey = key;
   s.BurnSavedCode = s.HandCodes[slot];
   if (side == AgainstComputer && G.PlainCardFronts) b.LblPyrCard(index).setVisible(false);
   b.ImgDisYN.setPicture(side == 2 ? b.imgICmpCard(index).picture() : library::CardFace(CardIndexOfKey(key)));
@@ -172,7 +172,7 @@ void Discards::SwapScoringCard(forms::Image& face, HandSlot slot) {
     const CardKind& swapped = cardKind(kind - CardCodeOffset);
     board.ImgDisYN.setPicture(library::CardFace(swapped.index));
     s.HandKeys[slot] = swapped.key;
-    g().PickedKey = swapped.key;
+    state.PickedKey = swapped.key;
   }
   face.setToolTipText("");
 }
@@ -270,7 +270,7 @@ void Discards::LblDiscardYs_Click() {
     }
   }
 
-  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || G.PickedKey == "none") return;
+  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || state.PickedKey == "none") return;
   if (G.CombatMode) {
     s.HandOverTag = HandOverWord::Human1DISCARD;
     b.TymP1P2go.setEnabled(true);
@@ -324,7 +324,7 @@ void Discards::DiscardSide2() {
     b.Img2Human(n).setEnabled(false);
     b.Img2Human(n).setPicture(library::TeamBack(s.TeamBackComp));
   }
-  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && G.PickedKey != "none") {
+  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && state.PickedKey != "none") {
     s.HandOverTag = HandOverWord::Human2DISCARD;
     b.TymP1P2go.setEnabled(true);
   }

@@ -13,7 +13,6 @@
 namespace game {
 
 void ShuffleButton::LblShuffle_Click() {
-  auto& G = g();
   auto& r = board;
   state.ShuffleDone = true;
   r.LblShuffle.setEnabled(false);
@@ -45,7 +44,7 @@ void ShuffleButton::LblShuffle_Click() {
   state.PuckSide = PuckSideWord::none;
   state.NextFaceOff = "NewFO";
   state.PuckAtLeft = state.PuckInNZ = state.PuckAtRight = false;
-  G.PickedKey = "none";
+  state.PickedKey = "none";
   state.PlyrNeedsCards = state.CompRefillDue = state.CompNeedsCards = false;
 
   cards().ShuffleDeck();

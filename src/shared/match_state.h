@@ -105,6 +105,15 @@ struct MatchState {
   int HintIndex = 0;
 
   // ---- Match and turn flow ------------------------------------------------------------------------
+  // The exercise: its score, its side draw (0 before a match, 1 with "ODD", 2 with "EVEN"), its end, and
+  // the steps of the exercise clock (FrmPeriod.Timer20min) left to run.
+  int PlyrScore = 0, CompScore = 0;
+  int MatchStyle = 0;
+  bool PeriodOver = false;
+  int ExerciseTicksLeft = 0;
+  std::string PickedKey;     // the key of the card in the discard question or being burned; "none" after
+  int CompDiscards = 0;      // cards the computer team has burned in the exercise
+  bool CardLightsOn = false;  // a light shows on one of side 1's playable cards
   TurnCode TurnSide = TurnCode::na;
   SideLayoutWord SideLayout = SideLayoutWord::ODD;
   TurnCode CardSide = TurnCode::na;

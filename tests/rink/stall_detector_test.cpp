@@ -57,7 +57,7 @@ TEST_F(StallDetector, APendingStepOrASideThatCanActIsNoStall) {
   EXPECT_FALSE(watch->stall().empty()) << "a disabled card cannot be played";
 
   // An exercise over waits for nothing.
-  g().PeriodOver = true;
+  rink->state.PeriodOver = true;
   EXPECT_TRUE(watch->stall().empty());
 }
 
