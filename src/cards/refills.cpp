@@ -154,8 +154,14 @@ void Refills::MarkScoringCards(bool side1) {
       const CardCode code = state.HandCodes[slot];
       return code == DeflectionScoresHumVsHum || code == ScoresHumVsHum;
     };
-    if (scoring(captain + i)) images(i).setToolTipText("score");
-    if (scoring(mates + i)) images(8 + i).setToolTipText("score");
+    if (scoring(captain + i)) {
+      images(i).setToolTipText("score");
+      state.ScoringCards[captain + i] = true;
+    }
+    if (scoring(mates + i)) {
+      images(8 + i).setToolTipText("score");
+      state.ScoringCards[mates + i] = true;
+    }
   }
 }
 

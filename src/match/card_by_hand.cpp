@@ -75,7 +75,7 @@ void CardByHand::PlayByHand(int side, int index) {
 
   if (side != AgainstComputer)
     for (int i = 1; i <= 5; ++i) {
-      const bool shown = b.LblOpsNxt1(i).caption() != "Hide";
+      const bool shown = !s.OptionRowEmpty[i];
       b.ImgNxtOppz(i).setVisible(shown);
       b.LblOpsNxt1(i).setVisible(shown);
     }
@@ -92,7 +92,7 @@ void CardByHand::PlayByHand(int side, int index) {
   if (side == AgainstComputer) {
     if (b.FrameNextOps.visible()) b.FrameNextOps.setLeft(NextOptionsLeft(index, card.left()));
     for (int i = 1; i <= 5; ++i) {
-      const bool shown = b.LblOpsNxt1(i).caption() != "Hide";
+      const bool shown = !s.OptionRowEmpty[i];
       b.ImgNxtOppz(i).setVisible(shown);
       b.LblOpsNxt1(i).setVisible(shown);
     }

@@ -175,6 +175,7 @@ void Discards::SwapScoringCard(forms::Image& face, HandSlot slot) {
     state.PickedKey = swapped.key;
   }
   face.setToolTipText("");
+  s.ScoringCards[slot] = false;
 }
 
 void Discards::ToThePile() {
@@ -208,7 +209,7 @@ void Discards::LblDiscardYs_Click() {
 
   const int slot = s.BurnSlot;
   if (G.CombatMode) {
-    if (G.MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && b.imgIPyrCard(slot).toolTipText() == "score")
+    if (G.MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && s.ScoringCards[slot])
       SwapScoringCard(b.imgIPyrCard(slot), slot);
     b.FrameDiscard.setCaption("");
     for (int holder : {4, 5}) {
@@ -289,7 +290,7 @@ void Discards::DiscardSide2() {
   for (auto* banner : {&b.LblPeriodOver, &b.Label1Human, &b.Label2Human})
     if (banner->visible()) banner->setVisible(false);
   if (G.MatchMode == MatchModeWord::COMvsCOM) s.PackClickGuard = false;
-  if (humans && InHand(slot) && b.imgICmpCard(slot).toolTipText() == "score")
+  if (humans && InHand(slot) && s.ScoringCards[slot + 8])
     SwapScoringCard(b.imgICmpCard(slot), slot + 8);
   b.FrameDiscard.setCaption("");
   for (int holder : {4, 5}) {

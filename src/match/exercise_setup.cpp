@@ -465,6 +465,7 @@ void ExerciseSetup::SetupMatch() {
     b.imgICmpCard(n).setToolTipText("");
     b.imgIPyrCard(n).setToolTipText("");
   }
+  state.ScoringCards.fill(false);
   DrawBurnCaps();
   DressTheBoard();
 

@@ -146,6 +146,7 @@ struct MatchState {
   int BurnLimitTag = 0;  // ImgDisYN.Tag: the stalling limit of the exercise, 8..13
   BurnSideWord BurnSideTag = BurnSideWord::none;  // Form2.Label7.Tag
   OneBased<CardCode, 16> NextOptions;  // the kinds that may be played next; 17 everywhere: face-off only
+  OneBased<bool, 5> OptionRowEmpty;    // LblOpsNxt1(n) reads "Hide": the Next Options row shows nothing
   OneBased<int, 16> NextOpsStep;       // cell 1: 0 none built, 1 built, 17 face-off only
   std::string NextFaceOff;
   std::string FaceOffLoopTag;  // Lbl123comptz.Tag: "LoopEstOver" once a computer face-off has handed over
@@ -180,6 +181,8 @@ struct MatchState {
   OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
   bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
   std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
+  // A scoring card of the two-human mode, by hand slot (imgIPyrCard and imgICmpCard with the tip "score").
+  OneBased<bool, HandSlots> ScoringCards;
   std::string GoalSlotsTag;          // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
   std::string TableCodeText;         // LblCrdVlu: the code on the table as text
   int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder

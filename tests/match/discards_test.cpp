@@ -196,6 +196,7 @@ TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
   Deal(T::PlyrTurn, {"CHK", "SCRS"});
   rink->state.HandCodes[2] = 139;
   rink->imgIPyrCard(2).setToolTipText("score");
+  rink->state.ScoringCards[2] = true;
   rink->state.ScoreSwapTag = "27";
   h.rightPress("HockeyRXForm", "Img1Human", 2);
   h.click("HockeyRXForm", "LblDiscardYs");
