@@ -132,10 +132,10 @@ void HockeyRXForm::Form_Load() {
   LblCScr.setCaption("0");
   state.MatchStyle = 0;
 
-  PuckX = static_cast<float>(puck.left());
-  PuckY = static_cast<float>(puck.top());
-  PuckVX = 200;
-  PuckVY = 0;
+  state.PuckX = static_cast<float>(puck.left());
+  state.PuckY = static_cast<float>(puck.top());
+  state.PuckVX = 200;
+  state.PuckVY = 0;
   puck.setVisible(false);
   ScoreAirHPyr.setVisible(false);
   ScoreAirHCom.setForeColor(forms::colors::Black);

@@ -275,6 +275,7 @@ struct MatchState {
   std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
+  float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
