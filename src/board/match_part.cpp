@@ -91,7 +91,7 @@ void MatchPart::CloseDiscardQuestion() const {
   if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
   b.FrameDiscard.setVisible(false);
   screens().StopButtonGlow();
-  G.PickedKey = "none";
+  state.PickedKey = "none";
   s.BurnSlot = 0;
   s.BurnSavedCode = 0;
 }

@@ -39,9 +39,8 @@ bool SideMayTakeNewCards(const MatchState& s, const Board& b, TurnCode side) {
          !ServesPenalty(s, side) && !NewCardsComing(b);
 }
 
-void ShowCardLights(const MatchState& s, Board& b) {
-  auto& G = g();
-  G.CardLightsOn = false;
+void ShowCardLights(MatchState& s, Board& b) {
+  s.CardLightsOn = false;
   const bool plays = SideMayPlay(s, TurnCode::PlyrTurn);
   for (int n = 1; n <= 8; ++n) {
     auto& light = b.ImgValide(n);
@@ -52,7 +51,7 @@ void ShowCardLights(const MatchState& s, Board& b) {
     light.move(b.imgIPyrCard(n).left(), b.imgIPyrCard(n).top());
     light.setVisible(true);
     light.zOrder(0);
-    G.CardLightsOn = true;
+    s.CardLightsOn = true;
   }
 }
 
@@ -67,7 +66,7 @@ void HandOutOfPlay(MatchState& s, Board& b, TurnCode side) {
       b.ImgValide(n).setVisible(false);
     }
     b.ShapeValide.setVisible(false);
-    G.CardLightsOn = false;
+    s.CardLightsOn = false;
     return;
   }
   b.TmrHmnsBlnk.setEnabled(false);

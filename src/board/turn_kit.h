@@ -39,7 +39,7 @@ bool SideMayTakeNewCards(const MatchState& state, const Board& board, TurnCode s
 
 // Against the computer the lights follow the playable marks of side 1's hand while side 1 may play: each
 // marked card carries its light, and no other card does.
-void ShowCardLights(const MatchState& state, Board& board);
+void ShowCardLights(MatchState& state, Board& board);
 
 // The side's captain hand goes out of play until its next turn opens: its cards disabled and their
 // playable marks cleared, with the lights (against the computer) or the flash (two-sided board) they bore.

@@ -69,7 +69,7 @@ void FirstDeal::Prepare() {
   lineup_.ClearStore();
   state.HintIndex = 0;
 
-  if (G.MatchStyle != 0) {
+  if (state.MatchStyle != 0) {
     auto& banner = board.LblIceAdv;
     banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
     banner.setTop(4700);

@@ -153,7 +153,7 @@ void NewCardsButtons::imgPack_Click() {
 
   s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
   for (int i = 1; i <= 5; ++i) {
-    const bool blank = b.LblOpsNxt1(i).caption() == "Hide" || b.ImgNxtOppz(i).picture() == library::Pose(BlankOptionIcon);
+    const bool blank = s.OptionRowEmpty[i] || b.ImgNxtOppz(i).picture() == library::Pose(BlankOptionIcon);
     if (!blank) continue;
     b.ImgNxtOppz(i).setVisible(false);
     b.LblOpsNxt1(i).setVisible(false);

@@ -104,7 +104,7 @@ void Refills::DeckEnd() {
   banner.setCaption("La PÉRIODE est Terminée");
   CentreInRink(banner);
   banner.setVisible(true);
-  G.PeriodOver = true;
+  state.PeriodOver = true;
   turnFlow().EndPeriodNow();
 }
 
@@ -154,8 +154,14 @@ void Refills::MarkScoringCards(bool side1) {
       const CardCode code = state.HandCodes[slot];
       return code == DeflectionScoresHumVsHum || code == ScoresHumVsHum;
     };
-    if (scoring(captain + i)) images(i).setToolTipText("score");
-    if (scoring(mates + i)) images(8 + i).setToolTipText("score");
+    if (scoring(captain + i)) {
+      images(i).setToolTipText("score");
+      state.ScoringCards[captain + i] = true;
+    }
+    if (scoring(mates + i)) {
+      images(8 + i).setToolTipText("score");
+      state.ScoringCards[mates + i] = true;
+    }
   }
 }
 
@@ -189,13 +195,13 @@ void Refills::DealPlyrCards() {
     b.lblRemain.setCaption(std::to_string(DeckSize - s.CardsDrawn));
   }
 
-  if (G.PeriodOver || !AllFilled(s.PlyrSlotsToFill)) return;
+  if (state.PeriodOver || !AllFilled(s.PlyrSlotsToFill)) return;
   s.PlyrNeedsCards = false;
   s.CardPlayedNow = false;
   MarkScoringCards(true);
 
   CloseSide1();
-  const Callout callout = DrawCallout(true, s, G.CompScore);
+  const Callout callout = DrawCallout(true, s, state.CompScore);
   s.GoalTalkTag = callout.goalTalk;
   if (callout.text) s.MateCalloutTag = *callout.text;
   s.LastCalloutTag = callout.number;
@@ -291,7 +297,7 @@ void Refills::DealCompCards() {
     }
   }
 
-  if (G.PeriodOver || !AllFilled(s.CompSlotsToFill)) return;
+  if (state.PeriodOver || !AllFilled(s.CompSlotsToFill)) return;
   s.CompNeedsCards = false;
   s.CompCardDown = false;
   MarkScoringCards(false);
@@ -300,7 +306,7 @@ void Refills::DealCompCards() {
     return;
   }
   CloseSide2TwoSided();
-  const Callout callout = DrawCallout(false, s, G.CompScore);
+  const Callout callout = DrawCallout(false, s, state.CompScore);
   s.GoalTalkTagSide2 = callout.goalTalk;
   if (callout.text) s.TwoSidedCalloutTag = *callout.text;
   s.LastCalloutTagSide2 = callout.number;
@@ -330,7 +336,7 @@ void Refills::CloseSide2TwoSided() {
 
 void Refills::HandOverSide2() {
   auto& s = state;
-  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.CardsThisTurn != 0) return;
+  if (state.PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompNeedsCards || s.CardsThisTurn != 0) return;
   switch (Side2HandOver(s.PossessionSide, s.NextOpsStep[1])) {
     case RefillHandOver::FollowUp: rules().NextOpsFollowUp(); break;
     case RefillHandOver::Answer: rules().NextOpsAnswer(); break;

@@ -32,7 +32,7 @@ void ComputerStandin::TimerCompSlow_Timer() {
 // itself. Either way the options' builder hands back to CompFollowUp.
 void ComputerStandin::CompDecide() {
   auto& s = state;
-  if (g().PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
+  if (state.PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
   s.CompMayPlay = true;
   s.CompDeciding = true;
   // Punished on its own turn, side 2 gets no options to choose from.
@@ -180,7 +180,7 @@ HandSlot ComputerStandin::BurnMateCard(bool side1) {
   const HandSlot first = side1 ? 17 : 25;
   for (HandSlot slot = first; slot < first + 8; ++slot) {
     if (s.HandCodes[slot] == EmptySlotMark || s.HandCodes[slot] == PeriodCardCode) continue;
-    g().PickedKey = s.HandKeys[slot];
+    state.PickedKey = s.HandKeys[slot];
     s.HandCodes[slot] = EmptySlotMark;
     (side1 ? s.PlyrSlotsToFill : s.CompSlotsToFill)[slot - first + 9] = true;
     (side1 ? s.PlyrNeedsCards : s.CompNeedsCards) = true;
@@ -238,8 +238,8 @@ void ComputerStandin::CompDiscard() {
   s.CompDeciding = false;
   s.BurnSideTag = BurnSideWord::BURNcardC;
   s.BurnSlot = index;
-  G.PickedKey = s.HandKeys[slot];
-  b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(G.PickedKey)));
+  state.PickedKey = s.HandKeys[slot];
+  b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(state.PickedKey)));
   if (!G.CombatMode) {
     s.HandCodes[slot] = EmptySlotMark;
     s.CompSlotsToFill[index] = true;

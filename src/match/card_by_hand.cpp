@@ -75,7 +75,7 @@ void CardByHand::PlayByHand(int side, int index) {
 
   if (side != AgainstComputer)
     for (int i = 1; i <= 5; ++i) {
-      const bool shown = b.LblOpsNxt1(i).caption() != "Hide";
+      const bool shown = !s.OptionRowEmpty[i];
       b.ImgNxtOppz(i).setVisible(shown);
       b.LblOpsNxt1(i).setVisible(shown);
     }
@@ -92,7 +92,7 @@ void CardByHand::PlayByHand(int side, int index) {
   if (side == AgainstComputer) {
     if (b.FrameNextOps.visible()) b.FrameNextOps.setLeft(NextOptionsLeft(index, card.left()));
     for (int i = 1; i <= 5; ++i) {
-      const bool shown = b.LblOpsNxt1(i).caption() != "Hide";
+      const bool shown = !s.OptionRowEmpty[i];
       b.ImgNxtOppz(i).setVisible(shown);
       b.LblOpsNxt1(i).setVisible(shown);
     }
@@ -149,7 +149,7 @@ void CardByHand::ShowStanding(int side) {
   banner.setFontSize(10);
   banner.setTransparent(false);
   banner.setBackColor(G.RinkColour);
-  banner.setCaption(side2 ? StandingMessage(G.CompScore, G.PlyrScore) : StandingMessage(G.PlyrScore, G.CompScore));
+  banner.setCaption(side2 ? StandingMessage(state.CompScore, state.PlyrScore) : StandingMessage(state.PlyrScore, state.CompScore));
   banner.setVisible(true);
   CentreInRink(banner);
   // Against the computer the standing shows in blue; on the two-sided board in the side's colours.
@@ -268,10 +268,10 @@ void CardByHand::Tally(bool side1) {
     if (s.CardsThisTurn == 1)
       for (int n = 1; n <= 8; ++n)
         if (s.HandCodes[n] != EmptySlotMark) b.imgIPyrCard(n).move(b.ImgPCards(n).left(), b.ImgPCards(n).top());
-    if (G.CardLightsOn) {
+    if (state.CardLightsOn) {
       for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
       b.ShapeValide.setVisible(false);
-      G.CardLightsOn = false;
+      state.CardLightsOn = false;
     }
   }
   if (b.ImgSBCIL.visible() || s.GameFlags[33]) {

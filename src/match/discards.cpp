@@ -132,7 +132,7 @@ void Discards::OpenQuestion(int side, int index) {
   }
   s.BurnSlot = index;
   s.DiscardSide = side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
-  G.PickedKey = key;
+  state.PickedKey = key;
   s.BurnSavedCode = s.HandCodes[slot];
   if (side == AgainstComputer && G.PlainCardFronts) b.LblPyrCard(index).setVisible(false);
   b.ImgDisYN.setPicture(side == 2 ? b.imgICmpCard(index).picture() : library::CardFace(CardIndexOfKey(key)));
@@ -172,9 +172,10 @@ void Discards::SwapScoringCard(forms::Image& face, HandSlot slot) {
     const CardKind& swapped = cardKind(kind - CardCodeOffset);
     board.ImgDisYN.setPicture(library::CardFace(swapped.index));
     s.HandKeys[slot] = swapped.key;
-    g().PickedKey = swapped.key;
+    state.PickedKey = swapped.key;
   }
   face.setToolTipText("");
+  s.ScoringCards[slot] = false;
 }
 
 void Discards::ToThePile() {
@@ -208,7 +209,7 @@ void Discards::LblDiscardYs_Click() {
 
   const int slot = s.BurnSlot;
   if (G.CombatMode) {
-    if (G.MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && b.imgIPyrCard(slot).toolTipText() == "score")
+    if (G.MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && s.ScoringCards[slot])
       SwapScoringCard(b.imgIPyrCard(slot), slot);
     b.FrameDiscard.setCaption("");
     for (int holder : {4, 5}) {
@@ -270,7 +271,7 @@ void Discards::LblDiscardYs_Click() {
     }
   }
 
-  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || G.PickedKey == "none") return;
+  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || state.PickedKey == "none") return;
   if (G.CombatMode) {
     s.HandOverTag = HandOverWord::Human1DISCARD;
     b.TymP1P2go.setEnabled(true);
@@ -289,7 +290,7 @@ void Discards::DiscardSide2() {
   for (auto* banner : {&b.LblPeriodOver, &b.Label1Human, &b.Label2Human})
     if (banner->visible()) banner->setVisible(false);
   if (G.MatchMode == MatchModeWord::COMvsCOM) s.PackClickGuard = false;
-  if (humans && InHand(slot) && b.imgICmpCard(slot).toolTipText() == "score")
+  if (humans && InHand(slot) && s.ScoringCards[slot + 8])
     SwapScoringCard(b.imgICmpCard(slot), slot + 8);
   b.FrameDiscard.setCaption("");
   for (int holder : {4, 5}) {
@@ -324,7 +325,7 @@ void Discards::DiscardSide2() {
     b.Img2Human(n).setEnabled(false);
     b.Img2Human(n).setPicture(library::TeamBack(s.TeamBackComp));
   }
-  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && G.PickedKey != "none") {
+  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && state.PickedKey != "none") {
     s.HandOverTag = HandOverWord::Human2DISCARD;
     b.TymP1P2go.setEnabled(true);
   }

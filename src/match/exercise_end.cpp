@@ -44,7 +44,7 @@ void ExerciseEnd::EndPeriodNow() {
   b.imgBack.setVisible(false);
   s.TableKind = PeriodCardCode;
   s.MessageMark = MessageMarkWord::endPRDend;
-  G.PeriodOver = true;
+  state.PeriodOver = true;
   s.PlaySoundFile = "PokPRD.wav";
   Sonne("PokPRD");
   b.FrameScrBoard.setVisible(false);
@@ -65,7 +65,7 @@ void ExerciseEnd::EndPeriodNow() {
   G.NewGamePending = true;
   // An exercise in which side 2 scored is already counted by its goals. Every exercise's end is kept in
   // the record, whichever side scored.
-  if (G.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(CountPlayed(G.GamesPlayed));
+  if (state.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(CountPlayed(G.GamesPlayed));
   s.RecordKept = screens().SaveRecord();
   b.LblTime.setCaption("00 : 00");
   b.lblRemain.setCaption("0");
@@ -96,7 +96,7 @@ void ExerciseEnd::EndPeriodNow() {
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
   G.ExerciseClockTag = ExerciseClockWord::none;
   b.LblTime2.setCaption("00 : 00");
-  G.ExerciseTicksLeft = 0;
+  state.ExerciseTicksLeft = 0;
   // Nothing of the exercise runs on after its end: a play, a flight, a face-off, a penalty step, the
   // computer's pacing or side 2's relay left armed would call the turn hub, which stops the message timer,
   // and the end-of-period screen would never come.
@@ -153,7 +153,7 @@ void ExerciseEnd::TimerPeriod_Timer() {
     if (!state.DealLocked) b.lblPlayerDeal.setVisible(true);
   }
   b.TimerPeriod.setEnabled(false);
-  if (!G.PeriodOver) return;
+  if (!state.PeriodOver) return;
   FreezeTheRink();
   ShowTheResult();
 }
@@ -186,12 +186,12 @@ void ExerciseEnd::ShowTheResult() {
   auto& G = g();
   CommentaryFacts facts;
   facts.PhraseSet = Draw(6);
-  facts.PlyrScore = G.PlyrScore;
-  facts.CompScore = G.CompScore;
+  facts.PlyrScore = state.PlyrScore;
+  facts.CompScore = state.CompScore;
   facts.PeriodGoals = state.PeriodGoals;
   facts.ShotsTaken = state.ShotsTaken;
   facts.PenaltiesCalled = state.PenaltiesCalled;
-  facts.MatchStyle = G.MatchStyle;
+  facts.MatchStyle = state.MatchStyle;
   facts.PlayerTeamName = G.PlayerTeamName;
   facts.ComputerTeamName = G.ComputerTeamName;
 
@@ -210,8 +210,8 @@ void ExerciseEnd::ShowTheResult() {
   summary.LblPlyrWins = G.PlayerTeamName;
   summary.LblCompWins = G.ComputerTeamName;
   summary.LblGPCombien = std::to_string(G.GamesPlayed);
-  summary.LblPrcntPlyr = std::to_string(G.PlyrScore);
-  summary.LblPrcntComp = std::to_string(G.CompScore);
+  summary.LblPrcntPlyr = std::to_string(state.PlyrScore);
+  summary.LblPrcntComp = std::to_string(state.CompScore);
   summary.LblGamesWon = "Gagné " + std::to_string(G.GamesWon) + " -Matchs- Perdu " + std::to_string(G.GamesLost);
   summary.recordKept = state.RecordKept;
   board.TimerPeriod.setEnabled(false);

@@ -203,7 +203,7 @@ void ExerciseSetup::IceAdvantage() {
   StopTimers();
   state.BlinkPhase = 0;
 
-  if (G.MatchStyle == 0) {
+  if (state.MatchStyle == 0) {
     DrawHomeTeam();
     G.NewGamePending = false;
   }
@@ -311,7 +311,7 @@ void ExerciseSetup::ResetExercise() {
   s.NextOptions[16] = 0;  // the exercise's first shuffle has not happened
   s.NextOpsStep[1] = 0;
   s.CompDeciding = s.DiscardDone = s.PoseBlinking = s.CompMayPlay = s.StallPenaltyDue = false;
-  G.PeriodOver = false;
+  state.PeriodOver = false;
   s.CardSide = s.PossessionSide = TurnCode::na;
   s.CompState = CompStateWord::waiting;
 
@@ -326,7 +326,7 @@ void ExerciseSetup::ResetExercise() {
   s.PenaltyState = PenaltyStateWord::finiPuni;
   s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   s.MateLastDiscard.clear();
-  G.PickedKey.clear();
+  state.PickedKey.clear();
   s.RimShiftTwips = 400;
   s.RimLightWay = "LRght";
   s.ChainCode = s.ChainSlot = s.AiCounter = s.LineupWingCount = s.LineupCenterCount = 0;
@@ -427,16 +427,16 @@ void ExerciseSetup::SetupMatch() {
   Q = DrawPermutation(4);
 
   const SideDraw& side = DrawCase(4, SideLayouts, Q);
-  G.MatchStyle = side.matchStyle;
+  state.MatchStyle = side.matchStyle;
   state.SideLayout = side.layout;
   b.LblPeriodis.move(7500, 140);
 
   const ExerciseLength& length = DrawCase(12, ExerciseLengths);
-  G.ExerciseTicksLeft = length.ticks;
+  state.ExerciseTicksLeft = length.ticks;
   b.LblTime2.setCaption(length.shown);
 
   state.VisitorShots = state.HomeShots = 0;
-  G.PlyrScore = G.CompScore = G.CompDiscards = 0;
+  state.PlyrScore = state.CompScore = state.CompDiscards = 0;
   state.PowerPlayGoalsPlyr = state.PowerPlayGoalsComp = 0;
   state.PlyrDZPlays = state.PlyrNZPlays = state.PlyrOZPlays = 0;
   state.CompDZPlays = state.CompNZPlays = state.CompOZPlays = 0;
@@ -465,6 +465,7 @@ void ExerciseSetup::SetupMatch() {
     b.imgICmpCard(n).setToolTipText("");
     b.imgIPyrCard(n).setToolTipText("");
   }
+  state.ScoringCards.fill(false);
   DrawBurnCaps();
   DressTheBoard();
 

@@ -52,7 +52,7 @@ void PauseAnswers::LblRsumez_Click() {
   GiveTheBoardBack();
   screens().RedrawBackdrop();
   b.LblRsumez.setEnabled(true);
-  if (!G.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
+  if (!state.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
 }
 
 // A face-off card waiting on the table gets its circle and the way of its light back.
@@ -135,8 +135,8 @@ void PauseAnswers::LblRsumez2_Click() {
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
   G.ExerciseClockTag = ExerciseClockWord::none;
   board.LblTime2.setCaption("00 : 00");
-  G.ExerciseTicksLeft = 0;
-  G.MatchStyle = 0;
+  state.ExerciseTicksLeft = 0;
+  state.MatchStyle = 0;
   G.NewGamePending = true;
   screens().StartCancelCountDown();
   board.rinkForm.unload();

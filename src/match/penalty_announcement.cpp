@@ -89,9 +89,10 @@ HandOn AnnouncementHandOn(const MatchState& s, bool combatMode) {
   return HandOn::None;
 }
 
-void ShowFaceOffAlone(const MatchState& s, Board& b) {
+void ShowFaceOffAlone(MatchState& s, Board& b) {
   b.FrameNextOps.setHeight(680);
   b.LblOpsNxt1(1).setCaption(s.CardNames[FaceOffCode]);
+  s.OptionRowEmpty[1] = false;
   b.ImgFrameNxtOpsBack.move(0, 0, b.FrameNextOps.width(), b.FrameNextOps.height());
   b.ImgNxtOppz(1).setPicture(library::Pose(FaceOffPose));
 }

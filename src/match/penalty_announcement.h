@@ -38,7 +38,7 @@ enum class HandOn {
 HandOn AnnouncementHandOn(const MatchState& state, bool combatMode);
 
 // The Next Options frame offers the face-off alone.
-void ShowFaceOffAlone(const MatchState& state, Board& board);
+void ShowFaceOffAlone(MatchState& state, Board& board);
 
 class PenaltyAnnouncement : public MatchPart {
  public:

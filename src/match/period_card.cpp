@@ -53,7 +53,7 @@ void PeriodCard::LblPeriodCardYs_Click() {
   b.ImgScrZoom(1).setTop(ZoomAboveRink);
   b.ImgScrZoom(1).zOrder(0);
 
-  G.PeriodOver = true;
+  state.PeriodOver = true;
   if (s.PlaySoundFile != "PokPRD.wav") {
     s.PlaySoundFile = "PokPRD.wav";
     Sonne("PokPRD");

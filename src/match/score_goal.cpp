@@ -73,8 +73,8 @@ void Goal::ScoreGoal() {
   b.ShapeCompte.move(ringLeft ? 0 : 10200, -160, 1815, 1815);
   if (s.CardSide == TurnCode::CompTurn) s.CompState = CompStateWord::waiting;
   if (G.HomeTeamName == G.PlayerTeamName || G.HomeTeamName == G.ComputerTeamName) {
-    if (s.CardSide == TurnCode::PlyrTurn) G.PlyrScore += 1;
-    if (s.CardSide == TurnCode::CompTurn) G.CompScore += 1;
+    if (s.CardSide == TurnCode::PlyrTurn) state.PlyrScore += 1;
+    if (s.CardSide == TurnCode::CompTurn) state.CompScore += 1;
   }
 
   s.PenaltySignStep = 0;
@@ -82,8 +82,8 @@ void Goal::ScoreGoal() {
   s.ZoneBefore = PuckZoneWord::NEUTzone;
   b.ShpePuckRight.setVisible(false);
   b.ShpePuckLeft.setVisible(false);
-  b.LblUScr.setCaption(std::to_string(G.PlyrScore));
-  b.LblCScr.setCaption(std::to_string(G.CompScore));
+  b.LblUScr.setCaption(std::to_string(state.PlyrScore));
+  b.LblCScr.setCaption(std::to_string(state.CompScore));
   b.ShapeCompte.setVisible(true);
   b.TimerSLPandWS2.setInterval(100);
   b.TimerSLPandWS2.setEnabled(true);
@@ -163,7 +163,7 @@ void Goal::LockTheBoard() {
   s.PlayableSide2.fill(false);
   for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
   b.ShapeValide.setVisible(false);
-  G.CardLightsOn = false;
+  state.CardLightsOn = false;
   if (!(s.CardSide == TurnCode::PlyrTurn || (s.CardSide == TurnCode::CompTurn && G.CombatMode))) return;
   b.FrameScrBoard.setVisible(true);
   SetBoardControls(b, false);

@@ -13,7 +13,6 @@
 namespace game {
 
 void ShuffleButton::LblShuffle_Click() {
-  auto& G = g();
   auto& r = board;
   state.ShuffleDone = true;
   r.LblShuffle.setEnabled(false);
@@ -32,7 +31,9 @@ void ShuffleButton::LblShuffle_Click() {
     r.LblOpsNxt1(i).setCaption("Hide");
     r.ImgNxtOppz(i).setPicture(library::Pose(49));
   }
+  state.OptionRowEmpty.fill(true);
   r.LblOpsNxt1(1).setCaption(state.CardNames[FaceOffCode]);
+  state.OptionRowEmpty[1] = false;
   r.FrameNextOps.setHeight(680);
   r.ImgFrameNxtOpsBack.move(0, 0, r.FrameNextOps.width(), r.FrameNextOps.height());
   r.ImgNxtOppz(1).setPicture(library::Pose(11));
@@ -45,7 +46,7 @@ void ShuffleButton::LblShuffle_Click() {
   state.PuckSide = PuckSideWord::none;
   state.NextFaceOff = "NewFO";
   state.PuckAtLeft = state.PuckInNZ = state.PuckAtRight = false;
-  G.PickedKey = "none";
+  state.PickedKey = "none";
   state.PlyrNeedsCards = state.CompRefillDue = state.CompNeedsCards = false;
 
   cards().ShuffleDeck();

@@ -131,7 +131,7 @@ void TurnEnds::Jeu2PGvsComp() {
   auto& s = state;
   auto& b = board;
   screens().StopRelay();
-  if (G.MatchMode != MatchModeWord::COMvsCOM || G.PeriodOver) return;
+  if (G.MatchMode != MatchModeWord::COMvsCOM || state.PeriodOver) return;
   const CombatCompStepWord step = G.CombatCompStep;
   if (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow) {
     b.Rondelix.setPicture(b.ImgRondx.picture());

@@ -17,7 +17,7 @@ namespace game {
 void TurnHub::DispatchTurn() {
   auto& s = state;
   // A finished exercise has no turn to give; its message timer carries it to the end-of-period screen.
-  if (g().PeriodOver) return;
+  if (state.PeriodOver) return;
   TidyBeforeTheTurn();
   EndSide2Turn();
   if (s.TurnSide == TurnCode::PlyrTurn) {
@@ -129,7 +129,7 @@ void TurnHub::AfterGoal() {
   else if (s.CardSide == TurnCode::CompTurn) s.TurnSide = TurnCode::PlyrTurn;
   s.PlyrTurnDone = s.CompMatesPhase = s.CompMayPlay = s.CompDeciding = false;
   s.CompState = CompStateWord::waiting;
-  if (!g().PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
+  if (!state.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
 }
 
 // A penalised side loses its next two turns: each time its turn comes the stage moves on and the

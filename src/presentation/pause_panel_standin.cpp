@@ -38,7 +38,7 @@ void PausePanelStandin::ImgMenuezX2_Click(int) {
   if (b.LblNewCards.visible()) b.LblNewCards.setEnabled(false);
   // The card lights go out with their flag, or the next card played would leave them standing.
   for (int i = 1; i <= 8; ++i) b.ImgValide(i).setVisible(false);
-  G.CardLightsOn = false;
+  state.CardLightsOn = false;
   state.PausePanelFrame = 23;
 }
 

@@ -11,6 +11,7 @@ forms::Form& rinkForm() { return HockeyRXForm::get(); }
 TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
 RinkPresentation& rinkPresentation() { return *HockeyRXForm::get().contracts.presentation; }
 Board& rinkBoard() { return HockeyRXForm::get(); }
+MatchState& rinkMatchState() { return HockeyRXForm::get().state; }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
@@ -123,18 +124,18 @@ void HockeyRXForm::Form_Load() {
   LblPeriodOver.setVisible(false);
   TimerPeriod.setEnabled(false);
 
-  G.PlyrScore = 0;
+  state.PlyrScore = 0;
   LblUScr.setForeColor(forms::colors::White);
   LblUScr.setCaption("0");
-  G.CompScore = 0;
+  state.CompScore = 0;
   LblCScr.setForeColor(forms::colors::Yellow);
   LblCScr.setCaption("0");
-  G.MatchStyle = 0;
+  state.MatchStyle = 0;
 
-  PuckX = static_cast<float>(puck.left());
-  PuckY = static_cast<float>(puck.top());
-  PuckVX = 200;
-  PuckVY = 0;
+  state.PuckX = static_cast<float>(puck.left());
+  state.PuckY = static_cast<float>(puck.top());
+  state.PuckVX = 200;
+  state.PuckVY = 0;
   puck.setVisible(false);
   ScoreAirHPyr.setVisible(false);
   ScoreAirHCom.setForeColor(forms::colors::Black);

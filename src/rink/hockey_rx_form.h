@@ -30,9 +30,6 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   // Each cell names the subsystem behind a contract; a test may put a fake in any cell.
   Contracts contracts;
 
-  // Table-hockey start values.
-  float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;
-
  private:
   void WireEvents();
   MatchContext context() { return {state, *this, contracts}; }

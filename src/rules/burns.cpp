@@ -180,23 +180,23 @@ void Burns::ResolveBurn() {
   const int limit = StallingLimit(s.BurnLimitTag);
 
   if (s.BurnSideTag == BurnSideWord::BURNcardP && s.BurnSlot >= 1 && s.BurnSlot <= HandSlots) {
-    G.PickedKey = s.HandKeys[s.BurnSlot];
+    state.PickedKey = s.HandKeys[s.BurnSlot];
   } else if (s.BurnSideTag == BurnSideWord::BURNcardC && G.CombatMode && !s.CompMatesPhase && s.BurnSlot >= 1 &&
              s.BurnSlot <= 8) {
-    G.PickedKey = s.HandKeys[s.BurnSlot + 8];
+    state.PickedKey = s.HandKeys[s.BurnSlot + 8];
   }
   ToThePile();
   s.DiscardPileCount += 1;
   if (s.BurnSideTag == BurnSideWord::BURNcardP) {
-    s.MateLastDiscard = G.PickedKey;
+    s.MateLastDiscard = state.PickedKey;
   } else if (s.BurnSideTag == BurnSideWord::BURNcardC) {
-    G.CompDiscards += 1;
-    s.CompLastDiscard = G.PickedKey;
+    state.CompDiscards += 1;
+    s.CompLastDiscard = state.PickedKey;
     if (!G.CombatMode) s.CardsToRefill = 1;  // the computer is owed the card it burned
   }
   s.DiscardDone = false;
   s.BurnSlot = 0;
-  G.PickedKey = "none";
+  state.PickedKey = "none";
   s.NextOpsStep[1] = 0;
   s.CompDeciding = false;
 
@@ -232,7 +232,7 @@ void Burns::ToThePile() {
   b.PixDscrd.setEnabled(true);
   b.ImgDscrd.setVisible(true);
   b.PixDscrd.setVisible(true);
-  const CardIndex index = CardIndexOfKey(g().PickedKey);
+  const CardIndex index = CardIndexOfKey(state.PickedKey);
   int* used = index ? UsedCounter(state.Used, cardKind(index).code()) : nullptr;
   if (!used) return;
   *used += 1;

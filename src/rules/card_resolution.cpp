@@ -132,10 +132,10 @@ void CardResolution::ResolvePlay() {
     board.ImgREFLR.setToolTipText("");
 
   if (g().CombatMode) ClearTwoSidedBoard();
-  if (g().CardLightsOn) {
+  if (state.CardLightsOn) {
     for (int n = 1; n <= 8; ++n) board.ImgValide(n).setVisible(false);
     board.ShapeValide.setVisible(false);
-    g().CardLightsOn = false;
+    state.CardLightsOn = false;
   }
   board.ShapeValide.setVisible(false);
   board.ImgJoueurREF.setTag("");

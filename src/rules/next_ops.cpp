@@ -38,6 +38,7 @@ void NextOps::ShowRows(const NextOptionsBuild& build) {
     const OptionsRow& row = build.rows[static_cast<std::size_t>(r - 1)];
     const bool shown = r <= build.rowCount;
     board.LblOpsNxt1(r).setCaption(shown ? OptionsRowCaption(state, row.kind) : "Hide");
+    state.OptionRowEmpty[r] = !shown;
     board.ImgNxtOppz(r).setPicture(library::Pose(shown ? row.icon : BlankIcon));
   }
   if (build.rowCount > 0) board.FrameNextOps.setHeight(OptionsFrameHeight(build.rowCount));

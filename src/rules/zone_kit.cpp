@@ -70,6 +70,7 @@ void ZoneKit::ZonePrologue(Zone zone) {
     board.LblOpsNxt1(i).setCaption("Hide");
     board.ImgNxtOppz(i).setPicture(library::Pose(49));
   }
+  state.OptionRowEmpty.fill(true);
   state.FaceOffPlay = false;
   state.PuckInNZ = state.PuckAtRight = state.PuckAtLeft = false;
   board.ImgRnkZNZ.setVisible(false);

@@ -7,6 +7,7 @@
 #include "rink/rink_entry.h"
 #include "services/frm_period.h"
 #include "shared/globals.h"
+#include "shared/match_state.h"
 
 namespace game {
 
@@ -51,7 +52,10 @@ ClockTick TickExerciseClock(ExerciseClock& clock, int& ticksLeft, ExerciseClockW
 void FrmPeriod::Timer20min_Timer() {
   auto& G = g();
   const bool rinkLoaded = G.FormLoadedFlags.HockeyRXFormLoaded;
-  const ClockTick tick = TickExerciseClock(clock_, G.ExerciseTicksLeft, G.ExerciseClockTag, rinkLoaded);
+  // The clock runs only while the rink is loaded: the exercise's end and its cancelling stop it first.
+  int noRink = 0;
+  int& ticksLeft = rinkLoaded ? rinkMatchState().ExerciseTicksLeft : noRink;
+  const ClockTick tick = TickExerciseClock(clock_, ticksLeft, G.ExerciseClockTag, rinkLoaded);
   if (tick.ends) {
     Timer20min.setEnabled(false);
     if (rinkLoaded) rinkTurnFlow().ToutCesse();

@@ -9,6 +9,7 @@
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "shared/globals.h"
+#include "shared/match_state.h"
 
 namespace game {
 
@@ -101,11 +102,11 @@ void Form1::StartExercise(MatchModeWord mode) {
   } else {
     G.ComputerTeamName = "Essoreurs";
   }
-  G.MatchStyle = 0;
   FrmPeriod::get().hide();
   if (G.FormLoadedFlags.Form3Loaded && G.IsLargeScreen) Form3::get().show();
   G.RinkLoadHandshake = HandshakeWord::initiate;
   rinkForm().hide();
+  rinkMatchState().MatchStyle = 0;
   rinkTurnFlow().IceAdvantage();
   unload();
 }

@@ -3,12 +3,17 @@
 
 #include "art/catalogue.h"
 #include "forms/runtime.h"
+#include "rink/rink_entry.h"
 #include "services/form2.h"
 #include "shared/globals.h"
+#include "shared/match_state.h"
 
 namespace game {
 
 namespace {
+
+// The between-periods pieces go on while the exercise is over; once the rink has gone no exercise runs.
+bool PeriodIsOver(const LoadedFlags& flags) { return !flags.HockeyRXFormLoaded || rinkMatchState().PeriodOver; }
 
 // A playlist draw: 1..N mapped onto the pieces of a context.
 struct PlaylistDraw {
@@ -142,7 +147,7 @@ void Form2::PickNextTune() {
               (flags.FrmHlpRDXILoaded && context == C::none && among(HelpPieces, tune)) ||
               (flags.MenuPage2Loaded && context == C::Menu && among(MenuPieces, tune)) ||
               (flags.FrmUpdateLoaded && context == C::none && among(UpdaterPieces, tune)) ||
-              (G.PeriodOver && context == C::PRDmidi && among(BetweenPeriodsPieces, tune));
+              (context == C::PRDmidi && among(BetweenPeriodsPieces, tune) && PeriodIsOver(flags));
   if (!live) return;
   G.MusicOn = true;
   xMidiJoue();

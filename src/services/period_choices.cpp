@@ -26,6 +26,8 @@ void CloseSideScreens() {
   unloadIfLoaded(flags.FormSortieLoaded, "FormSortie");
 }
 
+// The rink goes with its match state: the next rink starts from a fresh one, with no card in question, no
+// burn counted and no side drawn.
 void UnloadRink() {
   if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkForm().unload();
 }
@@ -42,14 +44,11 @@ void FrmPeriod::LblPlayEncore_Click() {
   auto& G = g();
   CloseSideScreens();
   setEnabled(false);
-  G.PickedKey = "na";
   LblPlayEncore.setEnabled(false);
   ShowBackdropClock("./");
   G.ProgressStyle = "First-try";
   G.IceTag = "Pick-Rink";
   UnloadRink();
-  G.CompDiscards = 0;
-  G.MatchStyle = 0;
   G.PracticeTag = PracticeWord::none;
   LabelGameOver.setVisible(false);
   if (G.NamesPickedMark.empty()) PickNewNames();
@@ -59,7 +58,6 @@ void FrmPeriod::LblPlayEncore_Click() {
 void FrmPeriod::LblMenuz_Click() {
   CloseSideScreens();
   setEnabled(false);
-  g().PickedKey = "na";
   UnloadRink();
   LabelGameOver.setVisible(false);
   LabelGameOver.setTag("Menu");

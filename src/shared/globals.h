@@ -42,17 +42,9 @@ struct Globals {
   MatchModeWord MatchMode = MatchModeWord::none;  // Form2.Label1.Tag
   bool IsLargeScreen = false;
   const std::string VersionNow = "5.30";
-  bool PeriodOver = false;
   bool NewGamePending = false;
-  int MatchStyle = 0;
   bool PlayGoesOn = false;
   std::string ExitCameFrom;
-  std::string PickedKey;
-  int CompDiscards = 0;
-  bool CardLightsOn = false;
-  int ExerciseTicksLeft = 0;
-  int PlyrScore = 0;
-  int CompScore = 0;
 
   // Menu settings read by the match.
   bool NoviceSpeed = false;

@@ -105,6 +105,15 @@ struct MatchState {
   int HintIndex = 0;
 
   // ---- Match and turn flow ------------------------------------------------------------------------
+  // The exercise: its score, its side draw (0 before a match, 1 with "ODD", 2 with "EVEN"), its end, and
+  // the steps of the exercise clock (FrmPeriod.Timer20min) left to run.
+  int PlyrScore = 0, CompScore = 0;
+  int MatchStyle = 0;
+  bool PeriodOver = false;
+  int ExerciseTicksLeft = 0;
+  std::string PickedKey;     // the key of the card in the discard question or being burned; "none" after
+  int CompDiscards = 0;      // cards the computer team has burned in the exercise
+  bool CardLightsOn = false;  // a light shows on one of side 1's playable cards
   TurnCode TurnSide = TurnCode::na;
   SideLayoutWord SideLayout = SideLayoutWord::ODD;
   TurnCode CardSide = TurnCode::na;
@@ -137,6 +146,7 @@ struct MatchState {
   int BurnLimitTag = 0;  // ImgDisYN.Tag: the stalling limit of the exercise, 8..13
   BurnSideWord BurnSideTag = BurnSideWord::none;  // Form2.Label7.Tag
   OneBased<CardCode, 16> NextOptions;  // the kinds that may be played next; 17 everywhere: face-off only
+  OneBased<bool, 5> OptionRowEmpty;    // LblOpsNxt1(n) reads "Hide": the Next Options row shows nothing
   OneBased<int, 16> NextOpsStep;       // cell 1: 0 none built, 1 built, 17 face-off only
   std::string NextFaceOff;
   std::string FaceOffLoopTag;  // Lbl123comptz.Tag: "LoopEstOver" once a computer face-off has handed over
@@ -171,6 +181,8 @@ struct MatchState {
   OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
   bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
   std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
+  // A scoring card of the two-human mode, by hand slot (imgIPyrCard and imgICmpCard with the tip "score").
+  OneBased<bool, HandSlots> ScoringCards;
   std::string GoalSlotsTag;          // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
   std::string TableCodeText;         // LblCrdVlu: the code on the table as text
   int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder
@@ -263,6 +275,7 @@ struct MatchState {
   std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
+  float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------

@@ -118,7 +118,7 @@ TEST_F(CompNewCards, TheBurnsClockTickFollowsAfterSide1sBurn) {
     s().TurnSide = TurnCode::PlyrTurn;
     s().DiscardDone = true;
     // A burn whose key was not read still gets its clock tick, or the game would wait for nothing.
-    g().PickedKey = "none";
+    s().PickedKey = "none";
     TickUntil([&] { return Ended(); });
     EXPECT_EQ(steps->calls, std::vector<std::string>{"TickClockDiscard"}) << follow;
   }

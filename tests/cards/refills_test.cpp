@@ -120,7 +120,7 @@ TEST_F(Refills, TheDeckEndsTheExerciseBeforeAThirdCardIsRead) {
   EXPECT_EQ(s().HandCodes[18], GetCardCode(KindAt(144)));
   EXPECT_EQ(s().HandCodes[19], EmptySlotMark) << "the place left empty stays empty";
   EXPECT_EQ(rink->lblRemain.caption(), "0");
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(s().PeriodOver);
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
   EXPECT_TRUE(rink->LblPeriodOver.visible());
   EXPECT_EQ(rink->LblPeriodOver.font().size, 14);
@@ -143,9 +143,9 @@ TEST_F(Refills, AUsedUpDeckEndsTheExerciseAtOnce) {
     const MatchState before = s();
     if (side1) rink->cards.DealPlyrCards();
     else rink->cards.DealCompCards();
-    EXPECT_TRUE(g().PeriodOver);
+    EXPECT_TRUE(s().PeriodOver);
     EXPECT_EQ(s().HandKeys, before.HandKeys) << "nothing is drawn";
-    g().PeriodOver = false;
+    s().PeriodOver = false;
   }
 }
 

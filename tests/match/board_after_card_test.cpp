@@ -277,8 +277,8 @@ TEST_F(Goals, BothSidesGoalsAreCountedAndKeptInTheRecord) {
     rink->match.UpdateBoardAfterCard();
     EXPECT_EQ(rink->state.TurnSide, r.side == TurnCode::PlyrTurn ? TurnCode::GoalPlyr : TurnCode::GoalComp);
     EXPECT_EQ((RecordCounters{G.GamesWon, G.GamesLost, G.GamesPlayed}), r.after);
-    EXPECT_EQ(G.PlyrScore, r.plyr);
-    EXPECT_EQ(G.CompScore, r.comp);
+    EXPECT_EQ(rink->state.PlyrScore, r.plyr);
+    EXPECT_EQ(rink->state.CompScore, r.comp);
     EXPECT_EQ(rink->LblUScr.caption(), std::to_string(r.plyr));
     EXPECT_EQ(rink->LblCScr.caption(), std::to_string(r.comp));
     EXPECT_FALSE(clock.enabled());
@@ -331,7 +331,7 @@ TEST_F(Goals, NoScoreWhenTheHomeTeamIsNeitherTeam) {
   g().HomeTeamName = "JOUEUR ZUK";
   Scores(TurnCode::PlyrTurn);
   rink->match.UpdateBoardAfterCard();
-  EXPECT_EQ(g().PlyrScore, 0);
+  EXPECT_EQ(rink->state.PlyrScore, 0);
   EXPECT_EQ(rink->state.PeriodGoals, 1);
   EXPECT_EQ(g().GamesWon, 1);
 }

@@ -200,8 +200,8 @@ TEST_F(CardByHand, ThePeriodCardOpensItsQuestionWithTheStanding) {
                       {2, 1, "Vous GAGNEZ ce match en ce moment ..."},
                       {0, 1, "Vous PERDEZ ce match en ce moment ..."}};
   for (const Row& r : rows) {
-    g().PlyrScore = r.own;
-    g().CompScore = r.other;
+    rink->state.PlyrScore = r.own;
+    rink->state.CompScore = r.other;
     rink->FramePeriodend.setVisible(false);
     const auto soundsBefore = h.sounds().size();
     h.doubleClick("HockeyRXForm", "imgIPyrCard", 4);

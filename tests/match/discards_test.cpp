@@ -61,7 +61,7 @@ TEST_F(Discard, TheQuestionAgainstTheComputer) {
   EXPECT_EQ(frame.toolTipText(), "Passe");
   EXPECT_EQ(rink->LblDiscardYs.toolTipText(), "Passe");
   EXPECT_EQ(rink->ImgDisYN.picture(), library::CardFace(CardIndexOfKey("PSS")));
-  EXPECT_EQ(g().PickedKey, "PSS");
+  EXPECT_EQ(rink->state.PickedKey, "PSS");
   EXPECT_EQ(rink->state.BurnSlot, 2);
   EXPECT_EQ(h.sounds().back(), "PokFrmz");
   EXPECT_TRUE(rink->TimerRechaud.enabled());
@@ -80,7 +80,7 @@ TEST_F(Discard, TheQuestionAgainstTheComputer) {
   EXPECT_FALSE(frame.visible());
   EXPECT_TRUE(rink->imgIPyrCard(2).visible());
   EXPECT_EQ(rink->state.HandCodes[2], 27);
-  EXPECT_EQ(g().PickedKey, "none");
+  EXPECT_EQ(rink->state.PickedKey, "none");
   EXPECT_EQ(rink->state.BurnSlot, 0);
   EXPECT_FALSE(rink->TimerRechaud.enabled());
   EXPECT_EQ(h.sounds().back(), "PokCancel1");
@@ -196,12 +196,13 @@ TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
   Deal(T::PlyrTurn, {"CHK", "SCRS"});
   rink->state.HandCodes[2] = 139;
   rink->imgIPyrCard(2).setToolTipText("score");
+  rink->state.ScoringCards[2] = true;
   rink->state.ScoreSwapTag = "27";
   h.rightPress("HockeyRXForm", "Img1Human", 2);
   h.click("HockeyRXForm", "LblDiscardYs");
   EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(17));
   EXPECT_EQ(rink->state.HandKeys[2], "PSS");
-  EXPECT_EQ(g().PickedKey, "PSS");
+  EXPECT_EQ(rink->state.PickedKey, "PSS");
   EXPECT_EQ(rink->imgIPyrCard(2).toolTipText(), "");
   EXPECT_TRUE(rink->state.PackClickGuard);
   // The hand-over timer carries the discard's tick on the two-sided board.
@@ -246,7 +247,7 @@ TEST_F(Discard, OuiToThePeriodCard) {
   h.click("HockeyRXForm", "LblPeriodCardYs");
   EXPECT_FALSE(rink->FramePeriodend.visible());
   EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_EQ(rink->PixScrPlyr.picture(), rink->SmPlyrCrds.picture(25));
   EXPECT_TRUE(rink->ImgScrZoom(1).visible() && rink->ImgScrZoom(2).visible());
   EXPECT_EQ(rink->ImgScrZoom(1).picture(), library::PeriodCard());
@@ -273,7 +274,7 @@ TEST_F(Discard, ThePeriodCardOnSideTwosPile) {
   rink->FramePeriodend.setVisible(true);
   h.click("HockeyRXForm", "LblPeriodCardYs");
   EXPECT_EQ(rink->PicCompPly.picture(), library::PeriodCard());
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
 }
 
 // "OUI" puts the large Period card at the top of the board, over the rink, before the exercise ends.

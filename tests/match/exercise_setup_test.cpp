@@ -33,7 +33,7 @@ struct ExerciseSetup : RinkFixture {
   void Script(const SetupDraws& d) {
     const bool combat = g().CombatMode;
     for (int v : d.P) h.scriptDraw(v, 6);
-    if (g().MatchStyle == 0) {
+    if (rink.state.MatchStyle == 0) {
       h.scriptDraw(d.homeFirst, 6);
       h.scriptDraw(d.homeGroup, 40);
     }
@@ -78,7 +78,7 @@ TEST_F(ExerciseSetup, HomeIceDraw) {
   for (const Case& c : {Case{3, 1, TurnCode::PlyrTurn}, Case{3, 3, TurnCode::CompTurn}, Case{2, 1, TurnCode::CompTurn},
                         Case{2, 3, TurnCode::PlyrTurn}, Case{4, 39, TurnCode::PlyrTurn},
                         Case{4, 40, TurnCode::CompTurn}, Case{6, 2, TurnCode::CompTurn}}) {
-    g().MatchStyle = 0;
+    rink.state.MatchStyle = 0;
     SetupDraws d;
     d.homeFirst = c.first;
     d.homeGroup = c.group;
@@ -147,8 +147,8 @@ TEST_F(ExerciseSetup, SideLayoutAndExerciseLength) {
     Run(d);
     const bool odd = std::string(c.layout) == "ODD";
     EXPECT_EQ(word(rink.state.SideLayout), c.layout);
-    EXPECT_EQ(g().MatchStyle, odd ? 1 : 2);
-    EXPECT_EQ(g().ExerciseTicksLeft, c.ticks);
+    EXPECT_EQ(rink.state.MatchStyle, odd ? 1 : 2);
+    EXPECT_EQ(rink.state.ExerciseTicksLeft, c.ticks);
     EXPECT_EQ(rink.LblTime2.caption(), c.shown);
     EXPECT_EQ(rink.LblYou.left(), odd ? 40 : 10180);
     EXPECT_EQ(rink.LblCom.left(), odd ? 10180 : 40);
@@ -320,7 +320,7 @@ TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
     double frame1Left;
   };
   for (const Case& c : {Case{2, 1, 3, 2, 0}, Case{1, 1, 4, 1, 8000}, Case{2, 3, 1, 4, 0}, Case{1, 3, 2, 3, 8000}}) {
-    g().MatchStyle = 0;
+    rink.state.MatchStyle = 0;
     SetupDraws d;
     d.side = c.side;
     d.homeGroup = c.homeGroup;

@@ -69,7 +69,7 @@ struct Exercise : RinkFixture {
     rules = std::make_unique<matchtest::FakeRules>(*rink);
     rink->contracts.rules = rules.get();
     if (home != TurnCode::na) {
-      G.MatchStyle = 1;
+      rink->state.MatchStyle = 1;
       GiveHomeIce(home);
     }
     rink->match.IceAdvantage();
@@ -148,16 +148,16 @@ struct Exercise : RinkFixture {
   void PlayToTheEnd() {
     // Every play that could stop for a face-off or score is kept out, so the sides play on.
     rules->options = {11, 12, 13, 15, 16, 18, 20, 21, 22, 23, 24, 27, 36, 37, 38, 40, 42, 43};
-    g().ExerciseTicksLeft = 24;  // two minutes of the exercise clock are left
+    rink->state.ExerciseTicksLeft = 24;  // two minutes of the exercise clock are left
     int actions = 0;
-    while (!g().PeriodOver && actions < 400) {
-      if (!h.runUntil([this] { return g().PeriodOver || HumanMayAct(); }, 120000)) break;
-      if (g().PeriodOver) break;
+    while (!rink->state.PeriodOver && actions < 400) {
+      if (!h.runUntil([this] { return rink->state.PeriodOver || HumanMayAct(); }, 120000)) break;
+      if (rink->state.PeriodOver) break;
       PlayOn();
       if (HasFatalFailure()) return;
       ++actions;
     }
-    EXPECT_TRUE(g().PeriodOver) << "after " << actions << " actions";
+    EXPECT_TRUE(rink->state.PeriodOver) << "after " << actions << " actions";
     EXPECT_GT(actions, 10);
     // The end of the exercise is kept in the record as it stands.
     auto disk = RecordOnDisk();
@@ -220,7 +220,7 @@ TEST_F(Exercise, TwoPeopleAtOneScreen) {
   Play(away, 43);
   EXPECT_EQ(rink->state.TurnSide, away == TurnCode::PlyrTurn ? TurnCode::GoalPlyr : TurnCode::GoalComp);
   const bool side1Scored = away == TurnCode::PlyrTurn;
-  EXPECT_EQ(side1Scored ? g().PlyrScore : g().CompScore, 1);
+  EXPECT_EQ(side1Scored ? rink->state.PlyrScore : rink->state.CompScore, 1);
   EXPECT_EQ((side1Scored ? rink->LblUScr : rink->LblCScr).caption(), "1");
   const RecordCounters after{g().GamesWon, g().GamesLost, g().GamesPlayed};
   EXPECT_EQ(after, CountGoal(before, away));
@@ -278,7 +278,7 @@ TEST_F(Exercise, AgainstTheComputer) {
   Play(TurnCode::PlyrTurn, 43);
   EXPECT_EQ(rink->state.TurnSide, TurnCode::GoalPlyr);
   h.renderPng(*rink, "exercise_against_computer_goal");
-  EXPECT_EQ(g().PlyrScore, 1);
+  EXPECT_EQ(rink->state.PlyrScore, 1);
   EXPECT_EQ(g().GamesWon, before.GamesWon + 1);
   auto disk = RecordOnDisk();
   ASSERT_TRUE(disk) << "side 1's goal is kept in the record too";

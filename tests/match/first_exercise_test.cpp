@@ -247,7 +247,7 @@ TEST_F(FirstExercise, AUsedUpDeckIsDealtAgainFromTheTop) {
 TEST_F(FirstExercise, TheExerciseClockCountsDownAndEndsTheExerciseOnce) {
   SetUpAndShuffle();
   Deal();
-  g().ExerciseTicksLeft = 60;
+  rink->state.ExerciseTicksLeft = 60;
   auto& clock = FrmPeriod::get().Timer20min;
   const auto& clockTag = g().ExerciseClockTag;
   ASSERT_TRUE(h.runUntil([this] { return rink->LblTime2.caption() == "04 : 55"; }, 4500));
@@ -256,9 +256,9 @@ TEST_F(FirstExercise, TheExerciseClockCountsDownAndEndsTheExerciseOnce) {
   ASSERT_TRUE(h.runUntil([&] { return word(clockTag) == "season"; }, 60 * 4500));
   EXPECT_EQ(rink->LblTime2.caption(), "00 : 00");
   h.advance(2 * 4500);
-  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_FALSE(rink->state.PeriodOver);
   h.advance(4500);
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_FALSE(clock.enabled());
   EXPECT_EQ(rink->LblTime.caption(), "00 : 00");
 }

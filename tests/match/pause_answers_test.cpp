@@ -198,12 +198,10 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   h.click("HockeyRXForm", "LblRsumez2");
   rink = nullptr;
   EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
-  EXPECT_FALSE(HockeyRXForm::exists());
+  EXPECT_FALSE(HockeyRXForm::exists()) << "the exercise's match state goes with the rink";
   EXPECT_FALSE(FrmPeriod::get().Timer20min.enabled());
-  EXPECT_EQ(g().ExerciseTicksLeft, 0);
   EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
   EXPECT_EQ(g().PracticeTag, PracticeWord::Cancelled);
-  EXPECT_EQ(g().MatchStyle, 0);
   EXPECT_TRUE(g().NewGamePending);
   // The clock stands in the middle of the backdrop, its count just under the clock's top.
   EXPECT_EQ(backdrop.LblCntDwnClock.caption(), "5");
@@ -245,7 +243,7 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   auto& next = HockeyRXForm::get();
   EXPECT_NE(g().HomeSide, TurnCode::na);
   EXPECT_EQ(next.state.TurnSide, g().HomeSide);
-  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_FALSE(next.state.PeriodOver);
 }
 
 }  // namespace

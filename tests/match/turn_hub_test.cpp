@@ -292,7 +292,7 @@ TEST_F(TurnHub, AfterAGoalTheCentreFaceOffAndTheExerciseClockRunsAgain) {
 
   // Once the exercise is over the clock stays stopped.
   clock.setEnabled(false);
-  g().PeriodOver = true;
+  rink->state.PeriodOver = true;
   s.TurnSide = TurnCode::GoalComp;
   rink->match.DispatchTurn();
   EXPECT_FALSE(clock.enabled());

@@ -54,7 +54,7 @@ TEST_F(Openings, AgainstTheComputerThePlayableCardsGetTheirLights) {
   }
   EXPECT_EQ(rink->ImgValide(5).left(), rink->imgIPyrCard(5).left()) << "the light lies over its card";
   EXPECT_EQ(rink->ImgValide(5).top(), rink->imgIPyrCard(5).top());
-  EXPECT_TRUE(g().CardLightsOn);
+  EXPECT_TRUE(rink->state.CardLightsOn);
 
   // The opening turn's banner stays: the 3.5 s timer starts only once a card was played or burned.
   EXPECT_EQ(rink->LblPeriodOver.caption(), "JOUÉZ, Les Pingouins");

@@ -45,7 +45,7 @@ struct ExerciseRoad : RinkFixture {
   // The exercise clock's last tick: it has shown "00 : 00" and now ends the exercise through the rink.
   void ClockRunsOut() {
     g().ExerciseClockTag = ExerciseClockWord::FINI;
-    g().ExerciseTicksLeft = 1;
+    rink->state.ExerciseTicksLeft = 1;
     FrmPeriod::get().Timer20min_Timer();
   }
 };
@@ -101,7 +101,7 @@ TEST_P(EndWhileUnderWay, TheEndOfPeriodScreenComes) {
   }
 
   ClockRunsOut();
-  ASSERT_TRUE(g().PeriodOver);
+  ASSERT_TRUE(rink->state.PeriodOver);
   EXPECT_FALSE(Form2::get().Tmr2PGvsComp.enabled()) << "the relay stops with the exercise";
   const TurnCode turn = rink->state.TurnSide;
   const int cards = rink->state.CardsThisTurn;

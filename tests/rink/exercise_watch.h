@@ -61,7 +61,7 @@ inline bool AmbientNow(const game::HockeyRXForm& rink, const std::string& timer)
 inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   harness::StallRules rules;
   rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
-  rules.finished = [&G = game::g()] { return G.PeriodOver; };
+  rules.finished = [&rink] { return rink.state.PeriodOver; };
   rules.ambientTimers = AmbientTimers(game::g().CombatMode);
   rules.ambientNow = [&rink](const std::string& timer) { return AmbientNow(rink, timer); };
   return rules;

@@ -38,7 +38,7 @@ struct HandBack : RinkFixture {
     auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
-    G.MatchStyle = 1;
+    s().MatchStyle = 1;
     GiveHomeIce(home);
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return Usable(rink->LblShuffle); }, 5000));
@@ -148,7 +148,7 @@ TEST_P(GoalEndsTheTurn, NoCardStaysLit) {
     EXPECT_FALSE(Marked(n)) << "place " << n;
     EXPECT_FALSE(Usable(Card(n))) << "place " << n;
   }
-  EXPECT_FALSE(g().CardLightsOn);
+  EXPECT_FALSE(s().CardLightsOn);
   WaitTurn(T::CompTurn);
   EXPECT_TRUE(FrmPeriod::get().Timer20min.enabled()) << "the exercise clock runs again after the goal";
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(Marked(n)) << "place " << n;

@@ -53,7 +53,7 @@ struct HandsInTurn : RinkFixture {
     auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
-    G.MatchStyle = 1;
+    s().MatchStyle = 1;
     GiveHomeIce(T::PlyrTurn);
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));

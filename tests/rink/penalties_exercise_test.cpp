@@ -37,7 +37,7 @@ struct PenaltyExercise : RinkFixture {
     auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
-    G.MatchStyle = 1;
+    s().MatchStyle = 1;
     GiveHomeIce(home);
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
@@ -160,12 +160,12 @@ struct PenaltyExercise : RinkFixture {
     // "NON": the side goes on with its turn.
     h.click("HockeyRXForm", "LblPeriodCardNo");
     EXPECT_FALSE(rink->FramePeriodend.visible());
-    EXPECT_FALSE(g().PeriodOver);
+    EXPECT_FALSE(s().PeriodOver);
     WaitFor(T::PlyrTurn);
     h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), 5);
     ASSERT_TRUE(rink->FramePeriodend.visible());
     h.click("HockeyRXForm", "LblPeriodCardYs");
-    EXPECT_TRUE(g().PeriodOver);
+    EXPECT_TRUE(s().PeriodOver);
     EXPECT_EQ(h.sounds().back(), "PokPRD");
     EXPECT_TRUE(rink->ImgScrZoom(1).visible());
     h.renderPng(*rink, std::string("period_card_played_") + (g().CombatMode ? "two_sided" : "computer"));

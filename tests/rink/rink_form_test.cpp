@@ -28,8 +28,8 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   MenuPage2::get().load();
   g().PlayerTeamName = "Les Pingouins";
   g().ComputerTeamName = "Railleurs Rusé";
-  g().MatchStyle = 2;
-  g().PlyrScore = 3;
+  HockeyRXForm::get().state.MatchStyle = 2;
+  HockeyRXForm::get().state.PlyrScore = 3;
   auto& rink = LoadRink();
   EXPECT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_FALSE(g().FormLoadedFlags.MenuPage2Loaded);
@@ -43,11 +43,11 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_EQ(rink.LblYou.caption(), "Les Pingouins");
   EXPECT_EQ(rink.LblCom.caption(), "Railleurs Rusé");
   EXPECT_EQ(rink.LblCom.foreColor(), forms::colors::Yellow);
-  EXPECT_EQ(g().MatchStyle, 0);
-  EXPECT_EQ(g().PlyrScore, 0);
+  EXPECT_EQ(rink.state.MatchStyle, 0);
+  EXPECT_EQ(rink.state.PlyrScore, 0);
   EXPECT_EQ(rink.LblUScr.caption(), "0");
   EXPECT_FALSE(rink.puck.visible());
-  EXPECT_EQ(rink.PuckVX, 200);
+  EXPECT_EQ(rink.state.PuckVX, 200);
   EXPECT_EQ(rink.LblShuffle.left(), 5340);
   EXPECT_EQ(rink.PixScrPlyr.top(), 420);
 

@@ -65,7 +65,7 @@ TEST_F(StallDetector, APendingStepOrASideThatCanActIsNoStall) {
   EXPECT_FALSE(watch->stall().empty()) << "the blinking sign alone carries nothing on";
 
   // An exercise over waits for nothing.
-  g().PeriodOver = true;
+  rink->state.PeriodOver = true;
   EXPECT_TRUE(watch->stall().empty());
 }
 

@@ -146,7 +146,7 @@ class VariedPlayer {
 
   bool SomeoneCanAct() {
     HockeyRXForm* rink = Rink();
-    if (rink && rink->visible() && !g().PeriodOver && !g().AirHockeyOn) {
+    if (rink && rink->visible() && !rink->state.PeriodOver && !g().AirHockeyOn) {
       if (rinktest::SomeoneCanAct(*rink)) return true;
       const forms::Control* more[] = {&rink->LblShuffle, &rink->lblPlayerDeal, &rink->LblRsumez,
                                       &rink->LblDiscardYs, &rink->LblPeriodCardYs};
@@ -281,13 +281,12 @@ class VariedPlayer {
     Follow();
     HockeyRXForm* rink = ex_.rink;
     if (!rink) return;
-    const auto& G = g();
     const MatchState& s = rink->state;
     const rinktest::CardsOut& out = *ex_.out;
     if (ex_.dealtAt < 0) {
       // Set up, the first deal under way: the scores start again, and the cards are counted once dealt.
-      ex_.plyrScore = G.PlyrScore;
-      ex_.compScore = G.CompScore;
+      ex_.plyrScore = s.PlyrScore;
+      ex_.compScore = s.CompScore;
       if (s.CardsDrawn < FirstDealCards) {
         if (h_.now() - ex_.arrivedAt > LongestBeforeTheDealMs) Fail("no deal", "the cards are never dealt");
         return;
@@ -303,12 +302,12 @@ class VariedPlayer {
            << " burning, of " << s.CardsDrawn << " drawn";
       return Fail("count", what.str());
     }
-    if (G.PlyrScore < ex_.plyrScore || G.CompScore < ex_.compScore)
-      return Fail("score", "the score went down to " + std::to_string(G.PlyrScore) + "-" + std::to_string(G.CompScore));
-    ex_.plyrScore = G.PlyrScore;
-    ex_.compScore = G.CompScore;
+    if (s.PlyrScore < ex_.plyrScore || s.CompScore < ex_.compScore)
+      return Fail("score", "the score went down to " + std::to_string(s.PlyrScore) + "-" + std::to_string(s.CompScore));
+    ex_.plyrScore = s.PlyrScore;
+    ex_.compScore = s.CompScore;
 
-    if (!G.PeriodOver) {
+    if (!s.PeriodOver) {
       if (h_.now() - ex_.dealtAt > LongestExerciseMs) Fail("no end", "the exercise does not end");
       return;
     }

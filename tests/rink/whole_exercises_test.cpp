@@ -59,22 +59,20 @@ class WholeExercise {
         if (p.mayAct()) return true;
       return false;
     };
-    // The conditions below are asked before every tick: the globals are looked up once.
-    const Globals& G = g();
     TurnCode lastTurn = TurnCode::na;
-    while (!G.PeriodOver) {
+    while (!rink_->state.PeriodOver) {
       if (rink_->state.TurnSide != lastTurn) {
         lastTurn = rink_->state.TurnSide;
         ++out.turns;
         if (!Accounted()) return std::nullopt;
       }
-      if (!h_.runUntil([&] { return G.PeriodOver || someoneMayAct() || rink_->state.TurnSide != lastTurn; },
+      if (!h_.runUntil([&] { return rink_->state.PeriodOver || someoneMayAct() || rink_->state.TurnSide != lastTurn; },
                        10 * 60 * 1000)) {
         ADD_FAILURE() << "nothing to do for ten minutes: " << Describe();
         return std::nullopt;
       }
       if (::testing::Test::HasFailure()) return std::nullopt;
-      if (G.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
+      if (rink_->state.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
       for (auto& p : players)
         if (p.mayAct() && !p.act().empty()) ++out.actions;
       if (out.actions > 2000) {
@@ -130,7 +128,7 @@ class WholeExercise {
     }
     h_.click("HockeyRXForm", "lblPlayerDeal");
     // The exercise clock is given time enough for the deck to run out first.
-    G.ExerciseTicksLeft = 100000;
+    rink_->state.ExerciseTicksLeft = 100000;
     return true;
   }
 

@@ -185,7 +185,7 @@ struct Burn : RulesFixture {
     state.BurnSideTag = side == T::PlyrTurn ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
     state.DiscardDone = true;
     state.BurnSlot = 3;
-    g().PickedKey = "PSS";
+    state.PickedKey = "PSS";
     calls.clear();
     rink.rules.ResolveBurn();
   }
@@ -212,7 +212,7 @@ TEST_F(Burn, TheNinthBurnWithALimitOfEightTestsForStalling) {
   }
   EXPECT_EQ(state.DiscardPileCount, 8);
   EXPECT_EQ(state.Used.UsedPSS, 8);
-  EXPECT_EQ(g().CompDiscards, 4);
+  EXPECT_EQ(state.CompDiscards, 4);
   ScriptStallPenalty(3, 0, 5, 6);
   Burned(T::PlyrTurn);
   ExpectNoDrawMismatch();
@@ -367,7 +367,7 @@ TEST_F(Burn, ThePileAndTheHandOver) {
   EXPECT_EQ(state.CompLastDiscard, "PSS");
   EXPECT_EQ(state.BurnSideTag, BurnSideWord::na);
   EXPECT_FALSE(state.DiscardDone);
-  EXPECT_EQ(g().PickedKey, "none");
+  EXPECT_EQ(state.PickedKey, "none");
   EXPECT_EQ(rink.ImgDscrd.picture(), library::CardFace(CardIndexOfKey("PSS")));
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
 

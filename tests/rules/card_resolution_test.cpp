@@ -229,7 +229,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   rink.TimerFOCircum.setEnabled(true);
   state.FOLightStep = 5;
   rink.ShapeCircumFO.setVisible(true);
-  g().CardLightsOn = true;
+  state.CardLightsOn = true;
   for (int n = 1; n <= 8; ++n) rink.ImgValide(n).setVisible(true);
   rink.ShapeValide.setVisible(true);
   rink.ImgJoueurREF.setTag("x");
@@ -249,7 +249,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   EXPECT_FALSE(rink.TimerFOCircum.enabled());
   EXPECT_EQ(seen.FOLightStep, 0);
   EXPECT_FALSE(rink.ShapeCircumFO.visible());
-  EXPECT_FALSE(g().CardLightsOn);
+  EXPECT_FALSE(state.CardLightsOn);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink.ImgValide(n).visible());
   EXPECT_FALSE(rink.ShapeValide.visible());
   EXPECT_EQ(rink.ImgJoueurREF.tag(), "");

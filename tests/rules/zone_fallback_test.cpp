@@ -30,8 +30,10 @@ TEST_F(ZoneFallback, AKindWithoutARuleTicksTheClockAndMovesNothing) {
         ScriptPerm(row.perm);
         Play(set.handler);
 
-        // The entry steps: no pose, the zone counted, the flag of the handler's own end.
+        // The entry steps: no pose, the Next Options rows emptied, the zone counted, the flag of the
+        // handler's own end.
         expected.PoseIndex = 100;
+        expected.OptionRowEmpty.fill(true);
         const bool offensive = set.handler == Handler::OffZoneC;
         (offensive ? (side == 1 ? expected.PlyrOZPlays : expected.CompOZPlays)
                    : (side == 1 ? expected.PlyrDZPlays : expected.CompDZPlays)) += 1;

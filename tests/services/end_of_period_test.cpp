@@ -80,8 +80,8 @@ struct EndOfPeriod : RinkFixture {
   // The record and the exercise's figures as a test wants them at the end.
   void SetTheScore(int plyr, int comp, int shots, int penalties) {
     auto& G = g();
-    G.PlyrScore = plyr;
-    G.CompScore = comp;
+    rink->state.PlyrScore = plyr;
+    rink->state.CompScore = comp;
     rink->state.PeriodGoals = plyr + comp;
     rink->state.ShotsTaken = shots;
     rink->state.PenaltiesCalled = penalties;
@@ -96,9 +96,9 @@ struct EndOfPeriod : RinkFixture {
   void PlayToTheClock() {
     StartExercise();
     SetTheScore(1, 1, 7, 2);
-    g().MatchStyle = 1;
+    rink->state.MatchStyle = 1;
     ScriptTheEnd(3, 4, 6, 9, 2);
-    g().ExerciseTicksLeft = 1;
+    rink->state.ExerciseTicksLeft = 1;
     WaitForTheScreen();
     ExpectNoDrawMismatch();
   }
@@ -108,10 +108,10 @@ TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
   StartExercise();
   SetTheScore(1, 1, 7, 2);
   ScriptTheEnd(3, 4, 6, 9, 2);
-  g().ExerciseTicksLeft = 1;
+  rink->state.ExerciseTicksLeft = 1;
   ASSERT_TRUE(h.runUntil([this] { return rink->LblTime2.caption() == "00 : 00"; }, 5000));
   const auto zero = h.now();
-  ASSERT_TRUE(h.runUntil([] { return g().PeriodOver; }, 20000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->state.PeriodOver; }, 20000));
   EXPECT_EQ(h.now() - zero, 3 * 4500) << "three ticks after the clock reads zero";
 
   // The end on the rink: the Period card large, the end text, the board frozen, both clocks at zero.
@@ -236,7 +236,7 @@ TEST_F(EndOfPeriod, TheEndOfTheDeckEndsTheExercise) {
   ScriptTheEnd(1, 6, 4, 12, 1);
   rink->state.CardsDrawn = DeckSize;
   h.click("HockeyRXForm", "LblNewCards");
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
   WaitForTheScreen();
   ExpectNoDrawMismatch();
@@ -255,7 +255,7 @@ TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
   StartExercise();
   g().ExerciseClockTag = ExerciseClockWord::FINI;
   rink->match.ToutCesse();
-  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_FALSE(rink->state.PeriodOver);
   EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::FINI);
   g().ExerciseClockTag = ExerciseClockWord::VOILA;
   rink->Label1Human.setVisible(true);
@@ -267,7 +267,7 @@ TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
   h.scriptDraw(5, 12);
   h.scriptDraw(3, 3);
   rink->match.ToutCesse();
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none) << "ARRET, then cleared by the end";
   for (int n = 1; n <= 8; ++n) {
     EXPECT_FALSE(rink->Img1Human(n).enabled()) << n;
@@ -304,7 +304,7 @@ TEST_F(EndOfPeriod, TheMessageTimerDuringPlayOnlyHidesTheMessage) {
     EXPECT_EQ(rink->state.MessageMark, MessageMarkWord::none);
   }
   g().AirHockeyOn = true;
-  g().PeriodOver = true;
+  rink->state.PeriodOver = true;
   rink->TimerPeriod.setEnabled(true);
   h.advance(4000);
   EXPECT_FALSE(banner.visible());
@@ -328,7 +328,6 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_FALSE(period.LblPlayEncore.enabled());
   EXPECT_EQ(g().PlayerTeamName, "VingtCoeurs");
   EXPECT_EQ(g().ComputerTeamName, "Essoreurs");
-  EXPECT_EQ(g().MatchStyle, 0);
   EXPECT_EQ(g().IceTag, "Pick-Rink");
   EXPECT_EQ(g().ProgressStyle, "First-try");
   EXPECT_EQ(Form3::get().LblCntDwnClock.caption(), "./");
@@ -344,6 +343,7 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   h.advance(5000);
   ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
   auto& next = HockeyRXForm::get();
+  EXPECT_EQ(next.state.MatchStyle, 0) << "the new rink's match starts with no side drawn";
   EXPECT_FALSE(next.visible());
   EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::NEW_GAME_ONLY);
   h.advance(8000);
@@ -351,7 +351,7 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::Completed);
   EXPECT_NE(g().HomeSide, TurnCode::na);
   EXPECT_EQ(next.state.TurnSide, g().HomeSide);
-  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_FALSE(next.state.PeriodOver);
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
   EXPECT_TRUE(g().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
@@ -443,7 +443,7 @@ TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
   g().GamesLost = 987;
   g().GamesPlayed = 2221;
   ScriptTheEnd(5, 1, 3, 3, 1);
-  g().ExerciseTicksLeft = 1;
+  rink->state.ExerciseTicksLeft = 1;
   WaitForTheScreen();
   ExpectNoDrawMismatch();
   EXPECT_EQ(period.caption(), "Période ENTRACTE Rondelix");
@@ -488,7 +488,7 @@ TEST_F(EndOfPeriod, EachRematchTickDoesOnlyItsOwnJob) {
   period.TimerRevanche.setEnabled(true);
   h.advance(3000);
   EXPECT_TRUE(period.visible());
-  EXPECT_TRUE(g().PeriodOver);
+  EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_FALSE(period.TimerRevanche.enabled());
   // The menu's move waits for its request: without " Voir MENU" it ticks on and does nothing.
   period.StartRevanche(Job::OpenMenu);
@@ -502,7 +502,7 @@ TEST_F(EndOfPeriod, EachRematchTickDoesOnlyItsOwnJob) {
   EXPECT_FALSE(period.visible());
   EXPECT_FALSE(period.TimerRevanche.enabled());
   EXPECT_EQ(period.revancheJob(), Job::none);
-  EXPECT_FALSE(g().PeriodOver);
+  EXPECT_FALSE(rink->state.PeriodOver);
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
   EXPECT_NE(g().HomeSide, TurnCode::na) << "a new game gets its home team by the draw";
   EXPECT_EQ(rink->state.TurnSide, g().HomeSide);

@@ -57,19 +57,18 @@ TEST_F(Music, MusicSwitchedOffLeavesTheDeviceClosed) {
 TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
   struct Case {
     game::MusicContextWord context;
-    bool game::LoadedFlags::*screen;
-    bool periodOver;
+    bool game::LoadedFlags::*screen;  // none: the between-periods pieces, with no rink loaded
     const char* first;
     std::vector<int> draws;  // the first draw gives the same piece again and is drawn anew
     const char* next;
   };
   const std::vector<Case> cases = {
-      {game::MusicContextWord::RDXmidi, &game::LoadedFlags::HockeyRXFormLoaded, false, "prdcane2m52s", {2, 10, 3}, "prd5th6m30s"},
-      {game::MusicContextWord::PRDmidi, nullptr, true, "miditata57s", {3, 5, 12}, "mididfois40s"},
-      {game::MusicContextWord::Menu, &game::LoadedFlags::MenuPage2Loaded, false, "menucar1m6s", {8, 1}, "menupre1m16s"},
-      {game::MusicContextWord::none, &game::LoadedFlags::Form1Loaded, false, "mididing22s", {}, "mididing22s"},
-      {game::MusicContextWord::none, &game::LoadedFlags::FrmHlpRDXILoaded, false, "midiinstr25s", {}, "midiinstr25s"},
-      {game::MusicContextWord::none, &game::LoadedFlags::FrmUpdateLoaded, false, "malegro1m15s", {}, "malegro1m15s"},
+      {game::MusicContextWord::RDXmidi, &game::LoadedFlags::HockeyRXFormLoaded, "prdcane2m52s", {2, 10, 3}, "prd5th6m30s"},
+      {game::MusicContextWord::PRDmidi, nullptr, "miditata57s", {3, 5, 12}, "mididfois40s"},
+      {game::MusicContextWord::Menu, &game::LoadedFlags::MenuPage2Loaded, "menucar1m6s", {8, 1}, "menupre1m16s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::Form1Loaded, "mididing22s", {}, "mididing22s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::FrmHlpRDXILoaded, "midiinstr25s", {}, "midiinstr25s"},
+      {game::MusicContextWord::none, &game::LoadedFlags::FrmUpdateLoaded, "malegro1m15s", {}, "malegro1m15s"},
   };
   for (const auto& c : cases) {
     harness::Harness local;
@@ -77,7 +76,6 @@ TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
     form.load();
     game::Form1::get().unload();
     if (c.screen) g().FormLoadedFlags.*c.screen = true;
-    g().PeriodOver = c.periodOver;
     g().MusicSwitch = game::MusicSwitchWord::switchTune;
     g().MusicContext = c.context;
     g().NextTune = c.first;

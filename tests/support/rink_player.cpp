@@ -16,7 +16,7 @@ constexpr int EarlyEndOneIn = 5;
 RinkPlayer::RinkPlayer(Harness& h, game::HockeyRXForm& rink, game::TurnCode side, std::uint64_t seed)
     : h_(h), rink_(rink), globals_(game::g()), side_(side), chance_(static_cast<std::mt19937::result_type>(seed)) {}
 
-bool RinkPlayer::myTurn() const { return rink_.state.TurnSide == side_ && !globals_.PeriodOver; }
+bool RinkPlayer::myTurn() const { return rink_.state.TurnSide == side_ && !rink_.state.PeriodOver; }
 
 const char* RinkPlayer::hand() const {
   if (!globals_.CombatMode) return "imgIPyrCard";
