@@ -1,16 +1,10 @@
 #include "rink/hockey_rx_form.h"
 
 #include "cards/card_table.h"
-#include "rink/rink_entry.h"
 #include "shared/design_pictures.h"
 #include "shared/globals.h"
 
 namespace game {
-
-forms::Form& rinkForm() { return HockeyRXForm::get(); }
-TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
-RinkPresentation& rinkPresentation() { return *HockeyRXForm::get().contracts.presentation; }
-Board& rinkBoard() { return HockeyRXForm::get(); }
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {

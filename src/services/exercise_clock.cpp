@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "match/turn_flow.h"
-#include "board/board.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
 #include "services/frm_period.h"
 #include "shared/globals.h"
 
@@ -54,10 +52,10 @@ void FrmPeriod::Timer20min_Timer() {
   const ClockTick tick = TickExerciseClock(clock_, G.ExerciseTicksLeft, G.ExerciseClockTag, rinkLoaded);
   if (tick.ends) {
     Timer20min.setEnabled(false);
-    if (rinkLoaded) rinkTurnFlow().ToutCesse();
+    if (rinkLoaded) rinkEntry().ToutCesse();
     return;
   }
-  if (tick.shown) rinkBoard().LblTime2.setCaption(*tick.shown);
+  if (tick.shown) rinkEntry().SetExerciseClockLabel(*tick.shown);
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "services/launcher_standin.h"
 
 #include "art/catalogue.h"
+#include "board/rink_entry.h"
 #include "forms/runtime.h"
-#include "match/turn_flow.h"
 #include "platform/ports.h"
-#include "rink/rink_entry.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
@@ -105,8 +104,8 @@ void Form1::StartExercise(MatchModeWord mode) {
   FrmPeriod::get().hide();
   if (G.FormLoadedFlags.Form3Loaded && G.IsLargeScreen) Form3::get().show();
   G.RinkLoadHandshake = HandshakeWord::initiate;
-  rinkForm().hide();
-  rinkTurnFlow().IceAdvantage();
+  rinkEntry().Hide();
+  rinkEntry().IceAdvantage();
   unload();
 }
 
