@@ -22,6 +22,14 @@ forms::Picture pictureOn(bool loaded, const char* formName, const char* control,
   return image ? image->picture() : nullptr;
 }
 
+// The menu's seat: the stand-in until a test seats another.
+struct MenuSeat {
+  MenuStandin standin;
+  MenuScreens* seated = nullptr;
+};
+
+MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
+
 }  // namespace
 
 void MenuStandin::UnloadMenu() { unloadIfLoaded(g().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
@@ -48,6 +56,11 @@ forms::Picture MenuStandin::AgedIcePicture(int n) const {
 
 void MenuStandin::UnloadAgedIce() { unloadIfLoaded(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
 
-MenuScreens& menuScreens() { return forms::runtime().service<MenuStandin>(); }
+MenuScreens& menuScreens() {
+  MenuSeat& seat = menuSeat();
+  return seat.seated ? *seat.seated : seat.standin;
+}
+
+void seatMenuScreens(MenuScreens* menu) { menuSeat().seated = menu; }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
-  contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menu_};
+  contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menuScreens()};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
   // The team-mates' cards are kept out of sight in the next-options frame.

@@ -10,7 +10,7 @@
 #include "computer/computer_standin.h"
 #include "forms/forms.h"
 #include "match/match_flow.h"
-#include "menu/menu_standin.h"
+#include "menu/menu_screens.h"
 #include "presentation/light_show_standin.h"
 #include "rules/rules_subsystem.h"
 #include "rules/zone_handlers.h"
@@ -38,7 +38,6 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   MatchContext context() { return {state, *this, contracts}; }
 
   SideScreensService screens_;
-  MenuStandin menu_;
 
  public:
   ComputerStandin computer{context()};

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/rink_entry.h"
-#include "menu/menu_standin.h"
+#include "menu/menu_screens.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "shared/globals.h"

@@ -1,7 +1,7 @@
 // The end-of-period screen's choices: another exercise, the menu, and the moves that follow them on the
 // rematch timer, with the count-down that follows a cancelled exercise.
 #include "board/rink_entry.h"
-#include "menu/menu_standin.h"
+#include "menu/menu_screens.h"
 #include "services/backdrop_standin.h"
 #include "services/count_down_standin.h"
 #include "services/form2.h"
