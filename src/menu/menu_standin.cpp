@@ -2,7 +2,7 @@
 
 #include "forms/forms.h"
 #include "menu/rink_spot_form_standin.h"
-#include "services/launcher_standin.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "rink/hockey_rx_form.h"
 
-#include "cards/card_table.h"
+#include "shared/card_table.h"
 #include "shared/design_pictures.h"
 #include "shared/globals.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/rink_entry.h"
 #include "services/backdrop_standin.h"
-#include "services/launcher_standin.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {
