@@ -1,6 +1,6 @@
 #include "board/rink_hands.h"
 
-#include "cards/card_pictures.h"
+#include "board/card_pictures.h"
 
 namespace game {
 

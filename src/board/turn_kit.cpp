@@ -111,6 +111,16 @@ void SendLineUpOff(MatchState& s, Board& b) {
   s.GameFlags[33] = false;
 }
 
+void ShowFaceOffAlone(MatchState& s, Board& b) {
+  // The face-off skater's pose.
+  constexpr int FaceOffPose = 11;
+  b.FrameNextOps.setHeight(680);
+  b.LblOpsNxt1(1).setCaption(s.CardNames[FaceOffCode]);
+  s.OptionRowEmpty[1] = false;
+  b.ImgFrameNxtOpsBack.move(0, 0, b.FrameNextOps.width(), b.FrameNextOps.height());
+  b.ImgNxtOppz(1).setPicture(library::Pose(FaceOffPose));
+}
+
 int DrawNewCardsDelay() {
   static constexpr std::array<CaseGroup<int>, 4> Delays{{
       {{Val(1), Val(2), Val(3)}, 800},

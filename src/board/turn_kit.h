@@ -55,6 +55,8 @@ void RimLightOff(Board& board);
 void CoverMateHolders(Board& board);
 // The line-up's skaters leave the ice and their timer stops.
 void SendLineUpOff(MatchState& state, Board& board);
+// The Next Options frame offers the face-off alone.
+void ShowFaceOffAlone(MatchState& state, Board& board);
 
 // The delay before the computer's new cards leave the pack, drawn from 1..12 in groups of three.
 int DrawNewCardsDelay();

@@ -1,6 +1,6 @@
 #include "cards/card_model.h"
 
-#include "cards/card_table.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 
 namespace game {

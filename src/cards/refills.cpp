@@ -4,13 +4,13 @@
 #include <string>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "cards/deal_flights.h"
 #include "cards/refill_callouts.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
 #include "menu/menu_screens.h"
 #include "rules/rules_engine.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cards/card_table.h"
 #include "cards/lineup.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 
 namespace game {

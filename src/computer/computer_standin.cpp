@@ -1,11 +1,11 @@
 #include "computer/computer_standin.h"
 
-#include "cards/card_table.h"
+#include "board/turn_kit.h"
 #include "cards/cards_dealing.h"
 #include "match/turn_flow.h"
-#include "board/turn_kit.h"
 #include "rules/rules_engine.h"
 #include "services/side_screens.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 

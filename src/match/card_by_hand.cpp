@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cards/card_table.h"
-#include "match/turn_flow.h"
 #include "board/turn_kit.h"
+#include "match/turn_flow.h"
 #include "rules/rules_engine.h"
 #include "services/side_screens.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "cards/card_table.h"
-#include "match/turn_flow.h"
 #include "board/turn_kit.h"
+#include "match/turn_flow.h"
 #include "services/side_screens.h"
+#include "shared/card_table.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"

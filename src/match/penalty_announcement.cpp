@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "match/turn_flow.h"
 #include "board/turn_kit.h"
+#include "match/turn_flow.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
@@ -20,7 +20,6 @@ constexpr forms::Color SignBorderName = 0xFFF0CC;
 constexpr forms::Color NameText = 0xFCF1D8;
 constexpr int NoEntryPose = 48;
 constexpr int BlankPose = 49;
-constexpr int FaceOffPose = 11;
 
 // The infractions whose names fill the sign.
 constexpr std::array<std::string_view, 4> CentredNames{"TRÉBUCHER", "Double-Échec", "RUDESSE", "RETENIR"};
@@ -87,14 +86,6 @@ HandOn AnnouncementHandOn(const MatchState& s, bool combatMode) {
         Holds(row.matesPhase, s.CompMatesPhase))
       return row.to;
   return HandOn::None;
-}
-
-void ShowFaceOffAlone(MatchState& s, Board& b) {
-  b.FrameNextOps.setHeight(680);
-  b.LblOpsNxt1(1).setCaption(s.CardNames[FaceOffCode]);
-  s.OptionRowEmpty[1] = false;
-  b.ImgFrameNxtOpsBack.move(0, 0, b.FrameNextOps.width(), b.FrameNextOps.height());
-  b.ImgNxtOppz(1).setPicture(library::Pose(FaceOffPose));
 }
 
 void PenaltyAnnouncement::TimerPTY_Timer() {

@@ -3,20 +3,9 @@
 // infraction's name for as long as the penalty runs; the whistle blows once, and a few steps later the
 // turn is handed on, to the turn hub or back to the side that may go on playing.
 #include "board/match_part.h"
+#include "shared/penalty_sign.h"
 
 namespace game {
-
-// The blink has eight steps, 0..7: even steps show "PÉNALITÉ" (2 s), odd ones the infraction (0.5 s).
-constexpr int SignSteps = 8;
-constexpr int NextSignStep(int step) { return step + 1 >= SignSteps ? 0 : step + 1; }
-constexpr int SignStepInterval(int step) { return step % 2 == 0 ? 2000 : 500; }
-// The step reached when the whistle blows, and when the turn is handed on.
-constexpr int WhistleStep(bool noviceSpeed) { return noviceSpeed ? 3 : 5; }
-constexpr int HandOnStep = 6;
-// Where a fresh call's blink starts: where the last one left it (a served penalty leaves 0, or 4 at normal
-// speed, for a quicker second announcement), but never at or past the whistle's step, from where the turn
-// would be handed on without the whistle.
-constexpr int AnnouncementStart(int step, bool noviceSpeed) { return step < WhistleStep(noviceSpeed) ? step : 0; }
 
 // Where the infraction's name stands in the sign, toward the punished side's half of the board; the names
 // that fill the sign stand in the middle.
@@ -36,9 +25,6 @@ enum class HandOn {
   Side2PlaysOn,   // side 1 punished by side 2's card on the two-sided board: side 2 goes on
 };
 HandOn AnnouncementHandOn(const MatchState& state, bool combatMode);
-
-// The Next Options frame offers the face-off alone.
-void ShowFaceOffAlone(MatchState& state, Board& board);
 
 class PenaltyAnnouncement : public MatchPart {
  public:

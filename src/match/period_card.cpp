@@ -1,9 +1,9 @@
 #include "match/period_card.h"
 
-#include "cards/card_table.h"
-#include "match/turn_flow.h"
 #include "board/turn_kit.h"
+#include "match/turn_flow.h"
 #include "services/side_screens.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 

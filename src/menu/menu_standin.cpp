@@ -2,7 +2,7 @@
 
 #include "forms/forms.h"
 #include "menu/rink_spot_form_standin.h"
-#include "services/launcher_standin.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -21,6 +21,14 @@ forms::Picture pictureOn(bool loaded, const char* formName, const char* control,
   auto* image = dynamic_cast<forms::Image*>(form->find(control, index));
   return image ? image->picture() : nullptr;
 }
+
+// The menu's seat: the stand-in until a test seats another.
+struct MenuSeat {
+  MenuStandin standin;
+  MenuScreens* seated = nullptr;
+};
+
+MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
 
 }  // namespace
 
@@ -48,6 +56,11 @@ forms::Picture MenuStandin::AgedIcePicture(int n) const {
 
 void MenuStandin::UnloadAgedIce() { unloadIfLoaded(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
 
-MenuScreens& menuScreens() { return forms::runtime().service<MenuStandin>(); }
+MenuScreens& menuScreens() {
+  MenuSeat& seat = menuSeat();
+  return seat.seated ? *seat.seated : seat.standin;
+}
+
+void seatMenuScreens(MenuScreens* menu) { menuSeat().seated = menu; }
 
 }  // namespace game

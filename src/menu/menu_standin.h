@@ -19,7 +19,4 @@ class MenuStandin final : public MenuScreens {
   void UnloadAgedIce() override;
 };
 
-// The menu as the side screens reach it (the end-of-period screen, the count-down).
-MenuScreens& menuScreens();
-
 }  // namespace game

@@ -1,21 +1,14 @@
 #include "rink/hockey_rx_form.h"
 
-#include "cards/card_table.h"
-#include "rink/rink_entry.h"
+#include "shared/card_table.h"
 #include "shared/design_pictures.h"
 #include "shared/globals.h"
 
 namespace game {
 
-forms::Form& rinkForm() { return HockeyRXForm::get(); }
-TurnFlow& rinkTurnFlow() { return *HockeyRXForm::get().contracts.turnFlow; }
-RinkPresentation& rinkPresentation() { return *HockeyRXForm::get().contracts.presentation; }
-Board& rinkBoard() { return HockeyRXForm::get(); }
-MatchState& rinkMatchState() { return HockeyRXForm::get().state; }
-
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
 HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
-  contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menu_};
+  contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menuScreens()};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
   // The team-mates' cards are kept out of sight in the next-options frame.

@@ -2,16 +2,16 @@
 // The rink form: the one window on which a match is played, and the match's composition root. It owns the
 // board (its controls, in groups) and the match state, builds each subsystem with what it uses, fills the
 // table of contracts through which the subsystems reach each other, and wires the board's events and
-// timers to their handlers. Other forms reach the rink through rink_entry.h only.
+// timers to their handlers. Other forms reach the rink through board/rink_entry.h only.
 #include "animation/puck_move_standin.h"
+#include "board/board.h"
+#include "board/match_part.h"
 #include "cards/cards_subsystem.h"
 #include "computer/computer_standin.h"
 #include "forms/forms.h"
 #include "match/match_flow.h"
-#include "menu/menu_standin.h"
+#include "menu/menu_screens.h"
 #include "presentation/light_show_standin.h"
-#include "board/board.h"
-#include "board/match_part.h"
 #include "rules/rules_subsystem.h"
 #include "rules/zone_handlers.h"
 #include "services/side_screens_service.h"
@@ -35,7 +35,6 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   MatchContext context() { return {state, *this, contracts}; }
 
   SideScreensService screens_;
-  MenuStandin menu_;
 
  public:
   ComputerStandin computer{context()};

@@ -3,12 +3,12 @@
 #include <array>
 #include <initializer_list>
 
-#include "cards/card_table.h"
-#include "match/penalty_announcement.h"
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "rules/next_options.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_kit.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "match/penalty_announcement.h"
 #include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
+#include "shared/penalty_sign.h"
 #include "shared/picture_library.h"
 
 namespace game {

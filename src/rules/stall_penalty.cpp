@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "match/penalty_announcement.h"
 #include "board/turn_kit.h"
 #include "rules/penalty_cards.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
+#include "shared/penalty_sign.h"
 #include "shared/picture_library.h"
 
 namespace game {

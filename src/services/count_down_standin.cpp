@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "match/turn_flow.h"
-#include "menu/menu_standin.h"
-#include "board/board.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
+#include "menu/menu_screens.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "shared/globals.h"
@@ -47,35 +45,26 @@ void FormCountDown::Timer1_Timer() {
   if (Count < 15 && flags.RinkArcEnCielLoaded && G.IceTag.empty()) menuScreens().UnloadWaterIce();
   if (Count == 14) {
     G.RinkLoadHandshake = HandshakeWord::initiate;
-    auto& rink = rinkForm();
-    rink.show();
-    rink.hide();
+    rinkEntry().Show();
+    rinkEntry().Hide();
   }
   if (Count == 6 && G.RinkLoadHandshake == HandshakeWord::NEW_GAME_ONLY) {
     G.SoundToPlay = "PokPRD";
     SonsHear();
-    if (flags.HockeyRXFormLoaded) rinkTurnFlow().IceAdvantage();
+    if (flags.HockeyRXFormLoaded) rinkEntry().IceAdvantage();
   }
   if (Count <= 3 && flags.HockeyRXFormLoaded && G.RinkLoadHandshake == HandshakeWord::Completed) {
-    auto& rink = rinkBoard();
-    if (!rink.rinkForm.enabled()) rink.rinkForm.setEnabled(true);
-    rink.TimerRnkShowRim.setInterval(500);
-    rink.TimerRnkShowRim.setEnabled(true);
+    rinkEntry().StartRimShow();
     G.RinkLoadHandshake = HandshakeWord::dance_now;
   }
   if (Count >= 1 && Count <= 7) {
     if (flags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(std::to_string(Count));
-    if (flags.HockeyRXFormLoaded) rinkBoard().LblCntDwnDscrd.setCaption(std::to_string(Count));
+    if (flags.HockeyRXFormLoaded) rinkEntry().SetDiscardCountDownLabel(std::to_string(Count));
   }
   if (Count == 0) {
     G.ProgressStyle.clear();
     if (!G.IsLargeScreen && flags.Form3Loaded) Form3::get().hide();
-    if (flags.HockeyRXFormLoaded) {
-      auto& rink = rinkBoard();
-      rink.ImgCDtime.setVisible(false);
-      rink.LblCntDwnDscrd.setVisible(false);
-      rink.LblCntDwnDscrd.setCaption("7");
-    }
+    if (flags.HockeyRXFormLoaded) rinkEntry().EndDiscardCountDown();
     Timer1.setEnabled(false);
     unload();
   }

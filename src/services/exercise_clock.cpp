@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "match/turn_flow.h"
-#include "board/board.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
 #include "services/frm_period.h"
 #include "shared/globals.h"
 #include "shared/match_state.h"
@@ -54,14 +52,14 @@ void FrmPeriod::Timer20min_Timer() {
   const bool rinkLoaded = G.FormLoadedFlags.HockeyRXFormLoaded;
   // The clock runs only while the rink is loaded: the exercise's end and its cancelling stop it first.
   int noRink = 0;
-  int& ticksLeft = rinkLoaded ? rinkMatchState().ExerciseTicksLeft : noRink;
+  int& ticksLeft = rinkLoaded ? rinkEntry().Match().ExerciseTicksLeft : noRink;
   const ClockTick tick = TickExerciseClock(clock_, ticksLeft, G.ExerciseClockTag, rinkLoaded);
   if (tick.ends) {
     Timer20min.setEnabled(false);
-    if (rinkLoaded) rinkTurnFlow().ToutCesse();
+    if (rinkLoaded) rinkEntry().ToutCesse();
     return;
   }
-  if (tick.shown) rinkBoard().LblTime2.setCaption(*tick.shown);
+  if (tick.shown) rinkEntry().SetExerciseClockLabel(*tick.shown);
 }
 
 }  // namespace game

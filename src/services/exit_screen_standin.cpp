@@ -1,6 +1,6 @@
 #include "services/exit_screen_standin.h"
 
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "shared/design_pictures.h"
@@ -85,7 +85,7 @@ void FormSortie::Form_Load() {
   if (G.IsLargeScreen) {
     setLeft((screen.width - width()) / 2);
     setTop((screen.height - height()) / 2);
-    if (G.FormLoadedFlags.HockeyRXFormLoaded && G.ExitCameFrom == "Period") setTop(rinkForm().top() + 2200);
+    if (G.FormLoadedFlags.HockeyRXFormLoaded && G.ExitCameFrom == "Period") setTop(rinkEntry().Top() + 2200);
   } else {
     move(4500, G.ExitCameFrom == "MnuXit" ? 3040 : 2200);
   }

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "match/turn_flow.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
 #include "services/backdrop_standin.h"
-#include "services/launcher_standin.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -51,7 +50,7 @@ void Form2::Tmr2PGvsComp_Timer() {
   const Step step = g().CombatCompStep;
   const bool known = step == Step::P2BonOoPas || step == Step::GetNewCards || step == Step::ComNextCardNow;
   if (g().MatchMode == MatchModeWord::COMvsCOM && g().FormLoadedFlags.HockeyRXFormLoaded && known)
-    rinkTurnFlow().Jeu2PGvsComp();
+    rinkEntry().Jeu2PGvsComp();
 }
 
 void SonsHear() { Form2::get().SonsHear(); }

@@ -1,9 +1,8 @@
 #include "services/frm_period.h"
 
 #include "art/catalogue.h"
+#include "board/rink_entry.h"
 #include "platform/ports.h"
-#include "presentation/rink_presentation.h"
-#include "rink/rink_entry.h"
 #include "services/exit_screen_standin.h"
 #include "services/form2.h"
 #include "services/record_file.h"
@@ -282,7 +281,7 @@ void FrmPeriod::ImgClosePO_Click() {
 }
 
 void FrmPeriod::CmdAirHockey_Click() {
-  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkPresentation().OpenTableHockey();
+  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().OpenTableHockey();
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "services/launcher_standin.h"
 
 #include "art/catalogue.h"
+#include "board/rink_entry.h"
 #include "forms/runtime.h"
-#include "match/turn_flow.h"
 #include "platform/ports.h"
-#include "rink/rink_entry.h"
 #include "services/backdrop_standin.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/match_state.h"
 
@@ -105,9 +105,9 @@ void Form1::StartExercise(MatchModeWord mode) {
   FrmPeriod::get().hide();
   if (G.FormLoadedFlags.Form3Loaded && G.IsLargeScreen) Form3::get().show();
   G.RinkLoadHandshake = HandshakeWord::initiate;
-  rinkForm().hide();
-  rinkMatchState().MatchStyle = 0;
-  rinkTurnFlow().IceAdvantage();
+  rinkEntry().Hide();
+  rinkEntry().Match().MatchStyle = 0;
+  rinkEntry().IceAdvantage();
   unload();
 }
 

@@ -31,6 +31,4 @@ class Form1 : public forms::FormOf<Form1> {
   void StartExercise(MatchModeWord mode);
 };
 
-void showLauncher();
-
 }  // namespace game

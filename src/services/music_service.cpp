@@ -3,7 +3,7 @@
 
 #include "art/catalogue.h"
 #include "forms/runtime.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
 #include "services/form2.h"
 #include "shared/globals.h"
 #include "shared/match_state.h"
@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 // The between-periods pieces go on while the exercise is over; once the rink has gone no exercise runs.
-bool PeriodIsOver(const LoadedFlags& flags) { return !flags.HockeyRXFormLoaded || rinkMatchState().PeriodOver; }
+bool PeriodIsOver(const LoadedFlags& flags) { return !flags.HockeyRXFormLoaded || rinkEntry().Match().PeriodOver; }
 
 // A playlist draw: 1..N mapped onto the pieces of a context.
 struct PlaylistDraw {

@@ -1,8 +1,7 @@
 // The end-of-period screen's choices: another exercise, the menu, and the moves that follow them on the
 // rematch timer, with the count-down that follows a cancelled exercise.
-#include "match/turn_flow.h"
-#include "menu/menu_standin.h"
-#include "rink/rink_entry.h"
+#include "board/rink_entry.h"
+#include "menu/menu_screens.h"
 #include "services/backdrop_standin.h"
 #include "services/count_down_standin.h"
 #include "services/form2.h"
@@ -29,7 +28,7 @@ void CloseSideScreens() {
 // The rink goes with its match state: the next rink starts from a fresh one, with no card in question, no
 // burn counted and no side drawn.
 void UnloadRink() {
-  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkForm().unload();
+  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().Unload();
 }
 
 void ShowBackdropClock(const std::string& text) {
@@ -105,7 +104,7 @@ void FrmPeriod::TimerRevanche_Timer() {
       hide();
       setEnabled(true);
       if (G.FormLoadedFlags.HockeyRXFormLoaded) {
-        rinkTurnFlow().NewPeriod();  // it stops this timer
+        rinkEntry().NewPeriod();  // it stops this timer
         return;
       }
       auto& countDown = FormCountDown::get();

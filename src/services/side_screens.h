@@ -78,4 +78,7 @@ class SideScreens {
   virtual void UnloadExitScreen() = 0;
 };
 
+// The launcher opened again: the services form at start, and the menu's stand-in until the menu is built.
+void showLauncher();
+
 }  // namespace game

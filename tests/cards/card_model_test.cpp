@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "rink/rink_fixture.h"
+#include "shared/card_table.h"
 
 namespace {
 

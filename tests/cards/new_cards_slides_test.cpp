@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "match/turn_fixture.h"
 #include "services/form2.h"
 #include "services/launcher_standin.h"
+#include "shared/card_table.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "match/turn_fixture.h"
 #include "menu/null_menu_screens.h"
+#include "shared/card_table.h"
 #include "shared/picture_library.h"
 
 namespace {

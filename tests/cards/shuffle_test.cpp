@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "cards/card_table.h"
 #include "cards/shuffle.h"
 #include "rink/rink_fixture.h"
+#include "shared/card_table.h"
 
 namespace {
 

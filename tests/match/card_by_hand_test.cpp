@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "match/turn_fixture.h"
+#include "shared/card_table.h"
 #include "shared/picture_library.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "match/turn_fixture.h"
+#include "shared/card_table.h"
 #include "shared/picture_library.h"
 
 namespace {

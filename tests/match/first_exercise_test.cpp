@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
-#include "shared/picture_library.h"
 #include "rink/rink_fixture.h"
+#include "shared/card_table.h"
+#include "shared/picture_library.h"
 #include "support/forwarding_turn_flow.h"
 #include "support/render.h"
 

@@ -95,7 +95,9 @@ TEST_F(NullContracts, ALineUpIsDoneAtOnce) {
     EXPECT_FALSE(s.GameFlags[33]);
     EXPECT_EQ(rink.TimerRechaud.enabled(), c.timerRuns);
     EXPECT_EQ(hub.runs, c.handedBack);
-    if (c.handedBack) EXPECT_EQ(s.PuckNowCode, PuckNowWord::AfterGoal);
+    if (c.handedBack) {
+      EXPECT_EQ(s.PuckNowCode, PuckNowWord::AfterGoal);
+    }
   }
 }
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_table.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "services/launcher_standin.h"
+#include "shared/card_table.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cards/card_model.h"
-#include "cards/card_table.h"
 #include "rules/rules_fixture.h"
 #include "rules/stall_penalty.h"
+#include "shared/card_table.h"
 #include "shared/picture_library.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_table.h"
 #include "rules/next_options.h"
+#include "shared/card_table.h"
 
 namespace optionstest {
 

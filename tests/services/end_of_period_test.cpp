@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/fake_rules.h"
+#include "menu/menu_screens.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "services/backdrop_standin.h"
@@ -380,6 +382,68 @@ TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
   EXPECT_TRUE(g().PlayGoesOn);
   EXPECT_TRUE(period.LabelGameOver.tag().empty());
   EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
+}
+
+// A menu that says what it was asked, seated as the program's one menu while it lives.
+struct SeatedMenu : MenuScreens {
+  std::vector<std::string> asked;
+  SeatedMenu() { seatMenuScreens(this); }
+  ~SeatedMenu() override { seatMenuScreens(nullptr); }
+  void UnloadMenu() override { asked.push_back("UnloadMenu"); }
+  void ShowMenu() override { asked.push_back("ShowMenu"); }
+  void UnloadCardViewer() override { asked.push_back("UnloadCardViewer"); }
+  void LoadRinkSpots() override { asked.push_back("LoadRinkSpots"); }
+  forms::Picture WaterIcePicture() const override { return nullptr; }
+  void LoadWaterIce() override { asked.push_back("LoadWaterIce"); }
+  void UnloadWaterIce() override { asked.push_back("UnloadWaterIce"); }
+  forms::Picture AgedIcePicture(int) const override { return nullptr; }
+  void UnloadAgedIce() override { asked.push_back("UnloadAgedIce"); }
+};
+
+bool LauncherShown() { return Form1::exists() && Form1::get().visible(); }
+
+// The screen's choices reach the one menu, the one the rink's contract table holds: " Voir MENU" opens it.
+TEST_F(EndOfPeriod, TheMenuButtonReachesTheOneMenu) {
+  EXPECT_EQ(rink->contracts.menu, &menuScreens());
+  PlayToTheClock();
+  rink = nullptr;
+  SeatedMenu menu;
+  h.scriptDraw(2, 8);
+  h.scriptDraw(1, 152);
+  h.click("FrmPeriod", "LblMenuz");
+  h.advance(3000);
+  EXPECT_EQ(menu.asked, (std::vector<std::string>{"ShowMenu"}));
+  EXPECT_FALSE(LauncherShown()) << "the seated menu, not the stand-in, was asked";
+}
+
+// "Jouer Autre Exercice" has the menu draw the random ice, and the next rink takes the same menu and
+// closes it.
+TEST_F(EndOfPeriod, PlayingAgainReachesTheOneMenu) {
+  PlayToTheClock();
+  rink = nullptr;
+  SeatedMenu menu;
+  h.scriptDraw(6, 8);
+  h.scriptDraw(146, 152);
+  h.click("FrmPeriod", "LblPlayEncore");
+  h.advance(3000 + 5000);
+  ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_EQ(HockeyRXForm::get().contracts.menu, &menu);
+  EXPECT_EQ(menu.asked, (std::vector<std::string>{"LoadWaterIce", "UnloadMenu"}));
+}
+
+// " MATCH CANCEL" on the pause panel closes the rink, and the backdrop's count-down opens the same menu.
+TEST_F(EndOfPeriod, TheCancelsCountDownReachesTheOneMenu) {
+  StartExercise();
+  ASSERT_TRUE(h.runUntil([this] { return Usable(rink->ImgMenuezX2(0)); }, 30000));
+  h.click("HockeyRXForm", "ImgMenuezX2", 0);
+  h.advance(70);
+  SeatedMenu menu;
+  h.click("HockeyRXForm", "LblRsumez2");
+  rink = nullptr;
+  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  h.advance(6000);
+  EXPECT_EQ(menu.asked, (std::vector<std::string>{"ShowMenu"}));
+  EXPECT_FALSE(LauncherShown());
 }
 
 TEST_F(EndOfPeriod, TableHockeyOpensOnTheRinkAndClosesBackToTheScreen) {

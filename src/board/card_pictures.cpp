@@ -1,10 +1,10 @@
-#include "cards/card_pictures.h"
+#include "board/card_pictures.h"
 
 #include <string>
 
 #include "art/catalogue.h"
-#include "cards/card_table.h"
 #include "forms/form.h"
+#include "shared/card_table.h"
 
 namespace game {
 
