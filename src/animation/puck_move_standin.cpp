@@ -47,7 +47,7 @@ void PuckMove::TimerPukZoom1_Timer() {
   board.TimerPukZoom1.setEnabled(false);
   if (playing_) {
     EndOfPlay();
-  } else if (s.TableKind == 42) {
+  } else if (s.TableKind == kind::WA) {
     Sonne("PokWA");
     s.CompDeciding = false;
     s.CompState = CompStateWord::waiting;
@@ -77,7 +77,7 @@ void PuckMove::EndOfPlay() {
 void PuckMove::TimerGdPck_Timer() {
   auto& b = board;
   if (!b.LblIceAdv.caption().empty()) b.LblIceAdv.setVisible(false);
-  const bool scoring = state.TableKind == 14 || state.TableKind == 39;
+  const bool scoring = state.TableKind == kind::DS || state.TableKind == kind::SCRS;
   if (!scoring || !b.ImgGoalLight(0).visible()) {
     b.TimerGdPck.setEnabled(false);  // no path to run yet
     return;
@@ -91,7 +91,7 @@ void PuckMove::TimerGdPck_Timer() {
 void PuckMove::TimerPukZoom2_Timer() {
   auto& s = state;
   auto& b = board;
-  if (s.TableKind != 28) return;
+  if (s.TableKind != kind::PST) return;
   s.ZoomFrame += 1;
   if (s.ZoomFrame <= 11) {
     b.ImgHiYlw.setPicture(s.ZoomFrame % 2 ? library::Pose(31) : library::PoseBW(31));

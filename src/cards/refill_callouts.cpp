@@ -111,7 +111,7 @@ Callout DrawCallout(bool side1, const MatchState& s, int side2Goals) {
   }
   // Right after the other side's check the team-mate says something about it, where the row has a line.
   const TurnCode other = side1 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
-  const bool afterCheck = s.TableKind == 13 && s.CardSide == other;
+  const bool afterCheck = s.TableKind == kind::CHK && s.CardSide == other;
   if (afterCheck) {
     if (auto line = CalloutLine(side1, d, true)) {
       out.text = line;

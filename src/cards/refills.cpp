@@ -207,7 +207,7 @@ void Refills::DealPlyrCards() {
 // After a goal the centre face-off is searched for; after a wrap-around its pose blinks once more.
 void Refills::GoalOrWrapAroundSteps() {
   auto& b = board;
-  if (state.TableKind == 14 || state.TableKind == 39) {
+  if (state.TableKind == kind::DS || state.TableKind == kind::SCRS) {
     state.GameFlags[33] = true;
     b.TimerRechaud.setEnabled(true);
   }

@@ -61,7 +61,7 @@ constexpr forms::Color Silver = 0xC0C0C0;
 bool StopsReferee(CardCode kind) { return Among(kind, RefereeOffKinds); }
 bool ForcesFaceOff(CardCode kind) { return Among(kind, FaceOffKinds); }
 bool DarkensRim(CardCode kind) { return Among(kind, RimOffKinds); }
-bool StopsShimmer(CardCode kind) { return kind >= 28 && kind <= 34; }
+bool StopsShimmer(CardCode kind) { return kind >= kind::PST && kind <= kind::PTYTRP; }
 
 bool IsGoal(CardCode tableKind, PlayCodeWord lastPlayCode, TurnCode turnSide) {
   return IsScoringKind(tableKind) && GoalMarkOf(turnSide) != PlayCodeWord::na && lastPlayCode == GoalMarkOf(turnSide);
@@ -226,7 +226,7 @@ void BoardAfterCard::ShowPuckMarkers() {
     for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(m == marker);
     if (marker) marker->zOrder(0);
   }
-  if (s.TableKind == 28)
+  if (s.TableKind == kind::PST)
     for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(false);
   b.ImgJoueur.setVisible(true);
   if (!s.FaceOffStaged && !s.FaceOffPlay) b.ShpeLargPuck.forEach([](forms::Shape& ring) { ring.setVisible(false); });
@@ -410,7 +410,7 @@ void BoardAfterCard::ShowWhatComesNext() {
   s.GameFlags[32] = false;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   if (G.CombatMode) return;
-  if (s.TableKind == 28 && s.CardSide == TurnCode::CompTurn) {
+  if (s.TableKind == kind::PST && s.CardSide == TurnCode::CompTurn) {
     s.ZoomFrame = 0;
     b.TimerPukZoom2.setInterval(700);
     b.TimerPukZoom2.setEnabled(true);

@@ -66,8 +66,8 @@ void TurnHub::TidyBeforeTheTurn() {
     if (!handOverDue && !burnDue) b.TymP1P2go.setEnabled(false);
     return;
   }
-  if (b.TimerPukZoom1.enabled() && s.TableKind == 42) b.TimerPukZoom1.setEnabled(false);
-  if (s.TurnSide == TurnCode::CompTurn && s.TableKind == 28 && b.TimerPukZoom2.enabled()) {
+  if (b.TimerPukZoom1.enabled() && s.TableKind == kind::WA) b.TimerPukZoom1.setEnabled(false);
+  if (s.TurnSide == TurnCode::CompTurn && s.TableKind == kind::PST && b.TimerPukZoom2.enabled()) {
     b.TimerPukZoom2.setEnabled(false);
     s.ZoomFrame = 0;
   }

@@ -330,7 +330,7 @@ void TurnOpenings::OpenTurnSide2() {
 
   // A dump or an icing in the middle of the computer's turn leaves it more time before its next card.
   if (computer && side2 && !s.CompMatesPhase && (s.CardsThisTurn == 1 || s.CardsThisTurn == 2) &&
-      (s.TableKind == 16 || s.TableKind == 19))
+      (s.TableKind == kind::DOZ || s.TableKind == kind::ICG))
     screens().SetRelayInterval(3300);
 
   if (!side2) return;

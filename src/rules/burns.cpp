@@ -247,7 +247,7 @@ void Burns::ToThePile() {
 // a penalty shot is on the table does not.
 void Burns::CountTheStreak() {
   auto& s = state;
-  if (s.TableKey == s.StreakTableKey && s.BurnPlayTotal == s.StreakPlayTotal && s.TableKind != 28) s.BurnStreak += 1;
+  if (s.TableKey == s.StreakTableKey && s.BurnPlayTotal == s.StreakPlayTotal && s.TableKind != kind::PST) s.BurnStreak += 1;
   s.StreakTableKey = s.TableKey;
   s.StreakPlayTotal = s.BurnPlayTotal;
 }
@@ -312,7 +312,7 @@ void Burns::CallStalling() {
   s.PenaltyMode = PenaltyModeWord::Ptygive;
   s.BurnLimitTag = 0;
   s.PrevCardCode = s.TableKey;
-  s.TableKind = 29;
+  s.TableKind = kind::PTYCC;
   s.NextOptions.fill(FaceOffCode);
   s.CheatTableSide = s.CheatOtherSide = false;
   if (s.PoseIndex != 31) {

@@ -64,8 +64,11 @@ bool OneOf(CardCode code, std::span<const CardCode> codes) {
 // Cards that stop play (goals, face-offs, icing, offside, out of the rink, penalties, two-line passes)
 // leave the referee without a quip; the stoppages but the goals and face-offs also silence the referee
 // figure.
-constexpr std::array<CardCode, 13> WhistleKinds{14, 17, 19, 25, 26, 29, 30, 31, 32, 33, 34, 39, 41};
-constexpr std::array<CardCode, 10> StoppageKinds{19, 25, 26, 29, 30, 31, 32, 33, 34, 41};
+constexpr std::array<CardCode, 13> WhistleKinds{kind::DS,     kind::FO,     kind::ICG,    kind::OS,     kind::OOR,
+                                                 kind::PTYCC,  kind::PTYELB, kind::PTYHK,  kind::PTYINT, kind::PTYRGH,
+                                                 kind::PTYTRP, kind::SCRS,   kind::TLP};
+constexpr std::array<CardCode, 10> StoppageKinds{kind::ICG,    kind::OS,     kind::OOR,    kind::PTYCC,  kind::PTYELB,
+                                                 kind::PTYHK,  kind::PTYINT, kind::PTYRGH, kind::PTYTRP, kind::TLP};
 
 constexpr std::array<const char*, 10> RefereeQuips{
     "Je vous surveille", "J'ai tout vu",   "Patinez, vous-là",   "Retenez pas",    "Prudence",
@@ -119,10 +122,10 @@ void CardResolution::FollowOutRink() {
 void CardResolution::ResolvePlay() {
   const CardCode kind = KindOf(state.TableKind);
   RefereeQuip();
-  if (kind == 14 || kind == 39) {
+  if (kind == kind::DS || kind == kind::SCRS) {
     board.ImgREFLR.setToolTipText("");
     state.LastPlayCode = GoalMarkOf(state.TurnSide);
-  } else if (kind == 17) {
+  } else if (kind == kind::FO) {
     board.ImgREFLR.setToolTipText("");
   } else if (OneOf(kind, StoppageKinds)) {
     board.ImgREFLR.setToolTipText("");
@@ -146,7 +149,7 @@ void CardResolution::ResolvePlay() {
   state.PlayCode = PlayCodeWord::NoPuckMove;
   state.GameFlags[32] = false;
 
-  if (kind != 17) {
+  if (kind != kind::FO) {
     state.FaceOffSpot = FaceOffSpotCode::NonApp;
     state.FaceOffStaged = false;
     if (board.TimerFOCircum.enabled()) {
@@ -156,7 +159,7 @@ void CardResolution::ResolvePlay() {
     }
   }
   state.NextOpsStep[1] = 0;
-  if (kind == 17) {
+  if (kind == kind::FO) {
     state.FaceOffStaged = true;
     // The face-off after a penalty shot is at centre ice.
     if (state.PenaltyShotFaceOff) {
@@ -173,7 +176,7 @@ void CardResolution::ResolvePlay() {
     state.PrevCardCode = "na";
     state.PuckZone = PuckZoneWord::NEUTzone;
   }
-  if (kind == 17) {
+  if (kind == kind::FO) {
     const FaceOffSpotCode spot = state.FaceOffSpot;
     if (spot == FaceOffSpotCode::FORightTop || spot == FaceOffSpotCode::FORightBtm) state.PuckAtRight = true;
     if (spot == FaceOffSpotCode::FOLeftTop || spot == FaceOffSpotCode::FOLeftBtm) state.PuckAtLeft = true;

@@ -49,7 +49,7 @@ bool IsDumpFromDefence(PlayCodeWord code) {
 }
 
 void DefZone::Check() {
-  kit_.CountUsed(13);
+  kit_.CountUsed(kind::CHK);
   kit_.AddCheck(state.CardSide);
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, CheckLeft, CheckRght);
@@ -61,7 +61,7 @@ void DefZone::Check() {
 }
 
 void DefZone::DumpNeutral() {
-  kit_.CountUsed(15);
+  kit_.CountUsed(kind::DNZ);
   kit_.OnlyNeutralFlag();
   state.PuckZone = PuckZoneWord::NEUTzone;
   if (auto end = DefEnd()) {
@@ -82,7 +82,7 @@ void DefZone::DumpNeutral() {
 }
 
 void DefZone::DumpOffensive(const DumpStarts& starts) {
-  kit_.CountUsed(16);
+  kit_.CountUsed(kind::DOZ);
   state.DumpSide = std::string(word(state.CardSide));
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   const std::optional<End> def = DefEnd();
@@ -126,7 +126,7 @@ void DefZone::DumpOffensive(const DumpStarts& starts) {
 }
 
 void DefZone::Icing() {
-  kit_.CountUsed(19);
+  kit_.CountUsed(kind::ICG);
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   // The code, the zone word and the puck side name the end the puck is shot from; the flag names the far
   // end, where the face-off will be.
@@ -154,7 +154,7 @@ void DefZone::InterceptDumpFromDefence() {
 }
 
 void DefZone::Offside() {
-  kit_.CountUsed(25);
+  kit_.CountUsed(kind::OS);
   kit_.OnlyNeutralFlag();
   state.PoseIndex = 22;
   if (auto end = DefEnd()) {
@@ -171,7 +171,7 @@ void DefZone::Offside() {
 }
 
 void DefZone::OutOfRink() {
-  kit_.CountUsed(26);
+  kit_.CountUsed(kind::OOR);
   const std::optional<End> def = DefEnd();
   const bool afterDump = state.PrevCardCode == "DOZ";
 
@@ -228,7 +228,7 @@ void DefZone::OutOfRink() {
 }
 
 void DefZone::PassOut() {
-  kit_.CountUsed(27);
+  kit_.CountUsed(kind::PSS);
   kit_.OnlyNeutralFlag();
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, NZPSSLft, NZPSSRght);
@@ -241,7 +241,7 @@ void DefZone::PassOut() {
 }
 
 void DefZone::Regain() {
-  kit_.CountUsed(37);
+  kit_.CountUsed(kind::RCVR);
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, RcverZoneLft, RcverZoneRght);
     state.PoseIndex = ByEnd(*end, 32, 33);
@@ -252,7 +252,7 @@ void DefZone::Regain() {
 }
 
 void DefZone::Save() {
-  kit_.CountUsed(38);
+  kit_.CountUsed(kind::SVE);
   state.ShotsTaken += 1;
   const std::optional<End> def = DefEnd();
   if (state.PrevCardCode == "PST") kit_.OnlyNeutralFlag();

@@ -46,7 +46,7 @@ bool IsEndZoneDot(FaceOffSpotCode spot) {
 }  // namespace
 
 void EndZone::FaceOff(bool answering, std::optional<End> ownEnd) {
-  kit_.CountUsed(17);
+  kit_.CountUsed(kind::FO);
   kit_.ShowPose(11);
   state.FaceOffPlay = true;
   if (!answering) state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;

@@ -63,7 +63,7 @@ void OffZoneB::Play() {
       state.LastPlayCode = state.PlayCode;
       break;
     case PST: return kit_.PenaltyShot(true);
-    case 29: case 30: case 31: case 32: case 33: case 34: return rules().CallPenalty();  // the penalty cards
+    case PTYCC: case PTYELB: case PTYHK: case PTYINT: case PTYRGH: case PTYTRP: return rules().CallPenalty();  // the penalty cards
     case RCVR: Move(RCVR, RecoverRight, RecoverLeft); break;
     case WA: return WrapAround();
     default: return kit_.NoRule();

@@ -104,7 +104,7 @@ void OffZoneC::BackhandOrGoal() {
 }
 
 void OffZoneC::DeflectionGoal() {
-  kit_.CountUsed(14);
+  kit_.CountUsed(kind::DS);
   kit_.OnlyNeutralFlag();
   if (auto off = OffEnd()) {
     const bool right = *off == End::Right;
@@ -131,7 +131,7 @@ void OffZoneC::SlapShot() {
 
   // Deflected: the out-of-rink play that may follow reads the mark.
   state.GameFlags[31] = true;
-  kit_.CountUsed(40);
+  kit_.CountUsed(kind::SLP);
   CountShot();
   const std::optional<End> off = OffEnd();
   if (off) {
@@ -154,7 +154,7 @@ void OffZoneC::SlapShot() {
 }
 
 void OffZoneC::WrapAround() {
-  kit_.CountUsed(42);
+  kit_.CountUsed(kind::WA);
   CountShot();
   if (auto off = OffEnd()) {
     state.PuckSide = PuckSideOf(*off);
@@ -180,7 +180,7 @@ void OffZoneC::WristShot() {
     case WristWay::OutcomeA: return zones().ShotOutcomeA();
     case WristWay::Deflected: break;
   }
-  kit_.CountUsed(43);
+  kit_.CountUsed(kind::WS);
   CountShot();
   const std::optional<End> off = OffEnd();
   if (off) {

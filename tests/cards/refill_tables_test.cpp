@@ -134,7 +134,7 @@ TEST_F(CalloutDraws, NeverTheSameLineTwiceInARow) {
 }
 
 TEST_F(CalloutDraws, AfterTheOtherSidesCheckTheCheckLineNumberedTwelve) {
-  s.TableKind = 13;
+  s.TableKind = kind::CHK;
   s.CardSide = TurnCode::CompTurn;
   Callout c = Draw(true, 1, 13);
   EXPECT_EQ(*c.text, "Malheur à Lui !");

@@ -235,7 +235,7 @@ TEST_F(TurnEnds, SideTwosTurnEndOpensSideOnesTurnOnceWhicheverTimerTicksFirst) {
     SCOPED_TRACE(order.what);
     Start(MatchModeWord::HUMvsHUM, TurnCode::CompTurn, order.cardsDown);
     flow->forwardHub = true;
-    s().TableKind = 27;
+    s().TableKind = kind::PSS;
     s().PlyrSlotsToFill[2] = true;  // side 1 is owed a card: its turn opens with " CARTES NEUVES"
     s().PlayCode = PlayCodeWord::PASSLft;
     rink->animation.LancePuckMove();

@@ -30,7 +30,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
        [](MatchState& s) {
          s.TurnSide = T::CompTurn;
          s.CardsThisTurn = 3;
-         s.TableKind = 27;
+         s.TableKind = kind::PSS;
          s.PossessionSide = T::CompTurn;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -39,7 +39,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.TurnSide = T::CompTurn;
          s.CompMatesPhase = true;
          s.CardsThisTurn = 1;
-         s.TableKind = 13;
+         s.TableKind = kind::CHK;
          s.PossessionSide = T::CompTurn;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -47,7 +47,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
        [](MatchState& s) {
          s.TurnSide = T::CompTurn;
          s.CardsThisTurn = 3;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
        },
        {"CompTurnStart"}, T::CompTurn, 3},
       {"side 1 scored, the line-up is done", MatchModeWord::none,
@@ -56,7 +56,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.CardSide = T::PlyrTurn;
          s.PossessionSide = T::PlyrTurn;
          s.PuckNowCode = PuckNowWord::AfterGoal;
-         s.TableKind = 14;
+         s.TableKind = kind::DS;
          s.CardsThisTurn = 3;
        },
        {"CompTurnStart"}, T::CompTurn, 0},
@@ -66,7 +66,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.CardSide = T::CompTurn;
          s.PossessionSide = T::CompTurn;
          s.PuckNowCode = PuckNowWord::AfterGoal;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
          s.CardsThisTurn = 3;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -155,7 +155,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
       {"the goal words open nothing", MatchModeWord::none,
        [](MatchState& s) {
          s.TurnSide = T::GoalPlyr;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
        },
        {}, T::GoalPlyr, 0},
       {"two people: side 1 handed over", MatchModeWord::HUMvsHUM,
@@ -276,7 +276,7 @@ TEST_F(TurnHub, AfterAGoalTheCentreFaceOffAndTheExerciseClockRunsAgain) {
   s.CardSide = TurnCode::CompTurn;
   s.PossessionSide = TurnCode::CompTurn;
   s.PuckNowCode = PuckNowWord::AfterGoal;
-  s.TableKind = 14;
+  s.TableKind = kind::DS;
   s.FaceOffSpot = FaceOffSpotCode::NonApp;
   s.PoseIndex = 38;
   s.NextOpsStep[1] = 1;

@@ -202,7 +202,7 @@ TEST_F(Openings, TheComputerOnTheTwoSidedBoardIsToldWhatToDo) {
   relay.setEnabled(false);
   s.CompNeedsCards = false;
   s.TwoSidedStep = TwoSidedStepWord::CardPlayed;
-  s.TableKind = 27;
+  s.TableKind = kind::PSS;
   s.CardsThisTurn = 1;
   rink->match.OpenTurnSide2();
   EXPECT_EQ(rules->count("PlayCardSound"), 1);

@@ -111,7 +111,7 @@ TEST(AnswerTable, TheListByTheKindOnTheTable) {
            OptionsZoneWord::none);
 
   MatchState s = base;
-  s.TableKind = 38;
+  s.TableKind = kind::SVE;
   s.PrevCardCode = "PST";
   EXPECT_TRUE(BuildAnswers(s, {}).puckToNeutral) << "the save of a penalty shot";
   s.PrevCardCode = "BS";

@@ -169,7 +169,7 @@ struct Burn : RulesFixture {
     g().ComputerTeamName = "Vorqs Jouteurs";
     state.BurnLimitTag = 8;
     state.TableKey = "ICG";
-    state.TableKind = 19;
+    state.TableKind = kind::ICG;
     state.CardSide = T::PlyrTurn;
     state.NextOptions.fill(FaceOffCode);
     state.PuckZone = PuckZoneWord::LEFTzone;
@@ -221,7 +221,7 @@ TEST_F(Burn, TheNinthBurnWithALimitOfEightTestsForStalling) {
   EXPECT_EQ(state.PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_TRUE(state.StallPenaltyDue);
   EXPECT_EQ(state.BurnStreak, 0);
-  EXPECT_EQ(state.TableKind, 29);
+  EXPECT_EQ(state.TableKind, kind::PTYCC);
   EXPECT_EQ(state.PrevCardCode, "ICG");
   for (int e = 1; e <= 16; ++e) EXPECT_EQ(state.NextOptions[e], FaceOffCode);
   EXPECT_EQ(state.FaceOffSpot, FaceOffSpotCode::FOLeftBtm);
@@ -257,13 +257,13 @@ TEST_F(Burn, WhatBreaksTheStreak) {
   EXPECT_EQ(state.BurnStreak, 0);
   // While the penalty shot is on the table, burns are not counted.
   state.TableKey = "PST";
-  state.TableKind = 28;
+  state.TableKind = kind::PST;
   Burned(T::PlyrTurn);
   Burned(T::CompTurn);
   EXPECT_EQ(state.BurnStreak, 0);
   // Nor while a penalty runs.
   state.TableKey = "FO";
-  state.TableKind = 17;
+  state.TableKind = kind::FO;
   Burned(T::PlyrTurn);
   Burned(T::CompTurn);
   EXPECT_EQ(state.BurnStreak, 1);
@@ -294,7 +294,7 @@ TEST_F(Burn, TheTwoTests) {
   state.BurnLimitTag = 8;
   state.BurnStreak = 8;
   state.TableKey = "OZ";
-  state.TableKind = 24;
+  state.TableKind = kind::OZ;
   state.StreakTableKey = "OZ";
   state.HandCodes[4] = 39;
   state.HandCodes[28] = 27;
@@ -313,7 +313,7 @@ TEST_F(Burn, AfterThePassIsShownTheSideThatCouldAnswerIsCharged) {
   state.BurnLimitTag = 8;
   state.BurnStreak = 8;
   state.TableKey = "PSS";
-  state.TableKind = 27;
+  state.TableKind = kind::PSS;
   state.StreakTableKey = "PSS";
   state.StreakPlayTotal = 0;
   state.CardSide = T::CompTurn;

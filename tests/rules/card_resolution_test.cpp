@@ -159,7 +159,7 @@ struct Resolution : RulesFixture {
     state.SideLayout = SideLayoutWord::ODD;
     state.PuckInNZ = true;
     state.PuckZone = PuckZoneWord::NEUTzone;
-    state.TableKind = 27;
+    state.TableKind = kind::PSS;
     state.PrevCardCode = "CHK";
   }
 };
@@ -202,7 +202,7 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   rink.rules.ResolvePlay();
   EXPECT_EQ(calls, (Calls{"PlayNtrZoneB", "TickClockPlay"}));
   calls.clear();
-  state.TableKind = 31;
+  state.TableKind = kind::PTYHK;
   zones.rule = [this] { rink.rules.CallPenalty(); };
   rink.rules.ResolvePlay();
   EXPECT_EQ(calls, (Calls{"PlayNtrZoneB"}));
@@ -262,21 +262,21 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
 
 TEST_F(Resolution, TheFirstCardTakesPossessionAndAGoalCardMarksItsSide) {
   state.PossessionSide = TurnCode::na;
-  state.TableKind = 39;
+  state.TableKind = kind::SCRS;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.PossessionSide, TurnCode::PlyrTurn);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneC);
   EXPECT_EQ(state.LastPlayCode, PlayCodeWord::PlyrTurn);
 
   state.TurnSide = state.CardSide = TurnCode::CompTurn;
-  state.TableKind = 14;
+  state.TableKind = kind::DS;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.LastPlayCode, PlayCodeWord::CompTurn);
 }
 
 TEST_F(Resolution, FaceOffs) {
   // A face-off keeps its dot, and one at an end-zone dot is resolved at that end.
-  state.TableKind = 17;
+  state.TableKind = kind::FO;
   state.PuckInNZ = false;
   state.FaceOffSpot = FaceOffSpotCode::FORightBtm;
   rink.rules.ResolvePlay();
@@ -332,7 +332,7 @@ TEST_F(Resolution, ACardAfterAGoalIsPlayedAtCentreIce) {
   state.PuckInNZ = false;
   state.PuckAtRight = true;
   state.PrevCardCode = "SCRS";
-  state.TableKind = 13;
+  state.TableKind = kind::CHK;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.PlaySituation, SituationCode::OffZoneB) << "the right end still wins";
   state.PuckAtRight = false;
@@ -393,7 +393,7 @@ TEST_F(Resolution, RefereeQuips) {
     EXPECT_EQ(rink.ImgJoueurREF.toolTipText(), kind == 14 || kind == 17 || kind == 39 ? "y" : "") << kind;
   }
   // The first card of a turn played in the other manner clears it.
-  state.TableKind = 13;
+  state.TableKind = kind::CHK;
   state.PlayVariant = 1;
   rink.ImgREFLR.setToolTipText("x");
   rink.rules.ResolvePlay();

@@ -68,12 +68,12 @@ TEST(FollowUpTable, TheListByTheKindOnTheTable) {
 
   // Only the save of a penalty shot brings the puck back to the neutral zone.
   MatchState s = base;
-  s.TableKind = 38;
+  s.TableKind = kind::SVE;
   s.PrevCardCode = "PST";
   EXPECT_TRUE(BuildFollowUps(s, {}).puckToNeutral);
   s.PrevCardCode = "SLP";
   EXPECT_FALSE(BuildFollowUps(s, {}).puckToNeutral);
-  s.TableKind = 18;
+  s.TableKind = kind::HP;
   s.PrevCardCode = "PST";
   EXPECT_FALSE(BuildFollowUps(s, {}).puckToNeutral);
 }

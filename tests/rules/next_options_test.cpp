@@ -205,7 +205,7 @@ TEST_F(OptionsPanel, TheComputerNotYetDecidingIsNotAsked) {
   EXPECT_EQ(state.NextOptions[1], 13);
 
   // In the neutral zone the list is refined, and still nobody is asked.
-  state.TableKind = 13;
+  state.TableKind = kind::CHK;
   state.ZoneNow = PuckZoneWord::NEUTzone;
   rink.rules.NextOpsAnswer();
   EXPECT_TRUE(calls.empty());

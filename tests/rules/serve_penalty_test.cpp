@@ -30,7 +30,7 @@ struct Serving : RulesFixture {
     state.PenaltyMode = PenaltyModeWord::Ptygive;
     state.PenaltyState = P::comPunis;
     state.TurnSide = TurnCode::CompTurn;
-    state.TableKind = 33;
+    state.TableKind = kind::PTYRGH;
     state.CardsThisTurn = 2;
     state.PenaltyTeamTag = PenaltyTeamWord::ComTeamPTY;
     rink.TimerPTY.setEnabled(true);
