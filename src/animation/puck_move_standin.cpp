@@ -34,7 +34,7 @@ void PuckMove::LancePuckMove() {
   state.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
   state.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
   if (state.PlayCode == PlayCodeWord::NoPuckMove) {
-    state.GameFlags[32] = false;
+    state.GameFlags[flag::FirstFrame] = false;
     return;
   }
   playing_ = true;
@@ -60,7 +60,7 @@ void PuckMove::EndOfPlay() {
   playing_ = false;
   const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
   s.PlayCode = PlayCodeWord::NoPuckMove;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   s.CompState = CompStateWord::waiting;
   if (!scored) {
     s.CompDeciding = false;
@@ -70,7 +70,7 @@ void PuckMove::EndOfPlay() {
   // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
   s.PuckNowCode = PuckNowWord::Scores;
   s.ShowState = ShowStateWord::LanceCompte;
-  s.GameFlags[33] = true;
+  s.GameFlags[flag::LineUpPending] = true;
   board.TimerRechaud.setEnabled(true);
 }
 

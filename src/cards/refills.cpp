@@ -208,7 +208,7 @@ void Refills::DealPlyrCards() {
 void Refills::GoalOrWrapAroundSteps() {
   auto& b = board;
   if (state.TableKind == kind::DS || state.TableKind == kind::SCRS) {
-    state.GameFlags[33] = true;
+    state.GameFlags[flag::LineUpPending] = true;
     b.TimerRechaud.setEnabled(true);
   }
   if (state.TableKind == WrapAroundCode) {

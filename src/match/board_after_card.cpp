@@ -104,7 +104,7 @@ void BoardAfterCard::UpdateBoardAfterCard() {
   GiveBackTheHand();
   if (DarkensRim(kind)) RimLightOff(b);
   if (s.PlayCode == PlayCodeWord::NoPuckMove) {
-    s.GameFlags[32] = false;
+    s.GameFlags[flag::FirstFrame] = false;
     b.ShpePuckXample2.setVisible(false);
     b.Line4Puck.setVisible(false);
     s.PuckPaceTag = PuckPaceWord::NA;
@@ -173,7 +173,7 @@ void BoardAfterCard::ClearStoppageSigns() {
     s.FaceOffRingTag = FaceOffRingWord::invisible;
     b.TimerPTY2.setEnabled(false);
   }
-  if (s.GameFlags[33]) {
+  if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
@@ -401,13 +401,13 @@ void BoardAfterCard::ShowWhatComesNext() {
   }
   if (s.PlayCode != PlayCodeWord::NoPuckMove) {
     s.PuckPaceTag = G.NoviceSpeed ? PuckPaceWord::NewCard : PuckPaceWord::OldCard;
-    s.GameFlags[32] = true;
+    s.GameFlags[flag::FirstFrame] = true;
     s.StageCount = 0;
     animation().LancePuckMove();
     return;
   }
   s.ZoomFrame = 0;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   if (G.CombatMode) return;
   if (s.TableKind == kind::PST && s.CardSide == TurnCode::CompTurn) {

@@ -196,7 +196,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   b.ImgEndTurn.setVisible(true);
   screens().StartButtonGlow();
   b.ImgPlayedPlyr.setPicture(library::CardFace(CardIndexOfKey(key)));
-  s.GameFlags[22 + slot] = false;
+  s.GameFlags[flag::Playable(slot)] = false;
   if (side == AgainstComputer) {
     b.ImgValide(slot).setVisible(false);
     b.ImgPCards(slot).setPicture(b.imgBack.picture());
@@ -240,7 +240,7 @@ void CardByHand::PutDownSide2(int index) {
   b.ImgEndTurn.setVisible(true);
   screens().StartButtonGlow();
   b.PixScrCom.setVisible(true);
-  s.GameFlags[22 + index] = false;
+  s.GameFlags[flag::Playable(index)] = false;
   const CardIndex kind = CardIndexOfKey(key);
   b.PixScrCom.setToolTipText(G.ComputerTeamName + " " + (kind ? cardKind(kind).title : ""));
   s.NoPlayYet = s.NoBurnYet = false;
@@ -274,7 +274,7 @@ void CardByHand::Tally(bool side1) {
       G.CardLightsOn = false;
     }
   }
-  if (b.ImgSBCIL.visible() || s.GameFlags[33]) {
+  if (b.ImgSBCIL.visible() || s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   // The computer's play routines count their own cards.

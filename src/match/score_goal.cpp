@@ -149,7 +149,7 @@ void Goal::LightTheGoal() {
   b.ImgGoalLight(0).setVisible(true);
   b.TimerGdPck.setInterval(80);
   b.TimerGdPck.setEnabled(true);
-  s.GameFlags[32] = true;
+  s.GameFlags[flag::FirstFrame] = true;
 }
 
 void Goal::LockTheBoard() {
@@ -158,7 +158,7 @@ void Goal::LockTheBoard() {
   auto& b = board;
   // The goal ends the scorer's turn: no card of either hand stays marked or lit as playable until the
   // centre face-off opens the next turn (the opening after the scoring card marked them just before).
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   s.PlayableSide1.fill(false);
   s.PlayableSide2.fill(false);
   for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);

@@ -33,7 +33,7 @@ void TurnEnds::EndPlyrTurn() {
     s.CardsThisTurn = 0;
     s.TurnSide = TurnCode::CompTurn;
   }
-  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[flag::FirstFrame] = false;
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
   if (G.CombatMode) {
@@ -70,7 +70,7 @@ void TurnEnds::EndHuman2Turn() {
   SetBoardControls(b, false);
   b.TimerBoardz.setEnabled(false);
   b.TimerBoardz2.setEnabled(false);
-  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[flag::FirstFrame] = false;
   s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
   s.HandOverTag = HandOverWord::Human2Over2;
   b.TymP1P2go.setEnabled(true);

@@ -139,7 +139,7 @@ bool TurnHub::ServePenaltyStage() {
   const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
   const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
   if (!pyr && !com) return false;
-  if (!s.GameFlags[33]) board.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) board.TimerRechaud.setEnabled(false);
   const bool penalisedToPlay = (pyr && s.TurnSide == TurnCode::PlyrTurn) || (com && s.TurnSide == TurnCode::CompTurn);
   if (!penalisedToPlay || s.PenaltyStage > 2) return false;
   if (pyr) s.ThirdCardTag.clear();
@@ -151,7 +151,7 @@ bool TurnHub::ServePenaltyStage() {
 
 void TurnHub::ShowRestMarker() {
   auto& b = board;
-  if (state.GameFlags[33] || b.ImgJoueurREF.visible()) return;
+  if (state.GameFlags[flag::LineUpPending] || b.ImgJoueurREF.visible()) return;
   if (state.PuckSide != PuckSideWord::none) {
     forms::Shape* shown = state.PuckSide == PuckSideWord::RghtPck  ? &b.ShpePuckRight
                           : state.PuckSide == PuckSideWord::LeftPck ? &b.ShpePuckLeft
@@ -264,7 +264,7 @@ void TurnHub::TimerRechaud_Timer() {
   b.TimerToutUsage.setEnabled(false);
 
   const bool handOver = s.PenaltyMode == PenaltyModeWord::Ptytake || s.PenaltyMode == PenaltyModeWord::Ptygive;
-  if (handOver && !s.GameFlags[33] && !b.FrameDiscard.visible() && !s.DiscardDone) {
+  if (handOver && !s.GameFlags[flag::LineUpPending] && !b.FrameDiscard.visible() && !s.DiscardDone) {
     const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
     const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
     if (pyr || com) {
@@ -301,7 +301,7 @@ void TurnHub::TimerRechaud_Timer() {
     if (picked) picked->setVisible(!hidden);
   }
 
-  if (s.GameFlags[33]) presentation().SkateLineUp();
+  if (s.GameFlags[flag::LineUpPending]) presentation().SkateLineUp();
 }
 
 }  // namespace game

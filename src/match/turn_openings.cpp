@@ -67,7 +67,7 @@ void TurnOpenings::RimHighlight(bool prompt) {
 void TurnOpenings::ReplayOrFaceOffMark() {
   auto& s = state;
   if (s.PlayCode != PlayCodeWord::NoPuckMove) {
-    s.GameFlags[32] = true;
+    s.GameFlags[flag::FirstFrame] = true;
     animation().LancePuckMove();
     return;
   }
@@ -212,9 +212,9 @@ void TurnOpenings::OpenTurnSide1() {
   s.TeamMatesCalled = false;
   if (G.MatchMode == MatchModeWord::HUMvsHUM && G.CombatMode && s.CardsThisTurn == 0) SwapKindDraw();
 
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (side1)
-    for (int n = 1; n <= 8; ++n) s.GameFlags[22 + n] = IsPlayable(s.HandCodes[n], s.NextOptions);
+    for (int n = 1; n <= 8; ++n) s.GameFlags[flag::Playable(n)] = IsPlayable(s.HandCodes[n], s.NextOptions);
 
   if (G.CombatMode) {
     if (!s.PlyrTurnDone && s.CardsThisTurn < 3) {
@@ -286,9 +286,9 @@ void TurnOpenings::OpenTurnSide2() {
   s.TeamMatesCalled = false;
   if (humans && s.CardsThisTurn == 0) SwapKindDraw();
 
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (humans && side2)
-    for (int n = 1; n <= 8; ++n) s.GameFlags[22 + n] = IsPlayable(s.HandCodes[8 + n], s.NextOptions);
+    for (int n = 1; n <= 8; ++n) s.GameFlags[flag::Playable(n)] = IsPlayable(s.HandCodes[8 + n], s.NextOptions);
 
   if (!s.CompMatesPhase && s.CardsThisTurn < 3) {
     bool any = false;

@@ -27,7 +27,7 @@ void LightShow::NextShowRound() {
 
 void LightShow::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
-  state.GameFlags[33] = false;
+  state.GameFlags[flag::LineUpPending] = false;
   // A serving step waiting on the same timer is handed over at its next tick.
   if (state.PenaltyTeamTag == PenaltyTeamWord::none) board.TimerRechaud.setEnabled(false);
   if (afterGoal) EndGoalLineUp();

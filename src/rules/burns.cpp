@@ -297,7 +297,7 @@ void Burns::HandOver() {
                                                      s.PuckNowCode != PuckNowWord::FOdone);
       const bool staging = board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled();
       if (s.PlayCode != PlayCodeWord::NoPuckMove || (faceOffWaits && staging)) break;
-      s.GameFlags[32] = false;
+      s.GameFlags[flag::FirstFrame] = false;
       turnFlow().DispatchTurn();
       break;
     }

@@ -147,7 +147,7 @@ void CardResolution::ResolvePlay() {
   if (state.PlayCode != PlayCodeWord::NoPuckMove) state.PathDir = "NA";
   state.ZoomFrame = 0;
   state.PlayCode = PlayCodeWord::NoPuckMove;
-  state.GameFlags[32] = false;
+  state.GameFlags[flag::FirstFrame] = false;
 
   if (kind != kind::FO) {
     state.FaceOffSpot = FaceOffSpotCode::NonApp;

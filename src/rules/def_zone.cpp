@@ -214,7 +214,7 @@ void DefZone::OutOfRink() {
 
   // A slap shot that was not deflected rests at a height of its own against the boards.
   const bool slap = state.PlayCode == OORSlapRght || state.PlayCode == OORSlapLft;
-  if (slap && !state.GameFlags[31]) {
+  if (slap && !state.GameFlags[flag::DeflectedSlap]) {
     state.StepY = 1320 + Draw(840);
     board.TimerPukZoom1.setEnabled(false);
     if (state.PlayCode == OORSlapRght) PlaceMarker(End::Right, 6000, state.StepY);

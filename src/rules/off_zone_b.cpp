@@ -190,7 +190,7 @@ void OffZoneB::OutOfRink() {
     state.FaceOffSpot = kit_.FirstHalf() ? F::FORightTop : F::FORightBtm;
   if (play == P::OORLft || play == P::OORSlapLft) state.FaceOffSpot = kit_.FirstHalf() ? F::FOLeftTop : F::FOLeftBtm;
   // A slap shot that was not deflected rests at a drawn height by the end's boards.
-  if (slap && !state.GameFlags[31]) {
+  if (slap && !state.GameFlags[flag::DeflectedSlap]) {
     board.TimerPukZoom1.setEnabled(false);
     state.StepY = Draw(840) + 1320;
     if (play == P::OORSlapRght) board.ShpePuckRight.move(6000, state.StepY);

@@ -130,7 +130,7 @@ void OffZoneC::SlapShot() {
   if (way == kit_.e(1) || way == kit_.e(2)) return zones().ShotOutcomeB();
 
   // Deflected: the out-of-rink play that may follow reads the mark.
-  state.GameFlags[31] = true;
+  state.GameFlags[flag::DeflectedSlap] = true;
   kit_.CountUsed(kind::SLP);
   CountShot();
   const std::optional<End> off = OffEnd();

@@ -195,7 +195,7 @@ void PenaltyCards::CallPenalty() {
     case PuckSideWord::none:
     case PuckSideWord::OutRink: break;
   }
-  if (s.GameFlags[33]) s.GameFlags[33] = false;
+  if (s.GameFlags[flag::LineUpPending]) s.GameFlags[flag::LineUpPending] = false;
   s.FaceOffSearch = false;
 
   const std::string whistle(CallWhistle(Draw(9)));

@@ -125,7 +125,7 @@ void StallPenalties::StallPenalty() {
   if (s.BurnLimitTag == 0) s.BurnLimitTag = NewStallingLimit(EntryOf(Draw(6), six));
 
   HandOver();
-  if (s.GameFlags[33]) {
+  if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
@@ -164,7 +164,7 @@ void StallPenalties::ClearTheRink() {
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   s.ZoomFrame = 0;
   s.PlayCode = PlayCodeWord::NoPuckMove;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   s.NextOpsStep[1] = 0;
 }
 

@@ -42,6 +42,16 @@ struct StoredRating {
   friend bool operator==(const StoredRating&, const StoredRating&) = default;
 };
 
+// The cells of GameFlags that the match uses by name.
+namespace flag {
+// Cells 23..30: hand place n (1..8) of the side opening its turn is playable (its valid-card light).
+inline constexpr int PlayableFirst = 23, PlayableLast = 30;
+constexpr int Playable(int place) { return PlayableFirst - 1 + place; }
+inline constexpr int DeflectedSlap = 31;  // the last slap shot was deflected: its puck rests at the end's marker
+inline constexpr int FirstFrame = 32;     // the play animation's first frame is still to come
+inline constexpr int LineUpPending = 33;  // a face-off search or the goal line-up is pending (TimerRechaud)
+}  // namespace flag
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -96,8 +106,7 @@ struct MatchState {
   OneBased<StoredRating, 2> LineupStore;  // the two sides' ratings of the two-human mode
   int LineupShownNext = 0;                // the side whose rating the next click shows (Label20), 0: none
 
-  // Cells 1..33: kinds present during a rating; 23..30 playable places; 31 deflected slap shot at rest;
-  // 32 the animation's first-frame flag; 33 a face-off search or the goal line-up is pending.
+  // Cells 1..33: kinds present during a rating, by CardIndex; the other cells are named in flag::.
   OneBased<bool, 33> GameFlags;
 
   // The hint order of the exercise (FrmPeriod.ImgBtnz(1..23).Tag); 0 until the first shuffle draws it.

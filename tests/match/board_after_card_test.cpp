@@ -146,7 +146,7 @@ TEST_F(BoardUpdate, Side1sThirdCardPassesTheTurnBeforeThePlayIsShown) {
   rink->match.UpdateBoardAfterCard();
   EXPECT_EQ(s.TurnSide, TurnCode::CompTurn);
   EXPECT_TRUE(steps->calls.empty());
-  EXPECT_TRUE(s.GameFlags[32]);
+  EXPECT_TRUE(s.GameFlags[flag::FirstFrame]);
   EXPECT_EQ(s.PuckPaceTag, PuckPaceWord::OldCard);
   EXPECT_TRUE(rink->TimerPukZoom1.enabled()) << "the play is on show";
 }

@@ -350,7 +350,7 @@ TEST_F(TurnHub, TheRestMarkerShowsWhereThePuckIs) {
     EXPECT_FALSE(rink->ShpePuckXample2.visible());
   }
   // While a line-up is pending the markers wait.
-  s.GameFlags[33] = true;
+  s.GameFlags[flag::LineUpPending] = true;
   s.PuckSide = PuckSideWord::LeftPck;
   rink->match.DispatchTurn();
   EXPECT_FALSE(rink->ShpePuckLeft.visible());

@@ -60,7 +60,7 @@ struct PenaltyExercise : RinkFixture {
     return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   bool Playable(T side, int n) {
-    if (!g().CombatMode) return s().GameFlags[22 + n];
+    if (!g().CombatMode) return s().GameFlags[flag::Playable(n)];
     return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
   }
   int PlaceOf(T side, CardCode code) {

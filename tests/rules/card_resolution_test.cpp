@@ -219,7 +219,7 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
 TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   state.PlayCode = PlayCodeWord::CheckNZ;
   state.ZoomFrame = 7;
-  state.GameFlags[32] = true;
+  state.GameFlags[flag::FirstFrame] = true;
   state.FaceOffSpot = FaceOffSpotCode::NZTL;
   state.FaceOffStaged = true;
   state.NextOpsStep[1] = 1;
@@ -240,7 +240,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   EXPECT_EQ(seen.PathDir, "NA");
   EXPECT_EQ(seen.PlayCode, PlayCodeWord::NoPuckMove);
   EXPECT_EQ(seen.ZoomFrame, 0);
-  EXPECT_FALSE(seen.GameFlags[32]);
+  EXPECT_FALSE(seen.GameFlags[flag::FirstFrame]);
   EXPECT_EQ(seen.FaceOffSpot, FaceOffSpotCode::NonApp);
   EXPECT_FALSE(seen.FaceOffStaged);
   EXPECT_EQ(seen.NextOpsStep[1], 0);

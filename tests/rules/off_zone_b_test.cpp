@@ -176,7 +176,7 @@ TEST_F(OffZoneBTest, TheOutOfRinkAnswer) {
   for (const Row& r : rows) {
     rink.TimerPukZoom1.setEnabled(true);
     Prepare(r.c.given, true);
-    rink.state.GameFlags[31] = r.deflected;
+    rink.state.GameFlags[flag::DeflectedSlap] = r.deflected;
     ScriptPerm(r.c.perm);
     Script(r.c.draws);
     rink.zones.PlayOffZoneB();

@@ -194,7 +194,7 @@ struct ZoneTable : rinktest::RinkFixture {
     s.ZoneBefore = *fromWord<PuckZoneWord>(row.zoneBefore);
     s.FaceOffSpot = *fromWord<FaceOffSpotCode>(row.spotIn);
     s.StallPenaltyDue = row.stall;
-    s.GameFlags[31] = row.deflected;
+    s.GameFlags[flag::DeflectedSlap] = row.deflected;
     s.PlayCode = PlayCodeWord::NoPuckMove;
     s.OutOfRinkFrom = "Finis";
     s.DumpSide = row.dumpSideIn;
@@ -286,7 +286,7 @@ struct ZoneTable : rinktest::RinkFixture {
       EXPECT_EQ(s.StepY, row.stepY);
     }
     if (row.deflectedAfter >= 0) {
-      EXPECT_EQ(s.GameFlags[31], row.deflectedAfter == 1);
+      EXPECT_EQ(s.GameFlags[flag::DeflectedSlap], row.deflectedAfter == 1);
     }
     if (row.zoom1 >= 0) {
       EXPECT_EQ(rink->TimerPukZoom1.enabled(), row.zoom1 == 1);

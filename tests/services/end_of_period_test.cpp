@@ -53,7 +53,7 @@ struct EndOfPeriod : RinkFixture {
     }
     if (s.TurnSide != TurnCode::PlyrTurn) return false;
     for (int n = 1; n <= 8; ++n)
-      if (s.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n))) return true;
+      if (s.GameFlags[flag::Playable(n)] && Usable(rink->imgIPyrCard(n))) return true;
     return Usable(rink->LblNewCards);
   }
 
@@ -225,7 +225,7 @@ TEST_F(EndOfPeriod, TheEndOfTheDeckEndsTheExercise) {
   for (int played = 0; !Usable(rink->LblNewCards); ++played) {
     ASSERT_LT(played, 20);
     for (int n = 1; n <= 8; ++n)
-      if (rink->state.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n)) &&
+      if (rink->state.GameFlags[flag::Playable(n)] && Usable(rink->imgIPyrCard(n)) &&
           rink->state.HandCodes[n] != PeriodCardCode) {
         h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
         break;
