@@ -10,14 +10,9 @@
 
 namespace game {
 
-// The leftward step of the slide in twips a tick, from its word; 0 for any other word.
-int CompCardStep(const std::string& word);
-// The Left the card before must reach before the next one leaves the pack.
-int CompCardGap(const std::string& word);
-
 // What follows the slide, by the word its caller left in NewCardsFollowTag.
 enum class SlideFollowUp { nothing, TickClockDiscard, DispatchTurn, CompTurnStart };
-SlideFollowUp FollowUpOf(const std::string& followTag, bool discardDone, TurnCode turnSide);
+SlideFollowUp FollowUpOf(NewCardsFollowWord followTag, bool discardDone, TurnCode turnSide);
 
 // One frame of the played card's shrink: its offset from the holder's corner and its size.
 struct ShrinkFrame {

@@ -163,7 +163,7 @@ void Refills::DealPlyrCards() {
   auto& G = g();
   auto& s = state;
   auto& b = board;
-  s.ThirdCardTag.clear();
+  s.ThirdCardTag = false;
   b.LblNewCards.setVisible(false);
   CloseDiscardQuestion();
   s.BurnSlot = 0;

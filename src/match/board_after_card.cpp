@@ -93,10 +93,10 @@ void BoardAfterCard::UpdateBoardAfterCard() {
   s.ZoneB4 = s.ZoneNow = s.PuckZone;
   ShowReferee();
   if (ForcesFaceOff(kind)) {
-    s.FaceOffCue = "Face-Off";
+    s.FaceOffCue = FaceOffCueWord::FaceOff;
     s.NextOptions.fill(FaceOffCode);
   } else {
-    s.FaceOffCue = "na";
+    s.FaceOffCue = FaceOffCueWord::na;
   }
   s.PossessionSide = s.TurnSide;
   ClearStoppageSigns();
@@ -152,7 +152,7 @@ void BoardAfterCard::ShowReferee() {
 void BoardAfterCard::ClearStoppageSigns() {
   auto& s = state;
   auto& b = board;
-  if (s.PrevCardCode == "PST") {
+  if (s.PrevCardCode == kind::PST) {
     s.PenaltyShotFaceOff = true;
     b.ImgHiYlw.setVisible(false);
     b.imgCrdzRnk.setVisible(false);
@@ -310,7 +310,7 @@ void BoardAfterCard::StageFaceOff() {
     const int n = Draw(7);
     if (G.NoviceSpeed) s.PathStep = n == 2 || n == 5 ? 1 : 2;
     else s.PathStep = n <= 5 ? 1 : 2;
-    s.FaceOffLoopTag.clear();
+    s.FaceOffLoopTag = false;
   }
   if (s.FaceOffStaged && !s.FaceOffPlay) {
     if (s.TableKind == FaceOffCode) {

@@ -67,7 +67,7 @@ void CardByHand::PlayByHand(int side, int index) {
   b.FrameScrBoard.setVisible(true);
   s.CardPlayedNow = false;
 
-  if (s.HandKeys[slot] == "PRD") OpenPeriodQuestion();
+  if (CardCodeOfKey(s.HandKeys[slot]) == kind::PRD) OpenPeriodQuestion();
   if (b.FramePeriodend.visible()) {
     if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(false);
     ShowStanding(side);
@@ -209,7 +209,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   s.HandCodes[slot] = EmptySlotMark;
   s.PlyrSlotsToFill[slot] = true;
   s.PlyrNeedsCards = true;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKey = key;
   if (side == AgainstComputer) {
     auto& card = b.imgIPyrCard(index);
@@ -248,7 +248,7 @@ void CardByHand::PutDownSide2(int index) {
   s.HandCodes[slot] = EmptySlotMark;
   s.CompSlotsToFill[index] = true;
   s.CompNeedsCards = true;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKey = key;
   auto& card = b.Img2Human(index);
   card.setLeft(b.ShapeRem2HUM.left());

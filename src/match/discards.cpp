@@ -60,9 +60,9 @@ void Discards::Press(int side, int index, int button) {
   for (int n = 1; n <= 8; ++n)
     if (toFill[n]) hand(n).setVisible(false);
   // Side 1's outer holder on the two-sided board against the computer shows the card back again.
-  if (side == 1 && G.MatchMode == MatchModeWord::COMvsCOM && s.HolderPreviewTag != "card-back") {
+  if (side == 1 && G.MatchMode == MatchModeWord::COMvsCOM && !s.HolderPreviewTag) {
     b.ImgPCards(b.Frame1Human.left() < 500 ? 1 : 8).setPicture(b.imgBack.picture());
-    s.HolderPreviewTag = "card-back";
+    s.HolderPreviewTag = true;
   }
   if (b.FrameDiscard.visible()) {
     b.LblEndTurn.setVisible(false);
@@ -260,9 +260,9 @@ void Discards::LblDiscardYs_Click() {
     const bool serving = s.PenaltyState == PenaltyStateWord::pyrPunis || s.PenaltyState == PenaltyStateWord::comPunis;
     if (!serving) ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
     // The computer owed new cards takes them first; its new-card sequence ends with the discard's tick.
-    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty()) {
-      s.NewCardsFollowTag = "PyrDiscard";
-      s.NewCardsGate = "OK";
+    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && !s.NewCardsGate && !s.CompGiveTag) {
+      s.NewCardsFollowTag = NewCardsFollowWord::PyrDiscard;
+      s.NewCardsGate = true;
       b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
       s.CompCardsToTake = s.CardsToRefill;
       turnFlow().GiveCompNewCards();
@@ -299,10 +299,10 @@ void Discards::DiscardSide2() {
   Sonne("PokDscrd");
   b.LblEndTurn.setVisible(false);
   b.ImgEndTurn.setVisible(false);
-  if (humans || (G.CombatMode && s.CompDiscardTag == "goDISCARD")) {
+  if (humans || (G.CombatMode && s.CompDiscardTag == CompDiscardWord::goDISCARD)) {
     if (InHand(slot)) s.CompSlotsToFill[slot] = true;
     ToThePile();
-    s.CompDiscardTag.clear();
+    s.CompDiscardTag = CompDiscardWord::none;
   }
   s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (humans && InHand(slot)) s.HandCodes[slot + 8] = EmptySlotMark;

@@ -32,7 +32,7 @@ void ExerciseEnd::EndPeriodNow() {
     b.PixScrCom.zOrder(0);
   }
   s.CompPeriodMark = false;
-  s.WatchdogTag = "AllOver";
+  s.WatchdogTag = true;
   for (int n = 1; n <= 8; ++n) {
     // A card lifted or still in flight goes.
     if (b.imgIPyrCard(n).top() <= 1500) b.imgIPyrCard(n).setVisible(false);

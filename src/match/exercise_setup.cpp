@@ -322,7 +322,8 @@ void ExerciseSetup::ResetExercise() {
   s.LastPlayCode = PlayCodeWord::na;
   s.CompLastDiscard = s.PlaySoundFile = s.DirY = s.DirX = s.DiscardScheme = "na";
   s.ShowState = ShowStateWord::na;
-  s.DumpSide = s.OutOfRinkFrom = "Finis";
+  s.DumpSide = TurnCode::na;
+  s.OutOfRinkFrom = 0;
   s.PenaltyState = PenaltyStateWord::finiPuni;
   s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   s.MateLastDiscard.clear();
@@ -337,18 +338,18 @@ void ExerciseSetup::ResetExercise() {
   s.MateGoalCount = s.PlyrGoalCount = s.DiscardPileCount = 0;
 
   // The words of the turn's steps.
-  s.WatchdogTag.clear();
-  s.NewCardsGate.clear();
-  s.GiveCardsMark.clear();
-  s.CompCardsWord.clear();
-  s.NewCardsFollowTag.clear();
+  s.WatchdogTag = false;
+  s.NewCardsGate = false;
+  s.GiveCardsMark = false;
+  s.CompCardsWord = SlideCardsWord::none;
+  s.NewCardsFollowTag = NewCardsFollowWord::none;
   s.PackClickGuard = false;
-  s.Side2CountTag.clear();
-  s.Side1CountTag.clear();
+  s.Side2CountTag = 0;
+  s.Side1CountTag = 0;
   s.HandsLayout = HandsLayoutWord::none;
-  s.CompGiveTag.clear();
-  s.SecondCardTag.clear();
-  s.FirstCardDoneTag.clear();
+  s.CompGiveTag = false;
+  s.SecondCardTag = false;
+  s.FirstCardDoneTag = false;
   s.SlideProgressTag.clear();
   s.MessageMark = MessageMarkWord::none;
   s.OptionsZone = OptionsZoneWord::none;

@@ -36,13 +36,13 @@ RecordCounters CountGoal(RecordCounters r, TurnCode scorer) {
   return r;
 }
 
-std::string GoalSlotsOf(CardCode slot1, CardCode slot8) {
+GoalSlotsWord GoalSlotsOf(CardCode slot1, CardCode slot8) {
   const bool one = slot1 != EmptySlotMark;
   const bool eight = slot8 != EmptySlotMark;
-  if (one && eight) return "18";
-  if (one) return "1";
-  if (eight) return "8";
-  return "hide";
+  if (one && eight) return GoalSlotsWord::Both;
+  if (one) return GoalSlotsWord::One;
+  if (eight) return GoalSlotsWord::Eight;
+  return GoalSlotsWord::hide;
 }
 
 void Goal::ScoreGoal() {

@@ -112,7 +112,7 @@ void TurnOpenings::PromptNewCardsSide1() {
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
   s.CompMayPlay = s.CompDeciding = s.CompMatesPhase = false;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   if (b.LblPtyNmeWho.visible()) b.LblPtyNmeWho.setVisible(false);
   if (side1 && s.PlyrNeedsCards) {
     for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
@@ -208,7 +208,7 @@ void TurnOpenings::OpenTurnSide1() {
   auto& s = state;
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
   if (G.MatchMode == MatchModeWord::HUMvsHUM && G.CombatMode && s.CardsThisTurn == 0) SwapKindDraw();
 
@@ -282,7 +282,7 @@ void TurnOpenings::OpenTurnSide2() {
   const bool side2 = s.TurnSide == TurnCode::CompTurn;
   const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
   const bool computer = G.MatchMode == MatchModeWord::COMvsCOM;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
   if (humans && s.CardsThisTurn == 0) SwapKindDraw();
 

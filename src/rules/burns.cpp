@@ -88,7 +88,7 @@ bool Applies(When when, const MatchState& s) {
     case When::TagDZ: return tag == OptionsZoneWord::DZ;
     case When::TagOZ: return tag == OptionsZoneWord::OZ;
     case When::DumpFromAnEnd: return s.ZoneBefore == PuckZoneWord::LEFTzone || s.ZoneBefore == PuckZoneWord::RIGHTzone;
-    case When::AfterPenaltyShot: return s.PrevCardCode == "PST";
+    case When::AfterPenaltyShot: return s.PrevCardCode == kind::PST;
     case When::PassIntoZone:
       return forward && OneOf(PassPlay(s), {P::PASSLft, P::NzPSSBluLeft, P::NzPSSBluRght, P::PASSRght});
     case When::PassEndsInNZ:
@@ -96,7 +96,7 @@ bool Applies(When when, const MatchState& s) {
     case When::PassInsideZone:
       return forward && OneOf(PassPlay(s), {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight});
     case When::PassOther: return forward;
-    case When::BreakawayFoul: return s.PrevCardCode == "BRK" && s.PenaltyStage == 0;
+    case When::BreakawayFoul: return s.PrevCardCode == kind::BRK && s.PenaltyStage == 0;
   }
   return false;
 }
@@ -311,7 +311,7 @@ void Burns::CallStalling() {
   auto& s = state;
   s.PenaltyMode = PenaltyModeWord::Ptygive;
   s.BurnLimitTag = 0;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKind = kind::PTYCC;
   s.NextOptions.fill(FaceOffCode);
   s.CheatTableSide = s.CheatOtherSide = false;

@@ -49,13 +49,11 @@ SituationCode SituationFor(ZonePart part, bool followsUp) {
 }
 
 // The flag of the end a side defends or attacks; none for a side that is neither.
-bool* EndFlag(MatchState& s, const std::string& side, ZonePart part) {
-  const auto code = fromWord<TurnCode>(side);
-  const EndsSeen* ends = code ? EndsOf(*code, s.SideLayout) : nullptr;
+bool* EndFlag(MatchState& s, TurnCode side, ZonePart part) {
+  const EndsSeen* ends = EndsOf(side, s.SideLayout);
   if (!ends) return nullptr;
   return ends->left == part ? &s.PuckAtLeft : &s.PuckAtRight;
 }
-bool* EndFlag(MatchState& s, TurnCode side, ZonePart part) { return EndFlag(s, text(side), part); }
 
 bool OneOf(CardCode code, std::span<const CardCode> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -90,12 +88,12 @@ SituationCode SituationOf(const MatchState& s) {
 }
 
 void CarryOverWhistle(MatchState& s) {
-  if (s.PrevCardCode == "OS") {
+  if (s.PrevCardCode == kind::OS) {
     if (s.PuckNowCode == PuckNowWord::OffSide) s.PuckInNZ = true;
-  } else if (s.PrevCardCode == "DS" || s.PrevCardCode == "SCRS") {
+  } else if (s.PrevCardCode == kind::DS || s.PrevCardCode == kind::SCRS) {
     s.PuckInNZ = true;
     s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
-  } else if (s.PrevCardCode == "ICG") {
+  } else if (s.PrevCardCode == kind::ICG) {
     if (bool* flag = EndFlag(s, s.PossessionSide, ZonePart::Off)) *flag = true;
   }
 }
@@ -103,13 +101,13 @@ void CarryOverWhistle(MatchState& s) {
 void BringPuckBackIn(MatchState& s) {
   using P = PlayCodeWord;
   s.PuckInNZ = s.PuckAtRight = s.PuckAtLeft = false;
-  const std::string& from = s.OutOfRinkFrom;
-  if (from == "RBD" || from == "SLP")
+  const CardCode from = s.OutOfRinkFrom;
+  if (from == kind::RBD || from == kind::SLP)
     if (bool* flag = EndFlag(s, s.PossessionSide, ZonePart::Def)) *flag = true;
-  if (from == "DNZ") s.PuckInNZ = true;
-  if (from == "DOZ" && (s.LastPlayCode == P::DOZciRght || s.LastPlayCode == P::DOZciLeft))
+  if (from == kind::DNZ) s.PuckInNZ = true;
+  if (from == kind::DOZ && (s.LastPlayCode == P::DOZciRght || s.LastPlayCode == P::DOZciLeft))
     if (bool* flag = EndFlag(s, s.DumpSide, ZonePart::Off)) *flag = true;
-  if (from == "DOZ" && (s.LastPlayCode == P::DOZ0to10tp || s.LastPlayCode == P::DOZ0to10Btm ||
+  if (from == kind::DOZ && (s.LastPlayCode == P::DOZ0to10tp || s.LastPlayCode == P::DOZ0to10Btm ||
                         s.LastPlayCode == P::DOZBtm10to0 || s.LastPlayCode == P::DOZTop10to0))
     s.PuckInNZ = true;
 }
@@ -170,10 +168,10 @@ void CardResolution::ResolvePlay() {
 
   CarryOverWhistle(state);
   // The opening face-off of the exercise.
-  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce && state.FaceOffCue == "FO") {
+  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce && state.FaceOffCue == FaceOffCueWord::FO) {
     state.PuckInNZ = true;
     state.PuckNowCode = PuckNowWord::FOdone;
-    state.PrevCardCode = "na";
+    state.PrevCardCode = 0;
     state.PuckZone = PuckZoneWord::NEUTzone;
   }
   if (kind == kind::FO) {
@@ -189,7 +187,7 @@ void CardResolution::ResolvePlay() {
 
   state.PlaySituation = SituationOf(state);
   state.NextFaceOff = text(state.PlaySituation);
-  state.OutOfRinkFrom = "Finis";
+  state.OutOfRinkFrom = 0;
   if (state.PuckSide == PuckSideWord::OutRink) {
     if (state.PuckAtLeft) state.PuckSide = PuckSideWord::LeftPck;
     if (state.PuckInNZ) state.PuckSide = PuckSideWord::PckNZ;

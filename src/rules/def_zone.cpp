@@ -83,7 +83,7 @@ void DefZone::DumpNeutral() {
 
 void DefZone::DumpOffensive(const DumpStarts& starts) {
   kit_.CountUsed(kind::DOZ);
-  state.DumpSide = std::string(word(state.CardSide));
+  state.DumpSide = state.CardSide;
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   const std::optional<End> def = DefEnd();
 
@@ -145,7 +145,7 @@ void DefZone::Icing() {
 }
 
 void DefZone::InterceptDumpFromDefence() {
-  if (state.PrevCardCode != "DOZ" || !IsDumpFromDefence(state.LastPlayCode)) return;
+  if (state.PrevCardCode != kind::DOZ || !IsDumpFromDefence(state.LastPlayCode)) return;
   kit_.OnlyNeutralFlag();
   state.PuckSide = PuckSideWord::PckNZ;
   state.PuckZone = PuckZoneWord::NEUTzone;
@@ -173,7 +173,7 @@ void DefZone::Offside() {
 void DefZone::OutOfRink() {
   kit_.CountUsed(kind::OOR);
   const std::optional<End> def = DefEnd();
-  const bool afterDump = state.PrevCardCode == "DOZ";
+  const bool afterDump = state.PrevCardCode == kind::DOZ;
 
   // Out of a dump from the neutral zone.
   if (afterDump && (state.LastPlayCode == DOZciRght || state.LastPlayCode == DOZciLeft)) {
@@ -181,7 +181,7 @@ void DefZone::OutOfRink() {
       state.PlayCode = ByEnd(*def, OORLft, OORRght);
       state.ZoneBefore = PuckZoneWord::NEUTzone;
     }
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = kind::DOZ;
   }
   // Out of a dump from a defensive zone: the face-off in the neutral zone, on the dump's way.
   if (afterDump && IsDumpFromDefence(state.LastPlayCode)) {
@@ -195,15 +195,15 @@ void DefZone::OutOfRink() {
     state.FaceOffSpot = towardsRight ? (first ? FaceOffSpotCode::NZBL : FaceOffSpotCode::NZTL)
                                      : (first ? FaceOffSpotCode::NZBR : FaceOffSpotCode::NZTR);
     state.PuckZone = PuckZoneWord::NEUTzone;
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = kind::DOZ;
   }
-  if (state.PrevCardCode == "SLP") {
+  if (state.PrevCardCode == kind::SLP) {
     if (def) state.PlayCode = ByEnd(*def, OORSlapLft, OORSlapRght);
-    state.OutOfRinkFrom = "SLP";
+    state.OutOfRinkFrom = kind::SLP;
   }
-  if (state.PrevCardCode == "RBD") {
+  if (state.PrevCardCode == kind::RBD) {
     if (def) state.PlayCode = ByEnd(*def, OORRbdLft, OORRbdRght);
-    state.OutOfRinkFrom = "RBD";
+    state.OutOfRinkFrom = kind::RBD;
   }
 
   const std::optional<End> codeEnd = EndOfOutCode(state.PlayCode);
@@ -255,7 +255,7 @@ void DefZone::Save() {
   kit_.CountUsed(kind::SVE);
   state.ShotsTaken += 1;
   const std::optional<End> def = DefEnd();
-  if (state.PrevCardCode == "PST") kit_.OnlyNeutralFlag();
+  if (state.PrevCardCode == kind::PST) kit_.OnlyNeutralFlag();
   else if (def) kit_.SetFlag(*def);
   kit_.AddShot(state.CardSide);
   if (def) {

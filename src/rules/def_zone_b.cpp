@@ -81,7 +81,7 @@ void DefZoneB::Play() {
 void DefZoneB::Post() {
   kit_.CountUsed(kind::HP);
   state.ShotsTaken += 1;
-  const bool afterPenaltyShot = state.PrevCardCode == "PST";
+  const bool afterPenaltyShot = state.PrevCardCode == kind::PST;
   if (afterPenaltyShot) kit_.OnlyNeutralFlag();
   kit_.AddShot(state.CardSide);
   if (auto def = DefEnd()) {

@@ -69,7 +69,7 @@ void NtrZoneB::MisdirectedPass() {
 void NtrZoneB::AnsweringPass() {
   kit_.CountUsed(PSS);
   const bool fromNeutral = state.ZoneBefore == Z::NEUTzone;
-  if (state.PrevCardCode == "PSS") {
+  if (state.PrevCardCode == PSS) {
     const int d = Draw(fromNeutral ? 4 : 6);
     return rules_.PassTo(d <= 2 ? PassReach::Deep : d <= 4 ? PassReach::BlueLine : PassReach::NeutralZone);
   }

@@ -88,11 +88,11 @@ void OffZoneB::FaceOff() {
     kit_.SetFlag(end);
     state.PuckSide = PuckSideOf(end);
   };
-  const CardKey& prev = state.PrevCardCode;
-  const bool whistleDot = prev == "TLP" || prev == "OOR";
-  if (prev == "SVE") choose(kit_.DefendingEnd(state.PossessionSide));
-  else if (prev == "TLP") choose(kit_.AttackingEnd(state.PossessionSide));
-  else if (prev == "OOR") {
+  const CardCode prev = state.PrevCardCode;
+  const bool whistleDot = prev == TLP || prev == OOR;
+  if (prev == SVE) choose(kit_.DefendingEnd(state.PossessionSide));
+  else if (prev == TLP) choose(kit_.AttackingEnd(state.PossessionSide));
+  else if (prev == OOR) {
     if (state.PuckZone == Z::LEFTzone) choose(End::Left);
     if (state.PuckZone == Z::RIGHTzone) choose(End::Right);
   } else choose(kit_.AttackingEnd(state.CardSide));
@@ -134,7 +134,7 @@ void OffZoneB::Intercept() {
   state.PlayCode = right ? P::ItceptRight : P::ItceptLeft;
   state.PoseIndex = right ? 15 : 16;
   state.PuckSide = right ? S::RghtPck : S::LeftPck;
-  if (state.PrevCardCode == "DOZ" && EndToEndDump(state.LastPlayCode)) {
+  if (state.PrevCardCode == DOZ && EndToEndDump(state.LastPlayCode)) {
     kit_.OnlyNeutralFlag();
     state.PuckSide = S::PckNZ;
     if (state.ZoneBefore == ZoneWordOf(kit_.AttackingEnd(state.CardSide))) state.PlayCode = P::ItceptNtrlZn;
@@ -161,25 +161,25 @@ void OffZoneB::OutOfRink() {
   board.ImgJoueur.setVisible(false);
   const bool leftDefended = kit_.DefendingEnd(state.CardSide) == End::Left;
   const PlayCodeWord lastPlay = state.LastPlayCode;
-  const CardKey& prev = state.PrevCardCode;
+  const CardCode prev = state.PrevCardCode;
 
   bool wordWritten = true;
-  if (prev == "DOZ" && EndToEndDump(lastPlay)) {
+  if (prev == DOZ && EndToEndDump(lastPlay)) {
     kit_.OnlyNeutralFlag();
     state.PlayCode = leftDefended ? P::OORLftFrDZ : P::OORRghtFrDZ;
     state.ZoneBefore = leftDefended ? Z::LEFTzone : Z::RIGHTzone;
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = DOZ;
     const bool first = kit_.FirstHalf();
     if (lastPlay == P::DOZ0to10tp || lastPlay == P::DOZ0to10Btm) state.FaceOffSpot = first ? F::NZBL : F::NZTL;
     else state.FaceOffSpot = first ? F::NZBR : F::NZTR;
     state.PuckZone = Z::NEUTzone;
-  } else if (prev == "DOZ" && (lastPlay == P::DOZciRght || lastPlay == P::DOZciLeft)) {
+  } else if (prev == DOZ && (lastPlay == P::DOZciRght || lastPlay == P::DOZciLeft)) {
     state.PlayCode = leftDefended ? P::OORLft : P::OORRght;
     state.ZoneBefore = Z::NEUTzone;
-    state.OutOfRinkFrom = "DOZ";
-  } else if (prev == "SLP") {
+    state.OutOfRinkFrom = DOZ;
+  } else if (prev == SLP) {
     state.PlayCode = leftDefended ? P::OORSlapLft : P::OORSlapRght;
-    state.OutOfRinkFrom = "SLP";
+    state.OutOfRinkFrom = SLP;
   } else {
     wordWritten = false;
   }
@@ -204,7 +204,7 @@ void OffZoneB::OutOfRink() {
   }
 
   board.ImgJoueur.zOrder(0);
-  state.DumpSide = "Finis";
+  state.DumpSide = TurnCode::na;
   state.PuckSide = S::OutRink;
   if (!wordWritten) HoldForFaceOff(EndDotOnPuckHalf(kit_.AttackingEnd(state.CardSide), board), state, board);
   turnFlow().TickClockPlay();

@@ -56,7 +56,7 @@ void OffZoneC::Intercept() {
     state.PoseIndex = *off == End::Right ? 15 : 16;
     state.PuckSide = PuckSideOf(*off);
   }
-  if (state.PrevCardCode == "DOZ" && IsDumpFromDefence(state.LastPlayCode)) {
+  if (state.PrevCardCode == kind::DOZ && IsDumpFromDefence(state.LastPlayCode)) {
     kit_.OnlyNeutralFlag();
     state.PuckSide = PuckSideWord::PckNZ;
     if (off && state.ZoneBefore == ZoneWordOf(*off)) {
@@ -74,12 +74,12 @@ void OffZoneC::Intercept() {
 // defensive zones' code does, so the face-off dot is drawn at that end.
 void OffZoneC::OutOfRink() {
   kit_.CountUsed(kind::OOR);
-  if (state.PrevCardCode == "RBD") {
+  if (state.PrevCardCode == kind::RBD) {
     if (auto def = DefEnd()) {
       state.PlayCode = *def == End::Left ? OORRbdLft : OORRbdRght;
       state.PuckZone = ZoneWordOf(*def);
     }
-    state.OutOfRinkFrom = "RBD";
+    state.OutOfRinkFrom = kind::RBD;
   }
   const bool top = kit_.FirstHalf();
   std::optional<End> codeEnd;
@@ -102,7 +102,7 @@ void OffZoneC::Pass() {
   state.PuckAtLeft = state.PuckAtRight = false;
   const std::optional<End> off = OffEnd();
   const PuckZoneWord zoneAtEntry = state.PuckZone;
-  const bool afterFaceOff = state.PrevCardCode == "FO";
+  const bool afterFaceOff = state.PrevCardCode == kind::FO;
   if (off && (!afterFaceOff || zoneAtEntry == ZoneWordOf(*off))) {
     if (afterFaceOff) state.PlayCode = *off == End::Right ? RghtPSSRght : LeftPSSLeft;
     else state.PlayCode = *off == End::Right ? OZPSSRight : OZPSSLeft;

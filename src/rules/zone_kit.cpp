@@ -75,7 +75,7 @@ void ZoneKit::ZonePrologue(Zone zone) {
   board.ImgRnkZNZ.setVisible(false);
   state.PoseBlinking = false;
   state.PoseIndex = 100;
-  if (state.PrevCardCode == "SLP" && KindOf(state.TableKind) != kind::OOR) state.GameFlags[flag::DeflectedSlap] = false;
+  if (state.PrevCardCode == kind::SLP && KindOf(state.TableKind) != kind::OOR) state.GameFlags[flag::DeflectedSlap] = false;
 
   const bool side1 = state.CardSide == TurnCode::PlyrTurn;
   const bool side2 = state.CardSide == TurnCode::CompTurn;

@@ -70,19 +70,19 @@ struct MatchState {
   bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
 
   // The computer's new-card slide and the card counts of the turn.
-  std::string NewCardsGate;       // LblBoardTtl.Tag: "OK" while the computer takes new cards
-  std::string GiveCardsMark;      // LblTtlNxtOps.Tag: "GiveCardsNow" once the slide has been started
-  std::string GivingCardsMark;    // LineCompGoal.Tag: "GivingCardsNow" while the slide is under way
-  std::string CompCardsWord;      // ImgRondx.Tag: "1".."3", the cards of this slide; "GAVECards" at its end
-  std::string NewCardsFollowTag;  // LblPrdOT.Tag: what follows the slide ("PyrDiscard", "PyrMATE", ...)
-  std::string SecondCardTag;      // ImgComcrds.Tag: "GoTwo" while the second card moves
-  std::string FirstCardDoneTag;   // TimerSzeCrdA.Tag: "OneDone" once a three-card slide's first card is off
-  std::string Side1CountTag;      // LblCardName.Tag: "1".."3", side 1's cards of the turn
-  std::string Side2CountTag;      // FrameScrBoard.Tag: the same for side 2
-  std::string ThirdCardTag;       // FrmPeriod.ImgREFwho(38).Tag: "GoThree" while the third card moves
-  std::string CompGiveTag;        // FrameComCards.Tag against the computer: "GiveCards" while the slide runs
-  std::string CompCardGapTag;     // HStick1.Tag: how far a new card moves before the next one leaves
-  std::string CompCardStepTag;    // HStick2.Tag: the slide's step in twips a tick
+  bool NewCardsGate = false;      // LblBoardTtl.Tag "OK": the computer takes new cards
+  bool GiveCardsMark = false;     // LblTtlNxtOps.Tag "GiveCardsNow": the slide has been started
+  bool GivingCardsMark = false;   // LineCompGoal.Tag "GivingCardsNow": the slide is under way
+  SlideCardsWord CompCardsWord = SlideCardsWord::none;  // ImgRondx.Tag: the cards of this slide; "GAVECards" at its end
+  NewCardsFollowWord NewCardsFollowTag = NewCardsFollowWord::none;  // LblPrdOT.Tag: what follows the slide
+  bool SecondCardTag = false;     // ImgComcrds.Tag "GoTwo": the second card moves
+  bool FirstCardDoneTag = false;  // TimerSzeCrdA.Tag "OneDone": a three-card slide's first card is off
+  int Side1CountTag = 0;          // LblCardName.Tag: 1..3, side 1's cards of the turn
+  int Side2CountTag = 0;          // FrameScrBoard.Tag: the same for side 2
+  bool ThirdCardTag = false;      // FrmPeriod.ImgREFwho(38).Tag "GoThree": the third card moves
+  bool CompGiveTag = false;       // FrameComCards.Tag "GiveCards" against the computer: the slide runs
+  int CompCardGapTag = 0;         // HStick1.Tag: how far a new card moves before the next one leaves (500 or 0)
+  int CompCardStepTag = 0;        // HStick2.Tag: the slide's step in twips a tick (450, 500, 600, 700; 0: none)
 
   // The two-sided hands sliding in: all sixteen at the start of an exercise, the new cards of a side.
   TwoSidedSlideWord StartSlideTag = TwoSidedSlideWord::none;  // Tmr2JCrdsNV.Tag: the hands' slide at the start
@@ -121,7 +121,7 @@ struct MatchState {
   TurnCode WhosCard = TurnCode::na;  // LblWhosCard: the side that played the card on the table
   CardCode TableKind = 0;            // the card on the table
   CardKey TableKey = "NZCI";         // LblCardName: its key
-  CardKey PrevCardCode = "na";       // the key of the card it answers or follows
+  CardCode PrevCardCode = 0;         // the kind of the card it answers or follows (by its key); 0: none ("na")
   int CardsThisTurn = 0;
   int CardsToRefill = 0;
   int CompCardsToTake = 0;
@@ -148,8 +148,8 @@ struct MatchState {
   OneBased<CardCode, 16> NextOptions;  // the kinds that may be played next; 17 everywhere: face-off only
   OneBased<int, 16> NextOpsStep;       // cell 1: 0 none built, 1 built, 17 face-off only
   std::string NextFaceOff;
-  std::string FaceOffLoopTag;  // Lbl123comptz.Tag: "LoopEstOver" once a computer face-off has handed over
-  std::string FaceOffCue;  // "FO" between the shuffle and the opening face-off
+  bool FaceOffLoopTag = false;  // Lbl123comptz.Tag "LoopEstOver": a computer face-off has handed over
+  FaceOffCueWord FaceOffCue = FaceOffCueWord::none;  // "FO" between the shuffle and the opening face-off
   PenaltyModeWord PenaltyMode = PenaltyModeWord::na;
   PenaltyStateWord PenaltyState = PenaltyStateWord::finiPuni;
   int PenaltyStage = 0;
@@ -161,7 +161,7 @@ struct MatchState {
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
   bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
-  std::string HolderPreviewTag;  // Label2Human.Tag: "card-back" while side 1's outer holder shows the card back
+  bool HolderPreviewTag = false;  // Label2Human.Tag "card-back": side 1's outer holder shows the card back
   CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
   TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
   bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
@@ -180,7 +180,7 @@ struct MatchState {
   OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
   bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
   std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
-  std::string GoalSlotsTag;          // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
+  GoalSlotsWord GoalSlotsTag = GoalSlotsWord::none;  // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
   std::string TableCodeText;         // LblCrdVlu: the code on the table as text
   int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder
   RefereePoseWord RefereePose = RefereePoseWord::none;   // ImgREFLR.Tag
@@ -225,8 +225,8 @@ struct MatchState {
   bool FaceOffPlay = false;
   bool FaceOffStaged = false;  // ShpePuckMid.Tag "FOison": a face-off card is on the table
   bool FaceOffSearch = false;  // FrmPeriod.imgPack.Tag "Find-FO"
-  std::string DumpSide = "Finis";
-  std::string OutOfRinkFrom = "Finis";
+  TurnCode DumpSide = TurnCode::na;  // the side whose dump put the puck out of the rink; na: none ("Finis")
+  CardCode OutOfRinkFrom = 0;        // the kind whose play put the puck out of the rink; 0: none ("Finis")
   OptionsZoneWord OptionsZone = OptionsZoneWord::none;  // ImgJoueur.Tag
   int PoseIndex = 100;  // 100: no pose
   bool PoseBlinking = false;
@@ -275,11 +275,11 @@ struct MatchState {
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
-  std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
+  bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over
   bool CompPeriodMark = false;  // ImgScrCom.Tag "cmpPRD": the computer has played its Period card
   std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
   std::string CompLastDiscard = "na";
-  std::string CompDiscardTag;  // ImgComcrds2.Tag: "COMPDISCARD" while the computer's burn waits for its last step
+  CompDiscardWord CompDiscardTag = CompDiscardWord::none;  // ImgComcrds2.Tag: the computer's burn waits for its last step
   std::string MateLastDiscard;
   std::string DiscardScheme = "na";
   int ChainCode = 0, ChainSlot = 0, AiCounter = 0;

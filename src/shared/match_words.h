@@ -354,6 +354,43 @@ struct Spelling<CombatCompStepWord> {
       "ComP1nothing", "ComTMusedCard", "ComTeamDiscard", "ComTeamDiscardXXX", "Com1DiscardOnly", "Com1DisOnlyXXX"};
 };
 
+// The cards of the computer's new-card slide, then the mark of its end (ImgRondx.Tag).
+enum class SlideCardsWord { none, One, Two, Three, GAVECards };
+template <>
+struct Spelling<SlideCardsWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "1", "2", "3", "GAVECards"};
+};
+
+// What follows the computer's new-card slide (LblPrdOT.Tag): the burn's clock tick after side 1's burn or a
+// team-mate's, the turn hub, or the computer's turn.
+enum class NewCardsFollowWord { none, PyrDiscard, MATErebut, PyrMATE, Comz1stCard };
+template <>
+struct Spelling<NewCardsFollowWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "PyrDiscard", "MATErebut", "PyrMATE", "Comz1stCard"};
+};
+
+// The face-off cue of the board after a card: "FO" from the shuffle to the opening face-off.
+enum class FaceOffCueWord { none, FO, FaceOff, na };
+template <>
+struct Spelling<FaceOffCueWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "FO", "Face-Off", "na"};
+};
+
+// Side 1's holders at the net ends that held a card when a goal was scored (LinePlyerGoal.Tag): both,
+// place 1, place 8, or neither.
+enum class GoalSlotsWord { none, Both, One, Eight, hide };
+template <>
+struct Spelling<GoalSlotsWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "18", "1", "8", "hide"};
+};
+
+// The computer's burn waiting for its last step: against the computer, or on the two-sided board.
+enum class CompDiscardWord { none, COMPDISCARD, goDISCARD };
+template <>
+struct Spelling<CompDiscardWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "COMPDISCARD", "goDISCARD"};
+};
+
 // The music service's switch word and the group of the tune asked for.
 enum class MusicSwitchWord { none, switchTune, midiError };
 template <>

@@ -297,17 +297,7 @@ TEST(TwoSidedSlideTables, ProgressAfterEachArrival) {
   }
 }
 
-TEST(ComputerSlideTables, StepsGapsAndFollowUps) {
-  EXPECT_EQ(CompCardStep("450"), 450);
-  EXPECT_EQ(CompCardStep("500"), 500);
-  EXPECT_EQ(CompCardStep("600"), 600);
-  EXPECT_EQ(CompCardStep("700"), 700);
-  EXPECT_EQ(CompCardStep(""), 0);
-  EXPECT_EQ(CompCardStep("550"), 0);
-  EXPECT_EQ(CompCardGap("500"), 500);
-  EXPECT_EQ(CompCardGap("0"), 0);
-  EXPECT_EQ(CompCardGap("450"), 0);
-
+TEST(ComputerSlideTables, FollowUps) {
   using F = SlideFollowUp;
   using T = TurnCode;
   struct Case {
@@ -324,7 +314,7 @@ TEST(ComputerSlideTables, StepsGapsAndFollowUps) {
       {"OK", true, T::PlyrTurn, F::nothing},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FollowUpOf(c.word, c.discardDone, c.turn), c.then) << c.word << " " << c.discardDone << " " << c.turn;
+    EXPECT_EQ(FollowUpOf(fromWord<NewCardsFollowWord>(c.word).value_or(NewCardsFollowWord::none), c.discardDone, c.turn), c.then) << c.word << " " << c.discardDone << " " << c.turn;
 }
 
 TEST(ComputerSlideTables, TheSixFramesOfThePlayedCardsShrink) {

@@ -151,7 +151,7 @@ TEST_F(Discard, OuiBurnsTheCardAgainstTheComputer) {
   h.rightPress("HockeyRXForm", "imgIPyrCard", 1);
   h.click("HockeyRXForm", "LblDiscardYs");
   EXPECT_EQ(steps->calls, (std::vector<std::string>{"GiveCompNewCards"}));
-  EXPECT_EQ(s.NewCardsFollowTag, "PyrDiscard");
+  EXPECT_EQ(s.NewCardsFollowTag, NewCardsFollowWord::PyrDiscard);
   EXPECT_EQ(s.CompCardsToTake, 2);
   EXPECT_TRUE(rules->calls.empty());
   // The burn waits for that tick, marked as side 1's.

@@ -312,15 +312,15 @@ TEST_F(TurnHub, TheComputersTurnOpensWithItsBannerAndItsNewCardsFirst) {
   EXPECT_EQ(s.PulseBaseTag, PulseBaseWord::BLACK);
   EXPECT_FALSE(rink->imgPack.enabled());
   EXPECT_FALSE(rink->FrameScrBoard.visible());
-  EXPECT_EQ(s.NewCardsFollowTag, "Comz1stCard");
-  EXPECT_EQ(s.NewCardsGate, "OK");
+  EXPECT_EQ(s.NewCardsFollowTag, NewCardsFollowWord::Comz1stCard);
+  EXPECT_TRUE(s.NewCardsGate);
   EXPECT_EQ(s.CompCardsToTake, 3);
   EXPECT_EQ(rink->TimerSzeCrdA.interval(), 1000);
 
   // The delay of the new cards by the draw of 1..12, in groups of three.
   const std::pair<int, int> delays[] = {{1, 800}, {3, 800}, {4, 1000}, {6, 1000}, {7, 600}, {9, 600}, {10, 1200}, {12, 1200}};
   for (auto [draw, ms] : delays) {
-    s.NewCardsGate.clear();
+    s.NewCardsGate = false;
     h.scriptDraw(draw, 12);
     rink->match.DispatchTurn();
     EXPECT_EQ(rink->TimerSzeCrdA.interval(), ms) << draw;

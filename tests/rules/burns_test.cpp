@@ -90,7 +90,7 @@ TEST(StallingTest, TheRebuiltAnswerList) {
     s.OptionsZone = r.tag;
     s.PlayCode = r.play;
     s.ZoneBefore = r.zoneBefore;
-    s.PrevCardCode = r.prev;
+    s.PrevCardCode = CardCodeOfKey(r.prev);
     s.PenaltyStage = r.stage;
     const OneBased<CardCode, 16> list = RebuiltAnswers(s);
     for (int e = 1; e <= 16; ++e) {
@@ -133,17 +133,17 @@ TEST(StallPenalty, TheInfractionTheWhistleTheDotAndTheNewLimit) {
   // Delay-of-game cards: those that stop play for a face-off.
   for (const char* key : {"DS", "ICG", "OS", "OOR", "PTYCC", "PTYELB", "PTYHK", "PTYINT", "PTYRGH", "PTYTRP", "SCRS",
                           "TLP"}) {
-    EXPECT_EQ(StallInfractionOf(key, false, 5).caption, "DÉLAI de MATCH") << key;
-    EXPECT_EQ(StallInfractionOf(key, true, 1).caption, "Inconduite") << key;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey(key), false, 5).caption, "DÉLAI de MATCH") << key;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey(key), true, 1).caption, "Inconduite") << key;
   }
   const char* byEntry[] = {"", "RETENIR", "RETENIR", "BÂTON ÉLEVÉ", "BÂTON ÉLEVÉ", "TROP D'HOMMES", "TROP D'HOMMES"};
   for (int e = 1; e <= 6; ++e) {
-    EXPECT_EQ(StallInfractionOf("PSS", false, e).caption, byEntry[e]) << e;
-    EXPECT_EQ(StallInfractionOf("FO", true, e).caption, byEntry[e]) << "no misconduct off a delay card";
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey("PSS"), false, e).caption, byEntry[e]) << e;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey("FO"), true, e).caption, byEntry[e]) << "no misconduct off a delay card";
   }
-  EXPECT_EQ(StallInfractionOf("PSS", false, 5).name, "Trop d'Hommes");
-  EXPECT_EQ(StallInfractionOf("ICG", false, 1).name, "Délai de Match");
-  EXPECT_EQ(StallInfractionOf("ICG", true, 1).name, "INCONDUITE");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("PSS"), false, 5).name, "Trop d'Hommes");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("ICG"), false, 1).name, "Délai de Match");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("ICG"), true, 1).name, "INCONDUITE");
 
   const char* whistles[] = {"", "PokPTYr1", "PokPTYr2", "PokPTYr3", "PokPTYr1", "PokPTYr2", "PokPTYr3"};
   const int limits[] = {0, 12, 11, 10, 8, 9, 13};
@@ -222,7 +222,7 @@ TEST_F(Burn, TheNinthBurnWithALimitOfEightTestsForStalling) {
   EXPECT_TRUE(state.StallPenaltyDue);
   EXPECT_EQ(state.BurnStreak, 0);
   EXPECT_EQ(state.TableKind, kind::PTYCC);
-  EXPECT_EQ(state.PrevCardCode, "ICG");
+  EXPECT_EQ(state.PrevCardCode, kind::ICG);
   for (int e = 1; e <= 16; ++e) EXPECT_EQ(state.NextOptions[e], FaceOffCode);
   EXPECT_EQ(state.FaceOffSpot, FaceOffSpotCode::FOLeftBtm);
   EXPECT_EQ(rink.LblPtyWhat.caption(), "DÉLAI de MATCH");

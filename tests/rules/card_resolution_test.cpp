@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cards/card_table.h"
 #include "rules/card_resolution.h"
 #include "rules/rules_fixture.h"
 #include "services/frm_period.h"
@@ -90,7 +91,7 @@ TEST(CarriedOverWhistle, TheCardBeforePlacesThePuck) {
   };
   for (const Case& c : cases) {
     MatchState s;
-    s.PrevCardCode = c.prev;
+    s.PrevCardCode = CardCodeOfKey(c.prev);
     s.PuckNowCode = c.puckNow;
     s.PossessionSide = c.possession;
     s.SideLayout = c.layout;
@@ -137,10 +138,10 @@ TEST(FollowOutRink, WhereThePuckComesBackIn) {
   };
   for (const Case& c : cases) {
     MatchState s;
-    s.OutOfRinkFrom = c.from;
+    s.OutOfRinkFrom = CardCodeOfKey(c.from);
     s.LastPlayCode = c.last;
     s.PossessionSide = c.possession;
-    s.DumpSide = c.dumpSide;
+    s.DumpSide = fromWord<TurnCode>(c.dumpSide).value_or(TurnCode::na);
     s.SideLayout = c.layout;
     s.PuckAtLeft = s.PuckInNZ = s.PuckAtRight = true;
     BringPuckBackIn(s);
@@ -160,7 +161,7 @@ struct Resolution : RulesFixture {
     state.PuckInNZ = true;
     state.PuckZone = PuckZoneWord::NEUTzone;
     state.TableKind = kind::PSS;
-    state.PrevCardCode = "CHK";
+    state.PrevCardCode = kind::CHK;
   }
 };
 
@@ -223,7 +224,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   state.FaceOffSpot = FaceOffSpotCode::NZTL;
   state.FaceOffStaged = true;
   state.NextOpsStep[1] = 1;
-  state.OutOfRinkFrom = "DOZ";
+  state.OutOfRinkFrom = kind::DOZ;
   state.PuckZone = PuckZoneWord::LEFTzone;
   state.ZoneNow = PuckZoneWord::RIGHTzone;
   rink.TimerFOCircum.setEnabled(true);
@@ -244,7 +245,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   EXPECT_EQ(seen.FaceOffSpot, FaceOffSpotCode::NonApp);
   EXPECT_FALSE(seen.FaceOffStaged);
   EXPECT_EQ(seen.NextOpsStep[1], 0);
-  EXPECT_EQ(seen.OutOfRinkFrom, "Finis");
+  EXPECT_EQ(seen.OutOfRinkFrom, 0);
   EXPECT_EQ(seen.ZoneNow, PuckZoneWord::LEFTzone);
   EXPECT_FALSE(rink.TimerFOCircum.enabled());
   EXPECT_EQ(seen.FOLightStep, 0);
@@ -299,21 +300,21 @@ TEST_F(Resolution, FaceOffs) {
   EXPECT_FALSE(state.PenaltyShotFaceOff);
 
   // The opening face-off of the exercise.
-  state.FaceOffCue = "FO";
+  state.FaceOffCue = FaceOffCueWord::FO;
   state.PuckInNZ = false;
   state.PuckAtLeft = true;
-  state.PrevCardCode = "CHK";
+  state.PrevCardCode = kind::CHK;
   state.PuckZone = PuckZoneWord::LEFTzone;
   rink.rules.ResolvePlay();
   EXPECT_TRUE(state.PuckInNZ);
   EXPECT_EQ(state.PuckNowCode, PuckNowWord::FOdone);
-  EXPECT_EQ(state.PrevCardCode, "na");
+  EXPECT_EQ(state.PrevCardCode, 0);
   EXPECT_EQ(state.PuckZone, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.ZoneNow, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
 
   // A penalty called before any play sends the face-off to a neutral-zone dot: the dot places the puck.
-  state.FaceOffCue = "na";
+  state.FaceOffCue = FaceOffCueWord::na;
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   state.PlaySituation = SituationCode::na;
   state.FaceOffSpot = FaceOffSpotCode::NZBL;
@@ -331,7 +332,7 @@ TEST_F(Resolution, FaceOffs) {
 TEST_F(Resolution, ACardAfterAGoalIsPlayedAtCentreIce) {
   state.PuckInNZ = false;
   state.PuckAtRight = true;
-  state.PrevCardCode = "SCRS";
+  state.PrevCardCode = kind::SCRS;
   state.TableKind = kind::CHK;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.PlaySituation, SituationCode::OffZoneB) << "the right end still wins";
@@ -360,7 +361,7 @@ TEST_F(Resolution, APuckOutOfTheRinkRestsAtTheMarkerOfItsFlag) {
   }
   // Through FollowOutRink: a rebound sent out comes back at the end side 2 (in possession) defends.
   state.PuckSide = PuckSideWord::OutRink;
-  state.OutOfRinkFrom = "RBD";
+  state.OutOfRinkFrom = kind::RBD;
   calls.clear();
   rink.rules.FollowOutRink();
   EXPECT_EQ(state.PuckSide, PuckSideWord::RghtPck);

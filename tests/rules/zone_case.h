@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "rink/rink_fixture.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_kit.h"
@@ -184,7 +185,7 @@ struct ZoneTable : rinktest::RinkFixture {
     s.PossessionSide = row.possession == 0 ? (answering ? other : side)
                                            : (row.possession == 1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
     s.TableKind = row.kind;
-    s.PrevCardCode = row.prev;
+    s.PrevCardCode = CardCodeOfKey(row.prev);
     s.LastPlayCode = *fromWord<PlayCodeWord>(row.lastPlay);
     s.PuckZone = *row.zone ? *fromWord<PuckZoneWord>(row.zone) : OwnEndZone(handler, s.SideLayout, row.side);
     s.PuckSide = s.PuckZone == PuckZoneWord::LEFTzone    ? PuckSideWord::LeftPck
@@ -196,8 +197,8 @@ struct ZoneTable : rinktest::RinkFixture {
     s.StallPenaltyDue = row.stall;
     s.GameFlags[flag::DeflectedSlap] = row.deflected;
     s.PlayCode = PlayCodeWord::NoPuckMove;
-    s.OutOfRinkFrom = "Finis";
-    s.DumpSide = row.dumpSideIn;
+    s.OutOfRinkFrom = 0;
+    s.DumpSide = fromWord<TurnCode>(row.dumpSideIn).value_or(TurnCode::na);
     s.PoseIndex = 57;  // the last play's pose, which the prologue puts away
     s.BurnSlot = 7;    // a burn under way, whose slot no rule may take for its draws
     if (row.penaltyRunning) {
@@ -268,10 +269,10 @@ struct ZoneTable : rinktest::RinkFixture {
       EXPECT_EQ(word(s.LastPlayCode), std::string_view(row.lastPlayAfter));
     }
     if (row.outFrom) {
-      EXPECT_EQ(s.OutOfRinkFrom, std::string_view(row.outFrom));
+      EXPECT_EQ(s.OutOfRinkFrom, CardCodeOfKey(row.outFrom));
     }
     if (row.dumpSide) {
-      EXPECT_EQ(s.DumpSide, std::string_view(row.dumpSide));
+      EXPECT_EQ(s.DumpSide, fromWord<TurnCode>(row.dumpSide).value_or(TurnCode::na));
     }
     if (row.zoneBeforeAfter) {
       EXPECT_EQ(word(s.ZoneBefore), std::string_view(row.zoneBeforeAfter));

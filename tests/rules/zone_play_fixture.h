@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "rink/rink_fixture.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_kit.h"
@@ -123,7 +124,7 @@ struct ZoneFixture : rinktest::RinkFixture {
     s.CardSide = s.TurnSide = s.WhosCard = Parse<TurnCode>(given.side);
     s.PossessionSide = answering ? OtherSide(s.CardSide) : s.CardSide;
     s.TableKind = given.kind;
-    s.PrevCardCode = given.prev;
+    s.PrevCardCode = CardCodeOfKey(given.prev);
     s.LastPlayCode = Parse<PlayCodeWord>(given.lastPlay);
     s.PuckZone = Parse<PuckZoneWord>(given.zone);
     s.ZoneBefore = Parse<PuckZoneWord>(given.zoneBefore);

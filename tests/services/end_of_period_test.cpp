@@ -125,7 +125,7 @@ TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
   EXPECT_EQ(rink->lblRemain.caption(), "0");
   EXPECT_FALSE(period.Timer20min.enabled());
   EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
-  EXPECT_EQ(rink->state.WatchdogTag, "AllOver");
+  EXPECT_TRUE(rink->state.WatchdogTag);
   EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
   EXPECT_TRUE(g().NewGamePending);
   EXPECT_EQ(h.sounds().back(), "PokPRD");
