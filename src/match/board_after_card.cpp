@@ -127,11 +127,11 @@ void BoardAfterCard::StopOrStartShimmer() {
   auto& b = board;
   if (StopsShimmer(s.TableKind)) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag.clear();
+    s.ShimmerTag = false;
     s.ShimmerOn = false;
   }
   if (!s.ShimmerOn && !StopsShimmer(s.TableKind)) {
-    s.ShimmerTag = "begin";
+    s.ShimmerTag = true;
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(true);
     s.ShimmerOn = true;
   }

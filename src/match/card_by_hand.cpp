@@ -205,7 +205,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   }
   s.NoPlayYet = s.NoBurnYet = false;
   if (side == AgainstComputer && b.LblPyrCard(slot).visible()) b.LblPyrCard(slot).setVisible(false);
-  s.TableCodeText = std::to_string(s.HandCodes[slot]);
+  s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.PlyrSlotsToFill[slot] = true;
   s.PlyrNeedsCards = true;
@@ -244,7 +244,7 @@ void CardByHand::PutDownSide2(int index) {
   const CardIndex kind = CardIndexOfKey(key);
   b.PixScrCom.setToolTipText(G.ComputerTeamName + " " + (kind ? cardKind(kind).title : ""));
   s.NoPlayYet = s.NoBurnYet = false;
-  s.TableCodeText = std::to_string(s.HandCodes[slot]);
+  s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.CompSlotsToFill[index] = true;
   s.CompNeedsCards = true;

@@ -167,7 +167,7 @@ void Discards::SwapScoringCard(forms::Image& face, HandSlot slot) {
   auto& s = state;
   CardCode kind = 0;
   for (CardCode k : SwapKinds)
-    if (s.ScoreSwapTag == std::to_string(k)) kind = k;
+    if (s.ScoreSwapTag == k) kind = k;
   if (kind != 0) {
     const CardKind& swapped = cardKind(kind - CardCodeOffset);
     board.ImgDisYN.setPicture(library::CardFace(swapped.index));

@@ -127,7 +127,7 @@ void ExerciseEnd::ShowThePeriodCard() {
 
 void ExerciseEnd::StopTheShimmer() {
   for (auto* t : {&board.TmrAROID2, &board.TmrAROID3, &board.TmrAROID4}) t->setEnabled(false);
-  state.ShimmerTag.clear();
+  state.ShimmerTag = false;
   state.ShimmerOn = false;
 }
 

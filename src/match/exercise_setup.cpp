@@ -350,7 +350,7 @@ void ExerciseSetup::ResetExercise() {
   s.CompGiveTag = false;
   s.SecondCardTag = false;
   s.FirstCardDoneTag = false;
-  s.SlideProgressTag.clear();
+  s.SlideProgressTag = 0;
   s.MessageMark = MessageMarkWord::none;
   s.OptionsZone = OptionsZoneWord::none;
   s.DealLocked = false;

@@ -57,7 +57,7 @@ void Goal::ScoreGoal() {
   screens().SaveRecord();
   if (s.ShimmerOn) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag.clear();
+    s.ShimmerTag = false;
     s.ShimmerOn = false;
   }
   if (side1Scored) (s.PlyrTurnDone ? s.MateGoalCount : s.PlyrGoalCount) += 1;

@@ -44,9 +44,7 @@ CardCode DrawSwapKind(const OneBased<CardCode, 16>& options) {
 }
 
 void TurnOpenings::SwapKindDraw() {
-  state.ScoreSwapTag.clear();
-  const CardCode kind = DrawSwapKind(state.NextOptions);
-  if (kind != 0) state.ScoreSwapTag = std::to_string(kind);
+  state.ScoreSwapTag = DrawSwapKind(state.NextOptions);
 }
 
 // In an end zone the rim lights up; in the neutral zone it goes dark. A prompt during a goal counts the

@@ -89,12 +89,14 @@ struct MatchState {
   OneBased<SlideMarkWord, 8> SlideMarkSide1;  // Img1Human(n).Tag: "go" on the card that moves now
   OneBased<SlideMarkWord, 8> SlideMarkSide2;  // Img2Human(n).Tag
   int SlideStep = 0;                          // twips a tick of the card that moves
-  std::string SlideArrivalTag;   // HStick1.Tag on the two-sided board: "Tresor" as a new card reaches its place
-  std::string SlideProgressTag;  // TimerSzeCrdA.Tag on the two-sided board: "Slide2", "Slide3", ... then "CMX"
+  bool SlideArrivalTag = false;  // HStick1.Tag "Tresor" on the two-sided board: a new card reaches its place
+  // TimerSzeCrdA.Tag on the two-sided board: M for "SlideM", the M-th card of the slide (2..8; 0 before the
+  // second), then SlideAllIn ("CMX").
+  int SlideProgressTag = 0;
 
   // The team-mates' callouts drawn at each refill.
-  std::string LastCalloutTag;       // LblTMquoi.Tag: the number of side 1's last callout
-  std::string LastCalloutTagSide2;  // ImgHum2Bck.Tag: the same for side 2
+  int LastCalloutTag = 0;       // LblTMquoi.Tag: the number of side 1's last callout (1..27, 30; 0: none)
+  int LastCalloutTagSide2 = 0;  // ImgHum2Bck.Tag: the same for side 2
   GoalTalkWord GoalTalkTag = GoalTalkWord::none;       // Frame1.ToolTipText: whose goals side 1's talk counts
   GoalTalkWord GoalTalkTagSide2 = GoalTalkWord::none;  // FrameComCards.ToolTipText
 
@@ -179,9 +181,9 @@ struct MatchState {
   OneBased<bool, 8> PlayableSide1;  // Img1Human(n).Tag "good": the two-sided card may be played now
   OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
   bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
-  std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
+  CardCode ScoreSwapTag = 0;         // LinePlyerGoal.Tag: the kind a scoring card is burned as; 0: none
   GoalSlotsWord GoalSlotsTag = GoalSlotsWord::none;  // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
-  std::string TableCodeText;         // LblCrdVlu: the code on the table as text
+  CardCode TableCodeText = 0;        // LblCrdVlu: the code on the table, shown as text
   int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder
   RefereePoseWord RefereePose = RefereePoseWord::none;   // ImgREFLR.Tag
   PuckPaceWord PuckPaceTag = PuckPaceWord::none;         // LblPuckNow.Tag
@@ -269,7 +271,7 @@ struct MatchState {
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
-  std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
+  bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   bool PausePanelDown = false;  // its stripes step down

@@ -73,7 +73,7 @@ TEST_F(CardByHand, AnAcceptedCardIsPutDownAndResolved) {
   EXPECT_EQ(s.WhosCard, TurnCode::PlyrTurn);
   EXPECT_EQ(s.PrevCardCode, kind::CHK);
   EXPECT_EQ(s.TableKey, "PSS");
-  EXPECT_EQ(s.TableCodeText, "27");
+  EXPECT_EQ(s.TableCodeText, kind::PSS);
   EXPECT_EQ(s.HandCodes[2], EmptySlotMark);
   EXPECT_TRUE(s.PlyrSlotsToFill[2]);
   EXPECT_TRUE(s.PlyrNeedsCards);

@@ -196,7 +196,7 @@ TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
   Deal(T::PlyrTurn, {"CHK", "SCRS"});
   rink->state.HandCodes[2] = 139;
   rink->imgIPyrCard(2).setToolTipText("score");
-  rink->state.ScoreSwapTag = "27";
+  rink->state.ScoreSwapTag = kind::PSS;
   h.rightPress("HockeyRXForm", "Img1Human", 2);
   h.click("HockeyRXForm", "LblDiscardYs");
   EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(17));

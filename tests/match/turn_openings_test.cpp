@@ -254,10 +254,10 @@ TEST_F(Openings, TheSwapKindDraw) {
   s.NextOptions = options({13});
   h.scriptDraw(4, 5);
   rink->match.OpenTurnSide1();
-  EXPECT_EQ(s.ScoreSwapTag, "27");
+  EXPECT_EQ(s.ScoreSwapTag, kind::PSS);
   s.CardsThisTurn = 1;
   rink->match.OpenTurnSide1();
-  EXPECT_EQ(s.ScoreSwapTag, "27");
+  EXPECT_EQ(s.ScoreSwapTag, kind::PSS);
 }
 
 }  // namespace
