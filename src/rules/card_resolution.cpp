@@ -142,7 +142,7 @@ void CardResolution::ResolvePlay() {
   board.ImgJoueurREF.setTag("");
 
   if (state.PossessionSide == TurnCode::na) state.PossessionSide = state.TurnSide;
-  if (state.PlayCode != PlayCodeWord::NoPuckMove) state.PathDir = "NA";
+  if (state.PlayCode != PlayCodeWord::NoPuckMove) state.PathDir = PathDirWord::NA;
   state.ZoomFrame = 0;
   state.PlayCode = PlayCodeWord::NoPuckMove;
   state.GameFlags[flag::FirstFrame] = false;

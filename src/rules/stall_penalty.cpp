@@ -161,7 +161,7 @@ void StallPenalties::ClearTheRink() {
     b.ImgREFLR.setVisible(false);
     if (refereeRunning) s.RefereeOff = true;
   }
-  if (s.PlayCode != PlayCodeWord::NoPuckMove) s.PathDir = "NA";
+  if (s.PlayCode != PlayCodeWord::NoPuckMove) s.PathDir = PathDirWord::NA;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   s.ZoomFrame = 0;
   s.PlayCode = PlayCodeWord::NoPuckMove;

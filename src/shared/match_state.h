@@ -104,7 +104,7 @@ struct MatchState {
   int LineupDefenceCount = 0, LineupOffenceCount = 0, LineupRoughCount = 0;
   int LineupWingCount = 0, LineupCenterCount = 0;
   std::array<std::string, 5> LineupGrades{"na", "na", "na", "na", "na"};
-  std::string StarLine;  // the star line-up the light show offers before the shuffle
+  StarLineWord StarLine = StarLineWord::none;  // the star line-up the light show offers before the shuffle
   OneBased<StoredRating, 2> LineupStore;  // the two sides' ratings of the two-human mode
   int LineupShownNext = 0;                // the side whose rating the next click shows (Label20), 0: none
 
@@ -171,7 +171,7 @@ struct MatchState {
   bool PeriodNotBegun = false;  // LblTime2.Tag "PRD begin": from the set-up to the first deal
   bool NoBurnYet = false;       // ImgDscrd.Tag "NoPlyrNo": no card burned yet this exercise
   bool NoPlayYet = false;       // ImgScrPlyr.Tag "empty": no card played yet this exercise
-  std::string PeriodPicTag;     // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
+  PeriodPicWord PeriodPicTag = PeriodPicWord::none;  // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
 
   // The turn's hand-overs and the card just played by hand.
   HandOverWord HandOverTag = HandOverWord::none;        // TymP1P2go.Tag
@@ -199,8 +199,8 @@ struct MatchState {
   BurnStyle TeamBurnStyle = BurnStyle::none;  // LblCom.Tag: the computer team's style of the current burn
   std::string MateCalloutTag;                 // TimerCardIcoAnim.Tag
   std::string TwoSidedCalloutTag;             // ImgHum1Bck.Tag
-  std::string CometWay;                       // TimerRnkRimPS.Tag: "Top--->" or "<---Top"
-  std::string CometTag;                       // ShapeComet.Tag
+  CometWayWord CometWay = CometWayWord::none;  // TimerRnkRimPS.Tag: "Top--->" or "<---Top"
+  CometTagWord CometTag = CometTagWord::none;  // ShapeComet.Tag
   int StoppageLimit = 0;                      // ImgSBLftB.Tag: 3..7 stoppages in a row ("Three".."Seven")
 
   // Counters of the exercise.
@@ -251,10 +251,10 @@ struct MatchState {
   int ZoomTickMs = 50;
   int ZoomTickAltMs = 90;
   int ZoomFrame = 0;
-  std::string DirX = "na", DirY = "na";
+  PathDirWord DirX = PathDirWord::na, DirY = PathDirWord::na;
   int StepX = 0, StepY = 0;
   int SpotX = 0, SpotY = 0;
-  std::string PathDir = "na";
+  PathDirWord PathDir = PathDirWord::na;
   int PathStep = 0;
   int StageCount = 0;
   bool ShowBackward = false;
@@ -266,7 +266,7 @@ struct MatchState {
   int CycleCount = 0, SpotPattern = 0, SpotFrame = 0, ShowInterval = 0, ShowFrame = 0;
   int FOLightStep = 0;  // the step of the light circling the face-off circle (TimerFOCircum)
   int RimShiftTwips = 400;
-  std::string RimLightWay = "LRght";
+  RimLightWayWord RimLightWay = RimLightWayWord::LRght;
   int BlinkPhase = 0;
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
@@ -279,7 +279,7 @@ struct MatchState {
   // ---- Computer players ---------------------------------------------------------------------------
   bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over
   bool CompPeriodMark = false;  // ImgScrCom.Tag "cmpPRD": the computer has played its Period card
-  std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
+  BurnScanWord BurnScan = BurnScanWord::none;  // LblYou.Tag: how the current burn scans the hand
   std::string CompLastDiscard = "na";
   CompDiscardWord CompDiscardTag = CompDiscardWord::none;  // ImgComcrds2.Tag: the computer's burn waits for its last step
   std::string MateLastDiscard;

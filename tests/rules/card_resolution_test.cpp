@@ -238,7 +238,7 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   MatchState seen;
   zones.rule = [&] { seen = state; };
   rink.rules.ResolvePlay();
-  EXPECT_EQ(seen.PathDir, "NA");
+  EXPECT_EQ(seen.PathDir, PathDirWord::NA);
   EXPECT_EQ(seen.PlayCode, PlayCodeWord::NoPuckMove);
   EXPECT_EQ(seen.ZoomFrame, 0);
   EXPECT_FALSE(seen.GameFlags[flag::FirstFrame]);
@@ -256,9 +256,9 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   EXPECT_EQ(rink.ImgJoueurREF.tag(), "");
 
   // Nothing moved: the path keeps its direction.
-  state.PathDir = "LeftP";
+  state.PathDir = PathDirWord::LeftP;
   rink.rules.ResolvePlay();
-  EXPECT_EQ(state.PathDir, "LeftP");
+  EXPECT_EQ(state.PathDir, PathDirWord::LeftP);
 }
 
 TEST_F(Resolution, TheFirstCardTakesPossessionAndAGoalCardMarksItsSide) {

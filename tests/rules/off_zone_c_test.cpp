@@ -244,7 +244,7 @@ struct DeflectedShots : ZoneTable {
                             .pictured = true, .joueur = row.joueur, .markerEnd = right ? 'R' : 'L',
                             .marker = row.marker, .shots = 1});
     const MatchState& s = rink->state;
-    EXPECT_EQ(s.PathDir, row.pathDir);
+    EXPECT_EQ(word(s.PathDir), row.pathDir);
     EXPECT_EQ(s.StepX, row.steps[static_cast<std::size_t>(speed - 1)].x);
     EXPECT_EQ(s.StepY, row.steps[static_cast<std::size_t>(speed - 1)].y);
   }
