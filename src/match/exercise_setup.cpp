@@ -302,7 +302,7 @@ void ExerciseSetup::ResetExercise() {
   s.TwoSidedStep = TwoSidedStepWord::none;
   G.CombatCompStep = CombatCompStepWord::none;
   s.BurnSideTag = BurnSideWord::none;
-  s.LastAnimCode.clear();
+  s.LastAnimCode = PlayCodeWord::none;
   G.NamesPickedMark.clear();
 
   // The turn.

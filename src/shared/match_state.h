@@ -258,7 +258,7 @@ struct MatchState {
   int PathStep = 0;
   int StageCount = 0;
   bool ShowBackward = false;
-  std::string LastAnimCode;  // FrmPeriod.ImgREFwho(34).Tag
+  PlayCodeWord LastAnimCode = PlayCodeWord::none;  // FrmPeriod.ImgREFwho(34).Tag: the play code of the last dispatch
   bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
 
   // ---- Rink presentation --------------------------------------------------------------------------
