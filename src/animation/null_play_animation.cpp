@@ -6,7 +6,7 @@ namespace game {
 
 void NullPlayAnimation::LancePuckMove() {
   if (state.PlayCode == PlayCodeWord::NoPuckMove) {
-    state.GameFlags[32] = false;
+    state.GameFlags[flag::FirstFrame] = false;
     return;
   }
   EndOfPlay();
@@ -16,7 +16,7 @@ void NullPlayAnimation::EndOfPlay() {
   auto& s = state;
   const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
   s.PlayCode = PlayCodeWord::NoPuckMove;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   s.CompState = CompStateWord::waiting;
   if (!scored) {
     s.CompDeciding = false;
@@ -26,7 +26,7 @@ void NullPlayAnimation::EndOfPlay() {
   // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
   s.PuckNowCode = PuckNowWord::Scores;
   s.ShowState = ShowStateWord::LanceCompte;
-  s.GameFlags[33] = true;
+  s.GameFlags[flag::LineUpPending] = true;
   board.TimerRechaud.setEnabled(true);
 }
 

@@ -34,7 +34,7 @@ void PuckMove::LancePuckMove() {
   state.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
   state.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
   if (state.PlayCode == PlayCodeWord::NoPuckMove) {
-    state.GameFlags[32] = false;
+    state.GameFlags[flag::FirstFrame] = false;
     return;
   }
   playing_ = true;
@@ -48,7 +48,7 @@ void PuckMove::TimerPukZoom1_Timer() {
   if (playing_) {
     playing_ = false;
     EndOfPlay();
-  } else if (s.TableKind == 42) {
+  } else if (s.TableKind == kind::WA) {
     Sonne("PokWA");
     s.CompDeciding = false;
     s.CompState = CompStateWord::waiting;
@@ -59,7 +59,7 @@ void PuckMove::TimerPukZoom1_Timer() {
 void PuckMove::TimerGdPck_Timer() {
   auto& b = board;
   if (!b.LblIceAdv.caption().empty()) b.LblIceAdv.setVisible(false);
-  const bool scoring = state.TableKind == 14 || state.TableKind == 39;
+  const bool scoring = state.TableKind == kind::DS || state.TableKind == kind::SCRS;
   if (!scoring || !b.ImgGoalLight(0).visible()) {
     b.TimerGdPck.setEnabled(false);  // no path to run yet
     return;
@@ -73,7 +73,7 @@ void PuckMove::TimerGdPck_Timer() {
 void PuckMove::TimerPukZoom2_Timer() {
   auto& s = state;
   auto& b = board;
-  if (s.TableKind != 28) return;
+  if (s.TableKind != kind::PST) return;
   s.ZoomFrame += 1;
   if (s.ZoomFrame <= 11) {
     b.ImgHiYlw.setPicture(s.ZoomFrame % 2 ? library::Pose(31) : library::PoseBW(31));

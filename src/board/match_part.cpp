@@ -88,7 +88,7 @@ void MatchPart::CloseDiscardQuestion() const {
       (side2 ? b.Img2Human : b.Img1Human)(slot).setVisible(true);
     }
   }
-  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   b.FrameDiscard.setVisible(false);
   screens().StopButtonGlow();
   state.PickedKey = "none";

@@ -44,7 +44,7 @@ void ShowCardLights(MatchState& s, Board& b) {
   const bool plays = SideMayPlay(s, TurnCode::PlyrTurn);
   for (int n = 1; n <= 8; ++n) {
     auto& light = b.ImgValide(n);
-    if (!plays || !s.GameFlags[22 + n]) {
+    if (!plays || !s.GameFlags[flag::Playable(n)]) {
       light.setVisible(false);
       continue;
     }
@@ -58,7 +58,7 @@ void ShowCardLights(MatchState& s, Board& b) {
 void HandOutOfPlay(MatchState& s, Board& b, TurnCode side) {
   auto& G = g();
   const bool side1 = side == TurnCode::PlyrTurn;
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (!G.CombatMode) {
     if (!side1) return;
     for (int n = 1; n <= 8; ++n) {
@@ -108,7 +108,7 @@ void SendLineUpOff(MatchState& s, Board& b) {
   b.TimerRechaud.setEnabled(false);
   for (auto* skater : {&b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBCIR, &b.ImgSBCIL})
     skater->setVisible(false);
-  s.GameFlags[33] = false;
+  s.GameFlags[flag::LineUpPending] = false;
 }
 
 void ShowFaceOffAlone(MatchState& s, Board& b) {

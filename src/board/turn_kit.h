@@ -9,9 +9,9 @@
 namespace game {
 
 // The two kinds that score by themselves (DS, SCRS).
-constexpr bool IsScoringKind(CardCode kind) { return kind == 14 || kind == 39; }
+constexpr bool IsScoringKind(CardCode kind) { return kind == kind::DS || kind == kind::SCRS; }
 // The six penalty cards.
-constexpr bool IsPenaltyKind(CardCode kind) { return kind >= 29 && kind <= 34; }
+constexpr bool IsPenaltyKind(CardCode kind) { return kind >= kind::PTYCC && kind <= kind::PTYTRP; }
 
 // A hand card may be played when its code stands in one of the first ten Next Options (the builders
 // write at most ten), or when it is the Period card.

@@ -16,13 +16,7 @@ constexpr int FirstOfThreeOff = -800;  // the first of three goes back to the pa
 constexpr int TickMs = 100;
 constexpr int RestingMs = 400;
 
-constexpr const char* Gave = "GAVECards";
-
-struct StepWord {
-  const char* word;
-  int twips;
-};
-constexpr std::array<StepWord, 4> StepWords{{{"450", 450}, {"500", 500}, {"600", 600}, {"700", 700}}};
+constexpr SlideCardsWord Gave = SlideCardsWord::GAVECards;
 
 }  // namespace
 
@@ -35,19 +29,12 @@ const std::array<ShrinkFrame, 6> FlyGoodFrames{{
     {3, 945, 1660, 90, 170},
 }};
 
-int CompCardStep(const std::string& word) {
-  for (const StepWord& s : StepWords)
-    if (word == s.word) return s.twips;
-  return 0;
-}
-
-int CompCardGap(const std::string& word) { return word == "500" ? 500 : 0; }
-
-SlideFollowUp FollowUpOf(const std::string& followTag, bool discardDone, TurnCode turnSide) {
+SlideFollowUp FollowUpOf(NewCardsFollowWord followTag, bool discardDone, TurnCode turnSide) {
+  using F = NewCardsFollowWord;
   const bool side1Burned = discardDone && turnSide == TurnCode::PlyrTurn;
-  if ((followTag == "PyrDiscard" || followTag == "MATErebut") && side1Burned) return SlideFollowUp::TickClockDiscard;
-  if (followTag == "PyrMATE") return SlideFollowUp::DispatchTurn;
-  if (followTag == "Comz1stCard") return SlideFollowUp::CompTurnStart;
+  if ((followTag == F::PyrDiscard || followTag == F::MATErebut) && side1Burned) return SlideFollowUp::TickClockDiscard;
+  if (followTag == F::PyrMATE) return SlideFollowUp::DispatchTurn;
+  if (followTag == F::Comz1stCard) return SlideFollowUp::CompTurnStart;
   return SlideFollowUp::nothing;
 }
 
@@ -63,14 +50,14 @@ void CompNewCards::TimerSzeCrdA_Timer() {
   auto& s = state;
   auto& b = board;
   b.PixDscrd.setVisible(false);
-  if (s.CompGiveTag.empty()) {
+  if (!s.CompGiveTag) {
     const int cards = s.CompCardsToTake;
     // With no card to show, the slide ends at once and what waited for it follows.
-    s.CompCardsWord = cards >= 1 && cards <= 3 ? std::to_string(cards) : Gave;
-    s.CompGiveTag = "GiveCards";
+    s.CompCardsWord = cards >= 1 && cards <= 3 ? static_cast<SlideCardsWord>(cards) : Gave;
+    s.CompGiveTag = true;
   }
-  const int step = CompCardStep(s.CompCardStepTag);
-  const int gap = CompCardGap(s.CompCardGapTag);
+  const int step = s.CompCardStepTag;
+  const int gap = s.CompCardGapTag;
   b.ImgComcrds.setPicture(b.imgBack.picture());
   b.ImgComcrds2.setPicture(b.imgBack.picture());
   if (s.CompCardsWord != Gave) {
@@ -86,51 +73,51 @@ void CompNewCards::SlideCards(int step, int gap) {
   auto& s = state;
   auto& first = board.ImgComcrds;
   auto& second = board.ImgComcrds2;
-  if (s.CompCardsWord == "1") {
+  if (s.CompCardsWord == SlideCardsWord::One) {
     MoveCard(first, step, OffTheBoard);
     if (first.left() <= OffTheBoard) {
       first.setVisible(false);
       ParkOnPack(first);
       s.CompCardsWord = Gave;
     }
-  } else if (s.CompCardsWord == "2") {
+  } else if (s.CompCardsWord == SlideCardsWord::Two) {
     MoveCard(first, step, OffTheBoard);
-    if (first.left() <= gap) s.SecondCardTag = "GoTwo";
+    if (first.left() <= gap) s.SecondCardTag = true;
     if (first.left() <= OffTheBoard) first.setVisible(false);
-    if (s.SecondCardTag == "GoTwo") {
+    if (s.SecondCardTag) {
       MoveCard(second, step, OffTheBoard);
       if (second.left() <= OffTheBoard) {
         second.setVisible(false);
         ParkOnPack(first);
         ParkOnPack(second);
-        s.SecondCardTag.clear();
+        s.SecondCardTag = false;
         s.CompCardsWord = Gave;
       }
     }
-  } else if (s.CompCardsWord == "3") {
-    if (s.FirstCardDoneTag.empty()) {
+  } else if (s.CompCardsWord == SlideCardsWord::Three) {
+    if (!s.FirstCardDoneTag) {
       MoveCard(first, step, FirstOfThreeOff);
-      if (first.left() <= gap) s.SecondCardTag = "GoTwo";
+      if (first.left() <= gap) s.SecondCardTag = true;
       if (first.left() <= FirstOfThreeOff) {
         first.setVisible(false);
-        s.FirstCardDoneTag = "OneDone";
+        s.FirstCardDoneTag = true;
         ParkOnPack(first);
       }
     }
-    if (s.SecondCardTag == "GoTwo") {
+    if (s.SecondCardTag) {
       MoveCard(second, step, OffTheBoard);
-      if (second.left() <= gap) s.ThirdCardTag = "GoThree";
+      if (second.left() <= gap) s.ThirdCardTag = true;
       if (second.left() <= OffTheBoard) second.setVisible(false);
     }
-    if (s.ThirdCardTag == "GoThree") {
+    if (s.ThirdCardTag) {
       MoveCard(first, step, OffTheBoard);
       if (first.left() <= OffTheBoard) {
         first.setVisible(false);
         ParkOnPack(first);
         ParkOnPack(second);
-        s.ThirdCardTag.clear();
-        s.FirstCardDoneTag.clear();
-        s.SecondCardTag.clear();
+        s.ThirdCardTag = false;
+        s.FirstCardDoneTag = false;
+        s.SecondCardTag = false;
         s.CompCardsWord = Gave;
       }
     }
@@ -140,8 +127,8 @@ void CompNewCards::SlideCards(int step, int gap) {
 void CompNewCards::EndSlide() {
   auto& s = state;
   auto& b = board;
-  s.CompCardGapTag.clear();
-  s.CompCardStepTag.clear();
+  s.CompCardGapTag = 0;
+  s.CompCardStepTag = 0;
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
   b.PixDscrd.setVisible(true);
@@ -157,19 +144,19 @@ void CompNewCards::FinishCompNewCards() {
     card->setVisible(false);
     ParkOnPack(*card);
   }
-  s.ThirdCardTag.clear();
-  s.FirstCardDoneTag.clear();
-  s.SecondCardTag.clear();
+  s.ThirdCardTag = false;
+  s.FirstCardDoneTag = false;
+  s.SecondCardTag = false;
   EndSlide();
 }
 
 void CompNewCards::RunFollowUp() { RunSlideFollowUp(state, turnFlow(), computer()); }
 
 void RunSlideFollowUp(MatchState& s, TurnFlow& flow, ComputerPlayers& computer) {
-  if (g().CombatMode || s.GiveCardsMark != "GiveCardsNow") return;
-  s.GivingCardsMark.clear();
+  if (g().CombatMode || !s.GiveCardsMark) return;
+  s.GivingCardsMark = false;
   s.CompCardsToTake = 0;
-  s.CompGiveTag.clear();
+  s.CompGiveTag = false;
   switch (FollowUpOf(s.NewCardsFollowTag, s.DiscardDone, s.TurnSide)) {
     case SlideFollowUp::TickClockDiscard: flow.TickClockDiscard(); break;
     case SlideFollowUp::DispatchTurn: flow.DispatchTurn(); break;

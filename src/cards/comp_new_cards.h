@@ -10,14 +10,9 @@
 
 namespace game {
 
-// The leftward step of the slide in twips a tick, from its word; 0 for any other word.
-int CompCardStep(const std::string& word);
-// The Left the card before must reach before the next one leaves the pack.
-int CompCardGap(const std::string& word);
-
 // What follows the slide, by the word its caller left in NewCardsFollowTag.
 enum class SlideFollowUp { nothing, TickClockDiscard, DispatchTurn, CompTurnStart };
-SlideFollowUp FollowUpOf(const std::string& followTag, bool discardDone, TurnCode turnSide);
+SlideFollowUp FollowUpOf(NewCardsFollowWord followTag, bool discardDone, TurnCode turnSide);
 // Against the computer, once the slide that was given (GiveCardsMark "GiveCardsNow") is over: the slide's
 // marks go and the step that waited for the computer's new cards runs.
 void RunSlideFollowUp(MatchState& s, TurnFlow& flow, ComputerPlayers& computer);

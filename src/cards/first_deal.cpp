@@ -187,7 +187,7 @@ void FirstDeal::FinishDeal() {
   board.ImgScrPlyr.setToolTipText("Cartes jouées vont ici");
 
   state.ShowState = ShowStateWord::DanseButFini;
-  state.GameFlags[33] = true;
+  state.GameFlags[flag::LineUpPending] = true;
   board.TimerRechaud.setEnabled(true);
   for (int n = 1; n <= 8; ++n) board.imgIPyrCard(n).setEnabled(true);
 

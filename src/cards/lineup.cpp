@@ -22,7 +22,7 @@ constexpr std::uint64_t KindSet(std::initializer_list<CardIndex> kinds) {
 
 struct CategoryDef {
   std::uint64_t kinds;
-  const char* starWord;  // StarLine
+  StarLineWord star;
   std::array<const char*, 5> grades;
   const char* sampling;
   constexpr bool holds(CardIndex k) const { return (kinds >> k) & 1U; }
@@ -32,23 +32,23 @@ struct CategoryDef {
 // its grade texts and the sampling text shown when it is starred.
 constexpr std::array<CategoryDef, 5> Categories{{
     {KindSet({5, 6, 8, 9, 10, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24, 26, 28, 31}),
-     "starDEF",
+     StarLineWord::starDEF,
      {"DÉFENSE Faible", "DÉFENSE Médiocre", "DÉFENSE 3 Étoiles", "DÉFENSE 4 Étoiles", "DÉFENSE 5 Étoiles"},
      "Environ 40% du paquet examiné "},
     {KindSet({1, 2, 4, 13, 14, 17, 18, 27, 29, 30, 32, 33}),
-     "starOFF",
+     StarLineWord::starOFF,
      {"OFFENSIVE Faible", "OFFENSIVE Médiocre", "OFFENSIVE 3 Étoiles", "OFFENSIVE 4 Étoiles", "OFFENSIVE 5 Étoiles"},
      "Environ 50% du paquet examiné "},
     {KindSet({3, 4, 9, 10, 12, 15, 16, 19, 20, 21, 22, 23, 24, 27, 29}),
-     "starRough",
+     StarLineWord::starRough,
      {"ROBUSTE Faible", "ROBUSTE Médiocre", "ROBUSTE 3 Étoiles", "ROBUSTE 4 Étoiles", "ROBUSTE 5 Étoiles"},
      "Environ 45% du paquet examiné "},
     {KindSet({1, 4, 10, 13, 14, 15, 16, 17, 27, 29, 30, 32, 33}),
-     "starWing",
+     StarLineWord::starWing,
      {"AILIERS Faible", "AILIERS Médiocre", "AILIERS 3 Étoiles", "AILIERS 4 Étoiles", "AILIERS 5 Étoiles"},
      "Examiné 55% du paquet "},
     {KindSet({1, 2, 4, 7, 12, 13, 14, 15, 16, 17, 27, 29, 30, 32, 33}),
-     "starCenter",
+     StarLineWord::starCenter,
      {"CENTRES Faible", "CENTRES Médiocre", "CENTRES 3 Étoiles", "CENTRES  4 Étoiles", "CENTRES  5 Étoiles"},
      "Environ 70% du paquet examiné"},
 }};
@@ -120,7 +120,7 @@ std::string CoachComment(const std::array<int, 5>& counts) {
 
 }  // namespace
 
-LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, const std::string& starLine,
+LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, StarLineWord starLine,
                       const std::string& teamName, const std::string& otherTeamName, bool humVsHum) {
   std::array<bool, CardKinds + 1> present{};
   for (int p = firstPosition; p < firstPosition + 8; ++p) present[static_cast<std::size_t>(deck[p])] = true;
@@ -131,7 +131,7 @@ LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPositi
       if (Categories[c].holds(kind) && present[static_cast<std::size_t>(kind)]) rating.counts[c] += 1;
     rating.grades[c] = GradeOf(static_cast<Category>(c), rating.counts[c]);
     rating.gradeTexts[c] = Categories[c].grades[static_cast<std::size_t>(rating.grades[c] - 1)];
-    if (starLine == Categories[c].starWord) rating.starred = static_cast<int>(c);
+    if (starLine == Categories[c].star) rating.starred = static_cast<int>(c);
   }
   for (int line = 1; line <= 5; ++line) {
     const int c = (rating.starred + line - 1) % 5;

@@ -21,7 +21,7 @@ struct LineupRating {
   std::string comment;                    // the assistant coach's comment
 };
 
-LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, const std::string& starLine,
+LineupRating RateHand(const OneBased<CardIndex, DeckSize>& deck, int firstPosition, StarLineWord starLine,
                       const std::string& teamName, const std::string& otherTeamName, bool humVsHum);
 
 class Lineup : public MatchPart {

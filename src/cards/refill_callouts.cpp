@@ -73,12 +73,6 @@ constexpr std::array<CaseGroup<GoalTalkWord>, 2> GoalTalkDraw{{
 
 }  // namespace
 
-int LastCalloutNumber(const std::string& tag) {
-  for (int n = 1; n <= CalloutRows; ++n)
-    if (tag == std::to_string(n)) return n;
-  return tag == std::to_string(GoalTalkNumber) ? GoalTalkNumber : 0;
-}
-
 std::optional<std::string> CalloutLine(bool side1, int row, bool checkLine) {
   if (row < 1 || row > CalloutRows) return std::nullopt;
   const CalloutRow& r = RefillCallouts[static_cast<std::size_t>(row)];
@@ -98,7 +92,7 @@ std::optional<std::string> GoalTalkLine(GoalTalkWord talk, int goals, int playVa
 Callout DrawCallout(bool side1, const MatchState& s, int side2Goals) {
   Callout out;
   out.goalTalk = DrawCase(6, GoalTalkDraw);
-  const int last = LastCalloutNumber(side1 ? s.LastCalloutTag : s.LastCalloutTagSide2);
+  const int last = side1 ? s.LastCalloutTag : s.LastCalloutTagSide2;
   int d = Draw(30);
   if (d == last) d += 1;
   if (d == 31) d = 1;
@@ -106,21 +100,21 @@ Callout DrawCallout(bool side1, const MatchState& s, int side2Goals) {
   if (d > CalloutRows) {
     const int goals = !side1 ? side2Goals : out.goalTalk == GoalTalkWord::PGM ? s.PlyrGoalCount : s.MateGoalCount;
     out.text = GoalTalkLine(out.goalTalk, goals, s.PlayVariant);
-    out.number = std::to_string(GoalTalkNumber);
+    out.number = GoalTalkNumber;
     return out;
   }
   // Right after the other side's check the team-mate says something about it, where the row has a line.
   const TurnCode other = side1 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
-  const bool afterCheck = s.TableKind == 13 && s.CardSide == other;
+  const bool afterCheck = s.TableKind == kind::CHK && s.CardSide == other;
   if (afterCheck) {
     if (auto line = CalloutLine(side1, d, true)) {
       out.text = line;
-      out.number = std::to_string(CheckNumber);
+      out.number = CheckNumber;
       return out;
     }
   }
   out.text = CalloutLine(side1, d, false);
-  out.number = std::to_string(d);
+  out.number = d;
   return out;
 }
 

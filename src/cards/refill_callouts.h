@@ -12,11 +12,8 @@ namespace game {
 struct Callout {
   GoalTalkWord goalTalk = GoalTalkWord::none;
   std::optional<std::string> text;  // none: the previous callout stays
-  std::string number;               // the callout's number as kept in the side's LastCalloutTag
+  int number = 0;                   // the callout's number as kept in the side's LastCalloutTag
 };
-
-// The number of the last callout as read back from its tag: 1..27 and 30; 0 for anything else.
-int LastCalloutNumber(const std::string& tag);
 
 // Line 1..27 of a side; with `checkLine` the rows that have one give the line said after the other
 // side's check instead (none for the other rows).

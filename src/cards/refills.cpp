@@ -169,7 +169,7 @@ void Refills::DealPlyrCards() {
   auto& G = g();
   auto& s = state;
   auto& b = board;
-  s.ThirdCardTag.clear();
+  s.ThirdCardTag = false;
   b.LblNewCards.setVisible(false);
   CloseDiscardQuestion();
   s.BurnSlot = 0;
@@ -213,8 +213,8 @@ void Refills::DealPlyrCards() {
 // After a goal the centre face-off is searched for; after a wrap-around its pose blinks once more.
 void Refills::GoalOrWrapAroundSteps() {
   auto& b = board;
-  if (state.TableKind == 14 || state.TableKind == 39) {
-    state.GameFlags[33] = true;
+  if (state.TableKind == kind::DS || state.TableKind == kind::SCRS) {
+    state.GameFlags[flag::LineUpPending] = true;
     b.TimerRechaud.setEnabled(true);
   }
   if (state.TableKind == WrapAroundCode) {

@@ -61,14 +61,14 @@ void Shuffle::ShuffleDeck() {
 
   DrawHintOrder();
 
-  if (refused || state.StarLine.empty()) {
+  if (refused || state.StarLine == StarLineWord::none) {
     for (int i = 1; i <= 6; ++i) board.Lbl5ChoixLineup(i).setVisible(false);
     board.LblAsstCoach.setVisible(false);
   }
   board.LblOverCardz.setForeColor(15786186);
   board.LblOverCardz.setCaption("Distribuer les cartes plus haut");
   g().ShowRound = 21;
-  if (!refused && !state.StarLine.empty()) lineup_.Player1Deck();
+  if (!refused && state.StarLine != StarLineWord::none) lineup_.Player1Deck();
 }
 
 // Drawn once per exercise: the set-up empties the order, a re-shuffle finds it drawn.

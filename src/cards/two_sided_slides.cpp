@@ -24,18 +24,10 @@ constexpr int SmallestStep = 150;
 constexpr int StepBelowSmallest = 200;
 constexpr int TickMs = 25;
 
-constexpr const char* Arrived = "Tresor";
-constexpr const char* AllIn = "CMX";
-
 int ColumnOf(int card) { return (card - 1) % 4 + 1; }
 
-// Which card of the slide is moving, from the progress word: "SlideM" the M-th (M up to `limit`), anything
-// else the first.
-int CardOfSlide(const std::string& progress, int limit) {
-  for (int m = 2; m <= limit; ++m)
-    if (progress == "Slide" + std::to_string(m)) return m;
-  return 1;
-}
+// Which card of the slide is moving, from its progress: the M-th (M from 2 up to `limit`), else the first.
+int CardOfSlide(int progress, int limit) { return progress >= 2 && progress <= limit ? progress : 1; }
 
 }  // namespace
 
@@ -66,12 +58,12 @@ int StartSlideStep(CombatChoiceWord choice, int goCard) {
   return 0;
 }
 
-// A slide of N cards counts its arrivals in the progress word: none yet gives the first, "SlideM" the
-// M-th; the N-th arrival puts every card in.
-SlideProgress ProgressAfterArrival(int cardsToRefill, const std::string& progress) {
+// A slide of N cards counts its arrivals in its progress: none yet gives the first, M the M-th; the N-th
+// arrival puts every card in.
+SlideProgress ProgressAfterArrival(int cardsToRefill, int progress) {
   const int arrivals = CardOfSlide(progress, cardsToRefill);
-  if (arrivals >= cardsToRefill) return {AllIn, true};
-  return {"Slide" + std::to_string(arrivals + 1), false};
+  if (arrivals >= cardsToRefill) return {SlideAllIn, true};
+  return {arrivals + 1, false};
 }
 
 bool TwoSidedSlides::Side1OnLeft() const { return state.HandsLayout == HandsLayoutWord::P1onLEFT; }
@@ -97,7 +89,7 @@ void TwoSidedSlides::SlideNewCards2P() {
       if (!images(i).visible() && toFill[i]) s.CardsToRefill += 1;
 
   // The candidates: the first hidden places, as many as the cards to slide.
-  if (s.SlideArrivalTag.empty() && s.CardsToRefill >= 1 && s.CardsToRefill <= 8) {
+  if (!s.SlideArrivalTag && s.CardsToRefill >= 1 && s.CardsToRefill <= 8) {
     int taken = 0;
     for (int i = 1; i <= 8 && taken < s.CardsToRefill; ++i) {
       if (images(i).visible() || marks[i] == SlideMarkWord::xxx) continue;
@@ -128,16 +120,16 @@ void TwoSidedSlides::SlideNewCards2P() {
   }
 
   if (s.CardsToRefill == 0) {
-    s.SlideProgressTag = AllIn;
-    s.SlideArrivalTag.clear();
+    s.SlideProgressTag = SlideAllIn;
+    s.SlideArrivalTag = false;
   }
   auto& timer = b.Tmr2JCrdsNV;
-  if (s.CardsToRefill != 0 && s.SlideArrivalTag.empty() && !timer.enabled()) {
+  if (s.CardsToRefill != 0 && !s.SlideArrivalTag && !timer.enabled()) {
     timer.setEnabled(true);
-  } else if (s.CardsToRefill == 0 && s.SlideProgressTag == AllIn) {
+  } else if (s.CardsToRefill == 0 && s.SlideProgressTag == SlideAllIn) {
     timer.setEnabled(false);
-    s.SlideArrivalTag.clear();
-    s.SlideProgressTag.clear();
+    s.SlideArrivalTag = false;
+    s.SlideProgressTag = 0;
     if (side1) refills_.DealPlyrCards();
     else if (s.TurnSide == TurnCode::CompTurn) refills_.DealCompCards();
   }
@@ -200,13 +192,13 @@ void TwoSidedSlides::StepNewCards() {
     for (int n = 1; n <= 8; ++n) {
       if (marks[n] != SlideMarkWord::go || !MoveTowardsPlace(images(n), n, leftHand)) continue;
       marks[n] = SlideMarkWord::none;
-      s.SlideArrivalTag = Arrived;
+      s.SlideArrivalTag = true;
     }
   }
-  if (s.SlideArrivalTag != Arrived) return;  // the card is still moving
+  if (!s.SlideArrivalTag) return;  // the card is still moving
   const SlideProgress after = ProgressAfterArrival(s.CardsToRefill, s.SlideProgressTag);
   s.SlideProgressTag = after.progress;
-  s.SlideArrivalTag.clear();
+  s.SlideArrivalTag = false;
   if (after.allIn) s.CardsToRefill = 0;
   SlideNewCards2P();
 }

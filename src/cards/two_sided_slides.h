@@ -31,12 +31,15 @@ struct RelayStep {
 };
 extern const std::array<RelayStep, 16> StartRelay;
 
-// What a new card's arrival leaves of the slide: the progress word, and whether every card is in.
+// The slide's progress ("CMX") once every card is in.
+inline constexpr int SlideAllIn = -1;
+
+// What a new card's arrival leaves of the slide: its progress, and whether every card is in.
 struct SlideProgress {
-  std::string progress;
+  int progress;
   bool allIn;
 };
-SlideProgress ProgressAfterArrival(int cardsToRefill, const std::string& progress);
+SlideProgress ProgressAfterArrival(int cardsToRefill, int progress);
 
 class TwoSidedSlides : public MatchPart {
  public:

@@ -85,7 +85,7 @@ void ComputerStandin::CompPlayCard() {
   chosen_ = 0;
   const CardCode code = s.HandCodes[slot];
   s.TableKind = code;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKey = s.HandKeys[slot];
   s.WhosCard = s.CardSide = s.TurnSide;
   s.CardsThisTurn += 1;
@@ -168,7 +168,7 @@ void ComputerStandin::LblEndTurn_Click() {
 }
 
 void ComputerStandin::TimerOveride_Timer() {
-  if (state.WatchdogTag == "AllOver") board.TimerOveride.setEnabled(false);
+  if (state.WatchdogTag) board.TimerOveride.setEnabled(false);
 }
 
 // The burn routines leave what the rules' ResolveBurn reads after the discard's clock tick: DiscardDone,
@@ -203,10 +203,10 @@ HandSlot ComputerStandin::BurnMateCard(bool side1) {
 void ComputerStandin::MateDiscard() {
   auto& s = state;
   if (BurnMateCard(true) == 0) return;
-  const bool owed = s.CardsToRefill != 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty();
+  const bool owed = s.CardsToRefill != 0 && !s.NewCardsGate && !s.CompGiveTag;
   if (!g().CombatMode && owed) {
-    s.NewCardsFollowTag = "MATErebut";
-    s.NewCardsGate = "OK";
+    s.NewCardsFollowTag = NewCardsFollowWord::MATErebut;
+    s.NewCardsGate = true;
     board.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
     s.CompCardsToTake = s.CardsToRefill;
     turnFlow().GiveCompNewCards();
@@ -246,14 +246,14 @@ void ComputerStandin::CompDiscard() {
     s.CompNeedsCards = true;
     s.DiscardDone = true;
     s.NoBurnYet = false;
-    s.CompDiscardTag = "COMPDISCARD";
+    s.CompDiscardTag = CompDiscardWord::COMPDISCARD;
     b.TmrHmnsBlnk.setInterval(1000);
     b.TmrHmnsBlnk.setEnabled(true);
     return;
   }
   b.ImgDisYN.setPicture(b.PicDBrastru.picture());
   b.FrameDiscard.setCaption(G.ComputerTeamName);
-  s.CompDiscardTag = "goDISCARD";
+  s.CompDiscardTag = CompDiscardWord::goDISCARD;
   s.BurnSavedCode = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.DiscardSide = TurnCode::CompTurn;

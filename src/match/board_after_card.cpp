@@ -61,7 +61,7 @@ constexpr forms::Color Silver = 0xC0C0C0;
 bool StopsReferee(CardCode kind) { return Among(kind, RefereeOffKinds); }
 bool ForcesFaceOff(CardCode kind) { return Among(kind, FaceOffKinds); }
 bool DarkensRim(CardCode kind) { return Among(kind, RimOffKinds); }
-bool StopsShimmer(CardCode kind) { return kind >= 28 && kind <= 34; }
+bool StopsShimmer(CardCode kind) { return kind >= kind::PST && kind <= kind::PTYTRP; }
 
 bool IsGoal(CardCode tableKind, PlayCodeWord lastPlayCode, TurnCode turnSide) {
   return IsScoringKind(tableKind) && GoalMarkOf(turnSide) != PlayCodeWord::na && lastPlayCode == GoalMarkOf(turnSide);
@@ -93,10 +93,10 @@ void BoardAfterCard::UpdateBoardAfterCard() {
   s.ZoneB4 = s.ZoneNow = s.PuckZone;
   ShowReferee();
   if (ForcesFaceOff(kind)) {
-    s.FaceOffCue = "Face-Off";
+    s.FaceOffCue = FaceOffCueWord::FaceOff;
     s.NextOptions.fill(FaceOffCode);
   } else {
-    s.FaceOffCue = "na";
+    s.FaceOffCue = FaceOffCueWord::na;
   }
   s.PossessionSide = s.TurnSide;
   ClearStoppageSigns();
@@ -104,7 +104,7 @@ void BoardAfterCard::UpdateBoardAfterCard() {
   GiveBackTheHand();
   if (DarkensRim(kind)) RimLightOff(b);
   if (s.PlayCode == PlayCodeWord::NoPuckMove) {
-    s.GameFlags[32] = false;
+    s.GameFlags[flag::FirstFrame] = false;
     b.ShpePuckXample2.setVisible(false);
     b.Line4Puck.setVisible(false);
     s.PuckPaceTag = PuckPaceWord::NA;
@@ -127,11 +127,11 @@ void BoardAfterCard::StopOrStartShimmer() {
   auto& b = board;
   if (StopsShimmer(s.TableKind)) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag.clear();
+    s.ShimmerTag = false;
     s.ShimmerOn = false;
   }
   if (!s.ShimmerOn && !StopsShimmer(s.TableKind)) {
-    s.ShimmerTag = "begin";
+    s.ShimmerTag = true;
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(true);
     s.ShimmerOn = true;
   }
@@ -152,7 +152,7 @@ void BoardAfterCard::ShowReferee() {
 void BoardAfterCard::ClearStoppageSigns() {
   auto& s = state;
   auto& b = board;
-  if (s.PrevCardCode == "PST") {
+  if (s.PrevCardCode == kind::PST) {
     s.PenaltyShotFaceOff = true;
     b.ImgHiYlw.setVisible(false);
     b.imgCrdzRnk.setVisible(false);
@@ -173,7 +173,7 @@ void BoardAfterCard::ClearStoppageSigns() {
     s.FaceOffRingTag = FaceOffRingWord::invisible;
     b.TimerPTY2.setEnabled(false);
   }
-  if (s.GameFlags[33]) {
+  if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
@@ -226,7 +226,7 @@ void BoardAfterCard::ShowPuckMarkers() {
     for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(m == marker);
     if (marker) marker->zOrder(0);
   }
-  if (s.TableKind == 28)
+  if (s.TableKind == kind::PST)
     for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(false);
   b.ImgJoueur.setVisible(true);
   if (!s.FaceOffStaged && !s.FaceOffPlay) b.ShpeLargPuck.forEach([](forms::Shape& ring) { ring.setVisible(false); });
@@ -310,7 +310,7 @@ void BoardAfterCard::StageFaceOff() {
     const int n = Draw(7);
     if (G.NoviceSpeed) s.PathStep = n == 2 || n == 5 ? 1 : 2;
     else s.PathStep = n <= 5 ? 1 : 2;
-    s.FaceOffLoopTag.clear();
+    s.FaceOffLoopTag = false;
   }
   if (s.FaceOffStaged && !s.FaceOffPlay) {
     if (s.TableKind == FaceOffCode) {
@@ -401,16 +401,16 @@ void BoardAfterCard::ShowWhatComesNext() {
   }
   if (s.PlayCode != PlayCodeWord::NoPuckMove) {
     s.PuckPaceTag = G.NoviceSpeed ? PuckPaceWord::NewCard : PuckPaceWord::OldCard;
-    s.GameFlags[32] = true;
+    s.GameFlags[flag::FirstFrame] = true;
     s.StageCount = 0;
     animation().LancePuckMove();
     return;
   }
   s.ZoomFrame = 0;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   if (G.CombatMode) return;
-  if (s.TableKind == 28 && s.CardSide == TurnCode::CompTurn) {
+  if (s.TableKind == kind::PST && s.CardSide == TurnCode::CompTurn) {
     s.ZoomFrame = 0;
     b.TimerPukZoom2.setInterval(700);
     b.TimerPukZoom2.setEnabled(true);

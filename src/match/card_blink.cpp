@@ -12,7 +12,7 @@ void CardBlink::TmrHmnsBlnk_Timer() {
   auto& s = state;
   auto& b = board;
   if (!g().CombatMode) {
-    if (!s.CompDiscardTag.empty()) FinishComputerBurn();
+    if (s.CompDiscardTag != CompDiscardWord::none) FinishComputerBurn();
     else b.TmrHmnsBlnk.setEnabled(false);
     return;
   }
@@ -80,7 +80,7 @@ void CardBlink::FinishComputerBurn() {
   b.PixDscrd.cls();
   b.PixDscrd.paintPicture(b.PicDBrastru.picture(), 0, 0, b.PicDBrastru.scaleWidth() * 0.52,
                           b.PicDBrastru.scaleHeight() * 0.52);
-  state.CompDiscardTag.clear();
+  state.CompDiscardTag = CompDiscardWord::none;
   b.TmrHmnsBlnk.setEnabled(false);
   turnFlow().TickClockDiscard();
 }

@@ -67,7 +67,7 @@ void CardByHand::PlayByHand(int side, int index) {
   b.FrameScrBoard.setVisible(true);
   s.CardPlayedNow = false;
 
-  if (s.HandKeys[slot] == "PRD") OpenPeriodQuestion();
+  if (CardCodeOfKey(s.HandKeys[slot]) == kind::PRD) OpenPeriodQuestion();
   if (b.FramePeriodend.visible()) {
     if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(false);
     ShowStanding(side);
@@ -196,7 +196,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   b.ImgEndTurn.setVisible(true);
   screens().StartButtonGlow();
   b.ImgPlayedPlyr.setPicture(library::CardFace(CardIndexOfKey(key)));
-  s.GameFlags[22 + slot] = false;
+  s.GameFlags[flag::Playable(slot)] = false;
   if (side == AgainstComputer) {
     b.ImgValide(slot).setVisible(false);
     b.ImgPCards(slot).setPicture(b.imgBack.picture());
@@ -205,11 +205,11 @@ void CardByHand::PutDownSide1(int side, int index) {
   }
   s.NoPlayYet = s.NoBurnYet = false;
   if (side == AgainstComputer && b.LblPyrCard(slot).visible()) b.LblPyrCard(slot).setVisible(false);
-  s.TableCodeText = std::to_string(s.HandCodes[slot]);
+  s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.PlyrSlotsToFill[slot] = true;
   s.PlyrNeedsCards = true;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKey = key;
   if (side == AgainstComputer) {
     auto& card = b.imgIPyrCard(index);
@@ -240,15 +240,15 @@ void CardByHand::PutDownSide2(int index) {
   b.ImgEndTurn.setVisible(true);
   screens().StartButtonGlow();
   b.PixScrCom.setVisible(true);
-  s.GameFlags[22 + index] = false;
+  s.GameFlags[flag::Playable(index)] = false;
   const CardIndex kind = CardIndexOfKey(key);
   b.PixScrCom.setToolTipText(G.ComputerTeamName + " " + (kind ? cardKind(kind).title : ""));
   s.NoPlayYet = s.NoBurnYet = false;
-  s.TableCodeText = std::to_string(s.HandCodes[slot]);
+  s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
   s.CompSlotsToFill[index] = true;
   s.CompNeedsCards = true;
-  s.PrevCardCode = s.TableKey;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
   s.TableKey = key;
   auto& card = b.Img2Human(index);
   card.setLeft(b.ShapeRem2HUM.left());
@@ -274,7 +274,7 @@ void CardByHand::Tally(bool side1) {
       state.CardLightsOn = false;
     }
   }
-  if (b.ImgSBCIL.visible() || s.GameFlags[33]) {
+  if (b.ImgSBCIL.visible() || s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   // The computer's play routines count their own cards.

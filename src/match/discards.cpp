@@ -48,7 +48,7 @@ void Discards::Press(int side, int index, int button) {
   forms::Label& banner = side == 0 ? b.LblPeriodOver : side == 1 ? b.Label1Human : b.Label2Human;
   const std::string& team = side == 2 ? G.ComputerTeamName : G.PlayerTeamName;
   if (s.NoBurnYet && banner.visible() && banner.caption() == "JOUÉZ, " + team) banner.setVisible(false);
-  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   if (b.ImgScrZoom(1).visible() || b.ImgScrZoom(2).visible()) {
     b.ImgScrZoom(1).setVisible(false);
     b.ImgScrZoom(2).setVisible(false);
@@ -56,13 +56,13 @@ void Discards::Press(int side, int index, int button) {
   if (button == forms::RightButton && !RightPress(side, index)) return;
 
   b.FrameScrBoard.setVisible(true);
-  if (side == AgainstComputer && s.GameFlags[33]) b.TimerRechaud.setInterval(300);
+  if (side == AgainstComputer && s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setInterval(300);
   for (int n = 1; n <= 8; ++n)
     if (toFill[n]) hand(n).setVisible(false);
   // Side 1's outer holder on the two-sided board against the computer shows the card back again.
-  if (side == 1 && G.MatchMode == MatchModeWord::COMvsCOM && s.HolderPreviewTag != "card-back") {
+  if (side == 1 && G.MatchMode == MatchModeWord::COMvsCOM && !s.HolderPreviewTag) {
     b.ImgPCards(b.Frame1Human.left() < 500 ? 1 : 8).setPicture(b.imgBack.picture());
-    s.HolderPreviewTag = "card-back";
+    s.HolderPreviewTag = true;
   }
   if (b.FrameDiscard.visible()) {
     b.LblEndTurn.setVisible(false);
@@ -82,7 +82,7 @@ bool Discards::RightPress(int side, int index) {
   if (s.CardsThisTurn == 0) OpenQuestion(side, index);
   Sonne("PokFrmz");
   // While the question is open the card in question blinks.
-  if (!s.GameFlags[33]) {
+  if (!s.GameFlags[flag::LineUpPending]) {
     b.TimerRechaud.setInterval(side == AgainstComputer ? s.QuickDelay : 200);
     b.TimerRechaud.setEnabled(true);
   } else if (side != AgainstComputer) {
@@ -167,7 +167,7 @@ void Discards::SwapScoringCard(forms::Image& face, HandSlot slot) {
   auto& s = state;
   CardCode kind = 0;
   for (CardCode k : SwapKinds)
-    if (s.ScoreSwapTag == std::to_string(k)) kind = k;
+    if (s.ScoreSwapTag == k) kind = k;
   if (kind != 0) {
     const CardKind& swapped = cardKind(kind - CardCodeOffset);
     board.ImgDisYN.setPicture(library::CardFace(swapped.index));
@@ -205,7 +205,7 @@ void Discards::LblDiscardYs_Click() {
   }
   for (auto* banner : {&b.Label1Human, &b.Label2Human, &b.LblPeriodOver})
     if (banner->visible()) banner->setVisible(false);
-  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
 
   const int slot = s.BurnSlot;
   if (G.CombatMode) {
@@ -242,7 +242,7 @@ void Discards::LblDiscardYs_Click() {
   if (InHand(slot)) s.PlyrSlotsToFill[slot] = true;
   ToThePile();
 
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (InHand(slot)) s.HandCodes[slot] = EmptySlotMark;
   s.DiscardDone = true;
   s.BurnSavedCode = 0;
@@ -261,9 +261,9 @@ void Discards::LblDiscardYs_Click() {
     const bool serving = s.PenaltyState == PenaltyStateWord::pyrPunis || s.PenaltyState == PenaltyStateWord::comPunis;
     if (!serving) ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
     // The computer owed new cards takes them first; its new-card sequence ends with the discard's tick.
-    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty()) {
-      s.NewCardsFollowTag = "PyrDiscard";
-      s.NewCardsGate = "OK";
+    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && !s.NewCardsGate && !s.CompGiveTag) {
+      s.NewCardsFollowTag = NewCardsFollowWord::PyrDiscard;
+      s.NewCardsGate = true;
       b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
       s.CompCardsToTake = s.CardsToRefill;
       turnFlow().GiveCompNewCards();
@@ -286,7 +286,7 @@ void Discards::DiscardSide2() {
   auto& b = board;
   const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
   const int slot = s.BurnSlot;
-  if (!s.GameFlags[33]) b.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   for (auto* banner : {&b.LblPeriodOver, &b.Label1Human, &b.Label2Human})
     if (banner->visible()) banner->setVisible(false);
   if (G.MatchMode == MatchModeWord::COMvsCOM) s.PackClickGuard = false;
@@ -300,12 +300,12 @@ void Discards::DiscardSide2() {
   Sonne("PokDscrd");
   b.LblEndTurn.setVisible(false);
   b.ImgEndTurn.setVisible(false);
-  if (humans || (G.CombatMode && s.CompDiscardTag == "goDISCARD")) {
+  if (humans || (G.CombatMode && s.CompDiscardTag == CompDiscardWord::goDISCARD)) {
     if (InHand(slot)) s.CompSlotsToFill[slot] = true;
     ToThePile();
-    s.CompDiscardTag.clear();
+    s.CompDiscardTag = CompDiscardWord::none;
   }
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (humans && InHand(slot)) s.HandCodes[slot + 8] = EmptySlotMark;
   if (G.CombatMode && InHand(slot)) {
     auto& card = b.Img2Human(slot);

@@ -32,7 +32,7 @@ void ExerciseEnd::EndPeriodNow() {
     b.PixScrCom.zOrder(0);
   }
   s.CompPeriodMark = false;
-  s.WatchdogTag = "AllOver";
+  s.WatchdogTag = true;
   for (int n = 1; n <= 8; ++n) {
     // A card lifted or still in flight goes.
     if (b.imgIPyrCard(n).top() <= 1500) b.imgIPyrCard(n).setVisible(false);
@@ -127,7 +127,7 @@ void ExerciseEnd::ShowThePeriodCard() {
 
 void ExerciseEnd::StopTheShimmer() {
   for (auto* t : {&board.TmrAROID2, &board.TmrAROID3, &board.TmrAROID4}) t->setEnabled(false);
-  state.ShimmerTag.clear();
+  state.ShimmerTag = false;
   state.ShimmerOn = false;
 }
 

@@ -64,9 +64,9 @@ constexpr std::array<CaseGroup<const char*>, 6> Side1Callouts{{
     {{Perm(4)}, "Puis Moi Alors ?"},
 }};
 
-constexpr std::array<CaseGroup<const char*>, 2> CometWays{{
-    {{Perm(1), Perm(4), Perm(5)}, "Top--->"},
-    {{Perm(2), Perm(3), Perm(6)}, "<---Top"},
+constexpr std::array<CaseGroup<CometWayWord>, 2> CometWays{{
+    {{Perm(1), Perm(4), Perm(5)}, CometWayWord::TopRight},
+    {{Perm(2), Perm(3), Perm(6)}, CometWayWord::TopLeft},
 }};
 
 constexpr std::array<CaseGroup<Color>, 2> BoardTitleColours{{
@@ -302,7 +302,7 @@ void ExerciseSetup::ResetExercise() {
   s.TwoSidedStep = TwoSidedStepWord::none;
   G.CombatCompStep = CombatCompStepWord::none;
   s.BurnSideTag = BurnSideWord::none;
-  s.LastAnimCode.clear();
+  s.LastAnimCode = PlayCodeWord::none;
   G.NamesPickedMark.clear();
 
   // The turn.
@@ -320,15 +320,17 @@ void ExerciseSetup::ResetExercise() {
   s.PlaySituation = SituationCode::na;
   s.PenaltyMode = PenaltyModeWord::na;
   s.LastPlayCode = PlayCodeWord::na;
-  s.CompLastDiscard = s.PlaySoundFile = s.DirY = s.DirX = s.DiscardScheme = "na";
+  s.CompLastDiscard = s.PlaySoundFile = s.DiscardScheme = "na";
+  s.DirY = s.DirX = PathDirWord::na;
   s.ShowState = ShowStateWord::na;
-  s.DumpSide = s.OutOfRinkFrom = "Finis";
+  s.DumpSide = TurnCode::na;
+  s.OutOfRinkFrom = 0;
   s.PenaltyState = PenaltyStateWord::finiPuni;
   s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   s.MateLastDiscard.clear();
   state.PickedKey.clear();
   s.RimShiftTwips = 400;
-  s.RimLightWay = "LRght";
+  s.RimLightWay = RimLightWayWord::LRght;
   s.ChainCode = s.ChainSlot = s.AiCounter = s.LineupWingCount = s.LineupCenterCount = 0;
   s.Used = UsedKinds{};
 
@@ -337,24 +339,24 @@ void ExerciseSetup::ResetExercise() {
   s.MateGoalCount = s.PlyrGoalCount = s.DiscardPileCount = 0;
 
   // The words of the turn's steps.
-  s.WatchdogTag.clear();
-  s.NewCardsGate.clear();
-  s.GiveCardsMark.clear();
-  s.CompCardsWord.clear();
-  s.NewCardsFollowTag.clear();
+  s.WatchdogTag = false;
+  s.NewCardsGate = false;
+  s.GiveCardsMark = false;
+  s.CompCardsWord = SlideCardsWord::none;
+  s.NewCardsFollowTag = NewCardsFollowWord::none;
   s.PackClickGuard = false;
-  s.Side2CountTag.clear();
-  s.Side1CountTag.clear();
+  s.Side2CountTag = 0;
+  s.Side1CountTag = 0;
   s.HandsLayout = HandsLayoutWord::none;
-  s.CompGiveTag.clear();
-  s.SecondCardTag.clear();
-  s.FirstCardDoneTag.clear();
-  s.SlideProgressTag.clear();
+  s.CompGiveTag = false;
+  s.SecondCardTag = false;
+  s.FirstCardDoneTag = false;
+  s.SlideProgressTag = 0;
   s.MessageMark = MessageMarkWord::none;
   s.OptionsZone = OptionsZoneWord::none;
   s.DealLocked = false;
   s.FaceOffStaged = false;
-  s.BurnScan.clear();
+  s.BurnScan = BurnScanWord::none;
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &b.ImgHum1Bck, &b.ImgHum2Bck, &b.LblPrdOT, &b.PicBxPUCK, &b.PixScrCom, &b.PixScrPlyr, &b.ImgJoueur})
     c->setToolTipText("");
@@ -423,7 +425,7 @@ void ExerciseSetup::DrawCometColour() {
 void ExerciseSetup::SetupMatch() {
   auto& G = g();
   auto& b = board;
-  state.DirY = "na";
+  state.DirY = PathDirWord::na;
   Q = DrawPermutation(4);
 
   const SideDraw& side = DrawCase(4, SideLayouts, Q);
@@ -490,7 +492,7 @@ void ExerciseSetup::SetupMatch() {
     G.GlowTarget = "Shuffle";
     G.GlowStyle = "BluDwnUpFA";
     b.TimerToutUsage.setInterval(1000);
-    state.CometTag = "YLWrimFirst";
+    state.CometTag = CometTagWord::YLWrimFirst;
     state.StepY = 3;
     state.PathStep = 0;
     G.RinkLoadHandshake = HandshakeWord::Completed;
@@ -513,7 +515,8 @@ void ExerciseSetup::LayOutScoreboard() {
   }
   const bool odd = state.SideLayout == SideLayoutWord::ODD;
   const bool homeOnLeft = side1Home == odd;
-  state.PeriodPicTag = std::string(side1Home ? "HT-Pyr-" : "HT-Cmp-") + (homeOnLeft ? "Left" : "Right");
+  state.PeriodPicTag = side1Home ? (homeOnLeft ? PeriodPicWord::PyrLeft : PeriodPicWord::PyrRight)
+                               : (homeOnLeft ? PeriodPicWord::CmpLeft : PeriodPicWord::CmpRight);
   b.LblBoardTtl.setCaption(homeOnLeft ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
   struct Column {
     double shots, penalties, goals;
@@ -582,7 +585,7 @@ void ExerciseSetup::Debute1Go() {
   G.GlowTarget = "Shuffle";
   G.GlowStyle = "BluDwnUpFA";
   board.TimerToutUsage.setInterval(1000);
-  state.CometTag = "YLWrimFirst";
+  state.CometTag = CometTagWord::YLWrimFirst;
   board.rinkForm.setEnabled(true);
   board.TimerToutUsage.setEnabled(true);
   animation().LancePuckMove();

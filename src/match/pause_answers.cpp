@@ -46,7 +46,7 @@ void PauseAnswers::LblRsumez_Click() {
   RedrawHandFaces();
   if (!G.RinkShimmer && s.ShimmerOn) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag.clear();
+    s.ShimmerTag = false;
     s.ShimmerOn = false;
   }
   GiveTheBoardBack();

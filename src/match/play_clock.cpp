@@ -104,19 +104,19 @@ void PlayClock::PlaceReferee() {
     if (play == PlayCodeWord::DNZLftBtm || play == PlayCodeWord::DNZLftMid || play == PlayCodeWord::DNZLftTop) side = 6;
     if (play == PlayCodeWord::DNZRghtBtm || play == PlayCodeWord::DNZRghtMid || play == PlayCodeWord::DNZRghtTop)
       side = 1;
-    if (s.TableKind == 17 && (s.FaceOffSpot == FaceOffSpotCode::NZTL || s.FaceOffSpot == FaceOffSpotCode::NZBL)) side = 6;
-    if (s.TableKind == 17 && (s.FaceOffSpot == FaceOffSpotCode::NZTR || s.FaceOffSpot == FaceOffSpotCode::NZBR)) side = 1;
-    if (s.TableKind == 16 && play == PlayCodeWord::DOZciRght) side = 1;
-    if (s.TableKind == 16 && play == PlayCodeWord::DOZciLeft) side = 6;
+    if (s.TableKind == kind::FO && (s.FaceOffSpot == FaceOffSpotCode::NZTL || s.FaceOffSpot == FaceOffSpotCode::NZBL)) side = 6;
+    if (s.TableKind == kind::FO && (s.FaceOffSpot == FaceOffSpotCode::NZTR || s.FaceOffSpot == FaceOffSpotCode::NZBR)) side = 1;
+    if (s.TableKind == kind::DOZ && play == PlayCodeWord::DOZciRght) side = 1;
+    if (s.TableKind == kind::DOZ && play == PlayCodeWord::DOZciLeft) side = 6;
     const int u = Draw(40);
     const double playerLeft = board.ImgJoueur.left();
     if (side <= 4) {
       s.RefereePose = RefereePoseWord::LookRight;
-      const bool close = s.TableKind == 16 && playerLeft <= 2600 && u <= 10;
+      const bool close = s.TableKind == kind::DOZ && playerLeft <= 2600 && u <= 10;
       referee.setLeft(close ? 760 + 26 * u : 760 + 40 * u);
     } else {
       s.RefereePose = RefereePoseWord::LookLeft;
-      const bool close = s.TableKind == 16 && playerLeft >= 4500 && u <= 10;
+      const bool close = s.TableKind == kind::DOZ && playerLeft >= 4500 && u <= 10;
       referee.setLeft(close ? 5500 + 30 * u : 5100 + 40 * u);
     }
     return;

@@ -36,13 +36,13 @@ RecordCounters CountGoal(RecordCounters r, TurnCode scorer) {
   return r;
 }
 
-std::string GoalSlotsOf(CardCode slot1, CardCode slot8) {
+GoalSlotsWord GoalSlotsOf(CardCode slot1, CardCode slot8) {
   const bool one = slot1 != EmptySlotMark;
   const bool eight = slot8 != EmptySlotMark;
-  if (one && eight) return "18";
-  if (one) return "1";
-  if (eight) return "8";
-  return "hide";
+  if (one && eight) return GoalSlotsWord::Both;
+  if (one) return GoalSlotsWord::One;
+  if (eight) return GoalSlotsWord::Eight;
+  return GoalSlotsWord::hide;
 }
 
 void Goal::ScoreGoal() {
@@ -57,7 +57,7 @@ void Goal::ScoreGoal() {
   screens().SaveRecord();
   if (s.ShimmerOn) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag.clear();
+    s.ShimmerTag = false;
     s.ShimmerOn = false;
   }
   if (side1Scored) (s.PlyrTurnDone ? s.MateGoalCount : s.PlyrGoalCount) += 1;
@@ -149,7 +149,7 @@ void Goal::LightTheGoal() {
   b.ImgGoalLight(0).setVisible(true);
   b.TimerGdPck.setInterval(80);
   b.TimerGdPck.setEnabled(true);
-  s.GameFlags[32] = true;
+  s.GameFlags[flag::FirstFrame] = true;
 }
 
 void Goal::LockTheBoard() {
@@ -158,7 +158,7 @@ void Goal::LockTheBoard() {
   auto& b = board;
   // The goal ends the scorer's turn: no card of either hand stays marked or lit as playable until the
   // centre face-off opens the next turn (the opening after the scoring card marked them just before).
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   s.PlayableSide1.fill(false);
   s.PlayableSide2.fill(false);
   for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);

@@ -21,7 +21,7 @@ RecordCounters CountGoal(RecordCounters record, TurnCode scorer);
 int CountPlayed(int played);
 
 // Which of side 1's slots 1 and 8 still hold a card: "18", "1", "8" or "hide".
-std::string GoalSlotsOf(CardCode slot1, CardCode slot8);
+GoalSlotsWord GoalSlotsOf(CardCode slot1, CardCode slot8);
 
 class Goal : public MatchPart {
  public:

@@ -38,7 +38,7 @@ void ShuffleButton::LblShuffle_Click() {
   r.ImgFrameNxtOpsBack.move(0, 0, r.FrameNextOps.width(), r.FrameNextOps.height());
   r.ImgNxtOppz(1).setPicture(library::Pose(11));
 
-  state.FaceOffCue = "FO";
+  state.FaceOffCue = FaceOffCueWord::FO;
   state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   r.LblNewCards.setCaption("");
   state.FlyCardNo = 1;

@@ -33,7 +33,7 @@ void TurnEnds::EndPlyrTurn() {
     s.CardsThisTurn = 0;
     s.TurnSide = TurnCode::CompTurn;
   }
-  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[flag::FirstFrame] = false;
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
   if (G.CombatMode) {
@@ -44,9 +44,9 @@ void TurnEnds::EndPlyrTurn() {
   }
   if (s.PenaltyState == PenaltyStateWord::finiPuni) {
     ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
-    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty()) {
-      s.NewCardsFollowTag = "PyrMATE";
-      s.NewCardsGate = "OK";
+    if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && !s.NewCardsGate && !s.CompGiveTag) {
+      s.NewCardsFollowTag = NewCardsFollowWord::PyrMATE;
+      s.NewCardsGate = true;
       b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
       s.CompCardsToTake = s.CardsToRefill;
       turnFlow().GiveCompNewCards();
@@ -70,7 +70,7 @@ void TurnEnds::EndHuman2Turn() {
   SetBoardControls(b, false);
   b.TimerBoardz.setEnabled(false);
   b.TimerBoardz2.setEnabled(false);
-  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[32] = false;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[flag::FirstFrame] = false;
   s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
   s.HandOverTag = HandOverWord::Human2Over2;
   b.TymP1P2go.setEnabled(true);
@@ -81,21 +81,21 @@ void TurnEnds::EndHuman2Turn() {
 void TurnEnds::GiveCompNewCards() {
   auto& s = state;
   const Permutation P = DrawPermutation(6);
-  if (g().CombatMode || s.NewCardsFollowTag.empty()) return;
-  if (s.GiveCardsMark.empty()) {
+  if (g().CombatMode || s.NewCardsFollowTag == NewCardsFollowWord::none) return;
+  if (!s.GiveCardsMark) {
     const int d = Draw(6);
-    if (d == P(1) || d == P(2)) s.CompCardStepTag = s.CompCardsToTake == 1 ? "450" : "700";
-    else if (d == P(3) || d == P(4)) s.CompCardStepTag = "500";
-    else s.CompCardStepTag = "600";
+    if (d == P(1) || d == P(2)) s.CompCardStepTag = s.CompCardsToTake == 1 ? 450 : 700;
+    else if (d == P(3) || d == P(4)) s.CompCardStepTag = 500;
+    else s.CompCardStepTag = 600;
     if (s.CompCardsToTake > 1) {
       const int e = Draw(6);
-      s.CompCardGapTag = e == P(1) || e == P(2) || e == P(3) ? "500" : "0";
+      s.CompCardGapTag = e == P(1) || e == P(2) || e == P(3) ? 500 : 0;
     }
-    if (s.NewCardsGate == "OK" && s.CompGiveTag.empty()) {
-      s.GivingCardsMark = "GivingCardsNow";
+    if (s.NewCardsGate && !s.CompGiveTag) {
+      s.GivingCardsMark = true;
       board.TimerSzeCrdA.setEnabled(true);
     }
-    s.GiveCardsMark = "GiveCardsNow";
+    s.GiveCardsMark = true;
   }
   // A slide under way carries the step that waits for it; with none to carry it, that step runs now.
   if (!board.TimerSzeCrdA.enabled()) cards().FinishCompNewCards();

@@ -21,7 +21,7 @@ void TurnHub::DispatchTurn() {
   TidyBeforeTheTurn();
   EndSide2Turn();
   if (s.TurnSide == TurnCode::PlyrTurn) {
-    s.FaceOffLoopTag.clear();
+    s.FaceOffLoopTag = false;
     s.CompMatesPhase = false;
   }
   board.TimerPeriod.setEnabled(false);  // a message on show stays until another step hides it
@@ -66,8 +66,8 @@ void TurnHub::TidyBeforeTheTurn() {
     if (!handOverDue && !burnDue) b.TymP1P2go.setEnabled(false);
     return;
   }
-  if (b.TimerPukZoom1.enabled() && s.TableKind == 42) b.TimerPukZoom1.setEnabled(false);
-  if (s.TurnSide == TurnCode::CompTurn && s.TableKind == 28 && b.TimerPukZoom2.enabled()) {
+  if (b.TimerPukZoom1.enabled() && s.TableKind == kind::WA) b.TimerPukZoom1.setEnabled(false);
+  if (s.TurnSide == TurnCode::CompTurn && s.TableKind == kind::PST && b.TimerPukZoom2.enabled()) {
     b.TimerPukZoom2.setEnabled(false);
     s.ZoomFrame = 0;
   }
@@ -80,13 +80,13 @@ void TurnHub::TidyBeforeTheTurn() {
       icon->setVisible(false);
       icon->move(3360, 0);
     }
-    s.ThirdCardTag.clear();
-    s.FirstCardDoneTag.clear();
-    s.SecondCardTag.clear();
-    s.NewCardsGate.clear();
-    s.CompCardGapTag.clear();
-    s.CompCardStepTag.clear();
-    s.CompGiveTag.clear();
+    s.ThirdCardTag = false;
+    s.FirstCardDoneTag = false;
+    s.SecondCardTag = false;
+    s.NewCardsGate = false;
+    s.CompCardGapTag = 0;
+    s.CompCardStepTag = 0;
+    s.CompGiveTag = false;
     b.ImgDscrd.refresh();
     b.ImgScrCom.refresh();
     b.PixDscrd.setVisible(true);
@@ -139,10 +139,10 @@ bool TurnHub::ServePenaltyStage() {
   const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
   const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
   if (!pyr && !com) return false;
-  if (!s.GameFlags[33]) board.TimerRechaud.setEnabled(false);
+  if (!s.GameFlags[flag::LineUpPending]) board.TimerRechaud.setEnabled(false);
   const bool penalisedToPlay = (pyr && s.TurnSide == TurnCode::PlyrTurn) || (com && s.TurnSide == TurnCode::CompTurn);
   if (!penalisedToPlay || s.PenaltyStage > 2) return false;
-  if (pyr) s.ThirdCardTag.clear();
+  if (pyr) s.ThirdCardTag = false;
   s.PenaltyTeamTag = pyr ? PenaltyTeamWord::PyrTeamPTY : PenaltyTeamWord::ComTeamPTY;
   s.PenaltyStage += 1;
   rules().ServePenalty();
@@ -151,7 +151,7 @@ bool TurnHub::ServePenaltyStage() {
 
 void TurnHub::ShowRestMarker() {
   auto& b = board;
-  if (state.GameFlags[33] || b.ImgJoueurREF.visible()) return;
+  if (state.GameFlags[flag::LineUpPending] || b.ImgJoueurREF.visible()) return;
   if (state.PuckSide != PuckSideWord::none) {
     forms::Shape* shown = state.PuckSide == PuckSideWord::RghtPck  ? &b.ShpePuckRight
                           : state.PuckSide == PuckSideWord::LeftPck ? &b.ShpePuckLeft
@@ -215,10 +215,10 @@ void TurnHub::OpenSide2() {
   b.FrameScrBoard.setVisible(false);
   SetBoardControls(b, false);
   ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
-  if (s.CardsToRefill > 0 && s.NewCardsGate.empty() && s.CompGiveTag.empty() &&
+  if (s.CardsToRefill > 0 && !s.NewCardsGate && !s.CompGiveTag &&
       s.PenaltyState != PenaltyStateWord::comPunis) {
-    s.NewCardsFollowTag = "Comz1stCard";
-    s.NewCardsGate = "OK";
+    s.NewCardsFollowTag = NewCardsFollowWord::Comz1stCard;
+    s.NewCardsGate = true;
     b.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
     s.CompCardsToTake = s.CardsToRefill;
     turnFlow().GiveCompNewCards();
@@ -235,11 +235,11 @@ void TurnHub::OpenSide1() {
   if (!needs) s.CardPlayedNow = false;
   if (s.CardsThisTurn > 0) return;  // side 1 is in the middle of its turn
 
-  s.NewCardsGate.clear();
-  s.GiveCardsMark.clear();
-  s.CompCardsWord.clear();
-  s.NewCardsFollowTag.clear();
-  s.FaceOffLoopTag.clear();
+  s.NewCardsGate = false;
+  s.GiveCardsMark = false;
+  s.CompCardsWord = SlideCardsWord::none;
+  s.NewCardsFollowTag = NewCardsFollowWord::none;
+  s.FaceOffLoopTag = false;
   if (g().CombatMode) s.PackClickGuard = false;
   s.CompMatesPhase = false;
   s.PlyrTurnDone = false;
@@ -264,17 +264,17 @@ void TurnHub::TimerRechaud_Timer() {
   b.TimerToutUsage.setEnabled(false);
 
   const bool handOver = s.PenaltyMode == PenaltyModeWord::Ptytake || s.PenaltyMode == PenaltyModeWord::Ptygive;
-  if (handOver && !s.GameFlags[33] && !b.FrameDiscard.visible() && !s.DiscardDone) {
+  if (handOver && !s.GameFlags[flag::LineUpPending] && !b.FrameDiscard.visible() && !s.DiscardDone) {
     const bool pyr = s.PenaltyState == PenaltyStateWord::pyrPunis;
     const bool com = s.PenaltyState == PenaltyStateWord::comPunis;
     if (pyr || com) {
       if (b.LblPeriodOver.visible()) b.LblPeriodOver.setVisible(false);
       s.MessageMark = MessageMarkWord::none;
       if (pyr && s.TurnSide == TurnCode::PlyrTurn) {
-        s.NewCardsGate.clear();
-        s.GiveCardsMark.clear();
-        s.CompCardsWord.clear();
-        s.NewCardsFollowTag.clear();
+        s.NewCardsGate = false;
+        s.GiveCardsMark = false;
+        s.CompCardsWord = SlideCardsWord::none;
+        s.NewCardsFollowTag = NewCardsFollowWord::none;
         s.CompState = CompStateWord::waiting;
         s.CompMayPlay = s.CompDeciding = false;
         s.TurnSide = TurnCode::CompTurn;
@@ -301,7 +301,7 @@ void TurnHub::TimerRechaud_Timer() {
     if (picked) picked->setVisible(!hidden);
   }
 
-  if (s.GameFlags[33]) presentation().SkateLineUp();
+  if (s.GameFlags[flag::LineUpPending]) presentation().SkateLineUp();
 }
 
 }  // namespace game

@@ -44,9 +44,7 @@ CardCode DrawSwapKind(const OneBased<CardCode, 16>& options) {
 }
 
 void TurnOpenings::SwapKindDraw() {
-  state.ScoreSwapTag.clear();
-  const CardCode kind = DrawSwapKind(state.NextOptions);
-  if (kind != 0) state.ScoreSwapTag = std::to_string(kind);
+  state.ScoreSwapTag = DrawSwapKind(state.NextOptions);
 }
 
 // In an end zone the rim lights up; in the neutral zone it goes dark. A prompt during a goal counts the
@@ -67,7 +65,7 @@ void TurnOpenings::RimHighlight(bool prompt) {
 void TurnOpenings::ReplayOrFaceOffMark() {
   auto& s = state;
   if (s.PlayCode != PlayCodeWord::NoPuckMove) {
-    s.GameFlags[32] = true;
+    s.GameFlags[flag::FirstFrame] = true;
     animation().LancePuckMove();
     return;
   }
@@ -112,7 +110,7 @@ void TurnOpenings::PromptNewCardsSide1() {
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
   s.CompMayPlay = s.CompDeciding = s.CompMatesPhase = false;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   if (b.LblPtyNmeWho.visible()) b.LblPtyNmeWho.setVisible(false);
   if (side1 && s.PlyrNeedsCards) {
     for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
@@ -208,13 +206,13 @@ void TurnOpenings::OpenTurnSide1() {
   auto& s = state;
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
   if (G.MatchMode == MatchModeWord::HUMvsHUM && G.CombatMode && s.CardsThisTurn == 0) SwapKindDraw();
 
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (side1)
-    for (int n = 1; n <= 8; ++n) s.GameFlags[22 + n] = IsPlayable(s.HandCodes[n], s.NextOptions);
+    for (int n = 1; n <= 8; ++n) s.GameFlags[flag::Playable(n)] = IsPlayable(s.HandCodes[n], s.NextOptions);
 
   if (G.CombatMode) {
     if (!s.PlyrTurnDone && s.CardsThisTurn < 3) {
@@ -282,13 +280,13 @@ void TurnOpenings::OpenTurnSide2() {
   const bool side2 = s.TurnSide == TurnCode::CompTurn;
   const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
   const bool computer = G.MatchMode == MatchModeWord::COMvsCOM;
-  s.FaceOffLoopTag.clear();
+  s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
   if (humans && s.CardsThisTurn == 0) SwapKindDraw();
 
-  s.GameFlags.fill(23, 30, false);
+  s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (humans && side2)
-    for (int n = 1; n <= 8; ++n) s.GameFlags[22 + n] = IsPlayable(s.HandCodes[8 + n], s.NextOptions);
+    for (int n = 1; n <= 8; ++n) s.GameFlags[flag::Playable(n)] = IsPlayable(s.HandCodes[8 + n], s.NextOptions);
 
   if (!s.CompMatesPhase && s.CardsThisTurn < 3) {
     bool any = false;
@@ -330,7 +328,7 @@ void TurnOpenings::OpenTurnSide2() {
 
   // A dump or an icing in the middle of the computer's turn leaves it more time before its next card.
   if (computer && side2 && !s.CompMatesPhase && (s.CardsThisTurn == 1 || s.CardsThisTurn == 2) &&
-      (s.TableKind == 16 || s.TableKind == 19))
+      (s.TableKind == kind::DOZ || s.TableKind == kind::ICG))
     screens().SetRelayInterval(3300);
 
   if (!side2) return;

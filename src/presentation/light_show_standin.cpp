@@ -35,13 +35,13 @@ void LightShow::SkateLineUp() {
 void LightShow::EndGoalLineUp() {
   auto& s = state;
   auto& b = board;
-  const std::string& held = s.GoalSlotsTag;
+  const GoalSlotsWord held = s.GoalSlotsTag;
   for (int slot : {1, 8}) {
     b.ImgPCards(slot).setVisible(true);
-    const bool holds = held == "18" || held == std::to_string(slot);
+    const bool holds = held == GoalSlotsWord::Both || held == (slot == 1 ? GoalSlotsWord::One : GoalSlotsWord::Eight);
     if (!g().CombatMode && holds) b.imgIPyrCard(slot).setVisible(true);
   }
-  s.GoalSlotsTag.clear();
+  s.GoalSlotsTag = GoalSlotsWord::none;
   b.ImgGoalLight(0).setVisible(false);
   b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);

@@ -11,7 +11,7 @@ void NullRinkPresentation::StartFOTrail() {
 
 void NullRinkPresentation::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
-  state.GameFlags[33] = false;
+  state.GameFlags[flag::LineUpPending] = false;
   // A serving step waiting on the same timer is handed over at its next tick.
   if (state.PenaltyTeamTag == PenaltyTeamWord::none) board.TimerRechaud.setEnabled(false);
   if (!afterGoal) return;
@@ -22,9 +22,9 @@ void NullRinkPresentation::SkateLineUp() {
 void NullRinkPresentation::HandBackAfterFaceOff() {
   auto& s = state;
   if (g().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
-      !s.FaceOffLoopTag.empty())
+      s.FaceOffLoopTag)
     return;
-  s.FaceOffLoopTag = "LoopEstOver";
+  s.FaceOffLoopTag = true;
   s.CompDeciding = false;
   s.CompState = CompStateWord::waiting;
   turnFlow().DispatchTurn();

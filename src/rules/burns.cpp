@@ -88,7 +88,7 @@ bool Applies(When when, const MatchState& s) {
     case When::TagDZ: return tag == OptionsZoneWord::DZ;
     case When::TagOZ: return tag == OptionsZoneWord::OZ;
     case When::DumpFromAnEnd: return s.ZoneBefore == PuckZoneWord::LEFTzone || s.ZoneBefore == PuckZoneWord::RIGHTzone;
-    case When::AfterPenaltyShot: return s.PrevCardCode == "PST";
+    case When::AfterPenaltyShot: return s.PrevCardCode == kind::PST;
     case When::PassIntoZone:
       return forward && OneOf(PassPlay(s), {P::PASSLft, P::NzPSSBluLeft, P::NzPSSBluRght, P::PASSRght});
     case When::PassEndsInNZ:
@@ -96,7 +96,7 @@ bool Applies(When when, const MatchState& s) {
     case When::PassInsideZone:
       return forward && OneOf(PassPlay(s), {P::LeftPSSLeft, P::RghtPSSRght, P::OZPSSLeft, P::OZPSSRight});
     case When::PassOther: return forward;
-    case When::BreakawayFoul: return s.PrevCardCode == "BRK" && s.PenaltyStage == 0;
+    case When::BreakawayFoul: return s.PrevCardCode == kind::BRK && s.PenaltyStage == 0;
   }
   return false;
 }
@@ -247,7 +247,7 @@ void Burns::ToThePile() {
 // a penalty shot is on the table does not.
 void Burns::CountTheStreak() {
   auto& s = state;
-  if (s.TableKey == s.StreakTableKey && s.BurnPlayTotal == s.StreakPlayTotal && s.TableKind != 28) s.BurnStreak += 1;
+  if (s.TableKey == s.StreakTableKey && s.BurnPlayTotal == s.StreakPlayTotal && s.TableKind != kind::PST) s.BurnStreak += 1;
   s.StreakTableKey = s.TableKey;
   s.StreakPlayTotal = s.BurnPlayTotal;
 }
@@ -297,7 +297,7 @@ void Burns::HandOver() {
                                                      s.PuckNowCode != PuckNowWord::FOdone);
       const bool staging = board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled();
       if (s.PlayCode != PlayCodeWord::NoPuckMove || (faceOffWaits && staging)) break;
-      s.GameFlags[32] = false;
+      s.GameFlags[flag::FirstFrame] = false;
       turnFlow().DispatchTurn();
       break;
     }
@@ -311,8 +311,8 @@ void Burns::CallStalling() {
   auto& s = state;
   s.PenaltyMode = PenaltyModeWord::Ptygive;
   s.BurnLimitTag = 0;
-  s.PrevCardCode = s.TableKey;
-  s.TableKind = 29;
+  s.PrevCardCode = CardCodeOfKey(s.TableKey);
+  s.TableKind = kind::PTYCC;
   s.NextOptions.fill(FaceOffCode);
   s.CheatTableSide = s.CheatOtherSide = false;
   if (s.PoseIndex != 31) {

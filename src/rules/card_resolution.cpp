@@ -49,13 +49,11 @@ SituationCode SituationFor(ZonePart part, bool followsUp) {
 }
 
 // The flag of the end a side defends or attacks; none for a side that is neither.
-bool* EndFlag(MatchState& s, const std::string& side, ZonePart part) {
-  const auto code = fromWord<TurnCode>(side);
-  const EndsSeen* ends = code ? EndsOf(*code, s.SideLayout) : nullptr;
+bool* EndFlag(MatchState& s, TurnCode side, ZonePart part) {
+  const EndsSeen* ends = EndsOf(side, s.SideLayout);
   if (!ends) return nullptr;
   return ends->left == part ? &s.PuckAtLeft : &s.PuckAtRight;
 }
-bool* EndFlag(MatchState& s, TurnCode side, ZonePart part) { return EndFlag(s, text(side), part); }
 
 bool OneOf(CardCode code, std::span<const CardCode> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -64,8 +62,11 @@ bool OneOf(CardCode code, std::span<const CardCode> codes) {
 // Cards that stop play (goals, face-offs, icing, offside, out of the rink, penalties, two-line passes)
 // leave the referee without a quip; the stoppages but the goals and face-offs also silence the referee
 // figure.
-constexpr std::array<CardCode, 13> WhistleKinds{14, 17, 19, 25, 26, 29, 30, 31, 32, 33, 34, 39, 41};
-constexpr std::array<CardCode, 10> StoppageKinds{19, 25, 26, 29, 30, 31, 32, 33, 34, 41};
+constexpr std::array<CardCode, 13> WhistleKinds{kind::DS,     kind::FO,     kind::ICG,    kind::OS,     kind::OOR,
+                                                 kind::PTYCC,  kind::PTYELB, kind::PTYHK,  kind::PTYINT, kind::PTYRGH,
+                                                 kind::PTYTRP, kind::SCRS,   kind::TLP};
+constexpr std::array<CardCode, 10> StoppageKinds{kind::ICG,    kind::OS,     kind::OOR,    kind::PTYCC,  kind::PTYELB,
+                                                 kind::PTYHK,  kind::PTYINT, kind::PTYRGH, kind::PTYTRP, kind::TLP};
 
 constexpr std::array<const char*, 10> RefereeQuips{
     "Je vous surveille", "J'ai tout vu",   "Patinez, vous-là",   "Retenez pas",    "Prudence",
@@ -87,12 +88,12 @@ SituationCode SituationOf(const MatchState& s) {
 }
 
 void CarryOverWhistle(MatchState& s) {
-  if (s.PrevCardCode == "OS") {
+  if (s.PrevCardCode == kind::OS) {
     if (s.PuckNowCode == PuckNowWord::OffSide) s.PuckInNZ = true;
-  } else if (s.PrevCardCode == "DS" || s.PrevCardCode == "SCRS") {
+  } else if (s.PrevCardCode == kind::DS || s.PrevCardCode == kind::SCRS) {
     s.PuckInNZ = true;
     s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
-  } else if (s.PrevCardCode == "ICG") {
+  } else if (s.PrevCardCode == kind::ICG) {
     if (bool* flag = EndFlag(s, s.PossessionSide, ZonePart::Off)) *flag = true;
   }
 }
@@ -100,13 +101,13 @@ void CarryOverWhistle(MatchState& s) {
 void BringPuckBackIn(MatchState& s) {
   using P = PlayCodeWord;
   s.PuckInNZ = s.PuckAtRight = s.PuckAtLeft = false;
-  const std::string& from = s.OutOfRinkFrom;
-  if (from == "RBD" || from == "SLP")
+  const CardCode from = s.OutOfRinkFrom;
+  if (from == kind::RBD || from == kind::SLP)
     if (bool* flag = EndFlag(s, s.PossessionSide, ZonePart::Def)) *flag = true;
-  if (from == "DNZ") s.PuckInNZ = true;
-  if (from == "DOZ" && (s.LastPlayCode == P::DOZciRght || s.LastPlayCode == P::DOZciLeft))
+  if (from == kind::DNZ) s.PuckInNZ = true;
+  if (from == kind::DOZ && (s.LastPlayCode == P::DOZciRght || s.LastPlayCode == P::DOZciLeft))
     if (bool* flag = EndFlag(s, s.DumpSide, ZonePart::Off)) *flag = true;
-  if (from == "DOZ" && (s.LastPlayCode == P::DOZ0to10tp || s.LastPlayCode == P::DOZ0to10Btm ||
+  if (from == kind::DOZ && (s.LastPlayCode == P::DOZ0to10tp || s.LastPlayCode == P::DOZ0to10Btm ||
                         s.LastPlayCode == P::DOZBtm10to0 || s.LastPlayCode == P::DOZTop10to0))
     s.PuckInNZ = true;
 }
@@ -119,10 +120,10 @@ void CardResolution::FollowOutRink() {
 void CardResolution::ResolvePlay() {
   const CardCode kind = KindOf(state.TableKind);
   RefereeQuip();
-  if (kind == 14 || kind == 39) {
+  if (kind == kind::DS || kind == kind::SCRS) {
     board.ImgREFLR.setToolTipText("");
     state.LastPlayCode = GoalMarkOf(state.TurnSide);
-  } else if (kind == 17) {
+  } else if (kind == kind::FO) {
     board.ImgREFLR.setToolTipText("");
   } else if (OneOf(kind, StoppageKinds)) {
     board.ImgREFLR.setToolTipText("");
@@ -141,12 +142,12 @@ void CardResolution::ResolvePlay() {
   board.ImgJoueurREF.setTag("");
 
   if (state.PossessionSide == TurnCode::na) state.PossessionSide = state.TurnSide;
-  if (state.PlayCode != PlayCodeWord::NoPuckMove) state.PathDir = "NA";
+  if (state.PlayCode != PlayCodeWord::NoPuckMove) state.PathDir = PathDirWord::NA;
   state.ZoomFrame = 0;
   state.PlayCode = PlayCodeWord::NoPuckMove;
-  state.GameFlags[32] = false;
+  state.GameFlags[flag::FirstFrame] = false;
 
-  if (kind != 17) {
+  if (kind != kind::FO) {
     state.FaceOffSpot = FaceOffSpotCode::NonApp;
     state.FaceOffStaged = false;
     if (board.TimerFOCircum.enabled()) {
@@ -156,7 +157,7 @@ void CardResolution::ResolvePlay() {
     }
   }
   state.NextOpsStep[1] = 0;
-  if (kind == 17) {
+  if (kind == kind::FO) {
     state.FaceOffStaged = true;
     // The face-off after a penalty shot is at centre ice.
     if (state.PenaltyShotFaceOff) {
@@ -167,13 +168,13 @@ void CardResolution::ResolvePlay() {
 
   CarryOverWhistle(state);
   // The opening face-off of the exercise.
-  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce && state.FaceOffCue == "FO") {
+  if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce && state.FaceOffCue == FaceOffCueWord::FO) {
     state.PuckInNZ = true;
     state.PuckNowCode = PuckNowWord::FOdone;
-    state.PrevCardCode = "na";
+    state.PrevCardCode = 0;
     state.PuckZone = PuckZoneWord::NEUTzone;
   }
-  if (kind == 17) {
+  if (kind == kind::FO) {
     const FaceOffSpotCode spot = state.FaceOffSpot;
     if (spot == FaceOffSpotCode::FORightTop || spot == FaceOffSpotCode::FORightBtm) state.PuckAtRight = true;
     if (spot == FaceOffSpotCode::FOLeftTop || spot == FaceOffSpotCode::FOLeftBtm) state.PuckAtLeft = true;
@@ -186,7 +187,7 @@ void CardResolution::ResolvePlay() {
 
   state.PlaySituation = SituationOf(state);
   state.NextFaceOff = text(state.PlaySituation);
-  state.OutOfRinkFrom = "Finis";
+  state.OutOfRinkFrom = 0;
   if (state.PuckSide == PuckSideWord::OutRink) {
     if (state.PuckAtLeft) state.PuckSide = PuckSideWord::LeftPck;
     if (state.PuckInNZ) state.PuckSide = PuckSideWord::PckNZ;

@@ -49,7 +49,7 @@ bool IsDumpFromDefence(PlayCodeWord code) {
 }
 
 void DefZone::Check() {
-  kit_.CountUsed(13);
+  kit_.CountUsed(kind::CHK);
   kit_.AddCheck(state.CardSide);
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, CheckLeft, CheckRght);
@@ -61,7 +61,7 @@ void DefZone::Check() {
 }
 
 void DefZone::DumpNeutral() {
-  kit_.CountUsed(15);
+  kit_.CountUsed(kind::DNZ);
   kit_.OnlyNeutralFlag();
   state.PuckZone = PuckZoneWord::NEUTzone;
   if (auto end = DefEnd()) {
@@ -82,8 +82,8 @@ void DefZone::DumpNeutral() {
 }
 
 void DefZone::DumpOffensive(const DumpStarts& starts) {
-  kit_.CountUsed(16);
-  state.DumpSide = std::string(word(state.CardSide));
+  kit_.CountUsed(kind::DOZ);
+  state.DumpSide = state.CardSide;
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   const std::optional<End> def = DefEnd();
 
@@ -126,7 +126,7 @@ void DefZone::DumpOffensive(const DumpStarts& starts) {
 }
 
 void DefZone::Icing() {
-  kit_.CountUsed(19);
+  kit_.CountUsed(kind::ICG);
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   // The code, the zone word and the puck side name the end the puck is shot from; the flag names the far
   // end, where the face-off will be.
@@ -145,7 +145,7 @@ void DefZone::Icing() {
 }
 
 void DefZone::InterceptDumpFromDefence() {
-  if (state.PrevCardCode != "DOZ" || !IsDumpFromDefence(state.LastPlayCode)) return;
+  if (state.PrevCardCode != kind::DOZ || !IsDumpFromDefence(state.LastPlayCode)) return;
   kit_.OnlyNeutralFlag();
   state.PuckSide = PuckSideWord::PckNZ;
   state.PuckZone = PuckZoneWord::NEUTzone;
@@ -154,7 +154,7 @@ void DefZone::InterceptDumpFromDefence() {
 }
 
 void DefZone::Offside() {
-  kit_.CountUsed(25);
+  kit_.CountUsed(kind::OS);
   kit_.OnlyNeutralFlag();
   state.PoseIndex = 22;
   if (auto end = DefEnd()) {
@@ -171,9 +171,9 @@ void DefZone::Offside() {
 }
 
 void DefZone::OutOfRink() {
-  kit_.CountUsed(26);
+  kit_.CountUsed(kind::OOR);
   const std::optional<End> def = DefEnd();
-  const bool afterDump = state.PrevCardCode == "DOZ";
+  const bool afterDump = state.PrevCardCode == kind::DOZ;
 
   // Out of a dump from the neutral zone.
   if (afterDump && (state.LastPlayCode == DOZciRght || state.LastPlayCode == DOZciLeft)) {
@@ -181,7 +181,7 @@ void DefZone::OutOfRink() {
       state.PlayCode = ByEnd(*def, OORLft, OORRght);
       state.ZoneBefore = PuckZoneWord::NEUTzone;
     }
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = kind::DOZ;
   }
   // Out of a dump from a defensive zone: the face-off in the neutral zone, on the dump's way.
   if (afterDump && IsDumpFromDefence(state.LastPlayCode)) {
@@ -195,15 +195,15 @@ void DefZone::OutOfRink() {
     state.FaceOffSpot = towardsRight ? (first ? FaceOffSpotCode::NZBL : FaceOffSpotCode::NZTL)
                                      : (first ? FaceOffSpotCode::NZBR : FaceOffSpotCode::NZTR);
     state.PuckZone = PuckZoneWord::NEUTzone;
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = kind::DOZ;
   }
-  if (state.PrevCardCode == "SLP") {
+  if (state.PrevCardCode == kind::SLP) {
     if (def) state.PlayCode = ByEnd(*def, OORSlapLft, OORSlapRght);
-    state.OutOfRinkFrom = "SLP";
+    state.OutOfRinkFrom = kind::SLP;
   }
-  if (state.PrevCardCode == "RBD") {
+  if (state.PrevCardCode == kind::RBD) {
     if (def) state.PlayCode = ByEnd(*def, OORRbdLft, OORRbdRght);
-    state.OutOfRinkFrom = "RBD";
+    state.OutOfRinkFrom = kind::RBD;
   }
 
   const std::optional<End> codeEnd = EndOfOutCode(state.PlayCode);
@@ -214,7 +214,7 @@ void DefZone::OutOfRink() {
 
   // A slap shot that was not deflected rests at a height of its own against the boards.
   const bool slap = state.PlayCode == OORSlapRght || state.PlayCode == OORSlapLft;
-  if (slap && !state.GameFlags[31]) {
+  if (slap && !state.GameFlags[flag::DeflectedSlap]) {
     state.StepY = 1320 + Draw(840);
     board.TimerPukZoom1.setEnabled(false);
     if (state.PlayCode == OORSlapRght) PlaceMarker(End::Right, 6000, state.StepY);
@@ -228,7 +228,7 @@ void DefZone::OutOfRink() {
 }
 
 void DefZone::PassOut() {
-  kit_.CountUsed(27);
+  kit_.CountUsed(kind::PSS);
   kit_.OnlyNeutralFlag();
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, NZPSSLft, NZPSSRght);
@@ -241,7 +241,7 @@ void DefZone::PassOut() {
 }
 
 void DefZone::Regain() {
-  kit_.CountUsed(37);
+  kit_.CountUsed(kind::RCVR);
   if (auto end = DefEnd()) {
     state.PlayCode = ByEnd(*end, RcverZoneLft, RcverZoneRght);
     state.PoseIndex = ByEnd(*end, 32, 33);
@@ -252,10 +252,10 @@ void DefZone::Regain() {
 }
 
 void DefZone::Save() {
-  kit_.CountUsed(38);
+  kit_.CountUsed(kind::SVE);
   state.ShotsTaken += 1;
   const std::optional<End> def = DefEnd();
-  if (state.PrevCardCode == "PST") kit_.OnlyNeutralFlag();
+  if (state.PrevCardCode == kind::PST) kit_.OnlyNeutralFlag();
   else if (def) kit_.SetFlag(*def);
   kit_.AddShot(state.CardSide);
   if (def) {

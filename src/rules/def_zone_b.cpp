@@ -56,32 +56,32 @@ PassFamily FamilyOf(PlayCodeWord pass) {
 void DefZoneB::Play() {
   kit_.ZonePrologue(Zone::Defensive);
   switch (state.TableKind) {
-    case 13: Check(); break;
-    case 15: DumpNeutral(); break;
-    case 16: DumpOffensive(AnswerDumpStarts); break;
-    case 17: FaceOff(true, DefEnd()); break;
-    case 18: Post(); break;
-    case 19: Icing(); break;
-    case 20: Intercept(); break;
-    case 21: MissedNet(); break;
-    case 22: StrayPass(); break;
-    case 25: Offside(); break;
-    case 26: OutOfRink(); break;
-    case 27: PassOut(); break;
-    case 28: kit_.PenaltyShot(false); break;
-    case 29: case 30: case 31: case 32: case 33: case 34: rules().CallPenalty(); break;
-    case 36: Rebound(); break;
-    case 37: Regain(); break;
-    case 38: Save(); break;
-    case 41: TwoLinePass(); break;
+    case kind::CHK: Check(); break;
+    case kind::DNZ: DumpNeutral(); break;
+    case kind::DOZ: DumpOffensive(AnswerDumpStarts); break;
+    case kind::FO: FaceOff(true, DefEnd()); break;
+    case kind::HP: Post(); break;
+    case kind::ICG: Icing(); break;
+    case kind::ITCP: Intercept(); break;
+    case kind::MN: MissedNet(); break;
+    case kind::MP: StrayPass(); break;
+    case kind::OS: Offside(); break;
+    case kind::OOR: OutOfRink(); break;
+    case kind::PSS: PassOut(); break;
+    case kind::PST: kit_.PenaltyShot(false); break;
+    case kind::PTYCC: case kind::PTYELB: case kind::PTYHK: case kind::PTYINT: case kind::PTYRGH: case kind::PTYTRP: rules().CallPenalty(); break;
+    case kind::RBD: Rebound(); break;
+    case kind::RCVR: Regain(); break;
+    case kind::SVE: Save(); break;
+    case kind::TLP: TwoLinePass(); break;
     default: kit_.NoRule(); break;
   }
 }
 
 void DefZoneB::Post() {
-  kit_.CountUsed(18);
+  kit_.CountUsed(kind::HP);
   state.ShotsTaken += 1;
-  const bool afterPenaltyShot = state.PrevCardCode == "PST";
+  const bool afterPenaltyShot = state.PrevCardCode == kind::PST;
   if (afterPenaltyShot) kit_.OnlyNeutralFlag();
   kit_.AddShot(state.CardSide);
   if (auto def = DefEnd()) {
@@ -103,7 +103,7 @@ void DefZoneB::Post() {
 
 // In an answer the interception is always made at the defensive end.
 void DefZoneB::Intercept() {
-  kit_.CountUsed(20);
+  kit_.CountUsed(kind::ITCP);
   if (auto def = DefEnd()) {
     state.PlayCode = *def == End::Left ? ItceptLeft : ItceptRight;
     state.PuckZone = ZoneWordOf(*def);
@@ -122,7 +122,7 @@ void DefZoneB::MissedNet() {
 }
 
 void DefZoneB::StrayPass() {
-  kit_.CountUsed(22);
+  kit_.CountUsed(kind::MP);
   kit_.ShowPose(17);
   const std::optional<End> def = DefEnd();
 
@@ -166,7 +166,7 @@ void DefZoneB::StrayPass() {
 }
 
 void DefZoneB::Rebound() {
-  kit_.CountUsed(36);
+  kit_.CountUsed(kind::RBD);
   state.ShotsTaken += 1;
   kit_.AddShot(state.CardSide);
   state.PuckAtLeft = state.PuckAtRight = false;
@@ -191,7 +191,7 @@ void DefZoneB::Rebound() {
 // set beside the offensive end where the face-off will be, its dot drawn with top and bottom reversed at
 // the right end.
 void DefZoneB::TwoLinePass() {
-  kit_.CountUsed(41);
+  kit_.CountUsed(kind::TLP);
   state.PuckSide = PuckSideWord::PckNZ;
   const std::optional<End> off = OffEnd();
   if (off) {

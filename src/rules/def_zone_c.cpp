@@ -12,28 +12,28 @@ constexpr DumpStarts FollowUpDumpStarts{{1080, 360, 1560, 480}, {6140, 480, 6240
 void DefZoneC::Play() {
   kit_.ZonePrologue(Zone::Defensive);
   switch (state.TableKind) {
-    case 13: Check(); break;
-    case 15: DumpNeutral(); break;
-    case 16: DumpOffensive(FollowUpDumpStarts); break;
-    case 17: FaceOff(false, DefEnd()); break;
-    case 19: Icing(); break;
-    case 20: Intercept(); break;
-    case 22: zones().PlayDefZoneB(); break;  // a pass gone astray is answered in full, prologue and all
-    case 23: SkateOut(); break;
-    case 25: Offside(); break;
-    case 26: OutOfRink(); break;
-    case 27: PassOut(); break;
-    case 28: kit_.PenaltyShot(false); break;
-    case 29: case 30: case 31: case 32: case 33: case 34: rules().CallPenalty(); break;
-    case 37: Regain(); break;
-    case 38: Save(); break;
+    case kind::CHK: Check(); break;
+    case kind::DNZ: DumpNeutral(); break;
+    case kind::DOZ: DumpOffensive(FollowUpDumpStarts); break;
+    case kind::FO: FaceOff(false, DefEnd()); break;
+    case kind::ICG: Icing(); break;
+    case kind::ITCP: Intercept(); break;
+    case kind::MP: zones().PlayDefZoneB(); break;  // a pass gone astray is answered in full, prologue and all
+    case kind::NZ: SkateOut(); break;
+    case kind::OS: Offside(); break;
+    case kind::OOR: OutOfRink(); break;
+    case kind::PSS: PassOut(); break;
+    case kind::PST: kit_.PenaltyShot(false); break;
+    case kind::PTYCC: case kind::PTYELB: case kind::PTYHK: case kind::PTYINT: case kind::PTYRGH: case kind::PTYTRP: rules().CallPenalty(); break;
+    case kind::RCVR: Regain(); break;
+    case kind::SVE: Save(); break;
     default: kit_.NoRule(); break;
   }
 }
 
 // Unless the puck came from the card side's offensive end, the interception is made at its defensive end.
 void DefZoneC::Intercept() {
-  kit_.CountUsed(20);
+  kit_.CountUsed(kind::ITCP);
   const std::optional<End> def = DefEnd();
   const std::optional<End> off = OffEnd();
   if (def && state.ZoneBefore != ZoneWordOf(*off)) {
@@ -47,7 +47,7 @@ void DefZoneC::Intercept() {
 }
 
 void DefZoneC::SkateOut() {
-  kit_.CountUsed(23);
+  kit_.CountUsed(kind::NZ);
   kit_.OnlyNeutralFlag();
   state.PuckZone = PuckZoneWord::NEUTzone;
   if (auto def = DefEnd()) {

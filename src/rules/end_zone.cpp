@@ -46,22 +46,22 @@ bool IsEndZoneDot(FaceOffSpotCode spot) {
 }  // namespace
 
 void EndZone::FaceOff(bool answering, std::optional<End> ownEnd) {
-  kit_.CountUsed(17);
+  kit_.CountUsed(kind::FO);
   kit_.ShowPose(11);
   state.FaceOffPlay = true;
   if (!answering) state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
 
   // Where the stoppage before it left the puck.
-  const std::string& prev = state.PrevCardCode;
-  if (prev == "SVE") {
+  const CardCode prev = state.PrevCardCode;
+  if (prev == kind::SVE) {
     if (auto end = DefendedEnd(state.SideLayout, state.PossessionSide)) {
       if (answering) (*end == End::Left ? state.PuckAtRight : state.PuckAtLeft) = false;
       PuckAt(*end);
     }
-  } else if (prev == "TLP") {
+  } else if (prev == kind::TLP) {
     if (answering) state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
     if (auto end = AttackedEnd(state.SideLayout, state.PossessionSide)) PuckAt(*end);
-  } else if (prev == "OOR") {
+  } else if (prev == kind::OOR) {
     if (state.PuckZone == PuckZoneWord::LEFTzone || state.PuckZone == PuckZoneWord::RIGHTzone) {
       const End end = state.PuckZone == PuckZoneWord::LEFTzone ? End::Left : End::Right;
       if (answering) state.PuckSide = PuckSideOf(end);
@@ -75,7 +75,7 @@ void EndZone::FaceOff(bool answering, std::optional<End> ownEnd) {
   if (stalling && ownEnd) PuckAt(*ownEnd);
 
   // After a two-line pass or an out-of-rink card the stoppage chose the dot.
-  const bool dotChosen = prev == "TLP" || prev == "OOR";
+  const bool dotChosen = prev == kind::TLP || prev == kind::OOR;
   if (dotChosen && IsEndZoneDot(state.FaceOffSpot)) {
     kit_.FaceOffPlacement(state.FaceOffSpot);
     state.PuckZone = FaceOffPlacementOf(state.FaceOffSpot)->zone;
@@ -107,10 +107,10 @@ void EndZone::FetchOutOfRink(std::optional<End> codeEnd) {
 
   // The puck of a dump from the neutral zone comes back at the end the dumping side attacks, so that side
   // is kept until the next card has brought the puck back.
-  const bool fromNeutralDump = state.OutOfRinkFrom == "DOZ" && (state.LastPlayCode == PlayCodeWord::DOZciRght ||
+  const bool fromNeutralDump = state.OutOfRinkFrom == kind::DOZ && (state.LastPlayCode == PlayCodeWord::DOZciRght ||
                                                                 state.LastPlayCode == PlayCodeWord::DOZciLeft);
-  if (!fromNeutralDump) state.DumpSide = "Finis";
-  if (state.OutOfRinkFrom == "Finis") FaceOffWhereItStood(state.PuckZone);
+  if (!fromNeutralDump) state.DumpSide = TurnCode::na;
+  if (state.OutOfRinkFrom == 0) FaceOffWhereItStood(state.PuckZone);
   else state.PuckSide = PuckSideWord::OutRink;
   turnFlow().TickClockPlay();
 }

@@ -52,16 +52,16 @@ P PassPlay(const MatchState& s) { return s.PlayCode == P::NoPuckMove ? s.LastPla
 bool Holds(When condition, const MatchState& s, const OptionsContext& c) {
   switch (condition) {
     case When::Always: return true;
-    case When::PrevPST: return s.PrevCardCode == "PST";
-    case When::PrevFO: return s.PrevCardCode == "FO";
+    case When::PrevPST: return s.PrevCardCode == kind::PST;
+    case When::PrevFO: return s.PrevCardCode == kind::FO;
     case When::PuckAtEndFromNeutral: return PuckAtEnd(s.PuckSide) && s.ZoneBefore == PuckZoneWord::NEUTzone;
     case When::PuckAtEnd: return PuckAtEnd(s.PuckSide);
     case When::PuckInNeutral: return s.PuckSide == PuckSideWord::PckNZ;
     case When::InterceptAfterCircleDump:
-      return s.PrevCardCode == "DOZ" && OneOf(s.LastPlayCode, {P::DOZciRght, P::DOZciLeft});
+      return s.PrevCardCode == kind::DOZ && OneOf(s.LastPlayCode, {P::DOZciRght, P::DOZciLeft});
     case When::PassIntoZone: return PassIntoZone(PassPlay(s));
     case When::PassEndsNeutral: return PassEndsNeutral(PassPlay(s));
-    case When::PassEndsNeutralNotAfterPass: return PassEndsNeutral(PassPlay(s)) && s.PrevCardCode != "PSS";
+    case When::PassEndsNeutralNotAfterPass: return PassEndsNeutral(PassPlay(s)) && s.PrevCardCode != kind::PSS;
     case When::PassInsideZone: return PassInsideZone(PassPlay(s));
     case When::ShortDump: return OneOf(s.LastPlayCode, {P::DOZ0to10tp, P::DOZ0to10Btm, P::DOZBtm10to0, P::DOZTop10to0});
     case When::CircleDumpIcing:
@@ -70,7 +70,7 @@ bool Holds(When condition, const MatchState& s, const OptionsContext& c) {
     case When::CircleDumpNoIcing:
       return (s.LastPlayCode == P::DOZciRght && c.PoseLeft > RightCircleIcingFrom) ||
              (s.LastPlayCode == P::DOZciLeft && c.PoseLeft < LeftCircleIcingFrom);
-    case When::BreakawayFoulNoPenalty: return s.PrevCardCode == "BRK" && s.PenaltyStage == 0;
+    case When::BreakawayFoulNoPenalty: return s.PrevCardCode == kind::BRK && s.PenaltyStage == 0;
   }
   return false;
 }

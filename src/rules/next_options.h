@@ -13,16 +13,6 @@
 
 namespace game {
 
-// The kinds by CardCode, as the option tables name them.
-namespace kind {
-inline constexpr CardCode BS = 11, BRK = 12, CHK = 13, DS = 14, DNZ = 15, DOZ = 16, FO = 17, HP = 18, ICG = 19,
-                          ITCP = 20, MN = 21, MP = 22, NZ = 23, OZ = 24, OS = 25, OOR = 26, PSS = 27, PST = 28,
-                          PTYCC = 29, PTYELB = 30, PTYHK = 31, PTYINT = 32, PTYRGH = 33, PTYTRP = 34, PRD = 35,
-                          RBD = 36, RCVR = 37, SVE = 38, SCRS = 39, SLP = 40, TLP = 41, WA = 42, WS = 43;
-// One row of the panel standing for the six penalty cards ("Carte PÉNALITÉ").
-inline constexpr CardCode PenaltyRow = 1;
-}  // namespace kind
-
 // What the build reads beyond the match state: the mode, and the left edge of the play's skater picture
 // (ImgJoueur), which tells how deep a dump to the circle went.
 struct OptionsContext {

@@ -47,7 +47,7 @@ void NtrZoneB::Play() {
     case OOR: return rules_.OutOfRink(OutOfRinkAt);
     case PSS: return AnsweringPass();
     case PST: return kit_.PenaltyShot(true);
-    case 29: case 30: case 31: case 32: case 33: case 34: return rules().CallPenalty();  // the penalty cards
+    case PTYCC: case PTYELB: case PTYHK: case PTYINT: case PTYRGH: case PTYTRP: return rules().CallPenalty();  // the penalty cards
     case TLP: return rules_.TwoLinePass();
     default: return rules_.NoRule();
   }
@@ -69,7 +69,7 @@ void NtrZoneB::MisdirectedPass() {
 void NtrZoneB::AnsweringPass() {
   kit_.CountUsed(PSS);
   const bool fromNeutral = state.ZoneBefore == Z::NEUTzone;
-  if (state.PrevCardCode == "PSS") {
+  if (state.PrevCardCode == PSS) {
     const int d = Draw(fromNeutral ? 4 : 6);
     return rules_.PassTo(d <= 2 ? PassReach::Deep : d <= 4 ? PassReach::BlueLine : PassReach::NeutralZone);
   }

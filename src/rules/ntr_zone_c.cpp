@@ -42,20 +42,20 @@ constexpr NtrZoneRules::OutOfRinkPlaces OutOfRinkAt{{3000, 2040}, {4440, 680}, {
 enum class ReachRule { One, PassFromNeutral, PassFromEnd, FromEnd, AfterIntercept, AfterSkate };
 enum class Where { Any, Neutral, Other };
 struct ReachRow {
-  const char* prev;
+  CardCode prev;
   bool allBut;  // any previous card but this one
   Where zone, zoneBefore;
   ReachRule rule;
 };
 constexpr std::array<ReachRow, 8> ReachRows{{
-    {"FO", false, Where::Neutral, Where::Any, ReachRule::One},
-    {"PSS", false, Where::Any, Where::Neutral, ReachRule::PassFromNeutral},
-    {"PSS", false, Where::Any, Where::Other, ReachRule::PassFromEnd},
-    {"FO", true, Where::Any, Where::Other, ReachRule::FromEnd},
-    {"ITCP", false, Where::Neutral, Where::Neutral, ReachRule::AfterIntercept},
-    {"CHK", false, Where::Neutral, Where::Neutral, ReachRule::One},
-    {"NZ", false, Where::Neutral, Where::Neutral, ReachRule::AfterSkate},
-    {"RCVR", false, Where::Neutral, Where::Neutral, ReachRule::AfterSkate},
+    {FO, false, Where::Neutral, Where::Any, ReachRule::One},
+    {PSS, false, Where::Any, Where::Neutral, ReachRule::PassFromNeutral},
+    {PSS, false, Where::Any, Where::Other, ReachRule::PassFromEnd},
+    {FO, true, Where::Any, Where::Other, ReachRule::FromEnd},
+    {ITCP, false, Where::Neutral, Where::Neutral, ReachRule::AfterIntercept},
+    {CHK, false, Where::Neutral, Where::Neutral, ReachRule::One},
+    {NZ, false, Where::Neutral, Where::Neutral, ReachRule::AfterSkate},
+    {RCVR, false, Where::Neutral, Where::Neutral, ReachRule::AfterSkate},
 }};
 
 bool Holds(Where where, PuckZoneWord zone) {
@@ -73,7 +73,7 @@ void NtrZoneC::Play() {
   kit_.ZonePrologue(Zone::Neutral);
   const CardCode kind = KindOf(state.TableKind);
   if (const KindPlays* move = FindPlays(Moves, kind)) {
-    if (kind == BRK) state.PrevCardCode = "BRK";
+    if (kind == BRK) state.PrevCardCode = BRK;
     return rules_.Move(*move);
   }
   switch (kind) {
@@ -85,7 +85,7 @@ void NtrZoneC::Play() {
       kit_.CountUsed(PSS);
       return rules_.PassTo(Reach());
     case PST: return kit_.PenaltyShot(true);
-    case 29: case 30: case 31: case 32: case 33: case 34: return rules().CallPenalty();  // the penalty cards
+    case PTYCC: case PTYELB: case PTYHK: case PTYINT: case PTYRGH: case PTYTRP: return rules().CallPenalty();  // the penalty cards
     case TLP: return rules_.TwoLinePass();
     default: return rules_.NoRule();
   }

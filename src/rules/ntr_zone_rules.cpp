@@ -28,9 +28,9 @@ constexpr std::array<PassVariants, 3> Passes{{
 }};
 
 // After a stopping card the face-off keeps the dot the whistle chose; after these no dot is drawn.
-bool KeepsTheDot(const CardKey& prev) {
-  for (const char* key : {"HP", "DS", "SCRS", "SVE", "OS", "OOR"})
-    if (prev == key) return true;
+bool KeepsTheDot(CardCode prev) {
+  for (CardCode kind : {HP, DS, SCRS, SVE, OS, OOR})
+    if (prev == kind) return true;
   return false;
 }
 
@@ -64,7 +64,7 @@ void NtrZoneRules::TwoLinePass() {
 // animation draws where it starts.
 void NtrZoneRules::Dump(const DumpPlaces& at) {
   kit_.CountUsed(DOZ);
-  state.DumpSide = text(state.CardSide);
+  state.DumpSide = state.CardSide;
   const bool right = RightVariant();
   switch (state.PuckZone) {
     case Z::LEFTzone:
@@ -112,21 +112,21 @@ void NtrZoneRules::OutOfRink(const OutOfRinkPlaces& at) {
 
   const bool right = RightVariant();
   bool loosePuck = false;
-  if (state.PrevCardCode == "DNZ") {
+  if (state.PrevCardCode == DNZ) {
     state.PlayCode = right ? P::OORNZfrRght : P::OORNZfrLft;
     const Place& p = right ? at.rightAfterDNZ : at.leftAfterDNZ;
     board.ImgJoueur.move(p.left, p.top);
-    state.OutOfRinkFrom = "DNZ";
+    state.OutOfRinkFrom = DNZ;
     loosePuck = true;
   }
-  if (state.PrevCardCode == "DOZ") {
+  if (state.PrevCardCode == DOZ) {
     state.PlayCode = right ? P::OORNZfrRght2 : P::OORNZfrLft2;
     const Place& p = right ? at.rightAfterDOZ : at.leftAfterDOZ;
     board.ImgJoueur.move(p.left, p.top);
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = DOZ;
     loosePuck = true;
   }
-  state.DumpSide = "Finis";
+  state.DumpSide = TurnCode::na;
   state.PuckSide = S::OutRink;
 
   const bool top = kit_.FirstHalf() == at.topDotFirst;
@@ -154,9 +154,9 @@ void NtrZoneRules::FaceOff() {
   state.PuckSide = S::PckNZ;
   kit_.ShowPose(11);
 
-  const CardKey& prev = state.PrevCardCode;
+  const CardCode prev = state.PrevCardCode;
   if (state.FaceOffSpot == FaceOffSpotCode::NZCtrIce) kit_.FaceOffPlacement(FaceOffSpotCode::NZCtrIce);
-  if (prev == "OS" || prev == "OOR") kit_.FaceOffPlacement(state.FaceOffSpot);
+  if (prev == OS || prev == OOR) kit_.FaceOffPlacement(state.FaceOffSpot);
   if (state.FaceOffSpot != FaceOffSpotCode::NZCtrIce && !KeepsTheDot(prev))
     DrawDotToward(kit_.AttackingEnd(state.PossessionSide));
   if (state.StallPenaltyDue) DrawDotToward(kit_.AttackingEnd(state.CardSide));

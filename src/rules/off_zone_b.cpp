@@ -63,7 +63,7 @@ void OffZoneB::Play() {
       state.LastPlayCode = state.PlayCode;
       break;
     case PST: return kit_.PenaltyShot(true);
-    case 29: case 30: case 31: case 32: case 33: case 34: return rules().CallPenalty();  // the penalty cards
+    case PTYCC: case PTYELB: case PTYHK: case PTYINT: case PTYRGH: case PTYTRP: return rules().CallPenalty();  // the penalty cards
     case RCVR: Move(RCVR, RecoverRight, RecoverLeft); break;
     case WA: return WrapAround();
     default: return kit_.NoRule();
@@ -88,11 +88,11 @@ void OffZoneB::FaceOff() {
     kit_.SetFlag(end);
     state.PuckSide = PuckSideOf(end);
   };
-  const CardKey& prev = state.PrevCardCode;
-  const bool whistleDot = prev == "TLP" || prev == "OOR";
-  if (prev == "SVE") choose(kit_.DefendingEnd(state.PossessionSide));
-  else if (prev == "TLP") choose(kit_.AttackingEnd(state.PossessionSide));
-  else if (prev == "OOR") {
+  const CardCode prev = state.PrevCardCode;
+  const bool whistleDot = prev == TLP || prev == OOR;
+  if (prev == SVE) choose(kit_.DefendingEnd(state.PossessionSide));
+  else if (prev == TLP) choose(kit_.AttackingEnd(state.PossessionSide));
+  else if (prev == OOR) {
     if (state.PuckZone == Z::LEFTzone) choose(End::Left);
     if (state.PuckZone == Z::RIGHTzone) choose(End::Right);
   } else choose(kit_.AttackingEnd(state.CardSide));
@@ -134,7 +134,7 @@ void OffZoneB::Intercept() {
   state.PlayCode = right ? P::ItceptRight : P::ItceptLeft;
   state.PoseIndex = right ? 15 : 16;
   state.PuckSide = right ? S::RghtPck : S::LeftPck;
-  if (state.PrevCardCode == "DOZ" && EndToEndDump(state.LastPlayCode)) {
+  if (state.PrevCardCode == DOZ && EndToEndDump(state.LastPlayCode)) {
     kit_.OnlyNeutralFlag();
     state.PuckSide = S::PckNZ;
     if (state.ZoneBefore == ZoneWordOf(kit_.AttackingEnd(state.CardSide))) state.PlayCode = P::ItceptNtrlZn;
@@ -161,25 +161,25 @@ void OffZoneB::OutOfRink() {
   board.ImgJoueur.setVisible(false);
   const bool leftDefended = kit_.DefendingEnd(state.CardSide) == End::Left;
   const PlayCodeWord lastPlay = state.LastPlayCode;
-  const CardKey& prev = state.PrevCardCode;
+  const CardCode prev = state.PrevCardCode;
 
   bool wordWritten = true;
-  if (prev == "DOZ" && EndToEndDump(lastPlay)) {
+  if (prev == DOZ && EndToEndDump(lastPlay)) {
     kit_.OnlyNeutralFlag();
     state.PlayCode = leftDefended ? P::OORLftFrDZ : P::OORRghtFrDZ;
     state.ZoneBefore = leftDefended ? Z::LEFTzone : Z::RIGHTzone;
-    state.OutOfRinkFrom = "DOZ";
+    state.OutOfRinkFrom = DOZ;
     const bool first = kit_.FirstHalf();
     if (lastPlay == P::DOZ0to10tp || lastPlay == P::DOZ0to10Btm) state.FaceOffSpot = first ? F::NZBL : F::NZTL;
     else state.FaceOffSpot = first ? F::NZBR : F::NZTR;
     state.PuckZone = Z::NEUTzone;
-  } else if (prev == "DOZ" && (lastPlay == P::DOZciRght || lastPlay == P::DOZciLeft)) {
+  } else if (prev == DOZ && (lastPlay == P::DOZciRght || lastPlay == P::DOZciLeft)) {
     state.PlayCode = leftDefended ? P::OORLft : P::OORRght;
     state.ZoneBefore = Z::NEUTzone;
-    state.OutOfRinkFrom = "DOZ";
-  } else if (prev == "SLP") {
+    state.OutOfRinkFrom = DOZ;
+  } else if (prev == SLP) {
     state.PlayCode = leftDefended ? P::OORSlapLft : P::OORSlapRght;
-    state.OutOfRinkFrom = "SLP";
+    state.OutOfRinkFrom = SLP;
   } else {
     wordWritten = false;
   }
@@ -190,7 +190,7 @@ void OffZoneB::OutOfRink() {
     state.FaceOffSpot = kit_.FirstHalf() ? F::FORightTop : F::FORightBtm;
   if (play == P::OORLft || play == P::OORSlapLft) state.FaceOffSpot = kit_.FirstHalf() ? F::FOLeftTop : F::FOLeftBtm;
   // A slap shot that was not deflected rests at a drawn height by the end's boards.
-  if (slap && !state.GameFlags[31]) {
+  if (slap && !state.GameFlags[flag::DeflectedSlap]) {
     board.TimerPukZoom1.setEnabled(false);
     state.StepY = Draw(840) + 1320;
     if (play == P::OORSlapRght) board.ShpePuckRight.move(6000, state.StepY);
@@ -204,7 +204,7 @@ void OffZoneB::OutOfRink() {
   }
 
   board.ImgJoueur.zOrder(0);
-  state.DumpSide = "Finis";
+  state.DumpSide = TurnCode::na;
   state.PuckSide = S::OutRink;
   if (!wordWritten) HoldForFaceOff(EndDotOnPuckHalf(kit_.AttackingEnd(state.CardSide), board), state, board);
   turnFlow().TickClockPlay();

@@ -13,20 +13,20 @@ void OffZoneC::Play() {
   kit_.ZonePrologue(Zone::Offensive);
   // The scoring kinds of the two-human mode (114, 139) have no rule here: such a card is never offered.
   switch (state.TableKind) {
-    case 11: case 39: BackhandOrGoal(); break;
-    case 13: Check(); break;
-    case 14: DeflectionGoal(); break;
-    case 17: FaceOff(false, OffEnd()); break;
-    case 20: Intercept(); break;
-    case 22: zones().PlayOffZoneB(); break;  // a pass gone astray is answered in full, entry steps and all
-    case 26: OutOfRink(); break;
-    case 27: Pass(); break;
-    case 28: kit_.PenaltyShot(false); break;
-    case 29: case 30: case 31: case 32: case 33: case 34: rules().CallPenalty(); break;
-    case 37: Regain(); break;
-    case 40: SlapShot(); break;
-    case 42: WrapAround(); break;
-    case 43: WristShot(); break;
+    case kind::BS: case kind::SCRS: BackhandOrGoal(); break;
+    case kind::CHK: Check(); break;
+    case kind::DS: DeflectionGoal(); break;
+    case kind::FO: FaceOff(false, OffEnd()); break;
+    case kind::ITCP: Intercept(); break;
+    case kind::MP: zones().PlayOffZoneB(); break;  // a pass gone astray is answered in full, entry steps and all
+    case kind::OOR: OutOfRink(); break;
+    case kind::PSS: Pass(); break;
+    case kind::PST: kit_.PenaltyShot(false); break;
+    case kind::PTYCC: case kind::PTYELB: case kind::PTYHK: case kind::PTYINT: case kind::PTYRGH: case kind::PTYTRP: rules().CallPenalty(); break;
+    case kind::RCVR: Regain(); break;
+    case kind::SLP: SlapShot(); break;
+    case kind::WA: WrapAround(); break;
+    case kind::WS: WristShot(); break;
     default: kit_.NoRule(); break;
   }
 }
@@ -34,7 +34,7 @@ void OffZoneC::Play() {
 // Poses follow the direction of play: at the right end the check, interception and regain poses that
 // the defensive zones use at the left end, and the reverse.
 void OffZoneC::Check() {
-  kit_.CountUsed(13);
+  kit_.CountUsed(kind::CHK);
   kit_.AddCheck(state.CardSide);
   if (auto off = OffEnd()) {
     state.PlayCode = *off == End::Right ? CheckRght : CheckLeft;
@@ -49,14 +49,14 @@ void OffZoneC::Check() {
 // An interception of a dump out of a defensive zone sends the puck back to the neutral zone; the play is
 // shown there only when the dump came from this end, else the end-zone play stays on the board.
 void OffZoneC::Intercept() {
-  kit_.CountUsed(20);
+  kit_.CountUsed(kind::ITCP);
   const std::optional<End> off = OffEnd();
   if (off) {
     state.PlayCode = *off == End::Right ? ItceptRight : ItceptLeft;
     state.PoseIndex = *off == End::Right ? 15 : 16;
     state.PuckSide = PuckSideOf(*off);
   }
-  if (state.PrevCardCode == "DOZ" && IsDumpFromDefence(state.LastPlayCode)) {
+  if (state.PrevCardCode == kind::DOZ && IsDumpFromDefence(state.LastPlayCode)) {
     kit_.OnlyNeutralFlag();
     state.PuckSide = PuckSideWord::PckNZ;
     if (off && state.ZoneBefore == ZoneWordOf(*off)) {
@@ -73,13 +73,13 @@ void OffZoneC::Intercept() {
 // Only a rebound is sent out of the rink here. Its code names the card side's defensive end, as the
 // defensive zones' code does, so the face-off dot is drawn at that end.
 void OffZoneC::OutOfRink() {
-  kit_.CountUsed(26);
-  if (state.PrevCardCode == "RBD") {
+  kit_.CountUsed(kind::OOR);
+  if (state.PrevCardCode == kind::RBD) {
     if (auto def = DefEnd()) {
       state.PlayCode = *def == End::Left ? OORRbdLft : OORRbdRght;
       state.PuckZone = ZoneWordOf(*def);
     }
-    state.OutOfRinkFrom = "RBD";
+    state.OutOfRinkFrom = kind::RBD;
   }
   const bool top = kit_.FirstHalf();
   std::optional<End> codeEnd;
@@ -98,11 +98,11 @@ void OffZoneC::OutOfRink() {
 // face-off it does so only when the face-off was taken there. A face-off elsewhere leaves the pass no
 // place in this zone, so play stops and the face-off is taken again where it stood.
 void OffZoneC::Pass() {
-  kit_.CountUsed(27);
+  kit_.CountUsed(kind::PSS);
   state.PuckAtLeft = state.PuckAtRight = false;
   const std::optional<End> off = OffEnd();
   const PuckZoneWord zoneAtEntry = state.PuckZone;
-  const bool afterFaceOff = state.PrevCardCode == "FO";
+  const bool afterFaceOff = state.PrevCardCode == kind::FO;
   if (off && (!afterFaceOff || zoneAtEntry == ZoneWordOf(*off))) {
     if (afterFaceOff) state.PlayCode = *off == End::Right ? RghtPSSRght : LeftPSSLeft;
     else state.PlayCode = *off == End::Right ? OZPSSRight : OZPSSLeft;
@@ -117,7 +117,7 @@ void OffZoneC::Pass() {
 }
 
 void OffZoneC::Regain() {
-  kit_.CountUsed(37);
+  kit_.CountUsed(kind::RCVR);
   if (auto off = OffEnd()) {
     state.PlayCode = *off == End::Right ? RcverZoneRght : RcverZoneLft;
     state.PoseIndex = *off == End::Right ? 32 : 33;

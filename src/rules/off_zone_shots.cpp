@@ -25,62 +25,62 @@ template <int Speeds>
 struct Spot {
   double poseLeft, poseTop;
   double markerLeft, markerTop;
-  const char* pathDir;
+  PathDirWord pathDir;
   std::array<Step, Speeds> steps;
 };
 
 // A deflected slap: ten spots at each end, three speeds by the three-way draw.
 constexpr std::array<Spot<3>, 10> SlapRight{{
-    {5760, 2520, 6840, 2760, "LeftPTopM", {{{44, 118}, {63, 168}, {82, 218}}}},
-    {5160, 2160, 6240, 2520, "LeftPTopM", {{{118, 88}, {168, 126}, {218, 164}}}},
-    {5160, 1920, 6240, 2280, "LeftPTopM", {{{118, 59}, {168, 84}, {218, 109}}}},
-    {5520, 1920, 6720, 2280, "LeftPTopM", {{{64, 64}, {84, 84}, {109, 109}}}},
-    {5400, 1680, 6480, 2040, "LeftPTopM", {{{96, 44}, {137, 63}, {178, 82}}}},
-    {5040, 1440, 6120, 1800, "LeftPTopP", {{{132, 0}, {189, 0}, {246, 0}}}},
-    {5520, 960, 6600, 1320, "LeftPTopP", {{{105, 63}, {116, 70}, {137, 82}}}},
-    {4920, 840, 6000, 1200, "LeftPTopP", {{{179, 71}, {210, 84}, {242, 97}}}},
-    {4920, 240, 6000, 600, "LeftPTopP", {{{178, 160}, {210, 189}, {241, 217}}}},
-    {5520, 240, 6600, 600, "LeftPTopP", {{{89, 161}, {105, 189}, {121, 217}}}},
+    {5760, 2520, 6840, 2760, PathDirWord::LeftPTopM, {{{44, 118}, {63, 168}, {82, 218}}}},
+    {5160, 2160, 6240, 2520, PathDirWord::LeftPTopM, {{{118, 88}, {168, 126}, {218, 164}}}},
+    {5160, 1920, 6240, 2280, PathDirWord::LeftPTopM, {{{118, 59}, {168, 84}, {218, 109}}}},
+    {5520, 1920, 6720, 2280, PathDirWord::LeftPTopM, {{{64, 64}, {84, 84}, {109, 109}}}},
+    {5400, 1680, 6480, 2040, PathDirWord::LeftPTopM, {{{96, 44}, {137, 63}, {178, 82}}}},
+    {5040, 1440, 6120, 1800, PathDirWord::LeftPTopP, {{{132, 0}, {189, 0}, {246, 0}}}},
+    {5520, 960, 6600, 1320, PathDirWord::LeftPTopP, {{{105, 63}, {116, 70}, {137, 82}}}},
+    {4920, 840, 6000, 1200, PathDirWord::LeftPTopP, {{{179, 71}, {210, 84}, {242, 97}}}},
+    {4920, 240, 6000, 600, PathDirWord::LeftPTopP, {{{178, 160}, {210, 189}, {241, 217}}}},
+    {5520, 240, 6600, 600, PathDirWord::LeftPTopP, {{{89, 161}, {105, 189}, {121, 217}}}},
 }};
 // Spot 7 slows down in its second speed and spot 8 rises to the net from below the others: the game's
 // paths as they were drawn.
 constexpr std::array<Spot<3>, 10> SlapLeft{{
-    {1000, 120, 1080, 480, "LeftMTopP", {{{55, 161}, {70, 189}, {80, 217}}}},
-    {1040, 480, 1080, 840, "LeftMTopP", {{{60, 115}, {75, 126}, {95, 151}}}},
-    {1800, 120, 1800, 480, "LeftMTopP", {{{161, 161}, {189, 189}, {203, 203}}}},
-    {1680, 840, 1680, 1200, "LeftMTopP", {{{158, 63}, {190, 76}, {228, 91}}}},
-    {900, 2460, 960, 2760, "LeftMTopM", {{{40, 143}, {50, 168}, {65, 202}}}},
-    {1020, 2060, 1080, 2400, "LeftMTopM", {{{80, 90}, {90, 105}, {101, 126}}}},
-    {1320, 1680, 1320, 2040, "LeftMTopM", {{{130, 54}, {126, 63}, {160, 76}}}},
-    {1680, 1440, 1800, 1800, "LeftMTopP", {{{190, 0}, {250, 0}, {300, 0}}}},
-    {1680, 2520, 1800, 2880, "LeftMTopM", {{{170, 161}, {200, 189}, {230, 217}}}},
-    {1680, 2040, 1800, 2400, "LeftMTopM", {{{165, 90}, {200, 105}, {230, 118}}}},
+    {1000, 120, 1080, 480, PathDirWord::LeftMTopP, {{{55, 161}, {70, 189}, {80, 217}}}},
+    {1040, 480, 1080, 840, PathDirWord::LeftMTopP, {{{60, 115}, {75, 126}, {95, 151}}}},
+    {1800, 120, 1800, 480, PathDirWord::LeftMTopP, {{{161, 161}, {189, 189}, {203, 203}}}},
+    {1680, 840, 1680, 1200, PathDirWord::LeftMTopP, {{{158, 63}, {190, 76}, {228, 91}}}},
+    {900, 2460, 960, 2760, PathDirWord::LeftMTopM, {{{40, 143}, {50, 168}, {65, 202}}}},
+    {1020, 2060, 1080, 2400, PathDirWord::LeftMTopM, {{{80, 90}, {90, 105}, {101, 126}}}},
+    {1320, 1680, 1320, 2040, PathDirWord::LeftMTopM, {{{130, 54}, {126, 63}, {160, 76}}}},
+    {1680, 1440, 1800, 1800, PathDirWord::LeftMTopP, {{{190, 0}, {250, 0}, {300, 0}}}},
+    {1680, 2520, 1800, 2880, PathDirWord::LeftMTopM, {{{170, 161}, {200, 189}, {230, 217}}}},
+    {1680, 2040, 1800, 2400, PathDirWord::LeftMTopM, {{{165, 90}, {200, 105}, {230, 118}}}},
 }};
 
 // A deflected wrist shot: ten spots at each end, two speeds by the half draw.
 constexpr std::array<Spot<2>, 10> WristRight{{
-    {5560, 2260, 6360, 3120, "LeftPTopM", {{{120, 186}, {148, 232}}}},
-    {6000, 2260, 6840, 3120, "LeftPTopM", {{{40, 186}, {52, 232}}}},
-    {6000, 1900, 6840, 2760, "LeftPTopM", {{{40, 120}, {52, 160}}}},
-    {5740, 1680, 6600, 2520, "LeftPTopM", {{{85, 95}, {100, 112}}}},
-    {5400, 1680, 6240, 2520, "LeftPTopM", {{{146, 95}, {172, 112}}}},
-    {5400, 1320, 6240, 2160, "LeftPTopM", {{{146, 34}, {172, 40}}}},
-    {5640, 120, 6480, 1020, "LeftPTopP", {{{102, 92}, {120, 108}}}},
-    {5400, 120, 6240, 1080, "LeftPTopP", {{{143, 83}, {168, 96}}}},
-    {5220, 340, 6000, 1320, "LeftPTopP", {{{153, 60}, {180, 60}}}},
-    {5340, 220, 6000, 1320, "LeftPTopP", {{{187, 83}, {216, 96}}}},
+    {5560, 2260, 6360, 3120, PathDirWord::LeftPTopM, {{{120, 186}, {148, 232}}}},
+    {6000, 2260, 6840, 3120, PathDirWord::LeftPTopM, {{{40, 186}, {52, 232}}}},
+    {6000, 1900, 6840, 2760, PathDirWord::LeftPTopM, {{{40, 120}, {52, 160}}}},
+    {5740, 1680, 6600, 2520, PathDirWord::LeftPTopM, {{{85, 95}, {100, 112}}}},
+    {5400, 1680, 6240, 2520, PathDirWord::LeftPTopM, {{{146, 95}, {172, 112}}}},
+    {5400, 1320, 6240, 2160, PathDirWord::LeftPTopM, {{{146, 34}, {172, 40}}}},
+    {5640, 120, 6480, 1020, PathDirWord::LeftPTopP, {{{102, 92}, {120, 108}}}},
+    {5400, 120, 6240, 1080, PathDirWord::LeftPTopP, {{{143, 83}, {168, 96}}}},
+    {5220, 340, 6000, 1320, PathDirWord::LeftPTopP, {{{153, 60}, {180, 60}}}},
+    {5340, 220, 6000, 1320, PathDirWord::LeftPTopP, {{{187, 83}, {216, 96}}}},
 }};
 constexpr std::array<Spot<2>, 10> WristLeft{{
-    {1920, 120, 1920, 1320, "LeftMTopP", {{{204, 40}, {240, 48}}}},
-    {960, 120, 1080, 1200, "LeftMTopP", {{{72, 111}, {82, 130}}}},
-    {1560, 120, 1680, 1200, "LeftMTopP", {{{168, 84}, {192, 96}}}},
-    {1800, 1060, 1800, 2040, "LeftMTopM", {{{184, 40}, {216, 48}}}},
-    {1800, 1300, 1800, 2160, "LeftMTopM", {{{184, 61}, {216, 72}}}},
-    {1440, 1320, 1440, 2160, "LeftMTopM", {{{122, 61}, {144, 72}}}},
-    {1920, 2040, 1920, 2880, "LeftMTopM", {{{200, 160}, {240, 216}}}},
-    {1440, 2400, 1440, 3240, "LeftMTopM", {{{122, 224}, {144, 264}}}},
-    {1080, 2040, 1080, 2880, "LeftMTopM", {{{60, 163}, {72, 192}}}},
-    {1320, 1440, 1320, 2280, "LeftMTopM", {{{110, 70}, {140, 90}}}},
+    {1920, 120, 1920, 1320, PathDirWord::LeftMTopP, {{{204, 40}, {240, 48}}}},
+    {960, 120, 1080, 1200, PathDirWord::LeftMTopP, {{{72, 111}, {82, 130}}}},
+    {1560, 120, 1680, 1200, PathDirWord::LeftMTopP, {{{168, 84}, {192, 96}}}},
+    {1800, 1060, 1800, 2040, PathDirWord::LeftMTopM, {{{184, 40}, {216, 48}}}},
+    {1800, 1300, 1800, 2160, PathDirWord::LeftMTopM, {{{184, 61}, {216, 72}}}},
+    {1440, 1320, 1440, 2160, PathDirWord::LeftMTopM, {{{122, 61}, {144, 72}}}},
+    {1920, 2040, 1920, 2880, PathDirWord::LeftMTopM, {{{200, 160}, {240, 216}}}},
+    {1440, 2400, 1440, 3240, PathDirWord::LeftMTopM, {{{122, 224}, {144, 264}}}},
+    {1080, 2040, 1080, 2880, PathDirWord::LeftMTopM, {{{60, 163}, {72, 192}}}},
+    {1320, 1440, 1320, 2280, PathDirWord::LeftMTopM, {{{110, 70}, {140, 90}}}},
 }};
 
 // The wrist shot's three ways: outcome B, outcome A, or deflected.
@@ -104,7 +104,7 @@ void OffZoneC::BackhandOrGoal() {
 }
 
 void OffZoneC::DeflectionGoal() {
-  kit_.CountUsed(14);
+  kit_.CountUsed(kind::DS);
   kit_.OnlyNeutralFlag();
   if (auto off = OffEnd()) {
     const bool right = *off == End::Right;
@@ -130,8 +130,8 @@ void OffZoneC::SlapShot() {
   if (way == kit_.e(1) || way == kit_.e(2)) return zones().ShotOutcomeB();
 
   // Deflected: the out-of-rink play that may follow reads the mark.
-  state.GameFlags[31] = true;
-  kit_.CountUsed(40);
+  state.GameFlags[flag::DeflectedSlap] = true;
+  kit_.CountUsed(kind::SLP);
   CountShot();
   const std::optional<End> off = OffEnd();
   if (off) {
@@ -154,7 +154,7 @@ void OffZoneC::SlapShot() {
 }
 
 void OffZoneC::WrapAround() {
-  kit_.CountUsed(42);
+  kit_.CountUsed(kind::WA);
   CountShot();
   if (auto off = OffEnd()) {
     state.PuckSide = PuckSideOf(*off);
@@ -180,7 +180,7 @@ void OffZoneC::WristShot() {
     case WristWay::OutcomeA: return zones().ShotOutcomeA();
     case WristWay::Deflected: break;
   }
-  kit_.CountUsed(43);
+  kit_.CountUsed(kind::WS);
   CountShot();
   const std::optional<End> off = OffEnd();
   if (off) {

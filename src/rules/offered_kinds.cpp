@@ -15,8 +15,8 @@ void MeetCondition(When condition, MatchState& s, OptionsContext& c) {
   using P = PlayCodeWord;
   switch (condition) {
     case When::Always: break;
-    case When::PrevPST: s.PrevCardCode = "PST"; break;
-    case When::PrevFO: s.PrevCardCode = "FO"; break;
+    case When::PrevPST: s.PrevCardCode = kind::PST; break;
+    case When::PrevFO: s.PrevCardCode = kind::FO; break;
     case When::PuckAtEndFromNeutral: s.PuckSide = PuckSideWord::LeftPck; break;
     case When::PuckAtEnd:
       s.PuckSide = PuckSideWord::RghtPck;
@@ -24,13 +24,13 @@ void MeetCondition(When condition, MatchState& s, OptionsContext& c) {
       break;
     case When::PuckInNeutral: s.PuckSide = PuckSideWord::PckNZ; break;
     case When::InterceptAfterCircleDump:
-      s.PrevCardCode = "DOZ";
+      s.PrevCardCode = kind::DOZ;
       s.LastPlayCode = P::DOZciLeft;
       break;
     case When::PassIntoZone: s.PlayCode = P::NzPSSBluLeft; break;
     case When::PassEndsNeutral:
       s.PlayCode = P::NZPSSLft;
-      s.PrevCardCode = "PSS";
+      s.PrevCardCode = kind::PSS;
       break;
     case When::PassEndsNeutralNotAfterPass: s.PlayCode = P::NZRghtPssNZLft; break;
     case When::PassInsideZone: s.PlayCode = P::RghtPSSRght; break;
@@ -43,7 +43,7 @@ void MeetCondition(When condition, MatchState& s, OptionsContext& c) {
       s.LastPlayCode = P::DOZciLeft;
       c.PoseLeft = 3899;
       break;
-    case When::BreakawayFoulNoPenalty: s.PrevCardCode = "BRK"; break;
+    case When::BreakawayFoulNoPenalty: s.PrevCardCode = kind::BRK; break;
   }
 }
 
@@ -70,7 +70,7 @@ MatchState StateOf(const SituationShape& shape, SideLayoutWord layout, TurnCode 
   s.PossessionSide = shape.followsUp ? side : other;
   s.CompDeciding = true;
   s.CompState = CompStateWord::waiting;
-  s.PrevCardCode = "na";
+  s.PrevCardCode = 0;
   s.LastPlayCode = PlayCodeWord::na;
   s.PuckSide = PuckSideWord::none;
   s.ZoneBefore = PuckZoneWord::NEUTzone;

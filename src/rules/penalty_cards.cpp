@@ -16,7 +16,7 @@ namespace {
 constexpr int NoEntryPose = 48;
 
 struct CallRow {
-  std::string_view answered;
+  CardCode answered;
   bool breakawayFoul;  // only the hook, the interference and the trip call a penalty on a breakaway
   PenaltyModeWord mode;
   PenaltyStateWord side1Played, side2Played;
@@ -25,11 +25,11 @@ struct CallRow {
 // A penalty card answering a check or a recovery punishes the side that checked or recovered; one
 // answering a skater entering a zone or breaking away punishes the side that plays it.
 constexpr std::array<CallRow, 5> CallRows{{
-    {"CHK", false, PenaltyModeWord::Ptygive, PenaltyStateWord::comPunis, PenaltyStateWord::pyrPunis},
-    {"RCVR", false, PenaltyModeWord::Ptygive, PenaltyStateWord::comPunis, PenaltyStateWord::pyrPunis},
-    {"NZ", false, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
-    {"OZ", false, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
-    {"BRK", true, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
+    {kind::CHK, false, PenaltyModeWord::Ptygive, PenaltyStateWord::comPunis, PenaltyStateWord::pyrPunis},
+    {kind::RCVR, false, PenaltyModeWord::Ptygive, PenaltyStateWord::comPunis, PenaltyStateWord::pyrPunis},
+    {kind::NZ, false, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
+    {kind::OZ, false, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
+    {kind::BRK, true, PenaltyModeWord::Ptytake, PenaltyStateWord::pyrPunis, PenaltyStateWord::comPunis},
 }};
 constexpr std::array<std::string_view, 3> BreakawayFouls{"PTYHK", "PTYINT", "PTYTRP"};
 
@@ -70,7 +70,7 @@ bool PenaltyRuns(const MatchState& s) {
 
 }  // namespace
 
-std::optional<PenaltyCall> PenaltyCallOf(std::string_view answered, std::string_view penaltyKey, TurnCode cardSide) {
+std::optional<PenaltyCall> PenaltyCallOf(CardCode answered, std::string_view penaltyKey, TurnCode cardSide) {
   if (cardSide != TurnCode::PlyrTurn && cardSide != TurnCode::CompTurn) return std::nullopt;
   for (const CallRow& row : CallRows) {
     if (row.answered != answered) continue;
@@ -141,7 +141,7 @@ void PenaltyCards::CallPenalty() {
   // A card answered that calls no penalty would leave the announcement with nobody to punish and the turn
   // with nobody to go on: with no penalty running, it is called as on a check.
   std::optional<PenaltyCall> call = PenaltyCallOf(s.PrevCardCode, s.TableKey, s.CardSide);
-  if (!call && !PenaltyRuns(s)) call = PenaltyCallOf("CHK", s.TableKey, s.CardSide);
+  if (!call && !PenaltyRuns(s)) call = PenaltyCallOf(kind::CHK, s.TableKey, s.CardSide);
   if (call) {
     s.PenaltyMode = call->mode;
     s.PenaltyState = call->punished;
@@ -195,7 +195,7 @@ void PenaltyCards::CallPenalty() {
     case PuckSideWord::none:
     case PuckSideWord::OutRink: break;
   }
-  if (s.GameFlags[33]) s.GameFlags[33] = false;
+  if (s.GameFlags[flag::LineUpPending]) s.GameFlags[flag::LineUpPending] = false;
   s.FaceOffSearch = false;
 
   const std::string whistle(CallWhistle(Draw(9)));

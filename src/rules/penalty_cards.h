@@ -17,9 +17,9 @@ struct PenaltyCall {
   PenaltyStateWord punished;
   friend bool operator==(const PenaltyCall&, const PenaltyCall&) = default;
 };
-// By the key of the card answered, the penalty card's own key and the side that played it; none for a
+// By the kind of the card answered, the penalty card's own key and the side that played it; none for a
 // card answered that calls no penalty.
-std::optional<PenaltyCall> PenaltyCallOf(std::string_view answered, std::string_view penaltyKey, TurnCode cardSide);
+std::optional<PenaltyCall> PenaltyCallOf(CardCode answered, std::string_view penaltyKey, TurnCode cardSide);
 
 // The side a penalty falls on: the card's side when it took the penalty, the other side when it gave it.
 TurnCode PunishedSideOf(PenaltyModeWord mode, TurnCode cardSide);

@@ -130,7 +130,7 @@ std::optional<std::string_view> SoundAtOnce(CardCode kind, std::string_view file
   const std::string_view name = file.substr(0, file.size() - wav.size());
   // A face-off is heard as its file names it, the crowds included; the other kinds only by their own files.
   constexpr std::array<std::string_view, 4> faceOffSounds{"PokFO1ohh", "PokFO2Crwd", "PokFO3Crwd", "PokFO4Crwd"};
-  if (kind == 17) {
+  if (kind == kind::FO) {
     for (std::string_view s : faceOffSounds)
       if (s == name) return name;
     return std::nullopt;
@@ -151,12 +151,12 @@ void PlaySounds::PlayCardSound() {
   if (auto now = SoundAtOnce(kind, state.PlaySoundFile)) Sonne(std::string(*now));
 
   // The computer's penalty shot and wrap-around end without the animation's hand-back: a timer does it.
-  if (kind == 28 && state.CardSide == TurnCode::CompTurn) {
+  if (kind == kind::PST && state.CardSide == TurnCode::CompTurn) {
     state.ZoomFrame = 0;
     board.TimerPukZoom2.setInterval(700);
     board.TimerPukZoom2.setEnabled(true);
   }
-  if (kind == 42 && !G.CombatMode && state.CardSide == TurnCode::CompTurn) {
+  if (kind == kind::WA && !G.CombatMode && state.CardSide == TurnCode::CompTurn) {
     board.TimerPukZoom1.setInterval(4000);
     board.TimerPukZoom1.setEnabled(true);
   }

@@ -108,9 +108,9 @@ void ServingPenalty::EndThePenalty() {
   s.NextOpsStep[1] = 0;
   const bool faceOffOnly = s.NextOptions[1] == FaceOffCode;
   // The face-off that follows is lined up at its dot, or called by the linesman when no dot is set.
-  if (faceOffOnly && !s.GameFlags[33] && !s.FaceOffSearch && s.FaceOffSpot != FaceOffSpotCode::NonApp) {
+  if (faceOffOnly && !s.GameFlags[flag::LineUpPending] && !s.FaceOffSearch && s.FaceOffSpot != FaceOffSpotCode::NonApp) {
     s.FaceOffSearch = true;
-    s.GameFlags[33] = true;
+    s.GameFlags[flag::LineUpPending] = true;
     b.TimerRechaud.setEnabled(true);
   }
   if (faceOffOnly && !b.TimerREFLRpx.enabled() && s.FaceOffSpot == FaceOffSpotCode::NonApp) {

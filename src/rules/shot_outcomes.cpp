@@ -200,8 +200,8 @@ void ShotOutcomes::Backhand(const Permutation& perm, bool fromTop) {
   if (!right) state.SpotX += 720;
   state.SpotY += 1080;
   (right ? board.ShpePuckRight : board.ShpePuckLeft).move(state.SpotX, state.SpotY);
-  if (fromTop) state.PathDir = right ? "LeftPTopP" : "LeftMTopP";
-  else state.PathDir = right ? "LeftPTopM" : "LeftMTopM";
+  if (fromTop) state.PathDir = right ? PathDirWord::LeftPTopP : PathDirWord::LeftMTopP;
+  else state.PathDir = right ? PathDirWord::LeftPTopM : PathDirWord::LeftMTopM;
   board.ShpePuckXample2.zOrder(0);
 }
 

@@ -35,8 +35,9 @@ constexpr StallInfraction DelayOfGame{"DÉLAI de MATCH", 12, {2220, 480, 2160}, 
 constexpr StallInfraction Misconduct{"Inconduite", 14, {2180, 580, 2160}, {4120, 580, 4080}, "INCONDUITE"};
 
 // The cards that stop play for a face-off.
-constexpr std::array<std::string_view, 12> DelayOfGameCards{"DS",     "ICG",   "OS",     "OOR",    "PTYCC", "PTYELB",
-                                                            "PTYHK",  "PTYINT", "PTYRGH", "PTYTRP", "SCRS",  "TLP"};
+constexpr std::array<CardCode, 12> DelayOfGameCards{kind::DS,    kind::ICG,    kind::OS,     kind::OOR,
+                                                    kind::PTYCC, kind::PTYELB, kind::PTYHK,  kind::PTYINT,
+                                                    kind::PTYRGH, kind::PTYTRP, kind::SCRS,  kind::TLP};
 
 constexpr std::array<std::string_view, 6> WhistlesByEntry{"PokPTYr1", "PokPTYr2", "PokPTYr3",
                                                           "PokPTYr1", "PokPTYr2", "PokPTYr3"};
@@ -57,14 +58,14 @@ FaceOffSpotCode StallFaceOffSpot(PuckZoneWord zone, int entry) {
   return F::NonApp;
 }
 
-bool IsDelayOfGameCard(std::string_view key) {
-  for (std::string_view card : DelayOfGameCards)
-    if (card == key) return true;
+bool IsDelayOfGameCard(CardCode kind) {
+  for (CardCode card : DelayOfGameCards)
+    if (card == kind) return true;
   return false;
 }
 
-const StallInfraction& StallInfractionOf(std::string_view tableKey, bool delayAgain, int entry) {
-  if (IsDelayOfGameCard(tableKey)) return delayAgain ? Misconduct : DelayOfGame;
+const StallInfraction& StallInfractionOf(CardCode tableKind, bool delayAgain, int entry) {
+  if (IsDelayOfGameCard(tableKind)) return delayAgain ? Misconduct : DelayOfGame;
   if (entry <= 2) return Holding;
   if (entry <= 4) return HighStick;
   return TooManyMen;
@@ -125,7 +126,7 @@ void StallPenalties::StallPenalty() {
   if (s.BurnLimitTag == 0) s.BurnLimitTag = NewStallingLimit(EntryOf(Draw(6), six));
 
   HandOver();
-  if (s.GameFlags[33]) {
+  if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
   s.FaceOffSearch = false;
@@ -160,11 +161,11 @@ void StallPenalties::ClearTheRink() {
     b.ImgREFLR.setVisible(false);
     if (refereeRunning) s.RefereeOff = true;
   }
-  if (s.PlayCode != PlayCodeWord::NoPuckMove) s.PathDir = "NA";
+  if (s.PlayCode != PlayCodeWord::NoPuckMove) s.PathDir = PathDirWord::NA;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
   s.ZoomFrame = 0;
   s.PlayCode = PlayCodeWord::NoPuckMove;
-  s.GameFlags[32] = false;
+  s.GameFlags[flag::FirstFrame] = false;
   s.NextOpsStep[1] = 0;
 }
 

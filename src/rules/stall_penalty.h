@@ -27,8 +27,8 @@ struct StallInfraction {
 };
 // A card on the table that stopped play makes the penalty a delay of game, or a misconduct when the
 // streak came back through the re-arm draw; on any other card the entry (1..6) drawn chooses one of three.
-const StallInfraction& StallInfractionOf(std::string_view tableKey, bool delayAgain, int entry);
-bool IsDelayOfGameCard(std::string_view key);
+const StallInfraction& StallInfractionOf(CardCode tableKind, bool delayAgain, int entry);
+bool IsDelayOfGameCard(CardCode kind);
 
 // The whistle and the new stalling limit by the entry (1..6) of the permutation that their draw fell on.
 std::string_view StallWhistle(int entry);

@@ -76,7 +76,7 @@ void ZoneKit::ZonePrologue(Zone zone) {
   board.ImgRnkZNZ.setVisible(false);
   state.PoseBlinking = false;
   state.PoseIndex = 100;
-  if (state.PrevCardCode == "SLP" && KindOf(state.TableKind) != 26) state.GameFlags[31] = false;
+  if (state.PrevCardCode == kind::SLP && KindOf(state.TableKind) != kind::OOR) state.GameFlags[flag::DeflectedSlap] = false;
 
   const bool side1 = state.CardSide == TurnCode::PlyrTurn;
   const bool side2 = state.CardSide == TurnCode::CompTurn;
@@ -171,7 +171,7 @@ void ZoneKit::ShowPoseAt(int n, double left, double top) {
 void ZoneKit::FaceOffPlacement(FaceOffSpotCode spot) { game::FaceOffPlacement(spot, board); }
 
 void ZoneKit::PenaltyShot(bool rinkInFront) {
-  CountUsed(28);
+  CountUsed(kind::PST);
   state.ShotsTaken += 1;
   AddShot(state.CardSide);
 

@@ -79,4 +79,10 @@ constexpr CardIndex CardIndexOfKey(std::string_view key) {
   return 0;
 }
 
+// The CardCode of a CardKey; 0 for any other word.
+constexpr CardCode CardCodeOfKey(std::string_view key) {
+  const CardIndex index = CardIndexOfKey(key);
+  return index == 0 ? 0 : CardCodeOffset + index;
+}
+
 }  // namespace game

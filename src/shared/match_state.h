@@ -42,6 +42,16 @@ struct StoredRating {
   friend bool operator==(const StoredRating&, const StoredRating&) = default;
 };
 
+// The cells of GameFlags that the match uses by name.
+namespace flag {
+// Cells 23..30: hand place n (1..8) of the side opening its turn is playable (its valid-card light).
+inline constexpr int PlayableFirst = 23, PlayableLast = 30;
+constexpr int Playable(int place) { return PlayableFirst - 1 + place; }
+inline constexpr int DeflectedSlap = 31;  // the last slap shot was deflected: its puck rests at the end's marker
+inline constexpr int FirstFrame = 32;     // the play animation's first frame is still to come
+inline constexpr int LineUpPending = 33;  // a face-off search or the goal line-up is pending (TimerRechaud)
+}  // namespace flag
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -60,31 +70,33 @@ struct MatchState {
   bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
 
   // The computer's new-card slide and the card counts of the turn.
-  std::string NewCardsGate;       // LblBoardTtl.Tag: "OK" while the computer takes new cards
-  std::string GiveCardsMark;      // LblTtlNxtOps.Tag: "GiveCardsNow" once the slide has been started
-  std::string GivingCardsMark;    // LineCompGoal.Tag: "GivingCardsNow" while the slide is under way
-  std::string CompCardsWord;      // ImgRondx.Tag: "1".."3", the cards of this slide; "GAVECards" at its end
-  std::string NewCardsFollowTag;  // LblPrdOT.Tag: what follows the slide ("PyrDiscard", "PyrMATE", ...)
-  std::string SecondCardTag;      // ImgComcrds.Tag: "GoTwo" while the second card moves
-  std::string FirstCardDoneTag;   // TimerSzeCrdA.Tag: "OneDone" once a three-card slide's first card is off
-  std::string Side1CountTag;      // LblCardName.Tag: "1".."3", side 1's cards of the turn
-  std::string Side2CountTag;      // FrameScrBoard.Tag: the same for side 2
-  std::string ThirdCardTag;       // FrmPeriod.ImgREFwho(38).Tag: "GoThree" while the third card moves
-  std::string CompGiveTag;        // FrameComCards.Tag against the computer: "GiveCards" while the slide runs
-  std::string CompCardGapTag;     // HStick1.Tag: how far a new card moves before the next one leaves
-  std::string CompCardStepTag;    // HStick2.Tag: the slide's step in twips a tick
+  bool NewCardsGate = false;      // LblBoardTtl.Tag "OK": the computer takes new cards
+  bool GiveCardsMark = false;     // LblTtlNxtOps.Tag "GiveCardsNow": the slide has been started
+  bool GivingCardsMark = false;   // LineCompGoal.Tag "GivingCardsNow": the slide is under way
+  SlideCardsWord CompCardsWord = SlideCardsWord::none;  // ImgRondx.Tag: the cards of this slide; "GAVECards" at its end
+  NewCardsFollowWord NewCardsFollowTag = NewCardsFollowWord::none;  // LblPrdOT.Tag: what follows the slide
+  bool SecondCardTag = false;     // ImgComcrds.Tag "GoTwo": the second card moves
+  bool FirstCardDoneTag = false;  // TimerSzeCrdA.Tag "OneDone": a three-card slide's first card is off
+  int Side1CountTag = 0;          // LblCardName.Tag: 1..3, side 1's cards of the turn
+  int Side2CountTag = 0;          // FrameScrBoard.Tag: the same for side 2
+  bool ThirdCardTag = false;      // FrmPeriod.ImgREFwho(38).Tag "GoThree": the third card moves
+  bool CompGiveTag = false;       // FrameComCards.Tag "GiveCards" against the computer: the slide runs
+  int CompCardGapTag = 0;         // HStick1.Tag: how far a new card moves before the next one leaves (500 or 0)
+  int CompCardStepTag = 0;        // HStick2.Tag: the slide's step in twips a tick (450, 500, 600, 700; 0: none)
 
   // The two-sided hands sliding in: all sixteen at the start of an exercise, the new cards of a side.
   TwoSidedSlideWord StartSlideTag = TwoSidedSlideWord::none;  // Tmr2JCrdsNV.Tag: the hands' slide at the start
   OneBased<SlideMarkWord, 8> SlideMarkSide1;  // Img1Human(n).Tag: "go" on the card that moves now
   OneBased<SlideMarkWord, 8> SlideMarkSide2;  // Img2Human(n).Tag
   int SlideStep = 0;                          // twips a tick of the card that moves
-  std::string SlideArrivalTag;   // HStick1.Tag on the two-sided board: "Tresor" as a new card reaches its place
-  std::string SlideProgressTag;  // TimerSzeCrdA.Tag on the two-sided board: "Slide2", "Slide3", ... then "CMX"
+  bool SlideArrivalTag = false;  // HStick1.Tag "Tresor" on the two-sided board: a new card reaches its place
+  // TimerSzeCrdA.Tag on the two-sided board: M for "SlideM", the M-th card of the slide (2..8; 0 before the
+  // second), then SlideAllIn ("CMX").
+  int SlideProgressTag = 0;
 
   // The team-mates' callouts drawn at each refill.
-  std::string LastCalloutTag;       // LblTMquoi.Tag: the number of side 1's last callout
-  std::string LastCalloutTagSide2;  // ImgHum2Bck.Tag: the same for side 2
+  int LastCalloutTag = 0;       // LblTMquoi.Tag: the number of side 1's last callout (1..27, 30; 0: none)
+  int LastCalloutTagSide2 = 0;  // ImgHum2Bck.Tag: the same for side 2
   GoalTalkWord GoalTalkTag = GoalTalkWord::none;       // Frame1.ToolTipText: whose goals side 1's talk counts
   GoalTalkWord GoalTalkTagSide2 = GoalTalkWord::none;  // FrameComCards.ToolTipText
 
@@ -92,12 +104,11 @@ struct MatchState {
   int LineupDefenceCount = 0, LineupOffenceCount = 0, LineupRoughCount = 0;
   int LineupWingCount = 0, LineupCenterCount = 0;
   std::array<std::string, 5> LineupGrades{"na", "na", "na", "na", "na"};
-  std::string StarLine;  // the star line-up the light show offers before the shuffle
+  StarLineWord StarLine = StarLineWord::none;  // the star line-up the light show offers before the shuffle
   OneBased<StoredRating, 2> LineupStore;  // the two sides' ratings of the two-human mode
   int LineupShownNext = 0;                // the side whose rating the next click shows (Label20), 0: none
 
-  // Cells 1..33: kinds present during a rating; 23..30 playable places; 31 deflected slap shot at rest;
-  // 32 the animation's first-frame flag; 33 a face-off search or the goal line-up is pending.
+  // Cells 1..33: kinds present during a rating, by CardIndex; the other cells are named in flag::.
   OneBased<bool, 33> GameFlags;
 
   // The hint order of the exercise (FrmPeriod.ImgBtnz(1..23).Tag); 0 until the first shuffle draws it.
@@ -121,7 +132,7 @@ struct MatchState {
   TurnCode WhosCard = TurnCode::na;  // LblWhosCard: the side that played the card on the table
   CardCode TableKind = 0;            // the card on the table
   CardKey TableKey = "NZCI";         // LblCardName: its key
-  CardKey PrevCardCode = "na";       // the key of the card it answers or follows
+  CardCode PrevCardCode = 0;         // the kind of the card it answers or follows (by its key); 0: none ("na")
   int CardsThisTurn = 0;
   int CardsToRefill = 0;
   int CompCardsToTake = 0;
@@ -149,8 +160,8 @@ struct MatchState {
   OneBased<bool, 5> OptionRowEmpty;    // LblOpsNxt1(n) reads "Hide": the Next Options row shows nothing
   OneBased<int, 16> NextOpsStep;       // cell 1: 0 none built, 1 built, 17 face-off only
   std::string NextFaceOff;
-  std::string FaceOffLoopTag;  // Lbl123comptz.Tag: "LoopEstOver" once a computer face-off has handed over
-  std::string FaceOffCue;  // "FO" between the shuffle and the opening face-off
+  bool FaceOffLoopTag = false;  // Lbl123comptz.Tag "LoopEstOver": a computer face-off has handed over
+  FaceOffCueWord FaceOffCue = FaceOffCueWord::none;  // "FO" between the shuffle and the opening face-off
   PenaltyModeWord PenaltyMode = PenaltyModeWord::na;
   PenaltyStateWord PenaltyState = PenaltyStateWord::finiPuni;
   int PenaltyStage = 0;
@@ -162,7 +173,7 @@ struct MatchState {
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
   bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
-  std::string HolderPreviewTag;  // Label2Human.Tag: "card-back" while side 1's outer holder shows the card back
+  bool HolderPreviewTag = false;  // Label2Human.Tag "card-back": side 1's outer holder shows the card back
   CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
   TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
   bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
@@ -170,7 +181,7 @@ struct MatchState {
   bool PeriodNotBegun = false;  // LblTime2.Tag "PRD begin": from the set-up to the first deal
   bool NoBurnYet = false;       // ImgDscrd.Tag "NoPlyrNo": no card burned yet this exercise
   bool NoPlayYet = false;       // ImgScrPlyr.Tag "empty": no card played yet this exercise
-  std::string PeriodPicTag;     // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
+  PeriodPicWord PeriodPicTag = PeriodPicWord::none;  // FrmPeriod.ImgPeriod.Tag: which end the home team's Period card faces
 
   // The turn's hand-overs and the card just played by hand.
   HandOverWord HandOverTag = HandOverWord::none;        // TymP1P2go.Tag
@@ -180,11 +191,11 @@ struct MatchState {
   OneBased<bool, 8> PlayableSide1;  // Img1Human(n).Tag "good": the two-sided card may be played now
   OneBased<bool, 8> PlayableSide2;  // Img2Human(n).Tag "good"
   bool BlinkFlip = false;            // TmrHmnsBlnk.Tag "flip": the next tick turns the playable cards back
-  std::string ScoreSwapTag;          // LinePlyerGoal.Tag: the kind a scoring card is burned as, "11".."43"
+  CardCode ScoreSwapTag = 0;         // LinePlyerGoal.Tag: the kind a scoring card is burned as; 0: none
   // A scoring card of the two-human mode, by hand slot (imgIPyrCard and imgICmpCard with the tip "score").
   OneBased<bool, HandSlots> ScoringCards;
-  std::string GoalSlotsTag;          // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
-  std::string TableCodeText;         // LblCrdVlu: the code on the table as text
+  GoalSlotsWord GoalSlotsTag = GoalSlotsWord::none;  // LinePlyerGoal.Tag after a goal: "18", "1", "8" or "hide"
+  CardCode TableCodeText = 0;        // LblCrdVlu: the code on the table, shown as text
   int FlyGoodLeft = 0, FlyGoodTop = 0, FlyGoodStep = 0;  // the played card's shrink onto its holder
   RefereePoseWord RefereePose = RefereePoseWord::none;   // ImgREFLR.Tag
   PuckPaceWord PuckPaceTag = PuckPaceWord::none;         // LblPuckNow.Tag
@@ -200,8 +211,8 @@ struct MatchState {
   BurnStyle TeamBurnStyle = BurnStyle::none;  // LblCom.Tag: the computer team's style of the current burn
   std::string MateCalloutTag;                 // TimerCardIcoAnim.Tag
   std::string TwoSidedCalloutTag;             // ImgHum1Bck.Tag
-  std::string CometWay;                       // TimerRnkRimPS.Tag: "Top--->" or "<---Top"
-  std::string CometTag;                       // ShapeComet.Tag
+  CometWayWord CometWay = CometWayWord::none;  // TimerRnkRimPS.Tag: "Top--->" or "<---Top"
+  CometTagWord CometTag = CometTagWord::none;  // ShapeComet.Tag
   int StoppageLimit = 0;                      // ImgSBLftB.Tag: 3..7 stoppages in a row ("Three".."Seven")
 
   // Counters of the exercise.
@@ -228,8 +239,8 @@ struct MatchState {
   bool FaceOffPlay = false;
   bool FaceOffStaged = false;  // ShpePuckMid.Tag "FOison": a face-off card is on the table
   bool FaceOffSearch = false;  // FrmPeriod.imgPack.Tag "Find-FO"
-  std::string DumpSide = "Finis";
-  std::string OutOfRinkFrom = "Finis";
+  TurnCode DumpSide = TurnCode::na;  // the side whose dump put the puck out of the rink; na: none ("Finis")
+  CardCode OutOfRinkFrom = 0;        // the kind whose play put the puck out of the rink; 0: none ("Finis")
   OptionsZoneWord OptionsZone = OptionsZoneWord::none;  // ImgJoueur.Tag
   int PoseIndex = 100;  // 100: no pose
   bool PoseBlinking = false;
@@ -252,14 +263,14 @@ struct MatchState {
   int ZoomTickMs = 50;
   int ZoomTickAltMs = 90;
   int ZoomFrame = 0;
-  std::string DirX = "na", DirY = "na";
+  PathDirWord DirX = PathDirWord::na, DirY = PathDirWord::na;
   int StepX = 0, StepY = 0;
   int SpotX = 0, SpotY = 0;
-  std::string PathDir = "na";
+  PathDirWord PathDir = PathDirWord::na;
   int PathStep = 0;
   int StageCount = 0;
   bool ShowBackward = false;
-  std::string LastAnimCode;  // FrmPeriod.ImgREFwho(34).Tag
+  PlayCodeWord LastAnimCode = PlayCodeWord::none;  // FrmPeriod.ImgREFwho(34).Tag: the play code of the last dispatch
   bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
 
   // ---- Rink presentation --------------------------------------------------------------------------
@@ -267,23 +278,23 @@ struct MatchState {
   int CycleCount = 0, SpotPattern = 0, SpotFrame = 0, ShowInterval = 0, ShowFrame = 0;
   int FOLightStep = 0;  // the step of the light circling the face-off circle (TimerFOCircum)
   int RimShiftTwips = 400;
-  std::string RimLightWay = "LRght";
+  RimLightWayWord RimLightWay = RimLightWayWord::LRght;
   int BlinkPhase = 0;
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
-  std::string ShimmerTag;   // TmrAROID2..4.Tag: "begin" as the shimmer starts
+  bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
-  std::string WatchdogTag;  // TimerOveride.Tag: "AllOver" once the exercise is over, else the count it saw
+  bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over
   bool CompPeriodMark = false;  // ImgScrCom.Tag "cmpPRD": the computer has played its Period card
-  std::string BurnScan;     // LblYou.Tag: how the current burn scans the hand ("FirstWays", "CardWays")
+  BurnScanWord BurnScan = BurnScanWord::none;  // LblYou.Tag: how the current burn scans the hand
   std::string CompLastDiscard = "na";
-  std::string CompDiscardTag;  // ImgComcrds2.Tag: "COMPDISCARD" while the computer's burn waits for its last step
+  CompDiscardWord CompDiscardTag = CompDiscardWord::none;  // ImgComcrds2.Tag: the computer's burn waits for its last step
   std::string MateLastDiscard;
   std::string DiscardScheme = "na";
   int ChainCode = 0, ChainSlot = 0, AiCounter = 0;

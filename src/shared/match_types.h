@@ -30,6 +30,16 @@ inline constexpr CardCode ScoresHumVsHum = 139;
 inline constexpr CardCode FaceOffCode = 17;
 inline constexpr CardCode PeriodCardCode = 35;
 
+// The kinds by CardCode, by their keys.
+namespace kind {
+inline constexpr CardCode BS = 11, BRK = 12, CHK = 13, DS = 14, DNZ = 15, DOZ = 16, FO = 17, HP = 18, ICG = 19,
+                          ITCP = 20, MN = 21, MP = 22, NZ = 23, OZ = 24, OS = 25, OOR = 26, PSS = 27, PST = 28,
+                          PTYCC = 29, PTYELB = 30, PTYHK = 31, PTYINT = 32, PTYRGH = 33, PTYTRP = 34, PRD = 35,
+                          RBD = 36, RCVR = 37, SVE = 38, SCRS = 39, SLP = 40, TLP = 41, WA = 42, WS = 43;
+// One row of the panel standing for the six penalty cards ("Carte PÉNALITÉ").
+inline constexpr CardCode PenaltyRow = 1;
+}  // namespace kind
+
 // The rink's messages about the deck.
 inline constexpr const char* PlayersNotReady = "Les joueurs sont pas prêts";
 inline constexpr const char* PlayersOnTheIce = "Les Joueurs sont sur la Patinoire";

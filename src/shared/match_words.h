@@ -354,6 +354,94 @@ struct Spelling<CombatCompStepWord> {
       "ComP1nothing", "ComTMusedCard", "ComTeamDiscard", "ComTeamDiscardXXX", "Com1DiscardOnly", "Com1DisOnlyXXX"};
 };
 
+// The cards of the computer's new-card slide, then the mark of its end (ImgRondx.Tag).
+enum class SlideCardsWord { none, One, Two, Three, GAVECards };
+template <>
+struct Spelling<SlideCardsWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "1", "2", "3", "GAVECards"};
+};
+
+// What follows the computer's new-card slide (LblPrdOT.Tag): the burn's clock tick after side 1's burn or a
+// team-mate's, the turn hub, or the computer's turn.
+enum class NewCardsFollowWord { none, PyrDiscard, MATErebut, PyrMATE, Comz1stCard };
+template <>
+struct Spelling<NewCardsFollowWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "PyrDiscard", "MATErebut", "PyrMATE", "Comz1stCard"};
+};
+
+// The face-off cue of the board after a card: "FO" from the shuffle to the opening face-off.
+enum class FaceOffCueWord { none, FO, FaceOff, na };
+template <>
+struct Spelling<FaceOffCueWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "FO", "Face-Off", "na"};
+};
+
+// Side 1's holders at the net ends that held a card when a goal was scored (LinePlyerGoal.Tag): both,
+// place 1, place 8, or neither.
+enum class GoalSlotsWord { none, Both, One, Eight, hide };
+template <>
+struct Spelling<GoalSlotsWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "18", "1", "8", "hide"};
+};
+
+// The computer's burn waiting for its last step: against the computer, or on the two-sided board.
+enum class CompDiscardWord { none, COMPDISCARD, goDISCARD };
+template <>
+struct Spelling<CompDiscardWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "COMPDISCARD", "goDISCARD"};
+};
+
+// The category of the star line-up the light show offers before the shuffle.
+enum class StarLineWord { none, starDEF, starOFF, starRough, starWing, starCenter };
+template <>
+struct Spelling<StarLineWord> {
+  static constexpr std::array<std::string_view, 6> words{"", "starDEF", "starOFF", "starRough", "starWing", "starCenter"};
+};
+
+// Which home team's Period card picture is shown, and which end it faces.
+enum class PeriodPicWord { none, PyrLeft, PyrRight, CmpLeft, CmpRight };
+template <>
+struct Spelling<PeriodPicWord> {
+  static constexpr std::array<std::string_view, 5> words{"", "HT-Pyr-Left", "HT-Pyr-Right", "HT-Cmp-Left", "HT-Cmp-Right"};
+};
+
+// The way the rim comet goes round.
+enum class CometWayWord { none, TopRight, TopLeft };
+template <>
+struct Spelling<CometWayWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Top--->", "<---Top"};
+};
+
+// How the computer's burn scans the hand: by place, or by kind.
+enum class BurnScanWord { none, FirstWays, CardWays };
+template <>
+struct Spelling<BurnScanWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "FirstWays", "CardWays"};
+};
+
+// The direction of a puck's path: "LeftP" / "LeftM" x grows / shrinks, "TopP" / "TopM" y grows / shrinks;
+// "na" once it has arrived, "NA" when a new card stops it.
+enum class PathDirWord { na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM };
+template <>
+struct Spelling<PathDirWord> {
+  static constexpr std::array<std::string_view, 10> words{"na",   "NA",        "LeftP",     "LeftM",     "TopP",
+                                                          "TopM", "LeftPTopP", "LeftMTopP", "LeftPTopM", "LeftMTopM"};
+};
+
+// The run of the rim light: the top boards left to right, or the bottom boards right to left.
+enum class RimLightWayWord { LRght, RLeft };
+template <>
+struct Spelling<RimLightWayWord> {
+  static constexpr std::array<std::string_view, 2> words{"LRght", "RLeft"};
+};
+
+// The rim comet: the opening comet is due or running, or it is over and the rim light may run.
+enum class CometTagWord { none, YLWrimFirst, RINKrimNow };
+template <>
+struct Spelling<CometTagWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "YLWrimFirst", "RINKrimNow"};
+};
+
 // The music service's switch word and the group of the tune asked for.
 enum class MusicSwitchWord { none, switchTune, midiError };
 template <>

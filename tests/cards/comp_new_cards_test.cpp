@@ -24,15 +24,15 @@ struct CompNewCards : TurnFixture {
   MatchState& s() { return rink->state; }
 
   // A slide arranged as its callers arrange it, with its step and gap already drawn.
-  void Arrange(int cards, const char* step, const char* gap, const char* follow = "PyrMATE") {
+  void Arrange(int cards, int step, int gap, NewCardsFollowWord follow = NewCardsFollowWord::PyrMATE) {
     Prepare();
     steps = std::make_unique<FollowUps>(rink->match);
     rink->contracts.turnFlow = steps.get();
     s().TurnSide = TurnCode::CompTurn;
     s().NewCardsFollowTag = follow;
-    s().NewCardsGate = "OK";
-    s().GiveCardsMark = "GiveCardsNow";
-    s().GivingCardsMark = "GivingCardsNow";
+    s().NewCardsGate = true;
+    s().GiveCardsMark = true;
+    s().GivingCardsMark = true;
     s().CompCardsToTake = cards;
     s().CompCardStepTag = step;
     s().CompCardGapTag = gap;
@@ -43,7 +43,7 @@ struct CompNewCards : TurnFixture {
     return {rink->ImgComcrds.left(), rink->ImgComcrds2.left()};
   }
   int Sounds() { return static_cast<int>(std::count(h.sounds().begin(), h.sounds().end(), "PokPSTxxx")); }
-  bool Ended() { return s().CompCardsWord == "GAVECards"; }
+  bool Ended() { return s().CompCardsWord == SlideCardsWord::GAVECards; }
   // Ticks until the condition holds; a slide is over within 30 ticks.
   template <class Condition>
   void TickUntil(Condition done) {
@@ -53,7 +53,7 @@ struct CompNewCards : TurnFixture {
 };
 
 TEST_F(CompNewCards, OneCardTakesTenTicksAtStep450) {
-  Arrange(1, "450", "");
+  Arrange(1, 450, 0);
   rink->TimerSzeCrdA.setEnabled(true);
   for (int tick = 1; tick <= 9; ++tick) {
     EXPECT_EQ(Tick().first, 3360 - 450 * tick) << tick;
@@ -71,50 +71,50 @@ TEST_F(CompNewCards, OneCardTakesTenTicksAtStep450) {
   EXPECT_EQ(rink->TimerSzeCrdA.interval(), 400);
   EXPECT_TRUE(rink->PixDscrd.visible());
   EXPECT_EQ(steps->calls, std::vector<std::string>{"DispatchTurn"});
-  EXPECT_TRUE(s().GivingCardsMark.empty());
-  EXPECT_TRUE(s().CompGiveTag.empty());
+  EXPECT_FALSE(s().GivingCardsMark);
+  EXPECT_FALSE(s().CompGiveTag);
   EXPECT_EQ(s().CompCardsToTake, 0);
-  EXPECT_TRUE(s().CompCardStepTag.empty());
-  EXPECT_EQ(s().NewCardsGate, "OK") << "the hub empties the gate";
+  EXPECT_EQ(s().CompCardStepTag, 0);
+  EXPECT_TRUE(s().NewCardsGate) << "the hub empties the gate";
 }
 
 TEST_F(CompNewCards, TwoCardsTheSecondLeavesAsTheFirstReachesTheGap) {
-  Arrange(2, "500", "500");
+  Arrange(2, 500, 500);
   for (int tick = 1; tick <= 5; ++tick) {
     EXPECT_EQ(Tick(), std::make_pair(3360.0 - 500 * tick, 3360.0)) << tick;
   }
   EXPECT_EQ(Sounds(), 1);
   EXPECT_EQ(Tick(), std::make_pair(360.0, 2860.0)) << "on its sixth tick the second card leaves";
   EXPECT_EQ(Sounds(), 2);
-  EXPECT_EQ(s().SecondCardTag, "GoTwo");
+  EXPECT_TRUE(s().SecondCardTag);
   TickUntil([&] { return Ended(); });
   EXPECT_FALSE(rink->ImgComcrds2.visible());
   EXPECT_EQ(rink->ImgComcrds2.left(), 3360);
-  EXPECT_TRUE(s().SecondCardTag.empty());
+  EXPECT_FALSE(s().SecondCardTag);
   EXPECT_EQ(steps->calls, std::vector<std::string>{"DispatchTurn"});
 }
 
 TEST_F(CompNewCards, ThreeCardsTheFirstImageCarriesTheThirdCard) {
-  Arrange(3, "600", "0", "Comz1stCard");
+  Arrange(3, 600, 0, NewCardsFollowWord::Comz1stCard);
   // The first card goes back to the pack at -800 and waits there.
-  TickUntil([&] { return !s().FirstCardDoneTag.empty(); });
+  TickUntil([&] { return s().FirstCardDoneTag; });
   EXPECT_EQ(rink->ImgComcrds.left(), 3360);
   EXPECT_FALSE(rink->ImgComcrds.visible());
-  EXPECT_TRUE(s().ThirdCardTag.empty());
+  EXPECT_FALSE(s().ThirdCardTag);
   // It leaves again as the third card when the second reaches 0.
-  TickUntil([&] { return !s().ThirdCardTag.empty(); });
+  TickUntil([&] { return s().ThirdCardTag; });
   EXPECT_LE(rink->ImgComcrds2.left(), 0);
   EXPECT_EQ(rink->ImgComcrds.left(), 3360 - 600);
   EXPECT_EQ(Sounds(), 3);
   TickUntil([&] { return Ended(); });
-  EXPECT_TRUE(s().FirstCardDoneTag.empty());
-  EXPECT_TRUE(s().ThirdCardTag.empty());
+  EXPECT_FALSE(s().FirstCardDoneTag);
+  EXPECT_FALSE(s().ThirdCardTag);
   EXPECT_EQ(computer.calls, std::vector<std::string>{"CompTurnStart"});
 }
 
 TEST_F(CompNewCards, TheBurnsClockTickFollowsAfterSide1sBurn) {
-  for (const char* follow : {"PyrDiscard", "MATErebut"}) {
-    Arrange(1, "700", "", follow);
+  for (NewCardsFollowWord follow : {NewCardsFollowWord::PyrDiscard, NewCardsFollowWord::MATErebut}) {
+    Arrange(1, 700, 0, follow);
     s().TurnSide = TurnCode::PlyrTurn;
     s().DiscardDone = true;
     // A burn whose key was not read still gets its clock tick, or the game would wait for nothing.
@@ -127,7 +127,7 @@ TEST_F(CompNewCards, TheBurnsClockTickFollowsAfterSide1sBurn) {
 // With no card to show the slide ends on its first tick, and what waited for it follows.
 TEST_F(CompNewCards, NoCardToShowEndsTheSlideAtOnce) {
   for (int cards : {0, 4}) {
-    Arrange(cards, "500", "");
+    Arrange(cards, 500, 0);
     Tick();
     EXPECT_TRUE(Ended()) << cards;
     EXPECT_FALSE(rink->ImgComcrds.visible());
@@ -137,7 +137,7 @@ TEST_F(CompNewCards, NoCardToShowEndsTheSlideAtOnce) {
 }
 
 TEST_F(CompNewCards, OnTheTwoSidedBoardNothingFollows) {
-  Arrange(1, "450", "");
+  Arrange(1, 450, 0);
   g().CombatMode = true;
   TickUntil([&] { return Ended(); });
   EXPECT_TRUE(steps->calls.empty());

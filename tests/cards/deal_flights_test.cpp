@@ -84,7 +84,7 @@ TEST_F(DealFlights, TheDiscardPileMakesWayForTheLeftCards) {
 TEST_F(DealFlights, RefilledCardsTurnOverTogether) {
   rink.state.TurnSide = TurnCode::PlyrTurn;
   rink.state.PlyrNeedsCards = true;
-  rink.state.GameFlags[23 + 3 - 1] = true;  // place 3 playable: its light comes back beside it
+  rink.state.GameFlags[flag::Playable(3)] = true;  // place 3 playable: its light comes back beside it
   rink.state.PlyrSlotsToFill[5] = true;     // place 5 still waits for its card
   rink.imgIPyrCard(5).move(3360, 0);
   for (int n : {2, 6}) {
@@ -135,7 +135,7 @@ TEST_F(DealFlights, NewCardsSettlingWhenTheSideNoLongerPlaysKeepTheHandOutOfPlay
     rink.state = MatchState{};
     rink.state.TurnSide = TurnCode::PlyrTurn;
     rink.state.PlyrNeedsCards = true;
-    rink.state.GameFlags[23 + 4 - 1] = true;
+    rink.state.GameFlags[flag::Playable(4)] = true;
     rink.imgIPyrCard(4).move(3360, 0, 1020, 1815);
     Fly(4, 4);
     rink.state.PlyrNeedsCards = false;

@@ -66,7 +66,7 @@ TEST(LineupRating, ScriptedHandsAreRatedAndCommented) {
   for (const Case& c : cases) {
     OneBased<CardIndex, DeckSize> deck;
     for (int k = 0; k < 8; ++k) deck[9 + k] = c.hand[static_cast<size_t>(k)];
-    const LineupRating rating = RateHand(deck, 9, c.starLine, "Les Pingouins", "Essoreurs", false);
+    const LineupRating rating = RateHand(deck, 9, *fromWord<StarLineWord>(c.starLine), "Les Pingouins", "Essoreurs", false);
     EXPECT_EQ(rating.counts, c.counts) << c.what;
     for (int line = 1; line <= 5; ++line)
       EXPECT_EQ(rating.lines[static_cast<size_t>(line - 1)], c.lines[static_cast<size_t>(line - 1)] + team) << c.what;
@@ -77,7 +77,7 @@ TEST(LineupRating, ScriptedHandsAreRatedAndCommented) {
 
 TEST_F(Lineup, TheRatedHandIsShownOnTheSixLines) {
   Hand(1, {1, 2, 4, 13, 14, 17, 30, 33});
-  rink.state.StarLine = "starOFF";
+  rink.state.StarLine = StarLineWord::starOFF;
   h.scriptDraw(2, 6);
   rink.cards.Player1Deck();
   EXPECT_EQ(Counts(), (std::array<int, 5>{0, 8, 1, 7, 8}));
@@ -90,7 +90,7 @@ TEST_F(Lineup, TheRatedHandIsShownOnTheSixLines) {
 
 TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
   Hand(1, {4, 27, 29, 3, 19, 2, 3, 19});  // ROBUSTE 4 stars first, then AILIERS 2 ... DÉFENSE 1
-  rink.state.StarLine = "starRough";
+  rink.state.StarLine = StarLineWord::starRough;
   h.scriptDraw(5, 6);
   rink.cards.Player1Deck();
   EXPECT_EQ(rink.Lbl5ChoixLineup(1).foreColor(), 16776960u);
@@ -111,7 +111,7 @@ TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {
   g().ComputerTeamName = "Les Pingouins";  // both teams carry the same name
   Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
   Hand(9, {1, 2, 4, 13, 14, 17, 30, 33});
-  rink.state.StarLine = "starOFF";
+  rink.state.StarLine = StarLineWord::starOFF;
   rink.cards.Player1Deck();
   const std::string side1Line = rink.Lbl5ChoixLineup(1).caption();
   EXPECT_EQ(side1Line, "OFFENSIVE Faible dans Les Pingouins");
@@ -130,7 +130,7 @@ TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {
 
 TEST_F(Lineup, AgainstTheComputerTheSixthLineIsNoToggle) {
   Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
-  rink.state.StarLine = "starDEF";
+  rink.state.StarLine = StarLineWord::starDEF;
   rink.cards.Player1Deck();
   const std::string before = rink.Lbl5ChoixLineup(1).caption();
   rink.cards.Lbl5ChoixLineup_Click(6);

@@ -103,8 +103,8 @@ TEST_F(NewCardsSlides, Side1OnTheLeftTakesCard4ThenCard2ThenTheRefillDrawsBoth) 
   EXPECT_FALSE(s().PackClickGuard);
   EXPECT_EQ(Count("NextOpsFollowUp"), 1);
   EXPECT_EQ(s().CardsToRefill, 0);
-  EXPECT_TRUE(s().SlideProgressTag.empty());
-  EXPECT_TRUE(s().SlideArrivalTag.empty());
+  EXPECT_EQ(s().SlideProgressTag, 0);
+  EXPECT_FALSE(s().SlideArrivalTag);
 }
 
 TEST_F(NewCardsSlides, Side2OnTheRightTakesCard1ThenCard5) {

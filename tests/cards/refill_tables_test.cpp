@@ -91,13 +91,6 @@ TEST(RefillCallouts, GoalTalkByTheGoalsAndThePlaysVariant) {
   EXPECT_FALSE(GoalTalkLine(GoalTalkWord::PGM, 1, 3));
 }
 
-TEST(RefillCallouts, TheLastNumberIsReadBackFromItsTag) {
-  EXPECT_EQ(LastCalloutNumber("1"), 1);
-  EXPECT_EQ(LastCalloutNumber("27"), 27);
-  EXPECT_EQ(LastCalloutNumber("30"), 30);
-  for (const char* none : {"", "28", "29", "0", "31", "abc"}) EXPECT_EQ(LastCalloutNumber(none), 0) << none;
-}
-
 // The callout draws: the goal-talk word from 1..6 (2, 3, 4: "PGM"; 1, 5, 6: "TMM"), then the line from
 // 1..30, the last line's number moving one on and 31 coming round to 1.
 struct CalloutDraws : ::testing::Test {
@@ -114,37 +107,37 @@ struct CalloutDraws : ::testing::Test {
 
 TEST_F(CalloutDraws, NeverTheSameLineTwiceInARow) {
   struct Case {
-    const char* last;
+    int last;  // 0: none yet
     int drawn;
-    std::string number;
+    int number;
   };
   const Case cases[] = {
       // 27 after 27 moves on to 28: goal talk, numbered 30.
-      {"", 17, "17"},   {"17", 17, "18"}, {"16", 17, "17"}, {"27", 27, "30"},
-      {"30", 30, "1"},  {"30", 28, "30"}, {"30", 29, "30"}, {"12", 12, "13"}, {"5", 30, "30"},
+      {0, 17, 17},   {17, 17, 18}, {16, 17, 17}, {27, 27, 30},
+      {30, 30, 1},  {30, 28, 30}, {30, 29, 30}, {12, 12, 13}, {5, 30, 30},
   };
   for (const Case& c : cases) {
     s.LastCalloutTag = c.last;
     EXPECT_EQ(Draw(true, 1, c.drawn).number, c.number) << "after " << c.last << " drew " << c.drawn;
   }
-  s.LastCalloutTag = "17";
+  s.LastCalloutTag = 17;
   EXPECT_EQ(*Draw(true, 1, 17).text, " Prends  ça calme");
-  s.LastCalloutTagSide2 = "30";
+  s.LastCalloutTagSide2 = 30;
   EXPECT_EQ(*Draw(false, 1, 30).text, "On l'aura Bientôt");
 }
 
 TEST_F(CalloutDraws, AfterTheOtherSidesCheckTheCheckLineNumberedTwelve) {
-  s.TableKind = 13;
+  s.TableKind = kind::CHK;
   s.CardSide = TurnCode::CompTurn;
   Callout c = Draw(true, 1, 13);
   EXPECT_EQ(*c.text, "Malheur à Lui !");
-  EXPECT_EQ(c.number, "12");
+  EXPECT_EQ(c.number, 12);
   // A row without a check line says its own line.
   c = Draw(true, 1, 2);
   EXPECT_EQ(*c.text, "   PAR   ICI");
-  EXPECT_EQ(c.number, "2");
+  EXPECT_EQ(c.number, 2);
   // The same check line may follow at once: only 12 itself is avoided.
-  s.LastCalloutTag = "12";
+  s.LastCalloutTag = 12;
   c = Draw(true, 1, 13);
   EXPECT_EQ(*c.text, "Malheur à Lui !");
   c = Draw(true, 1, 12);
@@ -164,7 +157,7 @@ TEST_F(CalloutDraws, GoalTalkCountsTheSidesGoals) {
   Callout c = Draw(true, 3, 28);
   EXPECT_EQ(c.goalTalk, GoalTalkWord::PGM);
   EXPECT_EQ(*c.text, " T'as déjà un But!");
-  EXPECT_EQ(c.number, "30");
+  EXPECT_EQ(c.number, 30);
   c = Draw(true, 5, 29);
   EXPECT_EQ(c.goalTalk, GoalTalkWord::TMM);
   EXPECT_EQ(*c.text, " J'ai déjà deux Buts");
@@ -176,7 +169,7 @@ TEST_F(CalloutDraws, GoalTalkCountsTheSidesGoals) {
   s.PlayVariant = 0;
   c = Draw(true, 2, 28);
   EXPECT_FALSE(c.text);
-  EXPECT_EQ(c.number, "30");
+  EXPECT_EQ(c.number, 30);
 }
 
 TEST(AgedIce, ThePictureAndTheColourFollowThePlayClock) {
@@ -279,16 +272,16 @@ TEST(TwoSidedSlideTables, TheStartRelayAlternatesTheHands) {
 TEST(TwoSidedSlideTables, ProgressAfterEachArrival) {
   struct Case {
     int cards;
-    const char* progress;
-    const char* after;
+    int progress;  // M for "SlideM", 0 for none yet, SlideAllIn for "CMX"
+    int after;
     bool allIn;
   };
   const Case cases[] = {
-      {1, "", "CMX", true},          {1, "Slide2", "CMX", true},    {2, "Slide2", "CMX", true},
-      {2, "", "Slide2", false},      {2, "Slide3", "Slide2", false}, {3, "Slide3", "CMX", true},
-      {3, "Slide2", "Slide3", false}, {3, "", "Slide2", false},
+      {1, 0, SlideAllIn, true},          {1, 2, SlideAllIn, true},    {2, 2, SlideAllIn, true},
+      {2, 0, 2, false},      {2, 3, 2, false}, {3, 3, SlideAllIn, true},
+      {3, 2, 3, false}, {3, 0, 2, false},
       // Slides of more cards go on counting.
-      {5, "Slide3", "Slide4", false}, {5, "Slide5", "CMX", true},    {8, "Slide7", "Slide8", false},
+      {5, 3, 4, false}, {5, 5, SlideAllIn, true},    {8, 7, 8, false},
   };
   for (const Case& c : cases) {
     const SlideProgress p = ProgressAfterArrival(c.cards, c.progress);
@@ -297,17 +290,7 @@ TEST(TwoSidedSlideTables, ProgressAfterEachArrival) {
   }
 }
 
-TEST(ComputerSlideTables, StepsGapsAndFollowUps) {
-  EXPECT_EQ(CompCardStep("450"), 450);
-  EXPECT_EQ(CompCardStep("500"), 500);
-  EXPECT_EQ(CompCardStep("600"), 600);
-  EXPECT_EQ(CompCardStep("700"), 700);
-  EXPECT_EQ(CompCardStep(""), 0);
-  EXPECT_EQ(CompCardStep("550"), 0);
-  EXPECT_EQ(CompCardGap("500"), 500);
-  EXPECT_EQ(CompCardGap("0"), 0);
-  EXPECT_EQ(CompCardGap("450"), 0);
-
+TEST(ComputerSlideTables, FollowUps) {
   using F = SlideFollowUp;
   using T = TurnCode;
   struct Case {
@@ -324,7 +307,7 @@ TEST(ComputerSlideTables, StepsGapsAndFollowUps) {
       {"OK", true, T::PlyrTurn, F::nothing},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FollowUpOf(c.word, c.discardDone, c.turn), c.then) << c.word << " " << c.discardDone << " " << c.turn;
+    EXPECT_EQ(FollowUpOf(fromWord<NewCardsFollowWord>(c.word).value_or(NewCardsFollowWord::none), c.discardDone, c.turn), c.then) << c.word << " " << c.discardDone << " " << c.turn;
 }
 
 TEST(ComputerSlideTables, TheSixFramesOfThePlayedCardsShrink) {

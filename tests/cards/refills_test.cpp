@@ -88,7 +88,7 @@ TEST_F(Refills, CaptainCardsFlyOneAfterAnotherThenTheTeamMatesCardsGoInAtOnce) {
   EXPECT_TRUE(std::is_sorted(landings.begin(), landings.end()));
   // Closing, callout and hand-over, once.
   EXPECT_EQ(Count("NextOpsAnswer"), 1);
-  EXPECT_FALSE(s().LastCalloutTag.empty());
+  EXPECT_NE(s().LastCalloutTag, 0);
   EXPECT_TRUE(rink->PicBxPUCK.visible());
   EXPECT_FALSE(rink->imgCrdzRnk.visible());
   EXPECT_EQ(rink->lblRemain.caption(), "99");
@@ -129,9 +129,9 @@ TEST_F(Refills, TheDeckEndsTheExerciseBeforeAThirdCardIsRead) {
   EXPECT_FALSE(rink->enabled());
   for (int p = 1; p <= 16; ++p) EXPECT_FALSE(s().PlyrSlotsToFill[p] || s().CompSlotsToFill[p]) << p;
   EXPECT_FALSE(s().PlyrNeedsCards || s().CompNeedsCards || s().CompMayPlay);
-  EXPECT_EQ(s().WatchdogTag, "AllOver") << "the end of the exercise ran";
+  EXPECT_TRUE(s().WatchdogTag) << "the end of the exercise ran";
   EXPECT_EQ(Count("NextOpsAnswer"), 0) << "no hand-over after the end";
-  EXPECT_TRUE(s().LastCalloutTag.empty()) << "no callout either";
+  EXPECT_EQ(s().LastCalloutTag, 0) << "no callout either";
 }
 
 TEST_F(Refills, AUsedUpDeckEndsTheExerciseAtOnce) {
@@ -197,7 +197,7 @@ TEST_F(Refills, TheComputersCardsComeInOnePassWhenItsTurnIsOpenAndIdle) {
   EXPECT_EQ(s().CompState, CompStateWord::Cplay);
   EXPECT_EQ(s().NextOpsStep[1], 1);
   EXPECT_EQ(Count("CompChooseCard"), 1);
-  EXPECT_TRUE(s().LastCalloutTagSide2.empty()) << "no callout against the user";
+  EXPECT_EQ(s().LastCalloutTagSide2, 0) << "no callout against the user";
   EXPECT_EQ(Sounds("PokScardeal"), 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(Refills, TwoHumansScoringCardsAreMarkedAndSide2ClosesInFrench) {
   EXPECT_EQ(rink->imgICmpCard(10).toolTipText(), "score");
   EXPECT_EQ(rink->imgPack.toolTipText(), "Restent 62");
   EXPECT_FALSE(s().PackClickGuard);
-  EXPECT_FALSE(s().LastCalloutTagSide2.empty());
+  EXPECT_NE(s().LastCalloutTagSide2, 0);
   EXPECT_EQ(rink->ImgHum2Bck.toolTipText(), s().TwoSidedCalloutTag);
   EXPECT_EQ(Count("NextOpsFollowUp"), 1);
 }

@@ -132,7 +132,7 @@ TEST_F(Shuffle, HintOrderIsAPermutationDrawnOncePerExercise) {
 }
 
 TEST_F(Shuffle, AStarLineIsRatedOnlyForAnAcceptedDeck) {
-  rink.state.StarLine = "starDEF";
+  rink.state.StarLine = StarLineWord::starDEF;
   ScriptDeck(NoFaceOffDealt(), 1);
   rink.cards.ShuffleDeck();
   EXPECT_FALSE(rink.Lbl5ChoixLineup(1).visible());
@@ -143,7 +143,7 @@ TEST_F(Shuffle, AStarLineIsRatedOnlyForAnAcceptedDeck) {
   EXPECT_TRUE(rink.Lbl5ChoixLineup(1).visible());
   EXPECT_TRUE(rink.LblAsstCoach.visible());
 
-  rink.state.StarLine.clear();
+  rink.state.StarLine = StarLineWord::none;
   ScriptDeck(IdentityDeck(), 1);
   rink.cards.ShuffleDeck();
   EXPECT_FALSE(rink.Lbl5ChoixLineup(6).visible());

@@ -67,10 +67,10 @@ TEST(BoardAfterCard, TheGoalsInTheRecord) {
 }
 
 TEST(BoardAfterCard, TheHoldersKeptThroughTheGoal) {
-  EXPECT_EQ(GoalSlotsOf(27, 13), "18");
-  EXPECT_EQ(GoalSlotsOf(27, EmptySlotMark), "1");
-  EXPECT_EQ(GoalSlotsOf(EmptySlotMark, 13), "8");
-  EXPECT_EQ(GoalSlotsOf(EmptySlotMark, EmptySlotMark), "hide");
+  EXPECT_EQ(GoalSlotsOf(27, 13), GoalSlotsWord::Both);
+  EXPECT_EQ(GoalSlotsOf(27, EmptySlotMark), GoalSlotsWord::One);
+  EXPECT_EQ(GoalSlotsOf(EmptySlotMark, 13), GoalSlotsWord::Eight);
+  EXPECT_EQ(GoalSlotsOf(EmptySlotMark, EmptySlotMark), GoalSlotsWord::hide);
 }
 
 struct BoardUpdate : TurnFixture {
@@ -98,7 +98,7 @@ TEST_F(BoardUpdate, APenaltyShotHidesTheRefereeAndThePuckButCallsNoFaceOff) {
   rink->match.UpdateBoardAfterCard();
   EXPECT_FALSE(rink->ImgREFLR.visible());
   EXPECT_FALSE(rink->ShpePuckMid.visible() || rink->ShpePuckLeft.visible() || rink->ShpePuckRight.visible());
-  EXPECT_EQ(s.FaceOffCue, "na");
+  EXPECT_EQ(s.FaceOffCue, FaceOffCueWord::na);
   EXPECT_EQ(s.NextOptions[5], 27);
   EXPECT_EQ(s.PossessionSide, TurnCode::PlyrTurn);
 }
@@ -114,7 +114,7 @@ TEST_F(BoardUpdate, AnIcingForcesTheFaceOffAndPutsTheLightsOut) {
   rink->ShapeRnkRim.setVisible(true);
   rink->TimerREFLRpx.setEnabled(true);
   rink->match.UpdateBoardAfterCard();
-  EXPECT_EQ(s.FaceOffCue, "Face-Off");
+  EXPECT_EQ(s.FaceOffCue, FaceOffCueWord::FaceOff);
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(s.NextOptions[i], 17);
   EXPECT_FALSE(rink->ImgREFLR.visible());
   EXPECT_TRUE(s.RefereeOff) << "the referee's animation stops at its next tick";
@@ -146,7 +146,7 @@ TEST_F(BoardUpdate, Side1sThirdCardPassesTheTurnBeforeThePlayIsShown) {
   rink->match.UpdateBoardAfterCard();
   EXPECT_EQ(s.TurnSide, TurnCode::CompTurn);
   EXPECT_TRUE(steps->calls.empty());
-  EXPECT_TRUE(s.GameFlags[32]);
+  EXPECT_TRUE(s.GameFlags[flag::FirstFrame]);
   EXPECT_EQ(s.PuckPaceTag, PuckPaceWord::OldCard);
   EXPECT_TRUE(rink->TimerPukZoom1.enabled()) << "the play is on show";
 }
@@ -367,7 +367,7 @@ TEST_F(Goals, TheLightAndTheRingAtTheEndScoredIn) {
     EXPECT_TRUE(rink->ImgPCards(9 - r.holder).visible());
     EXPECT_EQ(rink->ShapeCompte.left(), r.ring);
     EXPECT_EQ(rink->ShapeCompte.top(), -160);
-    EXPECT_EQ(s.GoalSlotsTag, "1");
+    EXPECT_EQ(s.GoalSlotsTag, GoalSlotsWord::One);
     EXPECT_TRUE(rink->TimerGdPck.enabled());
   }
 }

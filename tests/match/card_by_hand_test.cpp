@@ -68,12 +68,12 @@ TEST_F(CardByHand, AnAcceptedCardIsPutDownAndResolved) {
   const forms::Picture face = rink->imgIPyrCard(2).picture();
   h.doubleClick("HockeyRXForm", "imgIPyrCard", 2);
 
-  EXPECT_EQ(s.TableKind, 27);
+  EXPECT_EQ(s.TableKind, kind::PSS);
   EXPECT_EQ(s.CardSide, TurnCode::PlyrTurn);
   EXPECT_EQ(s.WhosCard, TurnCode::PlyrTurn);
-  EXPECT_EQ(s.PrevCardCode, "CHK");
+  EXPECT_EQ(s.PrevCardCode, kind::CHK);
   EXPECT_EQ(s.TableKey, "PSS");
-  EXPECT_EQ(s.TableCodeText, "27");
+  EXPECT_EQ(s.TableCodeText, kind::PSS);
   EXPECT_EQ(s.HandCodes[2], EmptySlotMark);
   EXPECT_TRUE(s.PlyrSlotsToFill[2]);
   EXPECT_TRUE(s.PlyrNeedsCards);
@@ -221,7 +221,7 @@ TEST_F(CardByHand, ThePeriodCardOpensItsQuestionWithTheStanding) {
   // With the question open another card is still played, and the standing shows again.
   rink->LblPeriodOver.setVisible(false);
   h.doubleClick("HockeyRXForm", "imgIPyrCard", 2);
-  EXPECT_EQ(rink->state.TableKind, 27);
+  EXPECT_EQ(rink->state.TableKind, kind::PSS);
   EXPECT_TRUE(rink->LblPeriodOver.visible());
 }
 
@@ -245,7 +245,7 @@ TEST_F(CardByHand, NonToThePeriodCardGivesTheTwoSidedLockBack) {
   EXPECT_EQ(h.sounds().back(), "PokCancel1");
   EXPECT_TRUE(rink->LblEndTurn.visible() && rink->LblEndTurn.enabled());
   h.doubleClick("HockeyRXForm", "Img1Human", 2);
-  EXPECT_EQ(rink->state.TableKind, 27);
+  EXPECT_EQ(rink->state.TableKind, kind::PSS);
   EXPECT_FALSE(rink->Img1Human(2).visible());
   EXPECT_EQ(rink->Img1Human(2).left(), rink->ShapeRem1HUM.left());
 }
@@ -310,7 +310,7 @@ TEST_F(CardByHand, TwoPeopleCannotPlayTheirScoringCards) {
   EXPECT_TRUE(rink->FrameNextOps.visible());
   EXPECT_FALSE(s.PackClickGuard) << "refused before the lock";
   h.doubleClick("HockeyRXForm", "Img1Human", 2);
-  EXPECT_EQ(s.TableKind, 27);
+  EXPECT_EQ(s.TableKind, kind::PSS);
 }
 
 TEST_F(CardByHand, EachPileNamesTheCardItsOwnWay) {
@@ -340,7 +340,7 @@ TEST_F(CardByHand, WithShrinkingOffNoCardZooms) {
   g().ShrinkCardsOff = true;
   DealSide1({"PSS"}, {27});
   h.doubleClick("HockeyRXForm", "imgIPyrCard", 1);
-  EXPECT_EQ(rink->state.TableKind, 27);
+  EXPECT_EQ(rink->state.TableKind, kind::PSS);
   EXPECT_FALSE(rink->ImgFlyGood.visible());
   EXPECT_FALSE(rink->TimerFlyGoodCrd.enabled());
 }

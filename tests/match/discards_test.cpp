@@ -151,7 +151,7 @@ TEST_F(Discard, OuiBurnsTheCardAgainstTheComputer) {
   h.rightPress("HockeyRXForm", "imgIPyrCard", 1);
   h.click("HockeyRXForm", "LblDiscardYs");
   EXPECT_EQ(steps->calls, (std::vector<std::string>{"GiveCompNewCards"}));
-  EXPECT_EQ(s.NewCardsFollowTag, "PyrDiscard");
+  EXPECT_EQ(s.NewCardsFollowTag, NewCardsFollowWord::PyrDiscard);
   EXPECT_EQ(s.CompCardsToTake, 2);
   EXPECT_TRUE(rules->calls.empty());
   // The burn waits for that tick, marked as side 1's.
@@ -197,7 +197,7 @@ TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
   rink->state.HandCodes[2] = 139;
   rink->imgIPyrCard(2).setToolTipText("score");
   rink->state.ScoringCards[2] = true;
-  rink->state.ScoreSwapTag = "27";
+  rink->state.ScoreSwapTag = kind::PSS;
   h.rightPress("HockeyRXForm", "Img1Human", 2);
   h.click("HockeyRXForm", "LblDiscardYs");
   EXPECT_EQ(rink->ImgDscrd.picture(), library::CardFace(17));

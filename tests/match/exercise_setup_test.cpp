@@ -225,7 +225,7 @@ TEST_F(ExerciseSetup, BoardColoursAndTheCometsWords) {
     d.cometWay = c.w;
     Run(d);
     EXPECT_EQ(word(rink.state.ShowState), c.word) << c.w;
-    EXPECT_EQ(rink.state.CometWay, c.w == 3 || c.w == 6 || c.w == 2 ? "Top--->" : "<---Top") << c.w;
+    EXPECT_EQ(rink.state.CometWay, c.w == 3 || c.w == 6 || c.w == 2 ? CometWayWord::TopRight : CometWayWord::TopLeft) << c.w;
   }
   SetupDraws d;
   d.clock = 15;
@@ -306,7 +306,7 @@ TEST_F(ExerciseSetup, TeamsOfTheSameNameAreToldApartBySide) {
   Run(d);
   EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   EXPECT_EQ(rink.LblBoardTtl.caption(), "  VISITEUR     DOMICILE");
-  EXPECT_EQ(rink.state.PeriodPicTag, "HT-Cmp-Right");
+  EXPECT_EQ(rink.state.PeriodPicTag, PeriodPicWord::CmpRight);
   EXPECT_EQ(rink.LblHomeSOG.left(), 1640);
 }
 
@@ -364,7 +364,7 @@ TEST_F(ExerciseSetup, WithTheCountDownLoadedOnlyThePacingIsDrawn) {
   Run(SetupDraws{});
   EXPECT_EQ(word(g().RinkLoadHandshake), "Completed");
   EXPECT_FALSE(rink.TimerToutUsage.enabled());
-  EXPECT_EQ(rink.state.CometTag, "YLWrimFirst");
+  EXPECT_EQ(rink.state.CometTag, CometTagWord::YLWrimFirst);
   EXPECT_EQ(rink.state.StepY, 3);
 }
 

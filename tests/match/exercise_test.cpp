@@ -102,7 +102,7 @@ struct Exercise : RinkFixture {
   }
   bool Playable(TurnCode side, int n) {
     const auto& s = rink->state;
-    if (!g().CombatMode) return s.GameFlags[22 + n];
+    if (!g().CombatMode) return s.GameFlags[flag::Playable(n)];
     return side == TurnCode::PlyrTurn ? s.PlayableSide1[n] : s.PlayableSide2[n];
   }
   bool CanPlay(TurnCode side) {

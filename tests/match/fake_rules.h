@@ -46,7 +46,7 @@ struct FakeRules : game::RulesEngine {
     if (kind == 14 || kind == 39 || (scoresWith != 0 && kind == scoresWith)) {
       if (kind == scoresWith) {
         scoresWith = 0;
-        st.TableKind = 39;  // the shot went in: the play is a goal's
+        st.TableKind = kind::SCRS;  // the shot went in: the play is a goal's
       }
       st.LastPlayCode = GoalMarkOf(st.TurnSide);
       st.PlayCode = right ? PlayCodeWord::ScresRght : PlayCodeWord::ScresLft;

@@ -118,9 +118,9 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   for (int k = 1; k <= 22; ++k) EXPECT_EQ(rink->state.HintOrder[k], k);
 
   // The opening line-up runs on the worker timer and the show stays over.
-  EXPECT_TRUE(rink->state.GameFlags[33]);
+  EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]);
   h.advance(3000);
-  EXPECT_FALSE(rink->state.GameFlags[33]);
+  EXPECT_FALSE(rink->state.GameFlags[flag::LineUpPending]);
   EXPECT_FALSE(rink->TimerToutUsage.enabled());
   EXPECT_FALSE(rink->LblShuffle.visible());
   if (home == TurnCode::PlyrTurn) {

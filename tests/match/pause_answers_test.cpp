@@ -50,7 +50,7 @@ struct Pause : RinkFixture {
 
   forms::Image& Card(int n) { return g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
   bool Playable(int n) {
-    return g().CombatMode ? rink->state.PlayableSide1[n] : rink->state.GameFlags[22 + n];
+    return g().CombatMode ? rink->state.PlayableSide1[n] : rink->state.GameFlags[flag::Playable(n)];
   }
   bool Side1ToPlay() {
     if (rink->state.TurnSide != TurnCode::PlyrTurn) return false;

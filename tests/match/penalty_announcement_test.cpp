@@ -144,7 +144,7 @@ TEST_F(Announcement, SideOnePlaysOnWithTheFaceOffAlone) {
   Called(P::comPunis, 5);
   auto& s = rink->state;
   s.CardsThisTurn = 1;
-  s.TableKind = 33;
+  s.TableKind = kind::PTYRGH;
   s.NextOptions.fill(13);
   rink->imgPack.setEnabled(false);
   for (int n = 1; n <= 8; ++n) rink->imgIPyrCard(n).setEnabled(false);
@@ -168,7 +168,7 @@ TEST_F(Announcement, SideTwoPlaysOnOnTheTwoSidedBoard) {
   auto& s = rink->state;
   s.CardSide = s.TurnSide = T::CompTurn;
   s.CardsThisTurn = 1;
-  s.TableKind = 31;
+  s.TableKind = kind::PTYHK;
   s.HandsLayout = HandsLayoutWord::P1onRIGHT;
   rink->match.TimerPTY_Timer();
   EXPECT_EQ(steps->calls, (std::vector<std::string>{"OpenTurnSide2"}));

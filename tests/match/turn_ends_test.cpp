@@ -80,12 +80,12 @@ TEST_F(TurnEnds, TheComputerIsFirstShownTakingTheCardsItIsOwed) {
   EXPECT_EQ(s().CardsThisTurn, 0);
   EXPECT_EQ(rink->LblPeriodOver.caption(), "JOUÉZ, Vorqs Jouteurs");
   EXPECT_EQ(rink->LblPeriodOver.foreColor(), forms::colors::Black);
-  EXPECT_EQ(s().NewCardsFollowTag, "PyrMATE");
+  EXPECT_EQ(s().NewCardsFollowTag, NewCardsFollowWord::PyrMATE);
   EXPECT_EQ(s().CompCardsToTake, 2);
   EXPECT_EQ(rink->TimerSzeCrdA.interval(), 600);
   EXPECT_TRUE(rink->TimerSzeCrdA.enabled());
-  EXPECT_EQ(s().GivingCardsMark, "GivingCardsNow");
-  EXPECT_EQ(s().GiveCardsMark, "GiveCardsNow");
+  EXPECT_TRUE(s().GivingCardsMark);
+  EXPECT_TRUE(s().GiveCardsMark);
   EXPECT_EQ(flow->count("DispatchTurn"), 0);
   h.advance(599);
   EXPECT_FALSE(rink->ImgComcrds.visible());
@@ -112,19 +112,19 @@ TEST_F(TurnEnds, TheSlidesStepAndGapDraws) {
     int cards;
     int d;
     int e;  // 0: no gap drawn
-    const char* step;
-    const char* gap;
+    int step;
+    int gap;  // 0 also when no gap was drawn
   };
   const Case cases[] = {
-      {1, 1, 0, "450", ""}, {1, 2, 0, "450", ""}, {2, 1, 3, "700", "500"}, {3, 2, 4, "700", "0"},
-      {1, 3, 0, "500", ""}, {2, 4, 1, "500", "500"}, {1, 5, 0, "600", ""}, {3, 6, 6, "600", "0"},
+      {1, 1, 0, 450, 0}, {1, 2, 0, 450, 0}, {2, 1, 3, 700, 500}, {3, 2, 4, 700, 0},
+      {1, 3, 0, 500, 0}, {2, 4, 1, 500, 500}, {1, 5, 0, 600, 0}, {3, 6, 6, 600, 0},
   };
   for (const Case& c : cases) {
     Start(MatchModeWord::none, TurnCode::CompTurn, 0);
-    s().NewCardsFollowTag = "Comz1stCard";
-    s().NewCardsGate = "OK";
+    s().NewCardsFollowTag = NewCardsFollowWord::Comz1stCard;
+    s().NewCardsGate = true;
     s().CompCardsToTake = c.cards;
-    s().CompCardGapTag.clear();
+    s().CompCardGapTag = 0;
     for (int k = 1; k <= 6; ++k) h.scriptDraw(k, 6);
     h.scriptDraw(c.d, 6);
     if (c.e) h.scriptDraw(c.e, 6);
@@ -140,32 +140,32 @@ TEST_F(TurnEnds, TheSlidesStepAndGapDraws) {
 // waited for it run at once instead of waiting for the watchdog.
 TEST_F(TurnEnds, ARequestThatStartsNoSlideHandsOnAtOnce) {
   Start(MatchModeWord::none, TurnCode::CompTurn, 0);
-  s().NewCardsFollowTag = "PyrMATE";
-  s().NewCardsGate = "OK";
-  s().GiveCardsMark = "GiveCardsNow";  // given before: no new slide
+  s().NewCardsFollowTag = NewCardsFollowWord::PyrMATE;
+  s().NewCardsGate = true;
+  s().GiveCardsMark = true;  // given before: no new slide
   s().CompCardsToTake = 2;
   rink->match.GiveCompNewCards();
   EXPECT_FALSE(rink->TimerSzeCrdA.enabled());
-  EXPECT_TRUE(s().GivingCardsMark.empty());
+  EXPECT_FALSE(s().GivingCardsMark);
   EXPECT_EQ(flow->count("DispatchTurn"), 1);
   EXPECT_EQ(s().CompCardsToTake, 0);
 
   // A slide under way carries the follow-up itself.
   Start(MatchModeWord::none, TurnCode::CompTurn, 0);
-  s().NewCardsFollowTag = "Comz1stCard";
-  s().NewCardsGate = "OK";
-  s().GiveCardsMark = "GiveCardsNow";
+  s().NewCardsFollowTag = NewCardsFollowWord::Comz1stCard;
+  s().NewCardsGate = true;
+  s().GiveCardsMark = true;
   rink->TimerSzeCrdA.setEnabled(true);
   rink->match.GiveCompNewCards();
   EXPECT_TRUE(computer.calls.empty());
 
   // Nothing on the two-sided board.
   Start(MatchModeWord::HUMvsHUM, TurnCode::CompTurn, 0);
-  s().NewCardsFollowTag = "PyrMATE";
-  s().NewCardsGate = "OK";
+  s().NewCardsFollowTag = NewCardsFollowWord::PyrMATE;
+  s().NewCardsGate = true;
   rink->match.GiveCompNewCards();
   EXPECT_FALSE(rink->TimerSzeCrdA.enabled());
-  EXPECT_TRUE(s().GivingCardsMark.empty());
+  EXPECT_FALSE(s().GivingCardsMark);
   EXPECT_TRUE(flow->calls.empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(TurnEnds, SideTwosTurnEndOpensSideOnesTurnOnceWhicheverTimerTicksFirst) {
     SCOPED_TRACE(order.what);
     Start(MatchModeWord::HUMvsHUM, TurnCode::CompTurn, order.cardsDown);
     flow->forwardHub = true;
-    s().TableKind = 27;
+    s().TableKind = kind::PSS;
     s().PlyrSlotsToFill[2] = true;  // side 1 is owed a card: its turn opens with " CARTES NEUVES"
     s().PlayCode = PlayCodeWord::PASSLft;
     rink->animation.LancePuckMove();

@@ -30,7 +30,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
        [](MatchState& s) {
          s.TurnSide = T::CompTurn;
          s.CardsThisTurn = 3;
-         s.TableKind = 27;
+         s.TableKind = kind::PSS;
          s.PossessionSide = T::CompTurn;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -39,7 +39,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.TurnSide = T::CompTurn;
          s.CompMatesPhase = true;
          s.CardsThisTurn = 1;
-         s.TableKind = 13;
+         s.TableKind = kind::CHK;
          s.PossessionSide = T::CompTurn;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -47,7 +47,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
        [](MatchState& s) {
          s.TurnSide = T::CompTurn;
          s.CardsThisTurn = 3;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
        },
        {"CompTurnStart"}, T::CompTurn, 3},
       {"side 1 scored, the line-up is done", MatchModeWord::none,
@@ -56,7 +56,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.CardSide = T::PlyrTurn;
          s.PossessionSide = T::PlyrTurn;
          s.PuckNowCode = PuckNowWord::AfterGoal;
-         s.TableKind = 14;
+         s.TableKind = kind::DS;
          s.CardsThisTurn = 3;
        },
        {"CompTurnStart"}, T::CompTurn, 0},
@@ -66,7 +66,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
          s.CardSide = T::CompTurn;
          s.PossessionSide = T::CompTurn;
          s.PuckNowCode = PuckNowWord::AfterGoal;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
          s.CardsThisTurn = 3;
        },
        {"NextOpsAnswer"}, T::PlyrTurn, 0},
@@ -155,7 +155,7 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
       {"the goal words open nothing", MatchModeWord::none,
        [](MatchState& s) {
          s.TurnSide = T::GoalPlyr;
-         s.TableKind = 39;
+         s.TableKind = kind::SCRS;
        },
        {}, T::GoalPlyr, 0},
       {"two people: side 1 handed over", MatchModeWord::HUMvsHUM,
@@ -276,7 +276,7 @@ TEST_F(TurnHub, AfterAGoalTheCentreFaceOffAndTheExerciseClockRunsAgain) {
   s.CardSide = TurnCode::CompTurn;
   s.PossessionSide = TurnCode::CompTurn;
   s.PuckNowCode = PuckNowWord::AfterGoal;
-  s.TableKind = 14;
+  s.TableKind = kind::DS;
   s.FaceOffSpot = FaceOffSpotCode::NonApp;
   s.PoseIndex = 38;
   s.NextOpsStep[1] = 1;
@@ -312,15 +312,15 @@ TEST_F(TurnHub, TheComputersTurnOpensWithItsBannerAndItsNewCardsFirst) {
   EXPECT_EQ(s.PulseBaseTag, PulseBaseWord::BLACK);
   EXPECT_FALSE(rink->imgPack.enabled());
   EXPECT_FALSE(rink->FrameScrBoard.visible());
-  EXPECT_EQ(s.NewCardsFollowTag, "Comz1stCard");
-  EXPECT_EQ(s.NewCardsGate, "OK");
+  EXPECT_EQ(s.NewCardsFollowTag, NewCardsFollowWord::Comz1stCard);
+  EXPECT_TRUE(s.NewCardsGate);
   EXPECT_EQ(s.CompCardsToTake, 3);
   EXPECT_EQ(rink->TimerSzeCrdA.interval(), 1000);
 
   // The delay of the new cards by the draw of 1..12, in groups of three.
   const std::pair<int, int> delays[] = {{1, 800}, {3, 800}, {4, 1000}, {6, 1000}, {7, 600}, {9, 600}, {10, 1200}, {12, 1200}};
   for (auto [draw, ms] : delays) {
-    s.NewCardsGate.clear();
+    s.NewCardsGate = false;
     h.scriptDraw(draw, 12);
     rink->match.DispatchTurn();
     EXPECT_EQ(rink->TimerSzeCrdA.interval(), ms) << draw;
@@ -350,7 +350,7 @@ TEST_F(TurnHub, TheRestMarkerShowsWhereThePuckIs) {
     EXPECT_FALSE(rink->ShpePuckXample2.visible());
   }
   // While a line-up is pending the markers wait.
-  s.GameFlags[33] = true;
+  s.GameFlags[flag::LineUpPending] = true;
   s.PuckSide = PuckSideWord::LeftPck;
   rink->match.DispatchTurn();
   EXPECT_FALSE(rink->ShpePuckLeft.visible());

@@ -49,7 +49,7 @@ TEST_F(Openings, AgainstTheComputerThePlayableCardsGetTheirLights) {
   rink->match.OpenTurnSide1();
   const bool marked[8] = {true, false, true, false, true, false, false, true};
   for (int n = 1; n <= 8; ++n) {
-    EXPECT_EQ(s.GameFlags[22 + n], marked[n - 1]) << n;
+    EXPECT_EQ(s.GameFlags[flag::Playable(n)], marked[n - 1]) << n;
     EXPECT_EQ(rink->ImgValide(n).visible(), marked[n - 1]) << n;
   }
   EXPECT_EQ(rink->ImgValide(5).left(), rink->imgIPyrCard(5).left()) << "the light lies over its card";
@@ -79,7 +79,7 @@ TEST_F(Openings, OnTheTwoSidedBoardThePlayableCardsFlash) {
   const bool marked[8] = {false, false, true, false, true, false, false, false};
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(s.PlayableSide2[n], marked[n - 1]) << n;
-    EXPECT_EQ(s.GameFlags[22 + n], marked[n - 1]) << n;
+    EXPECT_EQ(s.GameFlags[flag::Playable(n)], marked[n - 1]) << n;
     EXPECT_TRUE(rink->Img2Human(n).enabled());
   }
   EXPECT_TRUE(rink->TmrHmnsBlnk.enabled());
@@ -202,7 +202,7 @@ TEST_F(Openings, TheComputerOnTheTwoSidedBoardIsToldWhatToDo) {
   relay.setEnabled(false);
   s.CompNeedsCards = false;
   s.TwoSidedStep = TwoSidedStepWord::CardPlayed;
-  s.TableKind = 27;
+  s.TableKind = kind::PSS;
   s.CardsThisTurn = 1;
   rink->match.OpenTurnSide2();
   EXPECT_EQ(rules->count("PlayCardSound"), 1);
@@ -254,10 +254,10 @@ TEST_F(Openings, TheSwapKindDraw) {
   s.NextOptions = options({13});
   h.scriptDraw(4, 5);
   rink->match.OpenTurnSide1();
-  EXPECT_EQ(s.ScoreSwapTag, "27");
+  EXPECT_EQ(s.ScoreSwapTag, kind::PSS);
   s.CardsThisTurn = 1;
   rink->match.OpenTurnSide1();
-  EXPECT_EQ(s.ScoreSwapTag, "27");
+  EXPECT_EQ(s.ScoreSwapTag, kind::PSS);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct FaceOffStaging : matchtest::TurnFixture {
     s.FaceOffPlay = endZoneTrail;
     s.TurnSide = side;
     s.PenaltyTeamTag = PenaltyTeamWord::none;
-    s.FaceOffLoopTag.clear();
+    s.FaceOffLoopTag = false;
     steps->calls.clear();
   }
   RinkPresentation& presentation() { return *rink->contracts.presentation; }

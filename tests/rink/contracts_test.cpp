@@ -22,7 +22,7 @@ struct FakeShow : NullRinkPresentation {
   }
   void SkateLineUp() override {
     ++lineUps;
-    rink.state.GameFlags[33] = false;
+    rink.state.GameFlags[flag::LineUpPending] = false;
     rink.TimerRechaud.setEnabled(false);
   }
 };

@@ -24,7 +24,7 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
   const bool side2Human = s.TurnSide == TurnCode::CompTurn && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM;
   if (!side1 && !side2Human) return false;
   for (int n = 1; n <= 8; ++n) {
-    if (!G.CombatMode && side1 && s.GameFlags[22 + n] && Usable(rink.imgIPyrCard(n))) return true;
+    if (!G.CombatMode && side1 && s.GameFlags[flag::Playable(n)] && Usable(rink.imgIPyrCard(n))) return true;
     if (G.CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
     if (side2Human && s.PlayableSide2[n] && Usable(rink.Img2Human(n))) return true;
   }
@@ -79,7 +79,7 @@ inline std::string DescribeTurn(const game::HockeyRXForm& rink, const forms::Run
       << ", discard " << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode
       << ", relay " << g().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag
       << ", follow " << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now "
-      << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[33] << ", timers:";
+      << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[flag::LineUpPending] << ", timers:";
   for (const forms::Timer* t : rt.armedTimers()) out << " " << t->name();
   out << ", hand:";
   for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];

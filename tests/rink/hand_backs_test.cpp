@@ -60,7 +60,7 @@ struct HandBack : RinkFixture {
   }
 
   forms::Image& Card(int n) { return g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
-  bool Marked(int n) { return g().CombatMode ? s().PlayableSide1[n] : s().GameFlags[22 + n]; }
+  bool Marked(int n) { return g().CombatMode ? s().PlayableSide1[n] : s().GameFlags[flag::Playable(n)]; }
   // Side 1 takes its new cards when they are offered, then double-clicks the card in place n once it may.
   void Play(int n) {
     const auto mayPlay = [&] { return s().TurnSide == T::PlyrTurn && Marked(n) && Usable(Card(n)); };
@@ -111,11 +111,11 @@ TEST_P(ServedDuringTheLineUp, TheTurnStillPasses) {
     s().PenaltyStage = 0;
   });
   ASSERT_TRUE(h.runUntil([&] { return s().PenaltyStage == 1; }, 60000));
-  EXPECT_TRUE(s().GameFlags[33]) << "the line-up still waits";
+  EXPECT_TRUE(s().GameFlags[flag::LineUpPending]) << "the line-up still waits";
   EXPECT_EQ(rink->LblPeriodOver.caption(),
             " une PÉNALITÉ  est attribuée à " + (punished == T::PlyrTurn ? g().PlayerTeamName : g().ComputerTeamName));
   WaitTurn(other, 20000);
-  EXPECT_FALSE(s().GameFlags[33]);
+  EXPECT_FALSE(s().GameFlags[flag::LineUpPending]);
   EXPECT_EQ(s().PenaltyStage, 1);
 }
 

@@ -76,7 +76,7 @@ struct HandsInTurn : RinkFixture {
     return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   bool Marked(T side, int n) {
-    if (!g().CombatMode) return s().GameFlags[22 + n];
+    if (!g().CombatMode) return s().GameFlags[flag::Playable(n)];
     return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
   }
   CardCode CodeAt(T side, int n) { return s().HandCodes[side == T::PlyrTurn ? n : n + 8]; }

@@ -47,11 +47,11 @@ TEST_F(NullContracts, APlayIsOverAtOnceAndHandsBack) {
 
   // A goal goes to the line-up on the worker timer, not to the hub.
   s.PlayCode = PlayCodeWord::ScresLft;
-  s.GameFlags[33] = false;
+  s.GameFlags[flag::LineUpPending] = false;
   animation.LancePuckMove();
   EXPECT_EQ(s.PlayCode, PlayCodeWord::NoPuckMove);
   EXPECT_EQ(s.PuckNowCode, PuckNowWord::Scores);
-  EXPECT_TRUE(s.GameFlags[33]);
+  EXPECT_TRUE(s.GameFlags[flag::LineUpPending]);
   EXPECT_TRUE(rink.TimerRechaud.enabled());
   EXPECT_EQ(hub.runs, 1);
 }
@@ -89,10 +89,10 @@ TEST_F(NullContracts, ALineUpIsDoneAtOnce) {
     hub.runs = 0;
     s.TurnSide = c.side;
     s.PenaltyTeamTag = c.serving;
-    s.GameFlags[33] = true;
+    s.GameFlags[flag::LineUpPending] = true;
     rink.TimerRechaud.setEnabled(true);
     presentation.SkateLineUp();
-    EXPECT_FALSE(s.GameFlags[33]);
+    EXPECT_FALSE(s.GameFlags[flag::LineUpPending]);
     EXPECT_EQ(rink.TimerRechaud.enabled(), c.timerRuns);
     EXPECT_EQ(hub.runs, c.handedBack);
     if (c.handedBack) {

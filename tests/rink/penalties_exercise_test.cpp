@@ -60,7 +60,7 @@ struct PenaltyExercise : RinkFixture {
     return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   bool Playable(T side, int n) {
-    if (!g().CombatMode) return s().GameFlags[22 + n];
+    if (!g().CombatMode) return s().GameFlags[flag::Playable(n)];
     return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
   }
   int PlaceOf(T side, CardCode code) {
@@ -245,7 +245,7 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   Play(T::PlyrTurn, FaceOffCode);
   EndTurn(T::PlyrTurn);
   // The computer's recovery is shown on the rink, then the turn comes back.
-  ASSERT_TRUE(h.runUntil([&] { return s().TableKind == 37 && s().PlayCode != PlayCodeWord::NoPuckMove; }, 60000))
+  ASSERT_TRUE(h.runUntil([&] { return s().TableKind == kind::RCVR && s().PlayCode != PlayCodeWord::NoPuckMove; }, 60000))
       << Debug();
   WaitFor(T::PlyrTurn);
   Burn(T::PlyrTurn, 6, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/card_table.h"
 #include "rules/next_options.h"
 #include "rules/options_cases.h"
 
@@ -15,7 +16,7 @@ MatchState Answering(TurnCode side, SideLayoutWord layout, PuckZoneWord zone) {
   s.PossessionSide = s.CardSide = side == TurnCode::PlyrTurn ? TurnCode::CompTurn : TurnCode::PlyrTurn;
   s.SideLayout = layout;
   s.ZoneNow = s.PuckZone = zone;
-  s.PrevCardCode = "na";
+  s.PrevCardCode = 0;
   s.PlayCode = PlayCodeWord::NoPuckMove;
   s.LastPlayCode = PlayCodeWord::na;
   s.PuckSide = PuckSideWord::none;
@@ -31,14 +32,14 @@ Setter Dump(PlayCodeWord last, double poseLeft) {
 }
 Setter Foul(const char* prev, int stage) {
   return [prev, stage](MatchState& s, OptionsContext&) {
-    s.PrevCardCode = prev;
+    s.PrevCardCode = CardCodeOfKey(prev);
     s.PenaltyStage = stage;
   };
 }
 Setter Pass(PlayCodeWord code, const char* prev = "na") {
   return [code, prev](MatchState& s, OptionsContext&) {
     s.PlayCode = code;
-    s.PrevCardCode = prev;
+    s.PrevCardCode = CardCodeOfKey(prev);
   };
 }
 
@@ -111,10 +112,10 @@ TEST(AnswerTable, TheListByTheKindOnTheTable) {
            OptionsZoneWord::none);
 
   MatchState s = base;
-  s.TableKind = 38;
-  s.PrevCardCode = "PST";
+  s.TableKind = kind::SVE;
+  s.PrevCardCode = kind::PST;
   EXPECT_TRUE(BuildAnswers(s, {}).puckToNeutral) << "the save of a penalty shot";
-  s.PrevCardCode = "BS";
+  s.PrevCardCode = kind::BS;
   EXPECT_FALSE(BuildAnswers(s, {}).puckToNeutral);
 }
 

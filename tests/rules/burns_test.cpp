@@ -90,7 +90,7 @@ TEST(StallingTest, TheRebuiltAnswerList) {
     s.OptionsZone = r.tag;
     s.PlayCode = r.play;
     s.ZoneBefore = r.zoneBefore;
-    s.PrevCardCode = r.prev;
+    s.PrevCardCode = CardCodeOfKey(r.prev);
     s.PenaltyStage = r.stage;
     const OneBased<CardCode, 16> list = RebuiltAnswers(s);
     for (int e = 1; e <= 16; ++e) {
@@ -133,17 +133,17 @@ TEST(StallPenalty, TheInfractionTheWhistleTheDotAndTheNewLimit) {
   // Delay-of-game cards: those that stop play for a face-off.
   for (const char* key : {"DS", "ICG", "OS", "OOR", "PTYCC", "PTYELB", "PTYHK", "PTYINT", "PTYRGH", "PTYTRP", "SCRS",
                           "TLP"}) {
-    EXPECT_EQ(StallInfractionOf(key, false, 5).caption, "DÉLAI de MATCH") << key;
-    EXPECT_EQ(StallInfractionOf(key, true, 1).caption, "Inconduite") << key;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey(key), false, 5).caption, "DÉLAI de MATCH") << key;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey(key), true, 1).caption, "Inconduite") << key;
   }
   const char* byEntry[] = {"", "RETENIR", "RETENIR", "BÂTON ÉLEVÉ", "BÂTON ÉLEVÉ", "TROP D'HOMMES", "TROP D'HOMMES"};
   for (int e = 1; e <= 6; ++e) {
-    EXPECT_EQ(StallInfractionOf("PSS", false, e).caption, byEntry[e]) << e;
-    EXPECT_EQ(StallInfractionOf("FO", true, e).caption, byEntry[e]) << "no misconduct off a delay card";
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey("PSS"), false, e).caption, byEntry[e]) << e;
+    EXPECT_EQ(StallInfractionOf(CardCodeOfKey("FO"), true, e).caption, byEntry[e]) << "no misconduct off a delay card";
   }
-  EXPECT_EQ(StallInfractionOf("PSS", false, 5).name, "Trop d'Hommes");
-  EXPECT_EQ(StallInfractionOf("ICG", false, 1).name, "Délai de Match");
-  EXPECT_EQ(StallInfractionOf("ICG", true, 1).name, "INCONDUITE");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("PSS"), false, 5).name, "Trop d'Hommes");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("ICG"), false, 1).name, "Délai de Match");
+  EXPECT_EQ(StallInfractionOf(CardCodeOfKey("ICG"), true, 1).name, "INCONDUITE");
 
   const char* whistles[] = {"", "PokPTYr1", "PokPTYr2", "PokPTYr3", "PokPTYr1", "PokPTYr2", "PokPTYr3"};
   const int limits[] = {0, 12, 11, 10, 8, 9, 13};
@@ -169,7 +169,7 @@ struct Burn : RulesFixture {
     g().ComputerTeamName = "Vorqs Jouteurs";
     state.BurnLimitTag = 8;
     state.TableKey = "ICG";
-    state.TableKind = 19;
+    state.TableKind = kind::ICG;
     state.CardSide = T::PlyrTurn;
     state.NextOptions.fill(FaceOffCode);
     state.PuckZone = PuckZoneWord::LEFTzone;
@@ -221,8 +221,8 @@ TEST_F(Burn, TheNinthBurnWithALimitOfEightTestsForStalling) {
   EXPECT_EQ(state.PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_TRUE(state.StallPenaltyDue);
   EXPECT_EQ(state.BurnStreak, 0);
-  EXPECT_EQ(state.TableKind, 29);
-  EXPECT_EQ(state.PrevCardCode, "ICG");
+  EXPECT_EQ(state.TableKind, kind::PTYCC);
+  EXPECT_EQ(state.PrevCardCode, kind::ICG);
   for (int e = 1; e <= 16; ++e) EXPECT_EQ(state.NextOptions[e], FaceOffCode);
   EXPECT_EQ(state.FaceOffSpot, FaceOffSpotCode::FOLeftBtm);
   EXPECT_EQ(rink.LblPtyWhat.caption(), "DÉLAI de MATCH");
@@ -257,13 +257,13 @@ TEST_F(Burn, WhatBreaksTheStreak) {
   EXPECT_EQ(state.BurnStreak, 0);
   // While the penalty shot is on the table, burns are not counted.
   state.TableKey = "PST";
-  state.TableKind = 28;
+  state.TableKind = kind::PST;
   Burned(T::PlyrTurn);
   Burned(T::CompTurn);
   EXPECT_EQ(state.BurnStreak, 0);
   // Nor while a penalty runs.
   state.TableKey = "FO";
-  state.TableKind = 17;
+  state.TableKind = kind::FO;
   Burned(T::PlyrTurn);
   Burned(T::CompTurn);
   EXPECT_EQ(state.BurnStreak, 1);
@@ -294,7 +294,7 @@ TEST_F(Burn, TheTwoTests) {
   state.BurnLimitTag = 8;
   state.BurnStreak = 8;
   state.TableKey = "OZ";
-  state.TableKind = 24;
+  state.TableKind = kind::OZ;
   state.StreakTableKey = "OZ";
   state.HandCodes[4] = 39;
   state.HandCodes[28] = 27;
@@ -313,7 +313,7 @@ TEST_F(Burn, AfterThePassIsShownTheSideThatCouldAnswerIsCharged) {
   state.BurnLimitTag = 8;
   state.BurnStreak = 8;
   state.TableKey = "PSS";
-  state.TableKind = 27;
+  state.TableKind = kind::PSS;
   state.StreakTableKey = "PSS";
   state.StreakPlayTotal = 0;
   state.CardSide = T::CompTurn;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/card_table.h"
 #include "rules/card_resolution.h"
 #include "rules/rules_fixture.h"
 #include "services/frm_period.h"
@@ -90,7 +91,7 @@ TEST(CarriedOverWhistle, TheCardBeforePlacesThePuck) {
   };
   for (const Case& c : cases) {
     MatchState s;
-    s.PrevCardCode = c.prev;
+    s.PrevCardCode = CardCodeOfKey(c.prev);
     s.PuckNowCode = c.puckNow;
     s.PossessionSide = c.possession;
     s.SideLayout = c.layout;
@@ -137,10 +138,10 @@ TEST(FollowOutRink, WhereThePuckComesBackIn) {
   };
   for (const Case& c : cases) {
     MatchState s;
-    s.OutOfRinkFrom = c.from;
+    s.OutOfRinkFrom = CardCodeOfKey(c.from);
     s.LastPlayCode = c.last;
     s.PossessionSide = c.possession;
-    s.DumpSide = c.dumpSide;
+    s.DumpSide = fromWord<TurnCode>(c.dumpSide).value_or(TurnCode::na);
     s.SideLayout = c.layout;
     s.PuckAtLeft = s.PuckInNZ = s.PuckAtRight = true;
     BringPuckBackIn(s);
@@ -159,8 +160,8 @@ struct Resolution : RulesFixture {
     state.SideLayout = SideLayoutWord::ODD;
     state.PuckInNZ = true;
     state.PuckZone = PuckZoneWord::NEUTzone;
-    state.TableKind = 27;
-    state.PrevCardCode = "CHK";
+    state.TableKind = kind::PSS;
+    state.PrevCardCode = kind::CHK;
   }
 };
 
@@ -202,7 +203,7 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
   rink.rules.ResolvePlay();
   EXPECT_EQ(calls, (Calls{"PlayNtrZoneB", "TickClockPlay"}));
   calls.clear();
-  state.TableKind = 31;
+  state.TableKind = kind::PTYHK;
   zones.rule = [this] { rink.rules.CallPenalty(); };
   rink.rules.ResolvePlay();
   EXPECT_EQ(calls, (Calls{"PlayNtrZoneB"}));
@@ -219,11 +220,11 @@ TEST_F(Resolution, ACardWithoutARuleStillReachesThePlayClock) {
 TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   state.PlayCode = PlayCodeWord::CheckNZ;
   state.ZoomFrame = 7;
-  state.GameFlags[32] = true;
+  state.GameFlags[flag::FirstFrame] = true;
   state.FaceOffSpot = FaceOffSpotCode::NZTL;
   state.FaceOffStaged = true;
   state.NextOpsStep[1] = 1;
-  state.OutOfRinkFrom = "DOZ";
+  state.OutOfRinkFrom = kind::DOZ;
   state.PuckZone = PuckZoneWord::LEFTzone;
   state.ZoneNow = PuckZoneWord::RIGHTzone;
   rink.TimerFOCircum.setEnabled(true);
@@ -237,14 +238,14 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   MatchState seen;
   zones.rule = [&] { seen = state; };
   rink.rules.ResolvePlay();
-  EXPECT_EQ(seen.PathDir, "NA");
+  EXPECT_EQ(seen.PathDir, PathDirWord::NA);
   EXPECT_EQ(seen.PlayCode, PlayCodeWord::NoPuckMove);
   EXPECT_EQ(seen.ZoomFrame, 0);
-  EXPECT_FALSE(seen.GameFlags[32]);
+  EXPECT_FALSE(seen.GameFlags[flag::FirstFrame]);
   EXPECT_EQ(seen.FaceOffSpot, FaceOffSpotCode::NonApp);
   EXPECT_FALSE(seen.FaceOffStaged);
   EXPECT_EQ(seen.NextOpsStep[1], 0);
-  EXPECT_EQ(seen.OutOfRinkFrom, "Finis");
+  EXPECT_EQ(seen.OutOfRinkFrom, 0);
   EXPECT_EQ(seen.ZoneNow, PuckZoneWord::LEFTzone);
   EXPECT_FALSE(rink.TimerFOCircum.enabled());
   EXPECT_EQ(seen.FOLightStep, 0);
@@ -255,28 +256,28 @@ TEST_F(Resolution, ThePreviousPlayIsClearedBeforeTheHandler) {
   EXPECT_EQ(rink.ImgJoueurREF.tag(), "");
 
   // Nothing moved: the path keeps its direction.
-  state.PathDir = "LeftP";
+  state.PathDir = PathDirWord::LeftP;
   rink.rules.ResolvePlay();
-  EXPECT_EQ(state.PathDir, "LeftP");
+  EXPECT_EQ(state.PathDir, PathDirWord::LeftP);
 }
 
 TEST_F(Resolution, TheFirstCardTakesPossessionAndAGoalCardMarksItsSide) {
   state.PossessionSide = TurnCode::na;
-  state.TableKind = 39;
+  state.TableKind = kind::SCRS;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.PossessionSide, TurnCode::PlyrTurn);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneC);
   EXPECT_EQ(state.LastPlayCode, PlayCodeWord::PlyrTurn);
 
   state.TurnSide = state.CardSide = TurnCode::CompTurn;
-  state.TableKind = 14;
+  state.TableKind = kind::DS;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.LastPlayCode, PlayCodeWord::CompTurn);
 }
 
 TEST_F(Resolution, FaceOffs) {
   // A face-off keeps its dot, and one at an end-zone dot is resolved at that end.
-  state.TableKind = 17;
+  state.TableKind = kind::FO;
   state.PuckInNZ = false;
   state.FaceOffSpot = FaceOffSpotCode::FORightBtm;
   rink.rules.ResolvePlay();
@@ -299,21 +300,21 @@ TEST_F(Resolution, FaceOffs) {
   EXPECT_FALSE(state.PenaltyShotFaceOff);
 
   // The opening face-off of the exercise.
-  state.FaceOffCue = "FO";
+  state.FaceOffCue = FaceOffCueWord::FO;
   state.PuckInNZ = false;
   state.PuckAtLeft = true;
-  state.PrevCardCode = "CHK";
+  state.PrevCardCode = kind::CHK;
   state.PuckZone = PuckZoneWord::LEFTzone;
   rink.rules.ResolvePlay();
   EXPECT_TRUE(state.PuckInNZ);
   EXPECT_EQ(state.PuckNowCode, PuckNowWord::FOdone);
-  EXPECT_EQ(state.PrevCardCode, "na");
+  EXPECT_EQ(state.PrevCardCode, 0);
   EXPECT_EQ(state.PuckZone, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.ZoneNow, PuckZoneWord::NEUTzone);
   EXPECT_EQ(state.PlaySituation, SituationCode::NtrZoneB);
 
   // A penalty called before any play sends the face-off to a neutral-zone dot: the dot places the puck.
-  state.FaceOffCue = "na";
+  state.FaceOffCue = FaceOffCueWord::na;
   state.PuckInNZ = state.PuckAtLeft = state.PuckAtRight = false;
   state.PlaySituation = SituationCode::na;
   state.FaceOffSpot = FaceOffSpotCode::NZBL;
@@ -331,8 +332,8 @@ TEST_F(Resolution, FaceOffs) {
 TEST_F(Resolution, ACardAfterAGoalIsPlayedAtCentreIce) {
   state.PuckInNZ = false;
   state.PuckAtRight = true;
-  state.PrevCardCode = "SCRS";
-  state.TableKind = 13;
+  state.PrevCardCode = kind::SCRS;
+  state.TableKind = kind::CHK;
   rink.rules.ResolvePlay();
   EXPECT_EQ(state.PlaySituation, SituationCode::OffZoneB) << "the right end still wins";
   state.PuckAtRight = false;
@@ -360,7 +361,7 @@ TEST_F(Resolution, APuckOutOfTheRinkRestsAtTheMarkerOfItsFlag) {
   }
   // Through FollowOutRink: a rebound sent out comes back at the end side 2 (in possession) defends.
   state.PuckSide = PuckSideWord::OutRink;
-  state.OutOfRinkFrom = "RBD";
+  state.OutOfRinkFrom = kind::RBD;
   calls.clear();
   rink.rules.FollowOutRink();
   EXPECT_EQ(state.PuckSide, PuckSideWord::RghtPck);
@@ -393,7 +394,7 @@ TEST_F(Resolution, RefereeQuips) {
     EXPECT_EQ(rink.ImgJoueurREF.toolTipText(), kind == 14 || kind == 17 || kind == 39 ? "y" : "") << kind;
   }
   // The first card of a turn played in the other manner clears it.
-  state.TableKind = 13;
+  state.TableKind = kind::CHK;
   state.PlayVariant = 1;
   rink.ImgREFLR.setToolTipText("x");
   rink.rules.ResolvePlay();

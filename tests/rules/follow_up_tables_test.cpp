@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shared/card_table.h"
 #include "rules/next_options.h"
 #include "rules/options_cases.h"
 
@@ -15,7 +16,7 @@ MatchState FollowingUp(TurnCode side, SideLayoutWord layout, PuckZoneWord zone) 
   s.TurnSide = s.PossessionSide = s.CardSide = side;
   s.SideLayout = layout;
   s.ZoneNow = s.PuckZone = zone;
-  s.PrevCardCode = "na";
+  s.PrevCardCode = 0;
   s.PlayCode = PlayCodeWord::NoPuckMove;
   s.LastPlayCode = PlayCodeWord::na;
   s.PuckSide = PuckSideWord::none;
@@ -68,13 +69,13 @@ TEST(FollowUpTable, TheListByTheKindOnTheTable) {
 
   // Only the save of a penalty shot brings the puck back to the neutral zone.
   MatchState s = base;
-  s.TableKind = 38;
-  s.PrevCardCode = "PST";
+  s.TableKind = kind::SVE;
+  s.PrevCardCode = kind::PST;
   EXPECT_TRUE(BuildFollowUps(s, {}).puckToNeutral);
-  s.PrevCardCode = "SLP";
+  s.PrevCardCode = kind::SLP;
   EXPECT_FALSE(BuildFollowUps(s, {}).puckToNeutral);
-  s.TableKind = 18;
-  s.PrevCardCode = "PST";
+  s.TableKind = kind::HP;
+  s.PrevCardCode = kind::PST;
   EXPECT_FALSE(BuildFollowUps(s, {}).puckToNeutral);
 }
 
@@ -128,14 +129,14 @@ TEST(FollowUpTable, NeutralZone) {
   const MatchState base = FollowingUp(TurnCode::PlyrTurn, SideLayoutWord::EVEN, PuckZoneWord::NEUTzone);
   auto after = [](const char* prev, PlayCodeWord last) {
     return [prev, last](MatchState& s, OptionsContext&) {
-      s.PrevCardCode = prev;
+      s.PrevCardCode = CardCodeOfKey(prev);
       s.LastPlayCode = last;
     };
   };
   auto pass = [](PlayCodeWord code, const char* prev) {
     return [code, prev](MatchState& s, OptionsContext&) {
       s.PlayCode = code;
-      s.PrevCardCode = prev;
+      s.PrevCardCode = CardCodeOfKey(prev);
     };
   };
   using P = PlayCodeWord;

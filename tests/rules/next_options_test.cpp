@@ -96,7 +96,7 @@ struct OptionsPanel : RulesFixture {
     state.SideLayout = SideLayoutWord::ODD;
     state.TableKind = tableKind;
     state.ZoneNow = state.PuckZone = zone;
-    state.PrevCardCode = "na";
+    state.PrevCardCode = 0;
   }
   void ExpectRows(const std::vector<std::pair<std::string, int>>& rows, int height) {
     for (int r = 1; r <= 5; ++r) {
@@ -158,7 +158,7 @@ TEST_F(OptionsPanel, FaceOffOnlyIsSeventeenEverywhere) {
   }
   // A penalty shot answered: 28 then 17, and 28 again in every entry after.
   SetUp(31, TurnCode::CompTurn, PuckZoneWord::NEUTzone);
-  state.PrevCardCode = "BRK";
+  state.PrevCardCode = kind::BRK;
   rink.rules.NextOpsAnswer();
   EXPECT_EQ(state.NextOptions[1], 28);
   EXPECT_EQ(state.NextOptions[2], 17);
@@ -205,7 +205,7 @@ TEST_F(OptionsPanel, TheComputerNotYetDecidingIsNotAsked) {
   EXPECT_EQ(state.NextOptions[1], 13);
 
   // In the neutral zone the list is refined, and still nobody is asked.
-  state.TableKind = 13;
+  state.TableKind = kind::CHK;
   state.ZoneNow = PuckZoneWord::NEUTzone;
   rink.rules.NextOpsAnswer();
   EXPECT_TRUE(calls.empty());
@@ -236,7 +236,7 @@ TEST_F(OptionsPanel, SideTwoServingItsPenaltyOnItsTurnChangesNothing) {
 
 TEST_F(OptionsPanel, TheSaveOfAPenaltyShotPutsThePuckBackInTheNeutralZone) {
   SetUp(38, TurnCode::PlyrTurn, PuckZoneWord::LEFTzone);
-  state.PrevCardCode = "PST";
+  state.PrevCardCode = kind::PST;
   state.PuckAtLeft = state.PuckAtRight = true;
   rink.rules.NextOpsFollowUp();
   EXPECT_TRUE(state.PuckInNZ);

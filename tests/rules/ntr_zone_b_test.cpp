@@ -84,7 +84,7 @@ TEST_F(NtrZoneBTest, AnAnsweringBreakawayKeepsThePreviousCard) {
   Prepare({"ODD", "PlyrTurn", 12, "PSS", "na", "NEUTzone", "NEUTzone", "NonApp"}, true);
   ScriptPerm(P1234);
   rink.zones.PlayNtrZoneB();
-  EXPECT_EQ(rink.state.PrevCardCode, "PSS");
+  EXPECT_EQ(rink.state.PrevCardCode, kind::PSS);
 }
 
 // While a stalling penalty is due the dot is drawn again, on the card side's attacking half, and the

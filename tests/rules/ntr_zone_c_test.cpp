@@ -101,12 +101,12 @@ TEST_F(NtrZoneCTest, TheBreakawayAndTheDumpMarkWhatFollows) {
   Prepare({"ODD", "PlyrTurn", 12, "PSS", "na", "NEUTzone", "NEUTzone", "NonApp"}, false);
   ScriptPerm(P1234);
   rink.zones.PlayNtrZoneC();
-  EXPECT_EQ(rink.state.PrevCardCode, "BRK");
+  EXPECT_EQ(rink.state.PrevCardCode, kind::BRK);
 
   Prepare({"ODD", "CompTurn", 16, "PSS", "na", "NEUTzone", "NEUTzone", "NonApp"}, false);
   ScriptPerm(P1234);
   rink.zones.PlayNtrZoneC();
-  EXPECT_EQ(rink.state.DumpSide, "CompTurn");
+  EXPECT_EQ(rink.state.DumpSide, TurnCode::CompTurn);
   EXPECT_TRUE(rink.state.DumpFindsStart);
 
   Prepare({"ODD", "CompTurn", 16, "PSS", "na", "LEFTzone", "NEUTzone", "NonApp"}, false);

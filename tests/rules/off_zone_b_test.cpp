@@ -176,16 +176,16 @@ TEST_F(OffZoneBTest, TheOutOfRinkAnswer) {
   for (const Row& r : rows) {
     rink.TimerPukZoom1.setEnabled(true);
     Prepare(r.c.given, true);
-    rink.state.GameFlags[31] = r.deflected;
+    rink.state.GameFlags[flag::DeflectedSlap] = r.deflected;
     ScriptPerm(r.c.perm);
     Script(r.c.draws);
     rink.zones.PlayOffZoneB();
     Check(r.c);
     EXPECT_EQ(word(rink.state.ZoneBefore), r.zoneBefore) << r.c.what;
-    EXPECT_EQ(rink.state.OutOfRinkFrom, r.from) << r.c.what;
+    EXPECT_EQ(rink.state.OutOfRinkFrom, CardCodeOfKey(r.from)) << r.c.what;
     EXPECT_EQ(rink.state.SpotX, r.spotX) << r.c.what;
     EXPECT_EQ(rink.state.SpotY, r.spotY) << r.c.what;
-    EXPECT_EQ(rink.state.DumpSide, "Finis") << r.c.what;
+    EXPECT_EQ(rink.state.DumpSide, TurnCode::na) << r.c.what;
     EXPECT_FALSE(rink.ImgJoueur.visible()) << r.c.what;
     const bool slapAtRest = std::string(r.c.expect.play).starts_with("OORSlap") && !r.deflected;
     EXPECT_EQ(rink.TimerPukZoom1.enabled(), !slapAtRest) << r.c.what << ": a slap at rest stops the stage pause";

@@ -244,7 +244,7 @@ struct DeflectedShots : ZoneTable {
                             .pictured = true, .joueur = row.joueur, .markerEnd = right ? 'R' : 'L',
                             .marker = row.marker, .shots = 1});
     const MatchState& s = rink->state;
-    EXPECT_EQ(s.PathDir, row.pathDir);
+    EXPECT_EQ(word(s.PathDir), row.pathDir);
     EXPECT_EQ(s.StepX, row.steps[static_cast<std::size_t>(speed - 1)].x);
     EXPECT_EQ(s.StepY, row.steps[static_cast<std::size_t>(speed - 1)].y);
   }
@@ -254,7 +254,7 @@ TEST_F(DeflectedShots, SlapAtTheRightEnd) {
   for (const auto& row : SlapRightRows)
     for (int v = 1; v <= 3; ++v) {
       RunSpot(row, v, 40, 1, {3, 5}, {v, 3}, "SlapDivRt", 61);
-      EXPECT_TRUE(rink->state.GameFlags[31]) << "the deflected slap is marked for the out-of-rink play";
+      EXPECT_TRUE(rink->state.GameFlags[flag::DeflectedSlap]) << "the deflected slap is marked for the out-of-rink play";
     }
 }
 

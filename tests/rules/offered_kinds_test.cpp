@@ -61,11 +61,11 @@ TEST(OfferedKinds, TheListOfTheSideToPlayEachKindOnce) {
   s.TurnSide = TurnCode::PlyrTurn;
   s.PossessionSide = TurnCode::CompTurn;
   s.ZoneNow = PuckZoneWord::NEUTzone;
-  s.TableKind = 37;  // answering a recovery: a check or a penalty card
+  s.TableKind = kind::RCVR;  // answering a recovery: a check or a penalty card
   EXPECT_EQ(OfferedKinds(s, {}), (std::vector<CardCode>{13, 29, 30, 31, 32, 33, 34}));
   s.PossessionSide = TurnCode::PlyrTurn;  // following it up
   EXPECT_EQ(OfferedKinds(s, {}), (std::vector<CardCode>{16, 24, 27}));
-  s.TableKind = 19;
+  s.TableKind = kind::ICG;
   EXPECT_EQ(OfferedKinds(s, {}), (std::vector<CardCode>{17}));
   // Side 2 serving its penalty on its turn: the list as it stands.
   s.TurnSide = s.PossessionSide = TurnCode::CompTurn;

@@ -76,7 +76,7 @@ inline void ExpectBuild(const game::NextOptionsBuild& build, const OptionsCase& 
 inline const Setter Plain = [](game::MatchState&, game::OptionsContext&) {};
 
 inline Setter Prev(const char* key) {
-  return [key](game::MatchState& s, game::OptionsContext&) { s.PrevCardCode = key; };
+  return [key](game::MatchState& s, game::OptionsContext&) { s.PrevCardCode = game::CardCodeOfKey(key); };
 }
 
 // Each case on a copy of the base state, built by the given builder (the follow-ups or the answers).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/card_table.h"
 #include "match/penalty_announcement.h"
 #include "rules/rules_fixture.h"
 #include "shared/home_ice.h"
@@ -33,14 +34,14 @@ TEST(PenaltyCall, WhoIsPunishedByTheCardAnswered) {
       {"BRK", "PTYTRP", M::Ptytake, P::pyrPunis, P::comPunis},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(PenaltyCallOf(r.answered, r.penalty, T::PlyrTurn), (PenaltyCall{r.mode, r.side1Played})) << r.answered;
-    EXPECT_EQ(PenaltyCallOf(r.answered, r.penalty, T::CompTurn), (PenaltyCall{r.mode, r.side2Played})) << r.answered;
+    EXPECT_EQ(PenaltyCallOf(CardCodeOfKey(r.answered), r.penalty, T::PlyrTurn), (PenaltyCall{r.mode, r.side1Played})) << r.answered;
+    EXPECT_EQ(PenaltyCallOf(CardCodeOfKey(r.answered), r.penalty, T::CompTurn), (PenaltyCall{r.mode, r.side2Played})) << r.answered;
   }
   // A breakaway is only fouled by a hook, an interference or a trip; other cards answered call nothing.
   for (const char* penalty : {"PTYCC", "PTYELB", "PTYRGH"})
-    EXPECT_FALSE(PenaltyCallOf("BRK", penalty, T::PlyrTurn)) << penalty;
+    EXPECT_FALSE(PenaltyCallOf(CardCodeOfKey("BRK"), penalty, T::PlyrTurn)) << penalty;
   for (const char* answered : {"PSS", "FO", "NZCI", "na"})
-    EXPECT_FALSE(PenaltyCallOf(answered, "PTYRGH", T::CompTurn)) << answered;
+    EXPECT_FALSE(PenaltyCallOf(CardCodeOfKey(answered), "PTYRGH", T::CompTurn)) << answered;
 }
 
 TEST(PenaltyCall, TheRefereeAndHisBubbleByZoneAndLook) {
@@ -107,7 +108,7 @@ struct Call : RulesFixture {
   }
   void Answer(T side, const char* answered, const char* key, CardCode kind, int whistleDraw = 2) {
     state.CardSide = side;
-    state.PrevCardCode = answered;
+    state.PrevCardCode = CardCodeOfKey(answered);
     state.TableKey = key;
     state.TableKind = kind;
     h.scriptDraw(whistleDraw, 9);

@@ -30,7 +30,7 @@ struct Serving : RulesFixture {
     state.PenaltyMode = PenaltyModeWord::Ptygive;
     state.PenaltyState = P::comPunis;
     state.TurnSide = TurnCode::CompTurn;
-    state.TableKind = 33;
+    state.TableKind = kind::PTYRGH;
     state.CardsThisTurn = 2;
     state.PenaltyTeamTag = PenaltyTeamWord::ComTeamPTY;
     rink.TimerPTY.setEnabled(true);
@@ -95,17 +95,17 @@ TEST_F(Serving, ThePenaltyEndsWithTheFaceOff) {
   Serve(3);
   EXPECT_EQ(state.PenaltySignStep, 0);
   EXPECT_TRUE(state.FaceOffSearch);
-  EXPECT_TRUE(state.GameFlags[33]);
+  EXPECT_TRUE(state.GameFlags[flag::LineUpPending]);
   EXPECT_TRUE(rink.TimerRechaud.enabled());
   EXPECT_FALSE(rink.ImgREFLR.visible());
 
   state.PenaltyState = P::pyrPunis;
   state.PenaltyMode = PenaltyModeWord::Ptytake;
-  state.GameFlags[33] = false;
+  state.GameFlags[flag::LineUpPending] = false;
   state.FaceOffSearch = false;
   state.FaceOffSpot = FaceOffSpotCode::NonApp;
   Serve(3);
-  EXPECT_FALSE(state.GameFlags[33]);
+  EXPECT_FALSE(state.GameFlags[flag::LineUpPending]);
   EXPECT_TRUE(rink.ImgREFLR.visible());
   EXPECT_TRUE(rink.TimerREFLRpx.enabled());
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));

@@ -132,7 +132,7 @@ TEST_F(ShotOutcomesTest, TheOutcomesOfEachKind) {
     if (r.stepY) {
       EXPECT_EQ(s.StepY, r.stepY) << r.c.what;
     }
-    EXPECT_EQ(s.PathDir, r.pathDir) << r.c.what;
+    EXPECT_EQ(word(s.PathDir), r.pathDir) << r.c.what;
     if (r.stepX) {  // the backhand's puck spot is where its path starts
       EXPECT_EQ(s.SpotX, r.c.expect.marker.left) << r.c.what;
       EXPECT_EQ(s.SpotY, r.c.expect.marker.top) << r.c.what;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "shared/card_table.h"
 #include "rules/rules_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(StallInfractionPlaces, EveryInfractionAsTheRefereeLooksEitherWay) {
       SCOPED_TRACE(std::string(r.what) + (looksLeft ? ", looking left" : ", looking right"));
       state.SideLayout = SideLayoutWord::ODD;
       state.PenaltyState = punished;
-      state.PrevCardCode = r.tableCard;
+      state.PrevCardCode = CardCodeOfKey(r.tableCard);
       state.DelayAgain = r.delayAgain;
       state.BurnLimitTag = 0;
       rink.LblPtyWhat.setWordWrap(true);

@@ -20,6 +20,7 @@
 #include "rules/null_rules_engine.h"
 #include "rules/zone_kit.h"
 #include "rules/zone_rules.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -176,7 +177,7 @@ struct ZoneTable : rinktest::RinkFixture {
     s.PossessionSide = row.possession == 0 ? (answering ? other : side)
                                            : (row.possession == 1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
     s.TableKind = row.kind;
-    s.PrevCardCode = row.prev;
+    s.PrevCardCode = CardCodeOfKey(row.prev);
     s.LastPlayCode = *fromWord<PlayCodeWord>(row.lastPlay);
     s.PuckZone = *row.zone ? *fromWord<PuckZoneWord>(row.zone) : OwnEndZone(handler, s.SideLayout, row.side);
     s.PuckSide = s.PuckZone == PuckZoneWord::LEFTzone    ? PuckSideWord::LeftPck
@@ -186,10 +187,10 @@ struct ZoneTable : rinktest::RinkFixture {
     s.ZoneBefore = *fromWord<PuckZoneWord>(row.zoneBefore);
     s.FaceOffSpot = *fromWord<FaceOffSpotCode>(row.spotIn);
     s.StallPenaltyDue = row.stall;
-    s.GameFlags[31] = row.deflected;
+    s.GameFlags[flag::DeflectedSlap] = row.deflected;
     s.PlayCode = PlayCodeWord::NoPuckMove;
-    s.OutOfRinkFrom = "Finis";
-    s.DumpSide = row.dumpSideIn;
+    s.OutOfRinkFrom = 0;
+    s.DumpSide = fromWord<TurnCode>(row.dumpSideIn).value_or(TurnCode::na);
     s.PoseIndex = 57;  // the last play's pose, which the prologue puts away
     s.BurnSlot = 7;    // a burn under way, whose slot no rule may take for its draws
     if (row.penaltyRunning) {
@@ -260,10 +261,10 @@ struct ZoneTable : rinktest::RinkFixture {
       EXPECT_EQ(word(s.LastPlayCode), std::string_view(row.lastPlayAfter));
     }
     if (row.outFrom) {
-      EXPECT_EQ(s.OutOfRinkFrom, std::string_view(row.outFrom));
+      EXPECT_EQ(s.OutOfRinkFrom, CardCodeOfKey(row.outFrom));
     }
     if (row.dumpSide) {
-      EXPECT_EQ(s.DumpSide, std::string_view(row.dumpSide));
+      EXPECT_EQ(s.DumpSide, fromWord<TurnCode>(row.dumpSide).value_or(TurnCode::na));
     }
     if (row.zoneBeforeAfter) {
       EXPECT_EQ(word(s.ZoneBefore), std::string_view(row.zoneBeforeAfter));
@@ -278,7 +279,7 @@ struct ZoneTable : rinktest::RinkFixture {
       EXPECT_EQ(s.StepY, row.stepY);
     }
     if (row.deflectedAfter >= 0) {
-      EXPECT_EQ(s.GameFlags[31], row.deflectedAfter == 1);
+      EXPECT_EQ(s.GameFlags[flag::DeflectedSlap], row.deflectedAfter == 1);
     }
     if (row.zoom1 >= 0) {
       EXPECT_EQ(rink->TimerPukZoom1.enabled(), row.zoom1 == 1);

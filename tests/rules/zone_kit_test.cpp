@@ -100,10 +100,10 @@ TEST_F(ZoneKitRules, ThePrologue) {
   };
   for (const Slap& r : {Slap{"SLP", 27, false}, Slap{"SLP", 26, true}, Slap{"WS", 27, true}}) {
     Prepare({"ODD", "PlyrTurn", r.kind, r.prev, "na", "RIGHTzone", "NEUTzone", "NonApp"}, true);
-    rink.state.GameFlags[31] = true;
+    rink.state.GameFlags[flag::DeflectedSlap] = true;
     ScriptPerm(P1234);
     kit.ZonePrologue(Zone::Offensive);
-    EXPECT_EQ(rink.state.GameFlags[31], r.kept) << r.prev << " " << r.kind;
+    EXPECT_EQ(rink.state.GameFlags[flag::DeflectedSlap], r.kept) << r.prev << " " << r.kind;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "rink/rink_fixture.h"
 #include "rules/null_rules_engine.h"
 #include "rules/zone_kit.h"
+#include "shared/card_table.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -115,7 +116,7 @@ struct ZoneFixture : rinktest::RinkFixture {
     s.CardSide = s.TurnSide = s.WhosCard = Parse<TurnCode>(given.side);
     s.PossessionSide = answering ? OtherSide(s.CardSide) : s.CardSide;
     s.TableKind = given.kind;
-    s.PrevCardCode = given.prev;
+    s.PrevCardCode = CardCodeOfKey(given.prev);
     s.LastPlayCode = Parse<PlayCodeWord>(given.lastPlay);
     s.PuckZone = Parse<PuckZoneWord>(given.zone);
     s.ZoneBefore = Parse<PuckZoneWord>(given.zoneBefore);

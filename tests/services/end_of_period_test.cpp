@@ -55,7 +55,7 @@ struct EndOfPeriod : RinkFixture {
     }
     if (s.TurnSide != TurnCode::PlyrTurn) return false;
     for (int n = 1; n <= 8; ++n)
-      if (s.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n))) return true;
+      if (s.GameFlags[flag::Playable(n)] && Usable(rink->imgIPyrCard(n))) return true;
     return Usable(rink->LblNewCards);
   }
 
@@ -127,7 +127,7 @@ TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
   EXPECT_EQ(rink->lblRemain.caption(), "0");
   EXPECT_FALSE(period.Timer20min.enabled());
   EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
-  EXPECT_EQ(rink->state.WatchdogTag, "AllOver");
+  EXPECT_TRUE(rink->state.WatchdogTag);
   EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
   EXPECT_TRUE(g().NewGamePending);
   EXPECT_EQ(h.sounds().back(), "PokPRD");
@@ -227,7 +227,7 @@ TEST_F(EndOfPeriod, TheEndOfTheDeckEndsTheExercise) {
   for (int played = 0; !Usable(rink->LblNewCards); ++played) {
     ASSERT_LT(played, 20);
     for (int n = 1; n <= 8; ++n)
-      if (rink->state.GameFlags[22 + n] && Usable(rink->imgIPyrCard(n)) &&
+      if (rink->state.GameFlags[flag::Playable(n)] && Usable(rink->imgIPyrCard(n)) &&
           rink->state.HandCodes[n] != PeriodCardCode) {
         h.doubleClick("HockeyRXForm", "imgIPyrCard", n);
         break;

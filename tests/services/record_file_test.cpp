@@ -380,7 +380,7 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
     // A goal of each side, through the board's update after a scoring card: each goal saves the record.
     auto goal = [&rink](game::TurnCode side) {
       rink.state.TurnSide = rink.state.CardSide = side;
-      rink.state.TableKind = 39;
+      rink.state.TableKind = game::kind::SCRS;
       rink.state.LastPlayCode = game::GoalMarkOf(side);
       rink.match.UpdateBoardAfterCard();
     };

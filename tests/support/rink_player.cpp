@@ -36,7 +36,7 @@ std::vector<int> RinkPlayer::playableCards() const {
   for (int n = 1; n <= 8; ++n) {
     const HandSlot slot = side1 ? n : n + 8;
     if (s.HandCodes[slot] == PeriodCardCode) continue;
-    const bool marked = !twoSided ? s.GameFlags[22 + n] : side1 ? s.PlayableSide1[n] : s.PlayableSide2[n];
+    const bool marked = !twoSided ? s.GameFlags[flag::Playable(n)] : side1 ? s.PlayableSide1[n] : s.PlayableSide2[n];
     const forms::Image& card = !twoSided ? rink_.imgIPyrCard(n) : side1 ? rink_.Img1Human(n) : rink_.Img2Human(n);
     if (marked && Usable(card)) cards.push_back(n);
   }
