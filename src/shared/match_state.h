@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/types.h"
+#include "shared/deal_flight.h"
 #include "shared/match_types.h"
 #include "shared/one_based.h"
 
@@ -55,6 +56,8 @@ struct MatchState {
   // The deal flights: the card image and the holder of the next flight.
   int FlyCardNo = 1;
   int FlyHolderNo = 1;
+  DealFlight Flight;       // the flight under way; on landing it raises FlyHolderNo (never past 8)
+  int FirstDealPlace = 0;  // side 1's hand place the first deal is dealing, 1..8
   // The steps of each new card of side 1's hand turning over (imgIPyrCard(1..8).Tag).
   OneBased<ShrinkStep, 8> ShrinkSteps;
   bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
