@@ -55,6 +55,9 @@ void RimLightOff(Board& board);
 void CoverMateHolders(Board& board);
 // The line-up's skaters leave the ice and their timer stops.
 void SendLineUpOff(MatchState& state, Board& board);
+// Moves one of the puck's rest markers. For an end's marker (ShpePuckLeft, ShpePuckRight) the half of the
+// rink it then lies on is kept in the state, where a face-off after a stoppage finds its dot.
+void MoveRestMarker(forms::Shape& marker, double left, double top, MatchState& state, Board& board);
 
 // The delay before the computer's new cards leave the pack, drawn from 1..12 in groups of three.
 int DrawNewCardsDelay();

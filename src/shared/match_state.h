@@ -43,6 +43,9 @@ struct StoredRating {
   friend bool operator==(const StoredRating&, const StoredRating&) = default;
 };
 
+// The half of the rink picture, above or below its middle.
+enum class RinkHalf : std::uint8_t { Top, Bottom };
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -223,6 +226,8 @@ struct MatchState {
   std::string PlaySoundFile = "na";
   PuckSideWord PuckSide = PuckSideWord::none;
   bool PuckAtLeft = false, PuckAtRight = false, PuckInNZ = false;
+  // The half of the rink each end's rest marker lies on (ShpePuckLeft, ShpePuckRight).
+  RinkHalf LeftMarkerHalf = RinkHalf::Bottom, RightMarkerHalf = RinkHalf::Bottom;
   PuckZoneWord PuckZone = PuckZoneWord::NEUTzone;  // LabelCR.Tag: the zone of the puck after the play
   PuckZoneWord ZoneNow = PuckZoneWord::NEUTzone;   // LblZonePuck
   PuckZoneWord ZoneB4 = PuckZoneWord::NEUTzone;    // LblPckB4
