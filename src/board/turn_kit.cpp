@@ -121,6 +121,14 @@ void ShowFaceOffAlone(MatchState& s, Board& b) {
   b.ImgNxtOppz(1).setPicture(library::Pose(FaceOffPose));
 }
 
+void MoveRestMarker(forms::Shape& marker, double left, double top, MatchState& s, Board& b) {
+  constexpr double RinkHeight = 3675;  // twips of the rink picture: a puck above its middle lies on the top half
+  marker.move(left, top);
+  const RinkHalf half = marker.top() + marker.height() / 2 < RinkHeight / 2 ? RinkHalf::Top : RinkHalf::Bottom;
+  if (&marker == &b.ShpePuckLeft) s.LeftMarkerHalf = half;
+  if (&marker == &b.ShpePuckRight) s.RightMarkerHalf = half;
+}
+
 int DrawNewCardsDelay() {
   static constexpr std::array<CaseGroup<int>, 4> Delays{{
       {{Val(1), Val(2), Val(3)}, 800},

@@ -57,6 +57,9 @@ void CoverMateHolders(Board& board);
 void SendLineUpOff(MatchState& state, Board& board);
 // The Next Options frame offers the face-off alone.
 void ShowFaceOffAlone(MatchState& state, Board& board);
+// Moves one of the puck's rest markers. For an end's marker (ShpePuckLeft, ShpePuckRight) the half of the
+// rink it then lies on is kept in the state, where a face-off after a stoppage finds its dot.
+void MoveRestMarker(forms::Shape& marker, double left, double top, MatchState& state, Board& board);
 
 // The delay before the computer's new cards leave the pack, drawn from 1..12 in groups of three.
 int DrawNewCardsDelay();

@@ -2,8 +2,7 @@
 // What the other subsystems of a match use of the card model, the deck and the deals: the shuffle, the
 // line-up ratings, the refills and the card flights and slides that carry the turn on. The buttons and
 // timers of the deals are the board's events, wired by the rink form to the cards.
-#include <functional>
-
+#include "shared/deal_flight.h"
 #include "shared/match_types.h"
 
 namespace game {
@@ -17,10 +16,10 @@ class CardsDealing {
   virtual void Player1Deck() = 0;
   virtual void Player2Deck() = 0;
 
-  // Deal flights: card image `pyrcard` flies to holder `Pholder`; on arrival the holder number moves on
-  // and `landed` runs. AbandonFlights drops a flight under way (the set-up of a new exercise).
-  virtual void DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) = 0;
-  virtual void DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) = 0;
+  // Deal flights: card image FlyCardNo flies to holder FlyHolderNo; on arrival FlyHolderNo moves on and
+  // the step `landed` follows. AbandonFlights drops a flight under way (the set-up of a new exercise).
+  virtual void DealPCard(FlightLanding landed) = 0;
+  virtual void DealPCardR2(FlightLanding landed) = 0;
   virtual void AbandonFlights() = 0;
 
   // Refills at the opening of a side's turn.

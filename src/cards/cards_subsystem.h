@@ -14,21 +14,17 @@
 
 namespace game {
 
-class CardsSubsystem final : public CardsDealing {
+class CardsSubsystem final : public CardsDealing, private FlightLandings {
  public:
   explicit CardsSubsystem(const MatchContext& m)
-      : lineup_(m), shuffle_(m, lineup_), flights_(m), firstDeal_(m, flights_, lineup_), refills_(m, flights_),
-        slides_(m, refills_), buttons_(m, refills_, slides_), compNewCards_(m) {}
+      : lineup_(m), shuffle_(m, lineup_), flights_(m, *this), firstDeal_(m, flights_, lineup_),
+        refills_(m, flights_), slides_(m, refills_), buttons_(m, refills_, slides_), compNewCards_(m) {}
 
   void ShuffleDeck() override { shuffle_.ShuffleDeck(); }
   void Player1Deck() override { lineup_.Player1Deck(); }
   void Player2Deck() override { lineup_.Player2Deck(); }
-  void DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) override {
-    flights_.DealPCard(pyrcard, Pholder, std::move(landed));
-  }
-  void DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) override {
-    flights_.DealPCardR2(pyrcard, Pholder, std::move(landed));
-  }
+  void DealPCard(FlightLanding landed) override { flights_.DealPCard(landed); }
+  void DealPCardR2(FlightLanding landed) override { flights_.DealPCardR2(landed); }
   void AbandonFlights() override { flights_.Abandon(); }
 
   void DealPlyrCards() override { refills_.DealPlyrCards(); }
@@ -54,6 +50,15 @@ class CardsSubsystem final : public CardsDealing {
   bool flying() const { return flights_.flying(); }
 
  private:
+  // A deal flight has landed: the deal that sent the card goes on.
+  void Landed(FlightLanding step) override {
+    switch (step) {
+      case FlightLanding::nothing: return;
+      case FlightLanding::FirstDealGoesOn: firstDeal_.AfterSide1Card(); return;
+      case FlightLanding::RefillGoesOn: refills_.DealPlyrCards(); return;
+    }
+  }
+
   Lineup lineup_;
   Shuffle shuffle_;
   DealFlights flights_;

@@ -75,33 +75,28 @@ int BandOf(const SizeBands& bands, double v) {
 
 }  // namespace
 
-void DealFlights::DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) {
+void DealFlights::DealPCard(FlightLanding landed) {
   if (board.PixDscrd.visible()) board.PixDscrd.setVisible(false);  // it lies in the way of cards 1..3
-  StartFlight(pyrcard, Pholder, std::move(landed));
+  StartFlight(landed);
 }
 
-void DealFlights::DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) {
+void DealFlights::DealPCardR2(FlightLanding landed) {
   if (!board.PixDscrd.visible()) board.PixDscrd.setVisible(true);
-  StartFlight(pyrcard, Pholder, std::move(landed));
+  StartFlight(landed);
 }
 
-void DealFlights::StartFlight(int& pyrcard, int& Pholder, std::function<void()> landed) {
-  if (pyrcard < 1 || pyrcard > 8 || Pholder < 1 || Pholder > 8) {  // no such card or holder: nothing flies
-    if (landed) landed();
+void DealFlights::StartFlight(FlightLanding landed) {
+  const int card = state.FlyCardNo, holder = state.FlyHolderNo;
+  if (card < 1 || card > 8 || holder < 1 || holder > 8) {  // no such card or holder: nothing flies
+    landings_.Landed(landed);
     return;
   }
-  card_ = pyrcard;
-  target_ = Pholder;
-  holder_ = &Pholder;
-  landed_ = std::move(landed);
-  const CardSteps& steps = FlightSteps[static_cast<std::size_t>(card_)];
+  const CardSteps& steps = FlightSteps[static_cast<std::size_t>(card)];
   const Step& step = g().NoviceSpeed ? steps.slow : steps.fast;
-  stepX_ = step.across;
-  stepY_ = step.down;
-  leg_ = Leg::Across;
+  state.Flight = {card, holder, step.across, step.down, FlightLeg::Across, landed};
 
   board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
-  auto& image = board.imgIPyrCard(card_);
+  auto& image = board.imgIPyrCard(card);
   image.setVisible(true);
   image.zOrder(0);
   Sonne("PokScardeal");
@@ -114,25 +109,26 @@ void DealFlights::TimerFlyPCard_Timer() {
     return;
   }
   // One step a tick; a leg that has nothing left to do hands over to the next in the same tick.
+  DealFlight& f = state.Flight;
   for (;;) {
-    switch (leg_) {
-      case Leg::Across:
+    switch (f.leg) {
+      case FlightLeg::Across:
         if (StepAcross()) return;
-        leg_ = Leg::Down;
+        f.leg = FlightLeg::Down;
         break;
-      case Leg::Down:
+      case FlightLeg::Down:
         if (StepDown()) return;
-        leg_ = Leg::Arrival;
+        f.leg = FlightLeg::Arrival;
         break;
-      case Leg::Arrival: {
-        const auto& image = board.imgIPyrCard(card_);
-        const auto& holder = board.ImgPCards(target_);
-        bool across = card_ <= 3 ? image.left() <= holder.left() : image.left() >= holder.left();
+      case FlightLeg::Arrival: {
+        const auto& image = board.imgIPyrCard(f.card);
+        const auto& holder = board.ImgPCards(f.holder);
+        bool across = f.card <= 3 ? image.left() <= holder.left() : image.left() >= holder.left();
         if (image.top() >= holder.top() && across) {
           Arrive();
           return;
         }
-        leg_ = Leg::Across;
+        f.leg = FlightLeg::Across;
         break;
       }
     }
@@ -140,26 +136,29 @@ void DealFlights::TimerFlyPCard_Timer() {
 }
 
 bool DealFlights::StepAcross() {
-  auto& image = board.imgIPyrCard(card_);
-  const auto& holder = board.ImgPCards(target_);
-  if (card_ <= 3 ? image.left() < holder.left() : holder.left() < image.left()) return false;
+  const DealFlight& f = state.Flight;
+  auto& image = board.imgIPyrCard(f.card);
+  const auto& holder = board.ImgPCards(f.holder);
+  if (f.card <= 3 ? image.left() < holder.left() : holder.left() < image.left()) return false;
   Resize(true);
-  image.setLeft(image.left() + (card_ <= 3 ? -stepX_ : stepX_));
+  image.setLeft(image.left() + (f.card <= 3 ? -f.stepAcross : f.stepAcross));
   return true;
 }
 
 bool DealFlights::StepDown() {
-  auto& image = board.imgIPyrCard(card_);
-  if (image.top() > board.ImgPCards(target_).top()) return false;
+  const DealFlight& f = state.Flight;
+  auto& image = board.imgIPyrCard(f.card);
+  if (image.top() > board.ImgPCards(f.holder).top()) return false;
   Resize(false);
-  image.setTop(image.top() + stepY_);
+  image.setTop(image.top() + f.stepDown);
   return true;
 }
 
 void DealFlights::Resize(bool movingAcross) {
-  const SizeBands& bands = *BandsOfCard[static_cast<std::size_t>(card_)];
+  const int card = state.Flight.card;
+  const SizeBands& bands = *BandsOfCard[static_cast<std::size_t>(card)];
   if (bands.byLeft != movingAcross) return;
-  auto& image = board.imgIPyrCard(card_);
+  auto& image = board.imgIPyrCard(card);
   const int band = BandOf(bands, bands.byLeft ? image.left() : image.top());
   const Size& size = bands.sizes[static_cast<std::size_t>(band)];
   if (band == 0) image.setStretch(true);
@@ -169,26 +168,24 @@ void DealFlights::Resize(bool movingAcross) {
 }
 
 void DealFlights::Arrive() {
+  const DealFlight f = state.Flight;
   board.TimerFlyPCard.setEnabled(false);
-  auto& image = board.imgIPyrCard(card_);
-  const auto& holder = board.ImgPCards(target_);
+  auto& image = board.imgIPyrCard(f.card);
+  const auto& holder = board.ImgPCards(f.holder);
   image.move(holder.left(), holder.top());
-  if (*holder_ <= 7) *holder_ += 1;
+  if (state.FlyHolderNo <= 7) state.FlyHolderNo += 1;
   if (state.PlyrNeedsCards) {
-    state.ShrinkSteps[card_] = ShrinkStep::Shrink;
+    state.ShrinkSteps[f.card] = ShrinkStep::Shrink;
     state.NewCardsSettling = true;
     board.TimerShrnkNewCrds.setEnabled(true);
   }
-  holder_ = nullptr;
-  auto landed = std::move(landed_);
-  landed_ = nullptr;
-  if (landed) landed();
+  state.Flight = {};
+  landings_.Landed(f.landed);
 }
 
 void DealFlights::Abandon() {
   board.TimerFlyPCard.setEnabled(false);
-  holder_ = nullptr;
-  landed_ = nullptr;
+  state.Flight = {};
 }
 
 void DealFlights::TimerShrnkNewCrds_Timer() {

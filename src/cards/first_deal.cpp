@@ -30,7 +30,7 @@ constexpr SkaterPlace OpeningLineUp[] = {
 
 void FirstDeal::lblPlayerDeal_Click() {
   Prepare();
-  place_ = 1;
+  state.FirstDealPlace = 1;
   DealSide1Card();
 }
 
@@ -106,7 +106,7 @@ void FirstDeal::Prepare() {
 }
 
 void FirstDeal::DealSide1Card() {
-  const int n = place_;
+  const int n = state.FirstDealPlace;
   const CardIndex kind = DealDeckCardInto(state, n);
   auto& card = board.imgIPyrCard(state.FlyCardNo);
   if (g().PlainCardFronts) {
@@ -119,15 +119,14 @@ void FirstDeal::DealSide1Card() {
     AfterSide1Card();
     return;
   }
-  auto landed = [this] { AfterSide1Card(); };
   if (n <= 3)
-    flights_.DealPCard(state.FlyCardNo, state.FlyHolderNo, landed);
+    flights_.DealPCard(FlightLanding::FirstDealGoesOn);
   else
-    flights_.DealPCardR2(state.FlyCardNo, state.FlyHolderNo, landed);
+    flights_.DealPCardR2(FlightLanding::FirstDealGoesOn);
 }
 
 void FirstDeal::AfterSide1Card() {
-  const int n = place_;
+  const int n = state.FirstDealPlace;
   state.FlyCardNo += 1;
   if (!g().CombatMode) board.imgIPyrCard(n).setLeft(board.ImgPCards(n).left());
   if (g().PlainCardFronts) {
@@ -135,8 +134,8 @@ void FirstDeal::AfterSide1Card() {
     board.LblPyrCard(n).setVisible(true);
   }
   board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
-  if (place_ < 8) {
-    place_ += 1;
+  if (state.FirstDealPlace < 8) {
+    state.FirstDealPlace += 1;
     DealSide1Card();
     return;
   }

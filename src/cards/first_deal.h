@@ -16,17 +16,17 @@ class FirstDeal : public MatchPart {
       : MatchPart(m), flights_(flights), lineup_(lineup) {}
 
   void lblPlayerDeal_Click();
+  // Side 1's card of the place being dealt lies on its holder: the deal goes on.
+  void AfterSide1Card();
 
  private:
   void Prepare();
   void DealSide1Card();
-  void AfterSide1Card();
   void DealOtherHands();
   void FinishDeal();
 
   DealFlights& flights_;
   Lineup& lineup_;
-  int place_ = 0;  // side 1's hand place being dealt, 1..8
 };
 
 }  // namespace game

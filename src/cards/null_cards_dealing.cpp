@@ -6,23 +6,18 @@ namespace game {
 
 namespace {
 
-// The card lies on its holder at once: the holder number moves on (never past 8) and what waited runs. A
-// card or holder that does not exist flies nowhere; what waited runs all the same.
-void Land(int pyrcard, int& Pholder, const std::function<void()>& landed) {
-  const bool flies = pyrcard >= 1 && pyrcard <= 8 && Pholder >= 1 && Pholder <= 8;
-  if (flies && Pholder <= 7) Pholder += 1;
-  if (landed) landed();
+// The card lies on its holder at once: FlyHolderNo moves on (never past 8). A card or holder that does
+// not exist flies nowhere.
+void Land(MatchState& state) {
+  const bool flies = state.FlyCardNo >= 1 && state.FlyCardNo <= 8 && state.FlyHolderNo >= 1 && state.FlyHolderNo <= 8;
+  if (flies && state.FlyHolderNo <= 7) state.FlyHolderNo += 1;
 }
 
 }  // namespace
 
-void NullCardsDealing::DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) {
-  Land(pyrcard, Pholder, landed);
-}
+void NullCardsDealing::DealPCard(FlightLanding) { Land(state); }
 
-void NullCardsDealing::DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) {
-  Land(pyrcard, Pholder, landed);
-}
+void NullCardsDealing::DealPCardR2(FlightLanding) { Land(state); }
 
 void NullCardsDealing::FinishCompNewCards() { RunSlideFollowUp(state, turnFlow(), computer()); }
 

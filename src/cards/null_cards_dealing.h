@@ -1,7 +1,8 @@
 #pragma once
 // Cards and dealing that do nothing but hand back: no deck is shuffled, no hand refilled and no card moves
-// on the board, but a flight lands at once (its holder number moves on and what waited for it runs), and
-// the end of the computer's new-card slide runs the step that waited for the computer's new cards.
+// on the board, but a flight lands at once (FlyHolderNo moves on; the deals that wait for a landing are
+// the real cards' own, so nothing follows it here), and the end of the computer's new-card slide runs the
+// step that waited for the computer's new cards.
 #include "board/match_part.h"
 #include "cards/cards_dealing.h"
 
@@ -14,8 +15,8 @@ class NullCardsDealing : public MatchPart, public CardsDealing {
   void ShuffleDeck() override {}
   void Player1Deck() override {}
   void Player2Deck() override {}
-  void DealPCard(int& pyrcard, int& Pholder, std::function<void()> landed) override;
-  void DealPCardR2(int& pyrcard, int& Pholder, std::function<void()> landed) override;
+  void DealPCard(FlightLanding landed) override;
+  void DealPCardR2(FlightLanding landed) override;
   void AbandonFlights() override {}
   void DealPlyrCards() override {}
   void DealCompCards() override {}

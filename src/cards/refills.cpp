@@ -140,9 +140,8 @@ void Refills::FlyCaptainCard(int place) {
   holder.setVisible(false);
   holder.setPicture(g().PlainCardFronts ? library::PlainFace(kind) : library::CardFace(kind));
   s.PlyrSlotsToFill[place] = false;
-  auto landed = [this] { DealPlyrCards(); };
-  if (place <= 3) flights_.DealPCard(s.FlyCardNo, s.FlyHolderNo, landed);
-  else flights_.DealPCardR2(s.FlyCardNo, s.FlyHolderNo, landed);
+  if (place <= 3) flights_.DealPCard(FlightLanding::RefillGoesOn);
+  else flights_.DealPCardR2(FlightLanding::RefillGoesOn);
 }
 
 void Refills::MarkScoringCards(bool side1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animation/play_animation.h"
+#include "board/turn_kit.h"
 #include "cards/cards_dealing.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -473,9 +474,9 @@ void ExerciseSetup::SetupMatch() {
 
   state.TurnSide = G.HomeSide;
 
-  b.ShpePuckRight.move(7800, 3600);
+  MoveRestMarker(b.ShpePuckRight, 7800, 3600, state, b);
   b.ShpePuckMid.move(5880, 3600);
-  b.ShpePuckLeft.move(4080, 3600);
+  MoveRestMarker(b.ShpePuckLeft, 4080, 3600, state, b);
   state.PoseIndex = 100;
 
   for (int n = 1; n <= 8; ++n) b.ImgPCards(n).setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_rules.h"
@@ -158,7 +159,7 @@ void DefZoneB::StrayPass() {
     const bool neutral = FamilyOf(state.LastPlayCode) == PassFamily::Neutral;
     state.PlayCode = stray->code;
     board.ImgJoueur.move(stray->poseLeft, stray->poseTop);
-    (neutral ? board.ShpePuckMid : Marker(end)).move(stray->markerLeft, stray->markerTop);
+    MoveRestMarker(neutral ? board.ShpePuckMid : Marker(end), stray->markerLeft, stray->markerTop, state, board);
     state.PuckZone = neutral ? PuckZoneWord::NEUTzone : ZoneWordOf(end);
   }
   if (def) state.PuckSide = PuckSideOf(*def);

@@ -1,12 +1,13 @@
 #include "rules/end_zone.h"
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "shared/draws.h"
 
 namespace game {
 
-FaceOffSpotCode FaceOffWherePlayStood(PuckZoneWord zone, double puckCentreTop) {
-  const bool top = puckCentreTop < RinkHeight / 2;
+FaceOffSpotCode FaceOffWherePlayStood(PuckZoneWord zone, RinkHalf puckHalf) {
+  const bool top = puckHalf == RinkHalf::Top;
   switch (zone) {
     case PuckZoneWord::LEFTzone: return top ? FaceOffSpotCode::FOLeftTop : FaceOffSpotCode::FOLeftBtm;
     case PuckZoneWord::RIGHTzone: return top ? FaceOffSpotCode::FORightTop : FaceOffSpotCode::FORightBtm;
@@ -30,7 +31,7 @@ std::optional<End> AttackedEnd(SideLayoutWord layout, TurnCode side) {
 
 forms::Shape& EndZone::Marker(End end) { return end == End::Left ? board.ShpePuckLeft : board.ShpePuckRight; }
 
-void EndZone::PlaceMarker(End end, double left, double top) { Marker(end).move(left, top); }
+void EndZone::PlaceMarker(End end, double left, double top) { MoveRestMarker(Marker(end), left, top, state, board); }
 
 void EndZone::PuckAt(End end) {
   kit_.SetFlag(end);
@@ -125,8 +126,7 @@ void EndZone::FaceOffWhereItStood(PuckZoneWord zone) {
     return;
   }
   const End end = zone == PuckZoneWord::LEFTzone ? End::Left : End::Right;
-  const forms::Shape& puck = Marker(end);
-  state.FaceOffSpot = FaceOffWherePlayStood(zone, puck.top() + puck.height() / 2);
+  state.FaceOffSpot = FaceOffWherePlayStood(zone, EndMarkerHalf(end, state));
   PuckAt(end);
   state.PuckZone = zone;
 }

@@ -9,13 +9,10 @@
 
 namespace game {
 
-// The rink picture's height in twips: a puck above its middle lies on the top side.
-inline constexpr double RinkHeight = 3675;
-
 // Where the face-off is taken after a stoppage that names no place: the dot of the end where the play
-// stood, on the side (top or bottom) where the puck lay, or centre ice when the play stood in the neutral
+// stood, on the half (top or bottom) where the puck lay, or centre ice when the play stood in the neutral
 // zone.
-FaceOffSpotCode FaceOffWherePlayStood(PuckZoneWord zone, double puckCentreTop);
+FaceOffSpotCode FaceOffWherePlayStood(PuckZoneWord zone, RinkHalf puckHalf);
 
 // The end a side defends or attacks; none for a side that is neither side 1 nor side 2, whose rules then
 // leave their side-dependent writes out.

@@ -1,5 +1,7 @@
 #include "rules/misdirected_pass.h"
 
+#include "board/turn_kit.h"
+
 namespace game {
 
 namespace {
@@ -66,7 +68,7 @@ void MisdirectedPassVariant(const ZoneKit& kit, MatchState& state, Board& board)
   }
   state.PlayCode = astray->play;
   board.ImgJoueur.move(astray->poseLeft, astray->poseTop);
-  marker->move(astray->markerLeft, astray->markerTop);
+  MoveRestMarker(*marker, astray->markerLeft, astray->markerTop, state, board);
   state.PuckZone = zone;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/ntr_zone_rules.h"
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "rules/next_options.h"
 
@@ -73,7 +74,7 @@ void NtrZoneRules::Dump(const DumpPlaces& at) {
       state.PuckSide = S::LeftPck;
       if (right) {
         kit_.ShowPoseAt(10, at.poseFromLeft.left, at.poseFromLeft.top);
-        board.ShpePuckLeft.move(at.markerFromLeft.left, at.markerFromLeft.top);
+        MoveRestMarker(board.ShpePuckLeft, at.markerFromLeft.left, at.markerFromLeft.top, state, board);
       }
       state.PlayCode = kit_.FirstHalf() ? P::DOZ0to10tp : P::DOZ0to10Btm;
       break;
@@ -83,7 +84,7 @@ void NtrZoneRules::Dump(const DumpPlaces& at) {
       state.PuckSide = S::RghtPck;
       if (!right) {
         kit_.ShowPoseAt(9, at.poseFromRight.left, at.poseFromRight.top);
-        board.ShpePuckRight.move(at.markerFromRight.left, at.markerFromRight.top);
+        MoveRestMarker(board.ShpePuckRight, at.markerFromRight.left, at.markerFromRight.top, state, board);
       }
       state.PlayCode = kit_.FirstHalf() ? P::DOZTop10to0 : P::DOZBtm10to0;
       break;

@@ -1,5 +1,6 @@
 #include "rules/off_zone_b.h"
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "rules/misdirected_pass.h"
 #include "rules/next_options.h"
@@ -193,8 +194,8 @@ void OffZoneB::OutOfRink() {
   if (slap && !state.GameFlags[flag::DeflectedSlap]) {
     board.TimerPukZoom1.setEnabled(false);
     state.StepY = Draw(840) + 1320;
-    if (play == P::OORSlapRght) board.ShpePuckRight.move(6000, state.StepY);
-    else board.ShpePuckLeft.move(1800, state.StepY);
+    if (play == P::OORSlapRght) MoveRestMarker(board.ShpePuckRight, 6000, state.StepY, state, board);
+    else MoveRestMarker(board.ShpePuckLeft, 1800, state.StepY, state, board);
   }
   if (wordWritten) {
     const bool rightWord = play == P::OORRght || play == P::OORRghtFrDZ || play == P::OORSlapRght;
@@ -206,7 +207,7 @@ void OffZoneB::OutOfRink() {
   board.ImgJoueur.zOrder(0);
   state.DumpSide = TurnCode::na;
   state.PuckSide = S::OutRink;
-  if (!wordWritten) HoldForFaceOff(EndDotOnPuckHalf(kit_.AttackingEnd(state.CardSide), board), state, board);
+  if (!wordWritten) HoldForFaceOff(EndDotOnPuckHalf(kit_.AttackingEnd(state.CardSide), state), state, board);
   turnFlow().TickClockPlay();
 }
 

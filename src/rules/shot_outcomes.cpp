@@ -1,5 +1,6 @@
 #include "rules/shot_outcomes.h"
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "rules/next_options.h"
 #include "shared/picture_library.h"
@@ -114,7 +115,7 @@ void ShotOutcomes::ShotOutcomeA() {
       board.TimerPukZoom1.setEnabled(false);
       forms::Shape& marker = right ? board.ShpePuckRight : board.ShpePuckLeft;
       kit_.ShowPoseAt(state.PoseIndex, right ? 5400 : 1560, state.SpotY);
-      marker.move(right ? 6000 : 1560, state.SpotY + 1125);
+      MoveRestMarker(marker, right ? 6000 : 1560, state.SpotY + 1125, state, board);
       state.StepY = static_cast<int>(marker.top());
       break;
     }
@@ -199,7 +200,7 @@ void ShotOutcomes::Backhand(const Permutation& perm, bool fromTop) {
   kit_.ShowPoseAt(right ? 57 : 0, state.SpotX, state.SpotY);
   if (!right) state.SpotX += 720;
   state.SpotY += 1080;
-  (right ? board.ShpePuckRight : board.ShpePuckLeft).move(state.SpotX, state.SpotY);
+  MoveRestMarker(right ? board.ShpePuckRight : board.ShpePuckLeft, state.SpotX, state.SpotY, state, board);
   if (fromTop) state.PathDir = right ? PathDirWord::LeftPTopP : PathDirWord::LeftMTopP;
   else state.PathDir = right ? PathDirWord::LeftPTopM : PathDirWord::LeftMTopM;
   board.ShpePuckXample2.zOrder(0);
@@ -219,8 +220,8 @@ void ShotOutcomes::MissedNet(const Rest& rest, bool setsFlag) {
   state.PlayCode = left ? P::MNLftA : P::MNRghtB;
   state.PuckSide = left ? S::LeftPck : S::RghtPck;
   state.PuckZone = left ? Z::LEFTzone : Z::RIGHTzone;
-  if (left) board.ShpePuckLeft.move(rest.leftX, rest.leftY);
-  else board.ShpePuckRight.move(rest.rightX, rest.rightY);
+  if (left) MoveRestMarker(board.ShpePuckLeft, rest.leftX, rest.leftY, state, board);
+  else MoveRestMarker(board.ShpePuckRight, rest.rightX, rest.rightY, state, board);
 }
 
 // The goal: the scorer by the net, the end's rest marker hidden, the net shown scored, and the puck back

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
@@ -168,7 +169,7 @@ void ZoneKit::ShowPoseAt(int n, double left, double top) {
   board.ImgJoueur.move(left, top);
 }
 
-void ZoneKit::FaceOffPlacement(FaceOffSpotCode spot) { game::FaceOffPlacement(spot, board); }
+void ZoneKit::FaceOffPlacement(FaceOffSpotCode spot) { game::FaceOffPlacement(spot, state, board); }
 
 void ZoneKit::PenaltyShot(bool rinkInFront) {
   CountUsed(kind::PST);
@@ -241,17 +242,19 @@ forms::Shape& RestMarker(PuckSideWord side, Board& board) {
   }
 }
 
-void FaceOffPlacement(FaceOffSpotCode spot, Board& board) {
+void FaceOffPlacement(FaceOffSpotCode spot, MatchState& state, Board& board) {
   const FaceOffLayout* dot = FaceOffPlacementOf(spot);
   if (!dot) return;
   board.ImgJoueur.move(dot->poseLeft, dot->poseTop);
-  RestMarker(dot->marker, board).move(dot->markerLeft, dot->markerTop);
+  MoveRestMarker(RestMarker(dot->marker, board), dot->markerLeft, dot->markerTop, state, board);
 }
 
-FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board) {
-  constexpr double RinkHeight = 3675;  // twips of the rink picture
-  const forms::Shape& marker = end == End::Left ? board.ShpePuckLeft : board.ShpePuckRight;
-  const bool top = marker.top() + marker.height() / 2 < RinkHeight / 2;
+RinkHalf EndMarkerHalf(End end, const MatchState& state) {
+  return end == End::Left ? state.LeftMarkerHalf : state.RightMarkerHalf;
+}
+
+FaceOffSpotCode EndDotOnPuckHalf(End end, const MatchState& state) {
+  const bool top = EndMarkerHalf(end, state) == RinkHalf::Top;
   if (end == End::Left) return top ? FaceOffSpotCode::FOLeftTop : FaceOffSpotCode::FOLeftBtm;
   return top ? FaceOffSpotCode::FORightTop : FaceOffSpotCode::FORightBtm;
 }
@@ -265,7 +268,7 @@ void HoldForFaceOff(FaceOffSpotCode spot, MatchState& state, Board& board) {
   state.PuckAtRight = dot->marker == PuckSideWord::RghtPck;
   state.PuckSide = dot->marker;
   state.PuckZone = dot->zone;
-  FaceOffPlacement(spot, board);
+  FaceOffPlacement(spot, state, board);
 }
 
 PassEnd PassEndOf(PlayCodeWord lastPlay) {
@@ -301,7 +304,7 @@ void ApplyPlay(const ZonePlay& play, MatchState& state, Board& board) {
   if (play.places.placed) {
     board.ImgJoueur.setPicture(library::Pose(play.pose));
     board.ImgJoueur.move(play.places.poseLeft, play.places.poseTop);
-    RestMarker(play.side, board).move(play.places.markerLeft, play.places.markerTop);
+    MoveRestMarker(RestMarker(play.side, board), play.places.markerLeft, play.places.markerTop, state, board);
   }
 }
 

@@ -101,10 +101,12 @@ int ThreeWayEntry(int v, const Permutation& perm);
 forms::Shape& RestMarker(PuckSideWord side, Board& board);
 
 // Puts the face-off skater and the puck's rest marker at a dot; nothing for "NonApp".
-void FaceOffPlacement(FaceOffSpotCode spot, Board& board);
+void FaceOffPlacement(FaceOffSpotCode spot, MatchState& state, Board& board);
 
-// The face-off dot of an end on the half of the rink (top or bottom) where that end's rest marker is.
-FaceOffSpotCode EndDotOnPuckHalf(End end, const Board& board);
+// The half of the rink (top or bottom) where an end's rest marker lies.
+RinkHalf EndMarkerHalf(End end, const MatchState& state);
+// The face-off dot of an end on the half of the rink where that end's rest marker lies.
+FaceOffSpotCode EndDotOnPuckHalf(End end, const MatchState& state);
 
 // A stoppage that would leave the puck nowhere waits for its face-off at a dot instead: the dot becomes
 // the next face-off spot, the puck rests there (its flag, marker and zone word) and the skater and

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/types.h"
+#include "shared/deal_flight.h"
 #include "shared/match_types.h"
 #include "shared/one_based.h"
 
@@ -52,6 +53,9 @@ inline constexpr int FirstFrame = 32;     // the play animation's first frame is
 inline constexpr int LineUpPending = 33;  // a face-off search or the goal line-up is pending (TimerRechaud)
 }  // namespace flag
 
+// The half of the rink picture, above or below its middle.
+enum class RinkHalf : std::uint8_t { Top, Bottom };
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -65,6 +69,8 @@ struct MatchState {
   // The deal flights: the card image and the holder of the next flight.
   int FlyCardNo = 1;
   int FlyHolderNo = 1;
+  DealFlight Flight;       // the flight under way; on landing it raises FlyHolderNo (never past 8)
+  int FirstDealPlace = 0;  // side 1's hand place the first deal is dealing, 1..8
   // The steps of each new card of side 1's hand turning over (imgIPyrCard(1..8).Tag).
   OneBased<ShrinkStep, 8> ShrinkSteps;
   bool NewCardsSettling = false;  // TimerShrnkNewCrds.Tag "wait": new cards are turning over
@@ -231,6 +237,8 @@ struct MatchState {
   std::string PlaySoundFile = "na";
   PuckSideWord PuckSide = PuckSideWord::none;
   bool PuckAtLeft = false, PuckAtRight = false, PuckInNZ = false;
+  // The half of the rink each end's rest marker lies on (ShpePuckLeft, ShpePuckRight).
+  RinkHalf LeftMarkerHalf = RinkHalf::Bottom, RightMarkerHalf = RinkHalf::Bottom;
   PuckZoneWord PuckZone = PuckZoneWord::NEUTzone;  // LabelCR.Tag: the zone of the puck after the play
   PuckZoneWord ZoneNow = PuckZoneWord::NEUTzone;   // LblZonePuck
   PuckZoneWord ZoneB4 = PuckZoneWord::NEUTzone;    // LblPckB4

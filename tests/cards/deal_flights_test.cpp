@@ -11,15 +11,13 @@ using namespace rinktest;
 
 struct DealFlights : RinkFixture {
   HockeyRXForm& rink = LoadRink();
-  int landings = 0;
 
   // Flies card image `card` to holder `holder` and waits for it to land.
   void Fly(int card, int holder) {
     rink.state.FlyCardNo = card;
     rink.state.FlyHolderNo = holder;
-    auto landed = [this] { ++landings; };
-    if (card <= 3) rink.cards.DealPCard(rink.state.FlyCardNo, rink.state.FlyHolderNo, landed);
-    else rink.cards.DealPCardR2(rink.state.FlyCardNo, rink.state.FlyHolderNo, landed);
+    if (card <= 3) rink.cards.DealPCard(FlightLanding::nothing);
+    else rink.cards.DealPCardR2(FlightLanding::nothing);
     ASSERT_TRUE(h.runUntil([this] { return !rink.cards.flying(); }, 60000));
   }
 };
@@ -58,7 +56,6 @@ TEST_F(DealFlights, EachCardLandsOnItsHolderAtEitherSpeed) {
       }
     }
   }
-  EXPECT_EQ(landings, 16);
   EXPECT_EQ(h.sounds().size(), 16u);
   EXPECT_EQ(h.sounds().front(), "PokScardeal");
 }

@@ -108,14 +108,14 @@ TEST_F(NullContracts, AFlightLandsAtOnce) {
   };
   const Case cases[] = {{1, 3, 4}, {6, 8, 8}, {9, 3, 3}, {2, 0, 0}};
   for (const Case& c : cases) {
-    int card = c.card, holder = c.holder, landed = 0;
-    cards.DealPCard(card, holder, [&landed] { ++landed; });
-    EXPECT_EQ(holder, c.holderAfter) << "card " << c.card << " to holder " << c.holder;
-    EXPECT_EQ(landed, 1);
-    holder = c.holder;
-    cards.DealPCardR2(card, holder, [&landed] { ++landed; });
-    EXPECT_EQ(holder, c.holderAfter);
-    EXPECT_EQ(landed, 2);
+    s.FlyCardNo = c.card;
+    s.FlyHolderNo = c.holder;
+    cards.DealPCard(FlightLanding::RefillGoesOn);
+    EXPECT_EQ(s.FlyHolderNo, c.holderAfter) << "card " << c.card << " to holder " << c.holder;
+    s.FlyHolderNo = c.holder;
+    cards.DealPCardR2(FlightLanding::FirstDealGoesOn);
+    EXPECT_EQ(s.FlyHolderNo, c.holderAfter);
+    EXPECT_EQ(s.Flight.card, 0) << "nothing stays in flight";
   }
 }
 

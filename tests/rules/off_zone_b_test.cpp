@@ -195,7 +195,7 @@ TEST_F(OffZoneBTest, TheOutOfRinkAnswer) {
 // Any other card sent out at the attacked end: the dot on the half where that end's puck lay.
 TEST_F(OffZoneBTest, AnOutOfRinkThatLeavesNoDotWaitsOnThePucksHalf) {
   Prepare({"EVEN", "PlyrTurn", 26, "CHK", "na", "LEFTzone", "LEFTzone", "NonApp"}, true);
-  rink.ShpePuckLeft.move(900, 2400);
+  MoveRestMarker(rink.ShpePuckLeft, 900, 2400, rink.state, rink);
   ScriptPerm(P1234);
   rink.zones.PlayOffZoneB();
   EXPECT_EQ(word(rink.state.FaceOffSpot), "FOLeftBtm");

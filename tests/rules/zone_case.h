@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/turn_kit.h"
 #include "match/null_turn_flow.h"
 #include "rink/rink_fixture.h"
 #include "rules/null_rules_engine.h"
@@ -200,8 +201,8 @@ struct ZoneTable : rinktest::RinkFixture {
       s.PenaltySignStep = 3;
       rink->TimerPTY.setEnabled(true);
     }
-    rink->ShpePuckLeft.move(1000, row.puckTop);
-    rink->ShpePuckRight.move(6500, row.puckTop);
+    MoveRestMarker(rink->ShpePuckLeft, 1000, row.puckTop, s, *rink);
+    MoveRestMarker(rink->ShpePuckRight, 6500, row.puckTop, s, *rink);
     rink->TimerPukZoom1.setEnabled(false);
     clock.ticks = 0;
     calls.clear();

@@ -205,8 +205,8 @@ TEST_F(ZoneKitRules, AStoppageHoldsThePuckForItsFaceOff) {
   for (const Row& r : {Row{End::Left, 100, "FOLeftTop"}, Row{End::Left, 1739, "FOLeftTop"},
                        Row{End::Left, 1740, "FOLeftBtm"}, Row{End::Right, 3400, "FORightBtm"},
                        Row{End::Right, 800, "FORightTop"}}) {
-    (r.end == End::Left ? rink.ShpePuckLeft : rink.ShpePuckRight).move(500, r.markerTop);
-    EXPECT_EQ(word(EndDotOnPuckHalf(r.end, rink)), r.spot) << r.markerTop;
+    MoveRestMarker(r.end == End::Left ? rink.ShpePuckLeft : rink.ShpePuckRight, 500, r.markerTop, rink.state, rink);
+    EXPECT_EQ(word(EndDotOnPuckHalf(r.end, rink.state)), r.spot) << r.markerTop;
   }
 
   struct Hold {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/turn_kit.h"
 #include "match/null_turn_flow.h"
 #include "rink/rink_fixture.h"
 #include "rules/null_rules_engine.h"
@@ -122,7 +123,9 @@ struct ZoneFixture : rinktest::RinkFixture {
     s.ZoneBefore = Parse<PuckZoneWord>(given.zoneBefore);
     s.FaceOffSpot = Parse<FaceOffSpotCode>(given.spot);
     s.PuckSide = PuckSideWord::PckNZ;
-    for (forms::Control* c : Sprites()) c->move(Untouched, Untouched);
+    rink.ImgJoueur.move(Untouched, Untouched);
+    for (forms::Shape* m : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight})
+      MoveRestMarker(*m, Untouched, Untouched, s, rink);
     rink.ImgJoueur.setPicture(nullptr);
     rink.ImgJoueur.setVisible(true);
     flow.ticks = rules.penalties = 0;
