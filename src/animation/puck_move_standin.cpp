@@ -38,6 +38,11 @@ void PuckMove::LancePuckMove() {
     return;
   }
   playing_ = true;
+  const auto markers = RestMarkers();
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    markersShown_[i] = markers[i]->visible();
+    markers[i]->setVisible(false);
+  }
   board.TimerPukZoom1.setInterval(board.TymP1P2go.interval());
   board.TimerPukZoom1.setEnabled(true);
 }
@@ -55,9 +60,16 @@ void PuckMove::TimerPukZoom1_Timer() {
   }
 }
 
+std::array<forms::Shape*, 3> PuckMove::RestMarkers() const {
+  return {&board.ShpePuckLeft, &board.ShpePuckMid, &board.ShpePuckRight};
+}
+
 void PuckMove::EndOfPlay() {
   auto& s = state;
   playing_ = false;
+  const auto markers = RestMarkers();
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    if (markersShown_[i]) markers[i]->setVisible(true);
   const bool scored = s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght;
   s.PlayCode = PlayCodeWord::NoPuckMove;
   s.GameFlags[32] = false;
