@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/runtime.h"
 #include "platform/qt/control_geometry.h"
@@ -105,6 +106,9 @@ QImage shrunkPicture(QPainter& p, const QImage& image, const QRectF& dest, const
   small.setDevicePixelRatio(t.m11());
   return cache.add(key, std::move(small));
 }
+
+// How dark the veil under a panel that asks the player first is: the board behind stays readable.
+constexpr int VeilAlpha = 120;
 
 // A run of controls shares one clip: the client area of their container, cut by every container above.
 struct Walk {
@@ -417,9 +421,28 @@ void paintControl(Walk& w, const Control& control) {
   }
 }
 
+// The veil drawn under a panel or form that is up and asks the player first: the whole screen behind it
+// dimmed.
+void paintVeil(QPainter& p) {
+  p.save();
+  p.resetTransform();
+  p.setClipping(false);
+  if (p.device()) p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), QColor(0, 0, 0, VeilAlpha));
+  p.restore();
+}
+
+// A panel that is up stands over its siblings, the veil between them.
 void paintChildren(Walk& w, const Container& container) {
-  for (const Control* child : container.paintingOrder())
-    if (child->visible()) paintControl(w, *child);
+  std::vector<const Control*> up;
+  for (const Control* child : container.paintingOrder()) {
+    if (!child->visible()) continue;
+    if (child->dimsBehind()) up.push_back(child);
+    else paintControl(w, *child);
+  }
+  for (const Control* panel : up) {
+    paintVeil(w.c.p);
+    paintControl(w, *panel);
+  }
 }
 
 PaintContext contextFor(QPainter& p) {
@@ -486,6 +509,7 @@ void paintScreen(QPainter& painter, const QSizeF& size) {
   if (hasRuntime()) {
     PaintContext c = contextFor(painter);
     for (const Form* form : runtime().paintOrder()) {
+      if (form->dimsBehind()) paintVeil(painter);
       RectF r = form->rectOnScreen();
       painter.save();
       painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::ReplaceClip);
