@@ -38,6 +38,11 @@ void PuckMove::LancePuckMove() {
     return;
   }
   playing_ = true;
+  const auto markers = RestMarkers();
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    markersShown_[i] = markers[i]->visible();
+    markers[i]->setVisible(false);
+  }
   board.TimerPukZoom1.setInterval(board.TymP1P2go.interval());
   board.TimerPukZoom1.setEnabled(true);
 }
@@ -46,14 +51,25 @@ void PuckMove::TimerPukZoom1_Timer() {
   auto& s = state;
   board.TimerPukZoom1.setEnabled(false);
   if (playing_) {
-    playing_ = false;
-    EndOfPlay();
+    EndOfShow();
   } else if (s.TableKind == kind::WA) {
     Sonne("PokWA");
     s.CompDeciding = false;
     s.CompState = CompStateWord::waiting;
     turnFlow().DispatchTurn();
   }
+}
+
+std::array<forms::Shape*, 3> PuckMove::RestMarkers() const {
+  return {&board.ShpePuckLeft, &board.ShpePuckMid, &board.ShpePuckRight};
+}
+
+void PuckMove::EndOfShow() {
+  playing_ = false;
+  const auto markers = RestMarkers();
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    if (markersShown_[i]) markers[i]->setVisible(true);
+  EndOfPlay();
 }
 
 void PuckMove::TimerGdPck_Timer() {

@@ -13,6 +13,8 @@ struct LineupPlace {
 constexpr LineupPlace LineupDesign[7] = {{0, 0}, {240, 2760}, {240, 5000}, {2400, 6960}, {10080, 2760}, {10080, 4995},
                                          {7700, 7000}};
 
+constexpr forms::Color QuestionBack = forms::rgb(20, 30, 62);
+
 }  // namespace
 
 RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
@@ -20,6 +22,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FrameDiscard.move(4200, 2400, 3600, 1800);
   FrameDiscard.setCaption("  DÉBARRAS  ");
   FrameDiscard.setVisible(false);
+  FrameDiscard.setDimsBehind(true);
   ImgDisYN.move(120, 240, 780, 1390);
   ImgDisYN.setStretch(true);
   LblDiscard.move(1020, 300, 2460, 480);
@@ -28,14 +31,22 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   LblDiscard.setAlignment(forms::Alignment::Center);
   LblDiscard.setWordWrap(true);
   LblDiscard.setFont({"Arial", 9.75, true});
+  LblDiscard.setForeColor(forms::colors::White);
   FramePeriodend.move(4200, 2400, 3600, 1800);
   FramePeriodend.setCaption("  PÉRIODE fin ");
   FramePeriodend.setVisible(false);
+  FramePeriodend.setDimsBehind(true);
   LblPeriodnow.move(120, 300, 3360, 360);
   LblPeriodnow.setCaption("UTILISER MAINTENANT?");
   LblPeriodnow.setTransparent(true);
   LblPeriodnow.setAlignment(forms::Alignment::Center);
   LblPeriodnow.setFont({"Arial", 9.75, true});
+  LblPeriodnow.setForeColor(forms::colors::White);
+  // The questions stand on the board's own deep blue, not on the system's grey.
+  for (forms::Frame* question : {&FrameDiscard, &FramePeriodend}) {
+    question->setBackColor(QuestionBack);
+    question->setForeColor(forms::colors::Yellow);
+  }
   struct Answer {
     forms::Label* label;
     const char* caption;
@@ -68,6 +79,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FrameRsumes.setBorderStyle(0);
   FrameRsumes.setBackColor(forms::colors::Red);
   FrameRsumes.setVisible(false);
+  FrameRsumes.setDimsBehind(true);
   Shape2.move(10, 30, 1575, 1260);
   Shape2.setShape(forms::ShapeKind::RoundedRectangle);
   Shape2.setBorderColor(forms::colors::Red);
@@ -90,7 +102,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
     a.label->setBorderStyle(1);
     a.label->setAlignment(forms::Alignment::Center);
     a.label->setTransparent(true);
-    a.label->setFont({"Times New Roman", 9.75, true});
+    a.label->setFont({"Arial", 9.75, true});
     a.label->setForeColor(5584164);
     a.label->setCaption(a.caption);
     a.label->setToolTipText(a.tip);

@@ -37,13 +37,21 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   pile(PixDscrd, ImgDscrd, 2280, 0, 1020, 1815);
   pile(PixScrPlyr, ImgScrPlyr, 8460, 420, 1815, 1020);
   pile(PixScrCom, ImgScrCom, 8940, 0, 1020, 1815);
+  // The played piles show from their first card on: empty, their black would hide the cards dealt across
+  // them and the names beside them.
+  PixScrPlyr.setVisible(false);
+  PixScrCom.setVisible(false);
   ImgPlayedPlyr.move(8460, 420, 1020, 1815);
   ImgPlayedPlyr.setVisible(false);
+  // The Period card played stands whole at the top of the board, over the rink: the second zoom has a
+  // window of its own, so that it paints over the rink's picture box; the first, moved above the rink as
+  // the card is played, lies under it.
   ImgScrZoom.forEach([](forms::Image& zoom) {
-    zoom.move(4440, 1620, 3120, 5550);
+    zoom.move(5010, 0, 1980, 3495);
     zoom.setStretch(true);
     zoom.setVisible(false);
   });
+  ImgScrZoom(2).setOwnWindow(true);
   ImgFlyGood.move(0, 0, 1980, 3495);
   ImgFlyGood.setStretch(true);
   ImgFlyGood.setVisible(false);

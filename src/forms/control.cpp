@@ -44,6 +44,11 @@ Control::~Control() {
   if (hasRuntime()) runtime().forgetControl(this);
 }
 
+void Control::setDimsBehind(bool on) {
+  dimsBehind_ = on;
+  changed();
+}
+
 void Control::changed() const {
   if (hasRuntime()) runtime().markDirty();
 }

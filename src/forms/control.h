@@ -75,6 +75,12 @@ class Control : public Component {
   const Picture& mouseIcon() const { return mouseIcon_; }
   void setMouseIcon(Picture p);
 
+  // A panel or form that asks the player first: while it is up, what lies behind it on the screen is
+  // dimmed, so that it reads as the one thing to answer.
+  bool dimsBehind() const { return dimsBehind_; }
+  void setDimsBehind(bool on);
+  bool modalUp() const { return dimsBehind_ && shown(); }
+
   // 0 brings the control to the front of its painting class, 1 sends it to the back.
   void zOrder(int position = 0);
   void refresh();
@@ -117,6 +123,7 @@ class Control : public Component {
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool dimsBehind_ = false;
   std::string toolTipText_;
   MousePointer mousePointer_ = MousePointer::Default;
   Picture mouseIcon_;

@@ -129,6 +129,11 @@ void Image::setPicture(Picture p) {
     setHeight(toUnitsY(*this, picture_->height));
   }
 }
+void Image::setOwnWindow(bool on) {
+  ownWindow_ = on;
+  changed();
+}
+
 void Image::setStretch(bool on) {
   stretch_ = on;
   changed();

@@ -68,10 +68,15 @@ class Image : public Control {
   // A picture laid over others as a mark only: the mouse falls to what lies under it, as with a shape.
   void setMouseThrough(bool on) { mouseThrough_ = on; }
   bool takesMouse() const override { return !mouseThrough_; }
+  // A picture given a window of its own paints and takes the mouse among the windowed controls, in its
+  // z-order, as a picture held in a window would: it can stand over a picture box.
+  void setOwnWindow(bool on);
+  bool windowed() const override { return ownWindow_; }
 
  private:
   Picture picture_;
   bool mouseThrough_ = false;
+  bool ownWindow_ = false;
   bool stretch_ = false;
   int borderStyle_ = 0;
 };

@@ -30,6 +30,7 @@ void ExerciseEnd::EndPeriodNow() {
     b.PicCompPly.setPicture(period);
     b.PixScrCom.paintPicture(period, 0, 0, b.PicCompPly.width() * 0.52, b.PicCompPly.height() * 0.52);
     b.PixScrCom.zOrder(0);
+    b.PixScrCom.setVisible(true);
   }
   s.CompPeriodMark = false;
   s.WatchdogTag = true;

@@ -27,9 +27,11 @@ void PeriodCard::LblPeriodCardYs_Click() {
     b.PixScrCom.paintPicture(b.PicCompPly.picture(), 0, 0, b.PicCompPly.scaleWidth() * 0.52,
                              b.PicCompPly.scaleHeight() * 0.52);
     b.PixScrCom.zOrder(0);
+    b.PixScrCom.setVisible(true);
   } else {
     b.PixScrPlyr.setPicture(b.SmPlyrCrds.picture(PeriodCardIndex));
     b.PixScrPlyr.zOrder(0);
+    b.PixScrPlyr.setVisible(true);
   }
   s.TableKind = PeriodCardCode;
   b.FrameScrBoard.setVisible(false);

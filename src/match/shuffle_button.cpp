@@ -103,6 +103,8 @@ void ShuffleButton::NewPeriod() {
     box->setPicture(nullptr);
     box->cls();
   }
+  r.PixScrCom.setVisible(false);
+  r.PixScrPlyr.setVisible(false);
   r.Frame1Human.setVisible(false);
   r.Frame2Human.setVisible(false);
 

@@ -50,6 +50,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   setCaption("Période ENTRACTE Rondelix");
   move(0, 0, 7800, 5600);
   setBackColor(forms::colors::Black);
+  setDimsBehind(true);
 
   PicTopBrdr.move(0, 0, 7815, 300);
   PicTopBrdr.setBorderStyle(0);
@@ -87,7 +88,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   ImgSvgrdeP.move(3120, 120, 1575, 645);
   ImgSvgrdeP.setStretch(true);
   styleLabel(LblSvgrdeP, 3120, 225, 1575, 495, "SAUVEGARDE PÉRIODE", forms::colors::Black,
-             {"Times New Roman", 9.75, true}, forms::Alignment::Center);
+             {"Arial", 9.75, true}, forms::Alignment::Center);
   LblSvgrdeP.setWordWrap(true);
   LblSvgrdeP.setToolTipText("Ne peut Sauvegarder en mode EXERCICE");
   ImgCadre1.move(120, 990, 3750, 675);
@@ -121,8 +122,9 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   LblMenuz.setWordWrap(true);
   ImgPlayEncore.move(3480, 2160, 855, 855);
   ImgPlayEncore.setStretch(true);
+  // A little smaller than the other captions, so that its three lines keep to the button's red face.
   styleLabel(LblPlayEncore, 3555, 2265, 735, 615, "Jouer Autre Exercice", forms::colors::White,
-             {"MS Sans Serif", 8.25, true}, forms::Alignment::Center);
+             {"MS Sans Serif", 7.5, true}, forms::Alignment::Center);
   LblPlayEncore.setWordWrap(true);
   CmdAirHockey.move(6135, 2580, 255, 240);
   CmdAirHockey.setGraphical(true);

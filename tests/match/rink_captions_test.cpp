@@ -69,6 +69,22 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   review::snapshot(*rink, "rink_turn_buttons", 2.0);
 }
 
+// The panels that ask the player first, up over the dimmed board: the pause panel, the burn question and
+// the Period card's question keep every caption whole, in the game's one sans-serif family.
+TEST_F(RinkCaptions, ThePanelsThatAskFirstCutNoCaption) {
+  rink->match.IceAdvantage();
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(rink->visible());
+  for (forms::Frame* panel : {&rink->FrameRsumes, &rink->FrameDiscard, &rink->FramePeriodend}) {
+    panel->setVisible(true);
+    EXPECT_TRUE(panel->modalUp()) << panel->name();
+    EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << panel->name();
+    EXPECT_EQ(captions::serifCaptions(*panel), std::vector<std::string>{}) << panel->name();
+    h.renderPng(*rink, "rink_panel_" + panel->name());
+    panel->setVisible(false);
+  }
+}
+
 TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
   rink->match.IceAdvantage();
   ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));

@@ -261,6 +261,34 @@ class Changing : public FormOf<Changing> {
   Image ImgSmall{this, "ImgSmall"};
 };
 
+// A picture box with two pictures laid over it, one with a window of its own, and a panel that asks the
+// player first.
+class Layers : public FormOf<Layers> {
+ public:
+  Layers() : FormOf("Layers") {
+    move(0, 0, px(200), px(100));
+    setBackColor(Turf);
+    PicBox.move(px(10), px(10), px(80), px(80));
+    PicBox.setBackColor(colors::Blue);
+    for (Image* i : {&ImgUnder, &ImgOver}) i->setStretch(true);
+    ImgUnder.move(px(20), px(20), px(20), px(20));
+    ImgUnder.setPicture(solidPicture(4, 4, 0xFFFF0000u));
+    ImgOver.move(px(60), px(20), px(20), px(20));
+    ImgOver.setPicture(solidPicture(4, 4, 0xFFFFFF00u));
+    ImgOver.setOwnWindow(true);
+    ImgOver.zOrder(0);
+    FraAsk.move(px(120), px(20), px(60), px(60));
+    FraAsk.setBorderStyle(0);
+    FraAsk.setBackColor(colors::White);
+    FraAsk.setDimsBehind(true);
+    FraAsk.setVisible(false);
+  }
+  Image ImgUnder{this, "ImgUnder"};
+  Image ImgOver{this, "ImgOver"};
+  PictureBox PicBox{this, "PicBox"};
+  Frame FraAsk{this, "FraAsk"};
+};
+
 struct Probe {
   const char* what;
   int x, y;
@@ -388,6 +416,43 @@ TEST_F(RenderTest, HiddenAndUnloadedFormsStayOffTheScreen) {
   f.hide();
   Bitmap hidden = platform::qt::renderScreen();
   EXPECT_EQ(review::colorAt(hidden, 795, 150), colors::Black);
+}
+
+// A picture with a window of its own stands over a picture box, as a windowed control does; a panel that
+// asks the player first is painted over the board dimmed behind it, and the board is as bright as ever
+// once it is gone.
+TEST_F(RenderTest, OwnWindowsAndPanelsThatDimTheBoard) {
+  Layers& f = Layers::get();
+  f.show();
+  for (double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    Bitmap shot = review::snapshot(f, "layers", ratio);
+    auto at = [&](int x, int y) { return review::colorAt(shot, static_cast<int>(x * ratio), static_cast<int>(y * ratio)); };
+    EXPECT_EQ(at(30, 30), colors::Blue) << "a plain picture lies under the box";
+    EXPECT_EQ(at(70, 30), colors::Yellow) << "its own window stands over it";
+    EXPECT_EQ(at(100, 50), Turf);
+  }
+  f.FraAsk.setVisible(true);
+  EXPECT_TRUE(f.FraAsk.modalUp());
+  Bitmap asking = review::snapshot(f, "layers-asking");
+  EXPECT_EQ(review::colorAt(asking, 150, 50), colors::White) << "the panel itself is not dimmed";
+  const Color dimmed = review::colorAt(asking, 100, 50);
+  EXPECT_LT(greenOf(dimmed), greenOf(Turf) * 3 / 4) << "the board behind it is";
+  EXPECT_GT(greenOf(dimmed), 0) << "and stays readable";
+  EXPECT_LT(blueOf(review::colorAt(asking, 30, 30)), 255 * 3 / 4);
+
+  // A form that asks first dims the screen behind it.
+  f.FraAsk.setVisible(false);
+  EXPECT_FALSE(f.FraAsk.modalUp());
+  Specimen& back = Specimen::get();
+  back.show();
+  f.zOrder(0);
+  f.setDimsBehind(true);
+  Bitmap screen = platform::qt::renderScreen();
+  EXPECT_EQ(review::colorAt(screen, 100, 50), Turf) << "the asking form's own pixels";
+  EXPECT_LT(greenOf(review::colorAt(screen, 795, 150)), greenOf(Turf) * 3 / 4) << "the form behind it";
+  f.setDimsBehind(false);
+  EXPECT_EQ(review::colorAt(platform::qt::renderScreen(), 795, 150), Turf);
 }
 
 }  // namespace

@@ -519,6 +519,8 @@ TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
             "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre a sévit plusieurs "
             "fois, c'était rude comme jeu");
   EXPECT_EQ(captions::clippedCaptions(period), std::vector<std::string>{});
+  EXPECT_EQ(captions::outsideItsRound(period.LblPlayEncore, period.ImgPlayEncore), "");
+  EXPECT_EQ(captions::serifCaptions(period), std::vector<std::string>{});
   h.renderPng(period, "end_of_period_screen");
   review::snapshot(period, "end_of_period_screen", 2.0);
 

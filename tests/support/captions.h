@@ -85,4 +85,71 @@ inline void expectLegible(const forms::Label& label, const forms::Image& plate, 
   expectLegible(label, plate.picture(), plate.rectInForm(), what);
 }
 
+// The shown captions of a form or panel set in a serif face: the game writes in one sans-serif family.
+inline std::vector<std::string> serifCaptions(const forms::Container& c) {
+  std::vector<const forms::Label*> labels;
+  collectLabels(c, labels);
+  std::vector<std::string> serif;
+  for (const forms::Label* l : labels) {
+    const std::string family = forms::fontFamilyFor(l->font().name);
+    if (l->shown() && !l->caption().empty() && family.find("Serif") != std::string::npos)
+      serif.push_back(l->path() + " \"" + l->caption() + "\" in " + family);
+  }
+  return serif;
+}
+
+// The lines of a caption broken between words as the painter breaks them within its room, left to right.
+inline std::vector<std::string> linesOf(const forms::Label& l, double roomWidth) {
+  std::vector<std::string> lines;
+  std::string line, word;
+  auto fits = [&](const std::string& text) {
+    return forms::runtime().textMeasurer().measure(l.font(), text, 0).width <= roomWidth + 0.5;
+  };
+  auto place = [&](const std::string& w) {
+    if (w.empty()) return;
+    if (line.empty()) line = w;
+    else if (fits(line + " " + w)) line += " " + w;
+    else {
+      lines.push_back(line);
+      line = w;
+    }
+  };
+  for (char ch : l.caption()) {
+    if (ch == ' ') {
+      place(word);
+      word.clear();
+    } else {
+      word += ch;
+    }
+  }
+  place(word);
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A caption written on a round button stays on its face, the disc inside the rim (the outer seventh of
+// the button's radius): every line of its text, centred in the label, has both ends on the face at its
+// middle height. Empty when it does, else what sticks out.
+inline std::string outsideItsRound(const forms::Label& l, const forms::Control& round) {
+  constexpr double Face = 6.0 / 7.0;
+  const CaptionLayout c = layoutOf(l);
+  const forms::RectF o = round.rectInForm();
+  const double cx = o.x + o.width / 2, cy = o.y + o.height / 2, rx = Face * o.width / 2, ry = Face * o.height / 2;
+  const double lineHeight = forms::runtime().textMeasurer().measure(l.font(), "Xg", 0).height;
+  double top = c.room.y;
+  for (const std::string& line : linesOf(l, c.room.width)) {
+    const double width = forms::runtime().textMeasurer().measure(l.font(), line, 0).width;
+    const double left = c.room.x + (c.room.width - width) / 2;
+    const double y = top + lineHeight / 2;
+    for (double x : {left, left + width}) {
+      const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+      if (dx * dx + dy * dy > 1.0)
+        return l.path() + " \"" + line + "\" leaves its round button's face at " + std::to_string(x - cx) + ", " +
+               std::to_string(y - cy) + " from its centre (face " + std::to_string(rx) + " x " + std::to_string(ry) + ")";
+    }
+    top += lineHeight;
+  }
+  return {};
+}
+
 }  // namespace captions

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/runtime.h"
 #include "platform/qt/control_geometry.h"
@@ -70,41 +71,79 @@ class PaintCache {
   qsizetype bytes_ = 0;
 };
 
-// Pictures drawn smaller than they are, resampled once to the device pixels they cover: a board shows the
-// same cards at the same sizes frame after frame, and filtering them on every frame would cost more than
-// the rest of the frame (at twice the density most of all).
-struct ShrunkKey {
+// The device's own pixel ratio: what stays of the painter's transform once its world transform is reset.
+double deviceRatio(const QPainter& p) { return p.device() ? p.device()->devicePixelRatio() : 1.0; }
+
+// An image made for the device pixels it covers (its pixel ratio the device's), with its corner at the
+// device pixel `corner`: copied as it is, through the world transform set aside. Drawn through a scaling
+// transform, Qt would resample it on every frame, and blend it pixel by pixel, though each of its pixels
+// falls on one of the device's.
+void drawDeviceImage(QPainter& p, const QPointF& corner, const QImage& image) {
+  const QTransform world = p.worldTransform();
+  const double ratio = deviceRatio(p);
+  // Filtering on, Qt takes no shortcut for images even where nothing is scaled.
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.resetTransform();
+  if (image.devicePixelRatio() == ratio) p.drawImage(corner / ratio, image);
+  else p.drawImage(QRectF(corner / ratio, QSizeF(image.size()) / ratio), image);
+  p.setWorldTransform(world);
+  if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+// Pictures resampled once to the device pixels they cover: drawn smaller than they are, or at a scale that
+// is not a whole number of device pixels (a window scaled 2.4 times shows pictures drawn three times as
+// fine). A board shows the same cards at the same sizes frame after frame, and filtering them on every
+// frame would cost more than the rest of the frame (at twice the density, or in a large window, most of all).
+struct ResampledKey {
   qint64 image;
   QRect src;
   QSize size;
-  bool operator==(const ShrunkKey&) const = default;
+  bool operator==(const ResampledKey&) const = default;
 };
 
-struct ShrunkKeyHash {
-  size_t operator()(const ShrunkKey& k) const {
+struct ResampledKeyHash {
+  size_t operator()(const ResampledKey& k) const {
     return qHashMulti(0, k.image, k.src.x(), k.src.y(), k.src.width(), k.src.height(), k.size.width(), k.size.height());
   }
 };
 
-// The part `pixels` of the image resampled to the device pixels `dest` covers; a null image when the
-// painter turns or mirrors, or the part does not fall on whole pixels, and the picture must be filtered
-// as it is drawn.
-QImage shrunkPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& pixels) {
+// Draws the part `pixels` of the image resampled to the device pixels `dest` covers, its corner on a whole
+// device pixel; false when the painter turns or mirrors, or the part does not fall on whole pixels, and the
+// picture must be filtered as it is drawn.
+bool drawResampled(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& pixels) {
   const QTransform t = p.combinedTransform();
-  if (t.type() > QTransform::TxScale) return {};
+  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
   const QRect src = pixels.toRect();
-  if (QRectF(src) != pixels || !image.rect().contains(src)) return {};
+  if (QRectF(src) != pixels || !image.rect().contains(src)) return false;
   // The combined transform takes in the device's pixel ratio.
-  const QSize size(qRound(dest.width() * t.m11()), qRound(dest.height() * t.m22()));
-  if (size.width() <= 0 || size.height() <= 0) return {};
-  static PaintCache<ShrunkKey, ShrunkKeyHash> cache;
-  const ShrunkKey key{image.cacheKey(), src, size};
-  if (const QImage* small = cache.find(key)) return *small;
-  QImage part = src == image.rect() ? image : image.copy(src);
-  QImage small = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  small.setDevicePixelRatio(t.m11());
-  return cache.add(key, std::move(small));
+  const QRectF device = t.mapRect(dest);
+  const QPointF corner(std::round(device.x()), std::round(device.y()));
+  const QSize size(qRound(device.right() - corner.x()), qRound(device.bottom() - corner.y()));
+  if (size.width() <= 0 || size.height() <= 0) return false;
+  static PaintCache<ResampledKey, ResampledKeyHash> cache;
+  const ResampledKey key{image.cacheKey(), src, size};
+  const QImage* look = cache.find(key);
+  if (!look) {
+    QImage part = src == image.rect() ? image : image.copy(src);
+    QImage resampled = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    resampled.setDevicePixelRatio(deviceRatio(p));
+    look = &cache.add(key, std::move(resampled));
+  }
+  drawDeviceImage(p, corner, *look);
+  return true;
 }
+
+// A picture at its own size with its corner at `at`: resampled once at a fractional scale, as drawPicture does.
+void drawWholePicture(QPainter& p, const QImage& image, const QPointF& at) {
+  if (p.testRenderHint(QPainter::SmoothPixmapTransform) &&
+      drawResampled(p, image, QRectF(at, pictureSize(image)), QRectF(image.rect())))
+    return;
+  p.drawImage(at, image);
+}
+
+// How dark the veil under a panel that asks the player first is: the board behind stays readable.
+constexpr int VeilAlpha = 120;
 
 // A run of controls shares one clip: the client area of their container, cut by every container above.
 struct Walk {
@@ -154,10 +193,10 @@ void paintImage(Walk& w, const Image& img, const QRectF& r) {
     if (img.stretch()) {
       drawPicture(p, picture, inner, QRectF(QPointF(0, 0), size));
     } else if (size.width() <= inner.width() && size.height() <= inner.height()) {
-      p.drawImage(inner.topLeft(), picture);
+      drawWholePicture(p, picture, inner.topLeft());
     } else {
       setClip(p, inner.intersected(w.clip));
-      p.drawImage(inner.topLeft(), picture);
+      drawWholePicture(p, picture, inner.topLeft());
       setClip(p, w.clip);
     }
   }
@@ -289,9 +328,10 @@ void paintShape(Walk& w, const Shape& s, const QRectF& r) {
     QPainter q(&image);
     drawShape(q, s, QRectF(offset / scale, size / scale));
     q.end();
+    image.setDevicePixelRatio(deviceRatio(p));
     look = &cache.add(key, std::move(image));
   }
-  p.drawImage(t.inverted().map(corner), *look);
+  drawDeviceImage(p, corner, *look);
 }
 
 QPointF linePoint(const Container& c, double x, double y) {
@@ -336,7 +376,8 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
   Walk inner{w.c, client.intersected(w.clip)};
   if (inner.clip.isEmpty()) return;
   setClip(p, inner.clip);
-  if (QImage picture = imageOf(box.picture(), w.c.pictureScale); !picture.isNull()) p.drawImage(client.topLeft(), picture);
+  if (QImage picture = imageOf(box.picture(), w.c.pictureScale); !picture.isNull())
+    drawWholePicture(p, picture, client.topLeft());
   const double sx = box.pixelsPerUnitX(), sy = box.pixelsPerUnitY();
   for (const DrawOp& op : box.drawing()) {
     QRectF dest(client.x() + (op.dest.x - box.scaleLeft()) * sx, client.y() + (op.dest.y - box.scaleTop()) * sy,
@@ -417,9 +458,28 @@ void paintControl(Walk& w, const Control& control) {
   }
 }
 
+// The veil drawn under a panel or form that is up and asks the player first: the whole screen behind it
+// dimmed.
+void paintVeil(QPainter& p) {
+  p.save();
+  p.resetTransform();
+  p.setClipping(false);
+  if (p.device()) p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), QColor(0, 0, 0, VeilAlpha));
+  p.restore();
+}
+
+// A panel that is up stands over its siblings, the veil between them.
 void paintChildren(Walk& w, const Container& container) {
-  for (const Control* child : container.paintingOrder())
-    if (child->visible()) paintControl(w, *child);
+  std::vector<const Control*> up;
+  for (const Control* child : container.paintingOrder()) {
+    if (!child->visible()) continue;
+    if (child->dimsBehind()) up.push_back(child);
+    else paintControl(w, *child);
+  }
+  for (const Control* panel : up) {
+    paintVeil(w.c.p);
+    paintControl(w, *panel);
+  }
 }
 
 PaintContext contextFor(QPainter& p) {
@@ -447,7 +507,8 @@ void paintFormWith(PaintContext& c, const Form& form) {
   if (clip.isEmpty()) return;
   setClip(p, clip);
   p.fillRect(r, toQColor(form.backColor()));
-  if (QImage picture = imageOf(form.picture(), c.pictureScale); !picture.isNull()) p.drawImage(QPointF(0, 0), picture);
+  if (QImage picture = imageOf(form.picture(), c.pictureScale); !picture.isNull())
+    drawWholePicture(p, picture, QPointF(0, 0));
   Walk w{c, clip};
   paintChildren(w, form);
 }
@@ -459,18 +520,16 @@ void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRe
   const double r = image.devicePixelRatio();
   const QRectF pixels(src.x() * r, src.y() * r, src.width() * r, src.height() * r);
   const bool shrunk = dest.width() < src.width() - 0.01 || dest.height() < src.height() - 0.01;
-  if (!shrunk) {
+  // At a fractional scale the painter filters every picture (see contextFor).
+  const bool filtered = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (!shrunk && !filtered) {
     p.drawImage(dest, image, pixels);
     return;
   }
-  if (QImage small = shrunkPicture(p, image, dest, pixels); !small.isNull()) {
-    p.drawImage(dest.topLeft(), small);
-    return;
-  }
-  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
-  if (!smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  if (drawResampled(p, image, dest, pixels)) return;
+  if (!filtered) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   p.drawImage(dest, image, pixels);
-  if (!smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (!filtered) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 void paintForm(QPainter& painter, const Form& form) {
@@ -486,6 +545,7 @@ void paintScreen(QPainter& painter, const QSizeF& size) {
   if (hasRuntime()) {
     PaintContext c = contextFor(painter);
     for (const Form* form : runtime().paintOrder()) {
+      if (form->dimsBehind()) paintVeil(painter);
       RectF r = form->rectOnScreen();
       painter.save();
       painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::ReplaceClip);
