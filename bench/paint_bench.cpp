@@ -121,7 +121,7 @@ void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
   Runtime rt(std::make_unique<ScriptedChance>(12345));
   rt.setTextMeasurer(platform::qt::makeTextMeasurer());
   game::FrmPeriod::get().load();
-  game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
+  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
   auto& rink = game::HockeyRXForm::get();
   rink.load();
   if (!dealFirstHand(rt, rink)) {
@@ -138,7 +138,7 @@ void BM_PaintRinkScaled(benchmark::State& state) {
   Runtime rt(std::make_unique<ScriptedChance>(12345));
   rt.setTextMeasurer(platform::qt::makeTextMeasurer());
   game::FrmPeriod::get().load();
-  game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
+  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
   auto& rink = game::HockeyRXForm::get();
   rink.load();
   if (!dealFirstHand(rt, rink)) {

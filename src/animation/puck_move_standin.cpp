@@ -25,7 +25,7 @@ constexpr std::array<int, 4> LongFrameTicksSlow{90, 110, 130, 150};
 }  // namespace
 
 void PuckMove::LancePuckMove() {
-  const bool slow = g().NoviceSpeed;
+  const bool slow = settings().NoviceSpeed;
   board.TymP1P2go.setInterval(DrawOneOf(HandOverPaces));
   screens().SetRelayInterval(DrawOneOf(RelayPaces));
   board.TimerRechaud.setInterval(DrawOneOf(WorkerPaces));

@@ -22,7 +22,7 @@ constexpr Plate BannerPlates[] = {
 forms::Color BannerPlate(forms::Color ink) {
   for (const Plate& p : BannerPlates)
     if (p.ink == ink) return p.plate;
-  return g().RinkColour;
+  return settings().RinkColour;
 }
 }  // namespace
 
@@ -71,7 +71,6 @@ void MatchPart::HideMateButton() const {
 }
 
 void MatchPart::CloseDiscardQuestion() const {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (!b.FrameDiscard.visible()) return;
@@ -80,10 +79,10 @@ void MatchPart::CloseDiscardQuestion() const {
     const bool side2 = s.DiscardSide == TurnCode::CompTurn;
     s.HandCodes[side2 ? slot + 8 : slot] = s.BurnSavedCode;
     // The card shows again, whatever its blink left it.
-    if (!G.CombatMode) {
+    if (!session().CombatMode) {
       b.ImgPCards(slot).setPicture(nullptr);
       b.imgIPyrCard(slot).setVisible(true);
-      if (G.PlainCardFronts) b.LblPyrCard(slot).setVisible(true);
+      if (settings().PlainCardFronts) b.LblPyrCard(slot).setVisible(true);
     } else {
       (side2 ? b.Img2Human : b.Img1Human)(slot).setVisible(true);
     }

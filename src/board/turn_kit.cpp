@@ -56,10 +56,9 @@ void ShowCardLights(MatchState& s, Board& b) {
 }
 
 void HandOutOfPlay(MatchState& s, Board& b, TurnCode side) {
-  auto& G = g();
   const bool side1 = side == TurnCode::PlyrTurn;
   s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     if (!side1) return;
     for (int n = 1; n <= 8; ++n) {
       b.imgIPyrCard(n).setEnabled(false);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-bool HumVsHum() { return g().CombatMode && g().MatchMode == MatchModeWord::HUMvsHUM; }
+bool HumVsHum() { return session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM; }
 
 CardCode GetCardCode(CardIndex index, bool humVsHum) {
   if (index < 1 || index > CardKinds) return 0;

@@ -153,7 +153,7 @@ void CompNewCards::FinishCompNewCards() {
 void CompNewCards::RunFollowUp() { RunSlideFollowUp(state, turnFlow(), computer()); }
 
 void RunSlideFollowUp(MatchState& s, TurnFlow& flow, ComputerPlayers& computer) {
-  if (g().CombatMode || !s.GiveCardsMark) return;
+  if (session().CombatMode || !s.GiveCardsMark) return;
   s.GivingCardsMark = false;
   s.CompCardsToTake = 0;
   s.CompGiveTag = false;

@@ -92,7 +92,7 @@ void DealFlights::StartFlight(FlightLanding landed) {
     return;
   }
   const CardSteps& steps = FlightSteps[static_cast<std::size_t>(card)];
-  const Step& step = g().NoviceSpeed ? steps.slow : steps.fast;
+  const Step& step = settings().NoviceSpeed ? steps.slow : steps.fast;
   state.Flight = {card, holder, step.across, step.down, FlightLeg::Across, landed};
 
   board.lblRemain.setCaption(std::to_string(DeckSize - state.CardsDrawn));
@@ -191,7 +191,7 @@ void DealFlights::Abandon() {
 void DealFlights::TimerShrnkNewCrds_Timer() {
   // The cards of one refill turn over together once the last of them has landed.
   if (flying()) return;
-  const bool plain = g().PlainCardFronts;
+  const bool plain = settings().PlainCardFronts;
   auto& cards = board.imgIPyrCard;
   for (int n = 1; n <= 8; ++n) cards(n).setEnabled(false);
   if (!board.PixDscrd.visible()) board.PixDscrd.setVisible(true);
@@ -250,7 +250,7 @@ void DealFlights::TimerShrnkNewCrds_Timer() {
   // while the team-mates or a penalty just called have it, nor under the pause panel, whose resume gives
   // them back.
   if (SideMayPlay(state, TurnCode::PlyrTurn) && !state.PausePanelOpen) {
-    if (!g().CombatMode) ShowCardLights(state, board);
+    if (!session().CombatMode) ShowCardLights(state, board);
     for (int n = 1; n <= 8; ++n) cards(n).setEnabled(true);
   }
   state.NewCardsSettling = false;

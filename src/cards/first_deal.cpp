@@ -35,7 +35,6 @@ void FirstDeal::lblPlayerDeal_Click() {
 }
 
 void FirstDeal::Prepare() {
-  auto& G = g();
   board.ImgPCards(7).setLeft(10000);
   board.ImgPCards(8).setLeft(10000);
 
@@ -85,7 +84,7 @@ void FirstDeal::Prepare() {
     board.imgPack.setVisible(true);
     state.CardsDrawn = 0;
   }
-  const forms::Color plate = G.CardPlateColour;
+  const forms::Color plate = settings().CardPlateColour;
   for (int n = 1; n <= 8; ++n) {
     auto& card = board.imgIPyrCard(n);
     card.move(board.imgPack.left(), board.imgPack.top());
@@ -101,7 +100,7 @@ void FirstDeal::Prepare() {
   board.imgCrdzRnk.move(board.PicBxPUCK.left(), board.PicBxPUCK.top());
   board.imgCrdzRnk.setVisible(true);
   board.PicBxPUCK.setVisible(false);
-  if (G.IceCustomColour)
+  if (settings().IceCustomColour)
     if (forms::Picture water = menu().WaterIcePicture()) board.imgCrdzRnk.setPicture(std::move(water));
 }
 
@@ -109,13 +108,13 @@ void FirstDeal::DealSide1Card() {
   const int n = state.FirstDealPlace;
   const CardIndex kind = DealDeckCardInto(state, n);
   auto& card = board.imgIPyrCard(state.FlyCardNo);
-  if (g().PlainCardFronts) {
+  if (settings().PlainCardFronts) {
     card.setPicture(board.imgBack.picture());
     board.imgIPyrCard(16).setPicture(library::PlainFace(kind));
   } else {
     card.setPicture(library::CardFace(kind));
   }
-  if (g().CombatMode) {
+  if (session().CombatMode) {
     AfterSide1Card();
     return;
   }
@@ -128,8 +127,8 @@ void FirstDeal::DealSide1Card() {
 void FirstDeal::AfterSide1Card() {
   const int n = state.FirstDealPlace;
   state.FlyCardNo += 1;
-  if (!g().CombatMode) board.imgIPyrCard(n).setLeft(board.ImgPCards(n).left());
-  if (g().PlainCardFronts) {
+  if (!session().CombatMode) board.imgIPyrCard(n).setLeft(board.ImgPCards(n).left());
+  if (settings().PlainCardFronts) {
     board.imgIPyrCard(n).setPicture(board.imgIPyrCard(16).picture());
     board.LblPyrCard(n).setVisible(true);
   }
@@ -143,16 +142,15 @@ void FirstDeal::AfterSide1Card() {
 }
 
 void FirstDeal::DealOtherHands() {
-  auto& G = g();
   board.imgIPyrCard(16).setPicture(nullptr);
   board.PicBxPUCK.setVisible(true);
   board.imgCrdzRnk.setVisible(false);
-  if (G.IceCustomColour) board.LblRnkClor.setVisible(false);
+  if (settings().IceCustomColour) board.LblRnkClor.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
     auto& holder = board.ImgPCards(n);
-    holder.setPicture(G.CombatMode ? board.imgBack.picture() : nullptr);
+    holder.setPicture(session().CombatMode ? board.imgBack.picture() : nullptr);
     holder.setVisible(true);
-    if (!G.CombatMode) board.imgIPyrCard(n).setLeft(holder.left());
+    if (!session().CombatMode) board.imgIPyrCard(n).setLeft(holder.left());
   }
   for (const SkaterPlace& s : OpeningLineUp) (board.*s.skater).setVisible(true);
 
@@ -174,7 +172,6 @@ void FirstDeal::DealOtherHands() {
 }
 
 void FirstDeal::FinishDeal() {
-  auto& G = g();
   for (const SkaterPlace& s : OpeningLineUp) (board.*s.skater).move(s.left, s.top);
   for (int n = 1; n <= 8; ++n) board.ImgPCards(n).setVisible(true);
   board.LblIceAdv.setVisible(false);
@@ -190,7 +187,7 @@ void FirstDeal::FinishDeal() {
   board.TimerRechaud.setEnabled(true);
   for (int n = 1; n <= 8; ++n) board.imgIPyrCard(n).setEnabled(true);
 
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     board.TimerOveride.setInterval(15000);
     board.TimerOveride.setEnabled(true);
     turnFlow().DispatchTurn();
@@ -220,7 +217,7 @@ void FirstDeal::FinishDeal() {
   board.Frame1Human.setVisible(true);
   board.Frame2Human.setVisible(true);
   board.Tmr2JCrdsNV.setEnabled(true);
-  if (G.MatchMode == MatchModeWord::COMvsCOM) {
+  if (session().MatchMode == MatchModeWord::COMvsCOM) {
     board.TimerOveride.setInterval(15000);
     board.TimerOveride.setEnabled(true);
   }

@@ -176,14 +176,13 @@ StoredRating Lineup::Show(int firstPosition, const std::string& teamName, const 
 }
 
 void Lineup::Player1Deck() {
-  const auto& G = g();
-  const StoredRating rating = Show(1, G.PlayerTeamName, G.ComputerTeamName);
+  const StoredRating rating = Show(1, session().PlayerTeamName, session().ComputerTeamName);
   for (int line = 1; line <= 6; ++line) {
     board.Lbl5ChoixLineup(line).setCaption(rating.lines[static_cast<std::size_t>(line - 1)]);
     if (line <= 5) board.Lbl5ChoixLineup(line).setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
   }
   board.LblAsstCoach.setCaption(rating.comment);
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     state.LineupStore[1] = rating;
     board.Lbl5ChoixLineup(6).setMouseIcon(board.ImgAnimCur(1).picture());
     board.Lbl5ChoixLineup(6).setMousePointer(forms::MousePointer::Custom);
@@ -193,8 +192,7 @@ void Lineup::Player1Deck() {
 }
 
 void Lineup::Player2Deck() {
-  const auto& G = g();
-  state.LineupStore[2] = Show(9, G.ComputerTeamName, G.PlayerTeamName);
+  state.LineupStore[2] = Show(9, session().ComputerTeamName, session().PlayerTeamName);
   state.LineupShownNext = 2;
 }
 

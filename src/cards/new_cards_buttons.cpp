@@ -25,7 +25,7 @@ void NewCardsButtons::Refuse(const std::string& message, bool blue) {
   auto& banner = board.LblPeriodOver;
   banner.setFontSize(10);
   banner.setTransparent(false);
-  banner.setBackColor(g().RinkColour);
+  banner.setBackColor(settings().RinkColour);
   banner.setForeColor(blue ? forms::colors::Blue : forms::colors::Black);
   banner.setCaption(message);
   banner.setVisible(true);
@@ -46,7 +46,6 @@ void NewCardsButtons::ShowNextOptionsBelowScoreboard() {
 }
 
 void NewCardsButtons::LblNewCards_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
@@ -57,9 +56,9 @@ void NewCardsButtons::LblNewCards_Click() {
       b.ImgScrZoom(2).setVisible(false);
     }
   // Side 2 played by the computer takes its cards only when its driver asks for them.
-  if (G.MatchMode == MatchModeWord::COMvsCOM && side2) {
-    if (G.CombatCompStep != CombatCompStepWord::GoGetEmNow) return;
-    G.CombatCompStep = CombatCompStepWord::none;
+  if (session().MatchMode == MatchModeWord::COMvsCOM && side2) {
+    if (session().CombatCompStep != CombatCompStepWord::GoGetEmNow) return;
+    session().CombatCompStep = CombatCompStepWord::none;
   }
   if (!s.PoseBlinking || s.PoseIndex == 100) {
     b.TimerSmPicBk1.setEnabled(false);
@@ -74,11 +73,11 @@ void NewCardsButtons::LblNewCards_Click() {
   b.Label2Human.setVisible(false);
   s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
 
-  if (!G.CombatMode && s.PlyrNeedsCards) refills_.CoverRinkWhileCardsFly();
+  if (!session().CombatMode && s.PlyrNeedsCards) refills_.CoverRinkWhileCardsFly();
   if (side1 && s.CardsThisTurn == 0) {
     for (int i = 1; i <= 8; ++i) {
       b.ImgPCards(i).setEnabled(false);
-      if (G.CombatMode) {
+      if (session().CombatMode) {
         b.Img1Human(i).setEnabled(false);
       } else {
         b.imgIPyrCard(i).setEnabled(false);
@@ -89,7 +88,7 @@ void NewCardsButtons::LblNewCards_Click() {
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
 
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     if (side2)
       for (int i = 1; i <= 8; ++i) {
         b.ImgPCards(i).setEnabled(false);
@@ -119,10 +118,9 @@ void NewCardsButtons::LblNewCards_Click() {
 }
 
 void NewCardsButtons::imgPack_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  if (G.MatchMode == MatchModeWord::COMvsCOM) {
+  if (session().MatchMode == MatchModeWord::COMvsCOM) {
     if (b.LblNewCards.visible()) LblNewCards_Click();
     return;
   }
@@ -133,8 +131,9 @@ void NewCardsButtons::imgPack_Click() {
   b.imgPack.setBorderStyle(0);
 
   // On the two-sided board a message is in the home team's colour, blue, or black for the visitors.
-  const bool homeInTurn = (side1 && G.PlayerTeamName == G.HomeTeamName) || (side2 && G.ComputerTeamName == G.HomeTeamName);
-  const bool blue = !G.CombatMode || homeInTurn;
+  const bool homeInTurn = (side1 && session().PlayerTeamName == session().HomeTeamName) ||
+                          (side2 && session().ComputerTeamName == session().HomeTeamName);
+  const bool blue = !session().CombatMode || homeInTurn;
   const bool rinkShows = b.PicBxPUCK.visible();
   if (side1 && s.CardsThisTurn == 0 && ClockAtStart() && !rinkShows) {
     Refuse(ShuffleFirstPack, blue);
@@ -143,10 +142,10 @@ void NewCardsButtons::imgPack_Click() {
     ShowNextOptionsBelowScoreboard();
   } else if (side1 && s.CardsThisTurn > 0) {
     Refuse(AnotherCard, blue);
-  } else if (side2 && G.CombatMode && !s.CompNeedsCards && s.CardsThisTurn == 0 && rinkShows) {
+  } else if (side2 && session().CombatMode && !s.CompNeedsCards && s.CardsThisTurn == 0 && rinkShows) {
     Refuse(UseOrBurn, blue);
     ShowNextOptionsBelowScoreboard();
-  } else if (side2 && G.CombatMode && s.CardsThisTurn > 0) {
+  } else if (side2 && session().CombatMode && s.CardsThisTurn > 0) {
     Refuse(AnotherCard, blue);
   }
   if (b.LblPeriodOver.visible()) b.TimerPeriod.setEnabled(true);
@@ -163,7 +162,7 @@ void NewCardsButtons::imgPack_Click() {
 
   const bool accepted =
       !ClockAtStart() && ((side1 && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn)) ||
-                          (side2 && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM &&
+                          (side2 && session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM &&
                            SideMayTakeNewCards(s, b, TurnCode::CompTurn)));
   if (!accepted) return;
 
@@ -172,13 +171,13 @@ void NewCardsButtons::imgPack_Click() {
     b.TimerPTY.setEnabled(false);
     s.BlinkPhase = 0;
   }
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     if (s.PackClickGuard) return;  // a request of either side is under way
     s.PackClickGuard = true;
   }
   b.imgPack.setEnabled(false);
   b.LblNewCards.setVisible(false);
-  if (G.CombatMode) slides_.SlideNewCards2P();
+  if (session().CombatMode) slides_.SlideNewCards2P();
   else refills_.DealPlyrCards();
 }
 

@@ -88,7 +88,6 @@ bool Refills::DeckAllows() {
 }
 
 void Refills::DeckEnd() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   b.rinkForm.setEnabled(false);
@@ -99,7 +98,7 @@ void Refills::DeckEnd() {
   auto& banner = b.LblPeriodOver;
   banner.setFontSize(14);
   banner.setTransparent(false);
-  banner.setBackColor(G.RinkColour);
+  banner.setBackColor(settings().RinkColour);
   banner.setForeColor(forms::colors::Blue);
   banner.setCaption("La PÉRIODE est Terminée");
   CentreInRink(banner);
@@ -109,7 +108,6 @@ void Refills::DeckEnd() {
 }
 
 void Refills::CoverRinkWhileCardsFly() {
-  auto& G = g();
   auto& b = board;
   auto& cover = b.imgCrdzRnk;
   b.PicBxPUCK.setVisible(false);
@@ -117,9 +115,9 @@ void Refills::CoverRinkWhileCardsFly() {
   cover.move(b.PicBxPUCK.left(), b.PicBxPUCK.top());
   cover.setBorderStyle(0);
   cover.setVisible(true);
-  if (!G.IceCustomColour) return;
+  if (!settings().IceCustomColour) return;
   b.LblRnkClor.move(cover.left(), cover.top(), cover.width(), cover.height());
-  b.LblRnkClor.setBackColor(G.RinkColour);
+  b.LblRnkClor.setBackColor(settings().RinkColour);
   b.LblRnkClor.setVisible(true);
   if (forms::Picture water = menu().WaterIcePicture()) cover.setPicture(std::move(water));
 }
@@ -138,7 +136,7 @@ void Refills::FlyCaptainCard(int place) {
   card.setStretch(true);
   auto& holder = b.ImgPCards(place);
   holder.setVisible(false);
-  holder.setPicture(g().PlainCardFronts ? library::PlainFace(kind) : library::CardFace(kind));
+  holder.setPicture(settings().PlainCardFronts ? library::PlainFace(kind) : library::CardFace(kind));
   s.PlyrSlotsToFill[place] = false;
   if (place <= 3) flights_.DealPCard(FlightLanding::RefillGoesOn);
   else flights_.DealPCardR2(FlightLanding::RefillGoesOn);
@@ -165,7 +163,6 @@ void Refills::MarkScoringCards(bool side1) {
 }
 
 void Refills::DealPlyrCards() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   s.ThirdCardTag = false;
@@ -174,9 +171,9 @@ void Refills::DealPlyrCards() {
   s.BurnSlot = 0;
   // Nothing to take, or a card already down this turn: nothing is drawn and nothing handed over.
   if (!s.PlyrNeedsCards || s.CardsThisTurn != 0) return;
-  if (!G.CombatMode) CoverRinkWhileCardsFly();
+  if (!session().CombatMode) CoverRinkWhileCardsFly();
 
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     for (int p = 1; p <= 8; ++p) {
       if (!s.PlyrSlotsToFill[p]) continue;
       if (!DeckAllows()) return;
@@ -185,7 +182,7 @@ void Refills::DealPlyrCards() {
     }
   }
   // The team-mates' places against the computer, every place on the two-sided board: no flight.
-  for (int p = G.CombatMode ? 1 : 9; p <= 16; ++p) {
+  for (int p = session().CombatMode ? 1 : 9; p <= 16; ++p) {
     if (!s.PlyrSlotsToFill[p]) continue;
     if (!DeckAllows()) return;
     const CardIndex kind = DealDeckCardInto(s, p <= 8 ? p : p + 8);
@@ -204,8 +201,8 @@ void Refills::DealPlyrCards() {
   s.GoalTalkTag = callout.goalTalk;
   if (callout.text) s.MateCalloutTag = *callout.text;
   s.LastCalloutTag = callout.number;
-  if (G.CombatMode) b.ImgHum1Bck.setToolTipText(s.MateCalloutTag);
-  if (G.IceAged && G.FormLoadedFlags.RinkFormAGELoaded) AgeTheIce();
+  if (session().CombatMode) b.ImgHum1Bck.setToolTipText(s.MateCalloutTag);
+  if (settings().IceAged && session().FormLoadedFlags.RinkFormAGELoaded) AgeTheIce();
   HandOverSide1();
 }
 
@@ -224,15 +221,14 @@ void Refills::GoalOrWrapAroundSteps() {
 }
 
 void Refills::CloseSide1() {
-  auto& G = g();
   auto& b = board;
   b.PicBxPUCK.setVisible(true);
   b.imgCrdzRnk.setVisible(false);
-  if (G.IceCustomColour) b.LblRnkClor.setVisible(false);
+  if (settings().IceCustomColour) b.LblRnkClor.setVisible(false);
   GoalOrWrapAroundSteps();
   for (int i = 1; i <= 8; ++i) {
     auto& holder = b.ImgPCards(i);
-    if (!G.CombatMode) {
+    if (!session().CombatMode) {
       holder.setVisible(false);
       holder.setEnabled(true);
       b.imgIPyrCard(i).setVisible(true);
@@ -246,14 +242,14 @@ void Refills::CloseSide1() {
   }
   b.imgPack.setEnabled(true);
   b.imgPack.setToolTipText("Restent " + b.lblRemain.caption());
-  if (G.CombatMode) state.PackClickGuard = false;
+  if (session().CombatMode) state.PackClickGuard = false;
 }
 
 void Refills::AgeTheIce() {
   const AgedIce aged = AgedIceAt(state.ClockUnits);
   if (aged.picture)
     if (forms::Picture picture = menu().AgedIcePicture(*aged.picture)) board.PicBxPUCK.setPicture(std::move(picture));
-  if (aged.colour) g().RinkColour = *aged.colour;
+  if (aged.colour) settings().RinkColour = *aged.colour;
 }
 
 void Refills::HandOverSide1() {
@@ -273,10 +269,9 @@ void Refills::HandOverSide1() {
 }
 
 void Refills::DealCompCards() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  const bool twoSided = G.CombatMode;
+  const bool twoSided = session().CombatMode;
   if (!twoSided && (s.CompRefillDue || s.CardsThisTurn != 0 || s.TurnSide == TurnCode::PlyrTurn || !s.CompMayPlay ||
                     s.CompState != CompStateWord::waiting))
     return;
@@ -315,7 +310,7 @@ void Refills::DealCompCards() {
 
 void Refills::CloseSide2TwoSided() {
   auto& b = board;
-  const bool humans = g().MatchMode == MatchModeWord::HUMvsHUM;
+  const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
   GoalOrWrapAroundSteps();
   for (int i = 1; i <= 8; ++i) {
     b.ImgPCards(i).setPicture(b.imgBack.picture());
@@ -342,12 +337,12 @@ void Refills::HandOverSide2() {
     case RefillHandOver::FaceOff:
       s.CompState = CompStateWord::Cplay;
       s.NextOpsStep[1] = 1;
-      if (g().CombatMode) turnFlow().OpenTurnSide2();
+      if (session().CombatMode) turnFlow().OpenTurnSide2();
       else computer().CompChooseCard();
       break;
     case RefillHandOver::Open:
       // The computer opponent goes on from options it built itself.
-      if (g().CombatMode) turnFlow().OpenTurnSide2();
+      if (session().CombatMode) turnFlow().OpenTurnSide2();
       break;
     case RefillHandOver::nothing: break;
   }

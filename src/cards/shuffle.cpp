@@ -67,14 +67,14 @@ void Shuffle::ShuffleDeck() {
   }
   board.LblOverCardz.setForeColor(15786186);
   board.LblOverCardz.setCaption("Distribuer les cartes plus haut");
-  g().ShowRound = 21;
+  session().ShowRound = 21;
   if (!refused && state.StarLine != StarLineWord::none) lineup_.Player1Deck();
 }
 
 // Drawn once per exercise: the set-up empties the order, a re-shuffle finds it drawn.
 void Shuffle::DrawHintOrder() {
   if (state.HintOrder[1] != 0) return;
-  const int hints = g().CombatMode ? HintsTwoSided : HintsAgainstComputer;
+  const int hints = session().CombatMode ? HintsTwoSided : HintsAgainstComputer;
   const Permutation order = DrawPermutation(hints);
   for (int k = 1; k <= hints; ++k) state.HintOrder[k] = order(k);
 }

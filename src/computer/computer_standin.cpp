@@ -12,12 +12,11 @@
 namespace game {
 
 void ComputerStandin::CompTurnStart() {
-  auto& G = g();
   auto& s = state;
-  if (G.CombatMode || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
+  if (session().CombatMode || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
   if (s.CardsThisTurn == 0 && !s.CompDeciding) {
     s.CompMayPlay = true;
-    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + session().ComputerTeamName, PulseBaseWord::BLACK);
   }
   board.TimerCompSlow.setInterval(1500);
   board.TimerCompSlow.setEnabled(true);
@@ -56,7 +55,7 @@ void ComputerStandin::CompDecide() {
 }
 
 void ComputerStandin::CompChooseCard() {
-  if (!g().CombatMode && state.CompState != CompStateWord::Cplay) return;
+  if (!session().CombatMode && state.CompState != CompStateWord::Cplay) return;
   state.CompState = CompStateWord::waiting;
   CompFollowUp();
 }
@@ -77,7 +76,6 @@ void ComputerStandin::CompFollowUp() {
 }
 
 void ComputerStandin::CompPlayCard() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (chosen_ < 9 || chosen_ > 16) return;
@@ -103,7 +101,7 @@ void ComputerStandin::CompPlayCard() {
   b.PixScrCom.setVisible(true);
   b.PixScrCom.zOrder(0);
 
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     auto& card = b.Img2Human(slot - 8);
     card.setLeft(b.ShapeRem2HUM.left());
     card.setVisible(false);
@@ -139,7 +137,7 @@ void ComputerStandin::EndComputerTurn() {
 
 void ComputerStandin::LblEndTurn_Click() {
   auto& s = state;
-  if (g().ExerciseClockTag != ExerciseClockWord::none) {
+  if (session().ExerciseClockTag != ExerciseClockWord::none) {
     s.TeamMatesCalled = true;
     turnFlow().EndPeriodNow();
     return;
@@ -152,10 +150,10 @@ void ComputerStandin::LblEndTurn_Click() {
   s.TeamMatesCalled = true;
   const int cardsDown = s.CardsThisTurn;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
-  const bool side2 = s.TurnSide == TurnCode::CompTurn && g().CombatMode;
+  const bool side2 = s.TurnSide == TurnCode::CompTurn && session().CombatMode;
   if (cardsDown == 0) {
     if (side1) MateDiscard();
-    else if (side2 && g().MatchMode == MatchModeWord::HUMvsHUM) CompMateDiscard();
+    else if (side2 && session().MatchMode == MatchModeWord::HUMvsHUM) CompMateDiscard();
     return;
   }
   if (side1) turnFlow().EndPlyrTurn();
@@ -204,7 +202,7 @@ void ComputerStandin::MateDiscard() {
   auto& s = state;
   if (BurnMateCard(true) == 0) return;
   const bool owed = s.CardsToRefill != 0 && !s.NewCardsGate && !s.CompGiveTag;
-  if (!g().CombatMode && owed) {
+  if (!session().CombatMode && owed) {
     s.NewCardsFollowTag = NewCardsFollowWord::MATErebut;
     s.NewCardsGate = true;
     board.TimerSzeCrdA.setInterval(DrawNewCardsDelay());
@@ -223,7 +221,6 @@ void ComputerStandin::CompMateDiscard() {
 // short delay (the tick of TmrHmnsBlnk finishes the burn); on the two-sided board the two-sided burn of
 // side 2 carries it, as a person's "OUI" does.
 void ComputerStandin::CompDiscard() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   HandSlot slot = 0;
@@ -240,7 +237,7 @@ void ComputerStandin::CompDiscard() {
   s.BurnSlot = index;
   state.PickedKey = s.HandKeys[slot];
   b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(state.PickedKey)));
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     s.HandCodes[slot] = EmptySlotMark;
     s.CompSlotsToFill[index] = true;
     s.CompNeedsCards = true;
@@ -252,7 +249,7 @@ void ComputerStandin::CompDiscard() {
     return;
   }
   b.ImgDisYN.setPicture(b.PicDBrastru.picture());
-  b.FrameDiscard.setCaption(G.ComputerTeamName);
+  b.FrameDiscard.setCaption(session().ComputerTeamName);
   s.CompDiscardTag = CompDiscardWord::goDISCARD;
   s.BurnSavedCode = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;

@@ -68,7 +68,6 @@ bool IsGoal(CardCode tableKind, PlayCodeWord lastPlayCode, TurnCode turnSide) {
 }
 
 void BoardAfterCard::UpdateBoardAfterCard() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const CardCode kind = s.TableKind;
@@ -76,13 +75,13 @@ void BoardAfterCard::UpdateBoardAfterCard() {
   const std::string name = kind >= 1 && kind <= 43 ? s.CardNames[kind] : std::string();
   b.PicBxPUCK.setToolTipText(name);
   if (s.CardSide == TurnCode::CompTurn) {
-    b.PixScrCom.setToolTipText(G.ComputerTeamName + " " + name);
-    b.ImgJoueur.setToolTipText(G.ComputerTeamName);
+    b.PixScrCom.setToolTipText(session().ComputerTeamName + " " + name);
+    b.ImgJoueur.setToolTipText(session().ComputerTeamName);
   } else if (s.CardSide == TurnCode::PlyrTurn) {
-    b.PixScrPlyr.setToolTipText(G.PlayerTeamName + " " + name);
-    b.ImgJoueur.setToolTipText(G.PlayerTeamName);
+    b.PixScrPlyr.setToolTipText(session().PlayerTeamName + " " + name);
+    b.ImgJoueur.setToolTipText(session().PlayerTeamName);
   }
-  if (G.RinkShimmer) StopOrStartShimmer();
+  if (settings().RinkShimmer) StopOrStartShimmer();
 
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
@@ -194,13 +193,12 @@ void BoardAfterCard::ClearStoppageSigns() {
 // The puck marker takes the colour of the side that played: yellow for side 1 against the computer and
 // for the home team on the two-sided board, silver for the other.
 void BoardAfterCard::ShowPuckMarkers() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side1 = s.WhosCard == TurnCode::PlyrTurn;
   const bool side2 = s.WhosCard == TurnCode::CompTurn;
   bool yellow = false, silver = false;
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     yellow = side1;
     silver = side2;
   } else if (side1 || side2) {
@@ -235,7 +233,6 @@ void BoardAfterCard::ShowPuckMarkers() {
 // The side still in its turn gets its hand and the board back; the rim lights up while the puck is in an
 // end zone.
 void BoardAfterCard::GiveBackTheHand() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool scoring = s.PuckNowCode == PuckNowWord::Scores;
@@ -250,8 +247,8 @@ void BoardAfterCard::GiveBackTheHand() {
   if (s.TurnSide == TurnCode::PlyrTurn) {
     if (!s.PlyrTurnDone && s.CardsThisTurn < 3 && !scoring) {
       if (SideMayPlay(s, TurnCode::PlyrTurn))
-        for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
-      if (G.CombatMode) s.PackClickGuard = false;
+        for (int n = 1; n <= 8; ++n) (session().CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
+      if (session().CombatMode) s.PackClickGuard = false;
       SetBoardControls(b, true);
       screens().StartButtonGlow();
     }
@@ -261,16 +258,16 @@ void BoardAfterCard::GiveBackTheHand() {
       RimLightOff(b);
     }
   } else if (s.TurnSide == TurnCode::CompTurn) {
-    if (G.CombatMode && !s.CompMatesPhase && s.CardsThisTurn < 3 && !scoring) {
-      if (G.MatchMode == MatchModeWord::HUMvsHUM) {
+    if (session().CombatMode && !s.CompMatesPhase && s.CardsThisTurn < 3 && !scoring) {
+      if (session().MatchMode == MatchModeWord::HUMvsHUM) {
         if (SideMayPlay(s, TurnCode::CompTurn))
           for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(true);
         SetBoardControls(b, true);
         screens().StartButtonGlow();
       }
       s.PackClickGuard = false;
-      if (G.MatchMode == MatchModeWord::COMvsCOM) {
-        G.CombatCompStep = CombatCompStepWord::ComNextCardNow;
+      if (session().MatchMode == MatchModeWord::COMvsCOM) {
+        session().CombatCompStep = CombatCompStepWord::ComNextCardNow;
         screens().StartRelay();
       }
     }
@@ -279,7 +276,6 @@ void BoardAfterCard::GiveBackTheHand() {
 }
 
 void BoardAfterCard::BlinkPose() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (s.PoseIndex == 100) s.PoseBlinking = false;
@@ -288,7 +284,7 @@ void BoardAfterCard::BlinkPose() {
     b.TimerSmPicBk1.setInterval(1500);
     b.TimerSmPicBk1.setEnabled(true);
   };
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     if (!s.PoseBlinking && s.PoseIndex < 100 && s.TurnSide == TurnCode::PlyrTurn) start();
     return;
   }
@@ -303,12 +299,11 @@ void BoardAfterCard::BlinkPose() {
 }
 
 void BoardAfterCard::StageFaceOff() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (s.TableKind == FaceOffCode) {
     const int n = Draw(7);
-    if (G.NoviceSpeed) s.PathStep = n == 2 || n == 5 ? 1 : 2;
+    if (settings().NoviceSpeed) s.PathStep = n == 2 || n == 5 ? 1 : 2;
     else s.PathStep = n <= 5 ? 1 : 2;
     s.FaceOffLoopTag = false;
   }
@@ -316,7 +311,7 @@ void BoardAfterCard::StageFaceOff() {
     if (s.TableKind == FaceOffCode) {
       if (s.FaceOffSpot == FaceOffSpotCode::NZCtrIce) {
         b.ShapeFOff.move(3200, 1020, 1575, 1575);
-        if (G.IceCustomColour) {
+        if (settings().IceCustomColour) {
           b.TimerFOCircum.setEnabled(true);
           s.FOLightStep = 0;
         }
@@ -328,7 +323,7 @@ void BoardAfterCard::StageFaceOff() {
         b.ShpePuckMid.move(dot.puck.left, dot.puck.top);
       }
     }
-    if (!G.IceCustomColour) {
+    if (!settings().IceCustomColour) {
       b.ShapeFOff.setVisible(true);
       s.FaceOffRingTag = FaceOffRingWord::showME;
     } else {
@@ -359,7 +354,6 @@ void BoardAfterCard::StageFaceOff() {
 // through the hand-over timer on the two-sided board; side 2's likewise there. True when the hub was
 // called and nothing more is to be done.
 bool BoardAfterCard::EndTheTurn() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   auto handOver = [&](HandOverWord word) {
@@ -371,7 +365,7 @@ bool BoardAfterCard::EndTheTurn() {
   if (s.TurnSide == TurnCode::PlyrTurn && (s.CardsThisTurn == 3 || s.PlyrTurnDone)) {
     HideMateButton();
     s.PlyrTurnDone = false;
-    if (G.CombatMode) {
+    if (session().CombatMode) {
       handOver(HandOverWord::Human1Over1);
     } else {
       s.TurnSide = TurnCode::CompTurn;
@@ -382,7 +376,7 @@ bool BoardAfterCard::EndTheTurn() {
         return true;
       }
     }
-  } else if (s.TurnSide == TurnCode::CompTurn && G.CombatMode && (s.CardsThisTurn == 3 || s.CompMatesPhase)) {
+  } else if (s.TurnSide == TurnCode::CompTurn && session().CombatMode && (s.CardsThisTurn == 3 || s.CompMatesPhase)) {
     HideMateButton();
     s.CompMatesPhase = false;
     s.TwoSidedStep = TwoSidedStepWord::none;
@@ -392,7 +386,6 @@ bool BoardAfterCard::EndTheTurn() {
 }
 
 void BoardAfterCard::ShowWhatComesNext() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (s.FaceOffPlay) {
@@ -400,7 +393,7 @@ void BoardAfterCard::ShowWhatComesNext() {
     return;
   }
   if (s.PlayCode != PlayCodeWord::NoPuckMove) {
-    s.PuckPaceTag = G.NoviceSpeed ? PuckPaceWord::NewCard : PuckPaceWord::OldCard;
+    s.PuckPaceTag = settings().NoviceSpeed ? PuckPaceWord::NewCard : PuckPaceWord::OldCard;
     s.GameFlags[flag::FirstFrame] = true;
     s.StageCount = 0;
     animation().LancePuckMove();
@@ -409,7 +402,7 @@ void BoardAfterCard::ShowWhatComesNext() {
   s.ZoomFrame = 0;
   s.GameFlags[flag::FirstFrame] = false;
   for (auto* t : {&b.TimerSLPandWS2, &b.TimerPukZoom1, &b.TimerPukZoom2}) t->setEnabled(false);
-  if (G.CombatMode) return;
+  if (session().CombatMode) return;
   if (s.TableKind == kind::PST && s.CardSide == TurnCode::CompTurn) {
     s.ZoomFrame = 0;
     b.TimerPukZoom2.setInterval(700);

@@ -11,7 +11,7 @@ namespace game {
 void CardBlink::TmrHmnsBlnk_Timer() {
   auto& s = state;
   auto& b = board;
-  if (!g().CombatMode) {
+  if (!session().CombatMode) {
     if (s.CompDiscardTag != CompDiscardWord::none) FinishComputerBurn();
     else b.TmrHmnsBlnk.setEnabled(false);
     return;

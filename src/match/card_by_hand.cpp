@@ -31,7 +31,6 @@ void CardByHand::Img1Human_DblClick(int index) { PlayByHand(1, index); }
 void CardByHand::Img2Human_DblClick(int index) { PlayByHand(2, index); }
 
 void CardByHand::PlayByHand(int side, int index) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const HandSlot slot = side == 2 ? index + 8 : index;
@@ -42,8 +41,8 @@ void CardByHand::PlayByHand(int side, int index) {
   // A hand is enabled only while its side plays; a card of a side not to play stays where it is.
   if (!SideMayPlay(s, side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn)) return;
   if (side != AgainstComputer) {
-    if (side == 2 && G.MatchMode == MatchModeWord::COMvsCOM) return;
-    if ((side == 1 && G.MatchMode == MatchModeWord::HUMvsHUM) || side == 2) {
+    if (side == 2 && session().MatchMode == MatchModeWord::COMvsCOM) return;
+    if ((side == 1 && session().MatchMode == MatchModeWord::HUMvsHUM) || side == 2) {
       // A scoring card is held as 114 or 139 on this board; the plain codes are refused before the lock.
       if (IsScoringKind(code)) {
         ShowRefusal(side, card);
@@ -112,7 +111,7 @@ void CardByHand::PlayByHand(int side, int index) {
   s.WhosCard = s.TurnSide;
   s.CardSide = s.TurnSide;
 
-  if (side == AgainstComputer && !G.ShrinkCardsOff) {
+  if (side == AgainstComputer && !settings().ShrinkCardsOff) {
     auto& fly = b.ImgFlyGood;
     fly.setPicture(card.picture());
     fly.move(card.left(), card.top(), card.width(), card.height());
@@ -143,12 +142,11 @@ void CardByHand::OpenPeriodQuestion() {
 }
 
 void CardByHand::ShowStanding(int side) {
-  auto& G = g();
   auto& banner = board.LblPeriodOver;
   const bool side2 = side == 2;
   banner.setFontSize(10);
   banner.setTransparent(false);
-  banner.setBackColor(G.RinkColour);
+  banner.setBackColor(settings().RinkColour);
   banner.setCaption(side2 ? StandingMessage(state.CompScore, state.PlyrScore) : StandingMessage(state.PlyrScore, state.CompScore));
   banner.setVisible(true);
   CentreInRink(banner);
@@ -181,7 +179,6 @@ void CardByHand::ShowRefusal(int side, const forms::Image& card) {
 }
 
 void CardByHand::PutDownSide1(int side, int index) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const HandSlot slot = index;
@@ -190,7 +187,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   b.PixScrPlyr.zOrder(0);
   b.PixScrPlyr.setPicture(b.ImgScrPlyr.picture());
   b.PixScrPlyr.setVisible(true);
-  b.PixScrPlyr.setToolTipText(G.PlayerTeamName + " " + b.SmPlyrCrds.item(key).tag);
+  b.PixScrPlyr.setToolTipText(session().PlayerTeamName + " " + b.SmPlyrCrds.item(key).tag);
   s.PlyrTurnDone = false;
   b.LblEndTurn.setVisible(true);
   b.ImgEndTurn.setVisible(true);
@@ -225,7 +222,6 @@ void CardByHand::PutDownSide1(int side, int index) {
 }
 
 void CardByHand::PutDownSide2(int index) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const HandSlot slot = index + 8;
@@ -242,7 +238,7 @@ void CardByHand::PutDownSide2(int index) {
   b.PixScrCom.setVisible(true);
   s.GameFlags[flag::Playable(index)] = false;
   const CardIndex kind = CardIndexOfKey(key);
-  b.PixScrCom.setToolTipText(G.ComputerTeamName + " " + (kind ? cardKind(kind).title : ""));
+  b.PixScrCom.setToolTipText(session().ComputerTeamName + " " + (kind ? cardKind(kind).title : ""));
   s.NoPlayYet = s.NoBurnYet = false;
   s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
@@ -260,11 +256,10 @@ void CardByHand::TallyCardSide1() { Tally(true); }
 void CardByHand::TallyCardSide2() { Tally(false); }
 
 void CardByHand::Tally(bool side1) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (s.TurnSide == (side1 ? TurnCode::CompTurn : TurnCode::PlyrTurn)) return;
-  if (side1 && !G.CombatMode) {
+  if (side1 && !session().CombatMode) {
     if (s.CardsThisTurn == 1)
       for (int n = 1; n <= 8; ++n)
         if (s.HandCodes[n] != EmptySlotMark) b.imgIPyrCard(n).move(b.ImgPCards(n).left(), b.ImgPCards(n).top());
@@ -278,14 +273,14 @@ void CardByHand::Tally(bool side1) {
     SendLineUpOff(s, b);
   }
   // The computer's play routines count their own cards.
-  const bool counts = side1 || (G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM);
+  const bool counts = side1 || (session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM);
   if (counts && s.CardPlayedNow) s.CardsThisTurn += 1;
 
   const bool turnIsFull = s.CardsThisTurn == 3 || IsScoringKind(s.TableKind) ||
                           (s.CardsThisTurn < 3 && IsPenaltyKind(s.TableKind));
   if (turnIsFull) {
     HideMateButton();
-    if (G.CombatMode) {
+    if (session().CombatMode) {
       CoverMateHolders(b);
     }
   }
@@ -294,7 +289,6 @@ void CardByHand::Tally(bool side1) {
 }
 
 void CardByHand::LblPeriodCardNo_Click() {
-  auto& G = g();
   auto& b = board;
   // The hand and the team-mate button come back only to a side that still plays: a card played or burned
   // while the question was open may have ended its turn, or called a penalty that keeps them out of play.
@@ -309,8 +303,8 @@ void CardByHand::LblPeriodCardNo_Click() {
   b.FramePeriodend.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
     if (side1) b.imgIPyrCard(n).setEnabled(true);
-    if (G.CombatMode && side1) b.Img1Human(n).setEnabled(true);
-    if (G.CombatMode && side2) b.Img2Human(n).setEnabled(true);
+    if (session().CombatMode && side1) b.Img1Human(n).setEnabled(true);
+    if (session().CombatMode && side2) b.Img2Human(n).setEnabled(true);
   }
   SetBoardControls(b, true);
   if (button) {
@@ -320,7 +314,7 @@ void CardByHand::LblPeriodCardNo_Click() {
   }
   // The double-click that opened the question took the two-sided play lock; answering "NON" gives it back,
   // or that side could never double-click again.
-  if (G.CombatMode) state.PackClickGuard = false;
+  if (session().CombatMode) state.PackClickGuard = false;
 }
 
 }  // namespace game

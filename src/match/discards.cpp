@@ -33,12 +33,11 @@ bool InHand(int slot) { return slot >= 1 && slot <= 8; }
 void Discards::imgIPyrCard_MouseDown(int index, int button) { Press(AgainstComputer, index, button); }
 void Discards::Img1Human_MouseDown(int index, int button) { Press(1, index, button); }
 void Discards::Img2Human_MouseDown(int index, int button) {
-  if (g().MatchMode == MatchModeWord::COMvsCOM) return;
+  if (session().MatchMode == MatchModeWord::COMvsCOM) return;
   Press(2, index, button);
 }
 
 void Discards::Press(int side, int index, int button) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   forms::ControlArray<forms::Image>& hand = side == 0 ? b.imgIPyrCard : side == 1 ? b.Img1Human : b.Img2Human;
@@ -46,7 +45,7 @@ void Discards::Press(int side, int index, int button) {
 
   if (b.TimerShrnkNewCrds.enabled() && s.NewCardsSettling) return;
   forms::Label& banner = side == 0 ? b.LblPeriodOver : side == 1 ? b.Label1Human : b.Label2Human;
-  const std::string& team = side == 2 ? G.ComputerTeamName : G.PlayerTeamName;
+  const std::string& team = side == 2 ? session().ComputerTeamName : session().PlayerTeamName;
   if (s.NoBurnYet && banner.visible() && banner.caption() == "JOUÉZ, " + team) banner.setVisible(false);
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   if (b.ImgScrZoom(1).visible() || b.ImgScrZoom(2).visible()) {
@@ -60,7 +59,7 @@ void Discards::Press(int side, int index, int button) {
   for (int n = 1; n <= 8; ++n)
     if (toFill[n]) hand(n).setVisible(false);
   // Side 1's outer holder on the two-sided board against the computer shows the card back again.
-  if (side == 1 && G.MatchMode == MatchModeWord::COMvsCOM && !s.HolderPreviewTag) {
+  if (side == 1 && session().MatchMode == MatchModeWord::COMvsCOM && !s.HolderPreviewTag) {
     b.ImgPCards(b.Frame1Human.left() < 500 ? 1 : 8).setPicture(b.imgBack.picture());
     s.HolderPreviewTag = true;
   }
@@ -93,7 +92,6 @@ bool Discards::RightPress(int side, int index) {
 }
 
 void Discards::OpenQuestion(int side, int index) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   auto& frame = b.FrameDiscard;
@@ -103,7 +101,7 @@ void Discards::OpenQuestion(int side, int index) {
     for (int n = 1; n <= 8; ++n) {
       if (s.PlyrSlotsToFill[n]) continue;
       b.imgIPyrCard(n).setVisible(true);
-      if (G.PlainCardFronts && !b.LblPyrCard(n).visible()) b.LblPyrCard(n).setVisible(true);
+      if (settings().PlainCardFronts && !b.LblPyrCard(n).visible()) b.LblPyrCard(n).setVisible(true);
     }
     b.ImgPCards(index).setPicture(b.imgBack.picture());
     b.ImgPCards(index).setVisible(true);
@@ -121,7 +119,7 @@ void Discards::OpenQuestion(int side, int index) {
     for (int n = 1; n <= 8; ++n)
       if (!toFill[n]) hand(n).setVisible(true);
     frame.setFontSize(8);
-    frame.setCaption(side == 1 ? G.PlayerTeamName : G.ComputerTeamName);
+    frame.setCaption(side == 1 ? session().PlayerTeamName : session().ComputerTeamName);
     b.LblDiscard.setCaption(" DÉBARRAS êtes-vous certain ?");
     // The question stands over the middle holder on the side of the hand it asks about.
     const bool leftHolder = (s.HandsLayout == HandsLayoutWord::P1onLEFT) == (side == 1);
@@ -134,7 +132,7 @@ void Discards::OpenQuestion(int side, int index) {
   s.DiscardSide = side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
   state.PickedKey = key;
   s.BurnSavedCode = s.HandCodes[slot];
-  if (side == AgainstComputer && G.PlainCardFronts) b.LblPyrCard(index).setVisible(false);
+  if (side == AgainstComputer && settings().PlainCardFronts) b.LblPyrCard(index).setVisible(false);
   b.ImgDisYN.setPicture(side == 2 ? b.imgICmpCard(index).picture() : library::CardFace(CardIndexOfKey(key)));
   frame.setVisible(true);
   frame.zOrder(0);
@@ -146,12 +144,11 @@ void Discards::OpenQuestion(int side, int index) {
 
 // A card was played this turn: no burn, and a message says why.
 void Discards::RefuseBurn(int side) {
-  auto& G = g();
   auto& s = state;
   auto& banner = board.LblPeriodOver;
   banner.setFontSize(10);
   banner.setTransparent(false);
-  banner.setBackColor(G.RinkColour);
+  banner.setBackColor(settings().RinkColour);
   banner.setCaption(AlreadyPlayed);
   CentreInRink(banner);
   const bool blue = side == AgainstComputer || SideHasHomeIce(side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn);
@@ -191,15 +188,14 @@ void Discards::ToThePile() {
 }
 
 void Discards::LblDiscardYs_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   // The question knows whose card it asks about: two teams may bear the same name.
-  if (G.CombatMode && s.DiscardSide == TurnCode::CompTurn) {
+  if (session().CombatMode && s.DiscardSide == TurnCode::CompTurn) {
     turnFlow().DiscardSide2();
     return;
   }
-  if (G.MatchMode == MatchModeWord::HUMvsHUM) {
+  if (session().MatchMode == MatchModeWord::HUMvsHUM) {
     if (s.PackClickGuard) return;
     s.PackClickGuard = true;
   }
@@ -208,8 +204,8 @@ void Discards::LblDiscardYs_Click() {
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
 
   const int slot = s.BurnSlot;
-  if (G.CombatMode) {
-    if (G.MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && s.ScoringCards[slot])
+  if (session().CombatMode) {
+    if (session().MatchMode == MatchModeWord::HUMvsHUM && InHand(slot) && s.ScoringCards[slot])
       SwapScoringCard(b.imgIPyrCard(slot), slot);
     b.FrameDiscard.setCaption("");
     for (int holder : {4, 5}) {
@@ -250,7 +246,7 @@ void Discards::LblDiscardYs_Click() {
   s.PlyrNeedsCards = true;
   s.BurnSideTag = BurnSideWord::BURNcardP;
 
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     b.TmrHmnsBlnk.setEnabled(false);
     s.PlayableSide1.fill(false);
     for (int n = 1; n <= 8; ++n) {
@@ -259,7 +255,8 @@ void Discards::LblDiscardYs_Click() {
     }
   } else {
     const bool serving = s.PenaltyState == PenaltyStateWord::pyrPunis || s.PenaltyState == PenaltyStateWord::comPunis;
-    if (!serving) ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+    if (!serving)
+      ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + session().ComputerTeamName, PulseBaseWord::BLACK);
     // The computer owed new cards takes them first; its new-card sequence ends with the discard's tick.
     if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && !s.NewCardsGate && !s.CompGiveTag) {
       s.NewCardsFollowTag = NewCardsFollowWord::PyrDiscard;
@@ -272,7 +269,7 @@ void Discards::LblDiscardYs_Click() {
   }
 
   if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || state.PickedKey == "none") return;
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     s.HandOverTag = HandOverWord::Human1DISCARD;
     b.TymP1P2go.setEnabled(true);
   } else {
@@ -281,33 +278,32 @@ void Discards::LblDiscardYs_Click() {
 }
 
 void Discards::DiscardSide2() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
+  const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
   const int slot = s.BurnSlot;
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   for (auto* banner : {&b.LblPeriodOver, &b.Label1Human, &b.Label2Human})
     if (banner->visible()) banner->setVisible(false);
-  if (G.MatchMode == MatchModeWord::COMvsCOM) s.PackClickGuard = false;
+  if (session().MatchMode == MatchModeWord::COMvsCOM) s.PackClickGuard = false;
   if (humans && InHand(slot) && s.ScoringCards[slot + 8])
     SwapScoringCard(b.imgICmpCard(slot), slot + 8);
   b.FrameDiscard.setCaption("");
   for (int holder : {4, 5}) {
     b.ImgPCards(holder).setVisible(true);
-    if (G.CombatMode) b.ImgPCards(holder).setPicture(b.imgBack.picture());
+    if (session().CombatMode) b.ImgPCards(holder).setPicture(b.imgBack.picture());
   }
   Sonne("PokDscrd");
   b.LblEndTurn.setVisible(false);
   b.ImgEndTurn.setVisible(false);
-  if (humans || (G.CombatMode && s.CompDiscardTag == CompDiscardWord::goDISCARD)) {
+  if (humans || (session().CombatMode && s.CompDiscardTag == CompDiscardWord::goDISCARD)) {
     if (InHand(slot)) s.CompSlotsToFill[slot] = true;
     ToThePile();
     s.CompDiscardTag = CompDiscardWord::none;
   }
   s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (humans && InHand(slot)) s.HandCodes[slot + 8] = EmptySlotMark;
-  if (G.CombatMode && InHand(slot)) {
+  if (session().CombatMode && InHand(slot)) {
     auto& card = b.Img2Human(slot);
     card.setLeft(b.ShapeRem2HUM.left());
     card.setPicture(library::TeamBack(s.TeamBackComp));
@@ -318,7 +314,7 @@ void Discards::DiscardSide2() {
   s.CardsThisTurn = 0;
   s.CompNeedsCards = true;
   s.BurnSideTag = BurnSideWord::BURNcardC;
-  if (!G.CombatMode) return;
+  if (!session().CombatMode) return;
   b.TmrHmnsBlnk.setEnabled(false);
   s.PlayableSide2.fill(false);
   for (int n = 1; n <= 8; ++n) {
@@ -332,17 +328,16 @@ void Discards::DiscardSide2() {
 }
 
 void Discards::LblDiscardNo_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   Sonne("PokCancel1");
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     b.FrameDiscard.setCaption("");
     b.ImgPCards(4).setVisible(true);
     b.ImgPCards(5).setVisible(true);
   }
   CloseDiscardQuestion();
-  if (!G.CombatMode)
+  if (!session().CombatMode)
     for (int n = 1; n <= 8; ++n) {
       b.imgIPyrCard(n).setVisible(true);
       b.ImgPCards(n).setStretch(true);

@@ -15,14 +15,13 @@
 namespace game {
 
 void ExerciseEnd::ToutCesse() {
-  auto& clockTag = g().ExerciseClockTag;
+  auto& clockTag = session().ExerciseClockTag;
   if (clockTag != ExerciseClockWord::VOILA) return;
   clockTag = ExerciseClockWord::ARRET;
   EndPeriodNow();
 }
 
 void ExerciseEnd::EndPeriodNow() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   if (s.CompPeriodMark) {
@@ -37,7 +36,7 @@ void ExerciseEnd::EndPeriodNow() {
   for (int n = 1; n <= 8; ++n) {
     // A card lifted or still in flight goes.
     if (b.imgIPyrCard(n).top() <= 1500) b.imgIPyrCard(n).setVisible(false);
-    if (G.CombatMode) {
+    if (session().CombatMode) {
       b.Img1Human(n).setEnabled(false);
       b.Img2Human(n).setEnabled(false);
     }
@@ -63,10 +62,10 @@ void ExerciseEnd::EndPeriodNow() {
     CentreInRink(banner);
     banner.setVisible(true);
   }
-  G.NewGamePending = true;
+  session().NewGamePending = true;
   // An exercise in which side 2 scored is already counted by its goals. Every exercise's end is kept in
   // the record, whichever side scored.
-  if (state.CompScore == 0) G.GamesPlayed = static_cast<std::int16_t>(CountPlayed(G.GamesPlayed));
+  if (state.CompScore == 0) session().GamesPlayed = static_cast<std::int16_t>(CountPlayed(session().GamesPlayed));
   s.RecordKept = screens().SaveRecord();
   b.LblTime.setCaption("00 : 00");
   b.lblRemain.setCaption("0");
@@ -75,7 +74,7 @@ void ExerciseEnd::EndPeriodNow() {
     b.imgIPyrCard(n).setEnabled(false);
     b.ImgPCards(n).setEnabled(false);
   }
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     s.TwoSidedStep = TwoSidedStepWord::none;
     CoverMateHolders(b);
     for (forms::Label* l : {&b.Label1TM, &b.Label2TM, &b.Label1Human, &b.Label2Human}) l->setVisible(false);
@@ -95,7 +94,7 @@ void ExerciseEnd::EndPeriodNow() {
   screens().SetTableHockeyTip(TableHockeyInvitation(Draw(12)));
 
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
-  G.ExerciseClockTag = ExerciseClockWord::none;
+  session().ExerciseClockTag = ExerciseClockWord::none;
   b.LblTime2.setCaption("00 : 00");
   state.ExerciseTicksLeft = 0;
   // Nothing of the exercise runs on after its end: a play, a flight, a face-off, a penalty step, the
@@ -103,7 +102,7 @@ void ExerciseEnd::EndPeriodNow() {
   // and the end-of-period screen would never come.
   StopTheRinkSteps();
   screens().StopRelay();
-  G.CombatCompStep = CombatCompStepWord::none;
+  session().CombatCompStep = CombatCompStepWord::none;
   b.TimerPeriod.setEnabled(true);
 }
 
@@ -133,9 +132,8 @@ void ExerciseEnd::StopTheShimmer() {
 }
 
 void ExerciseEnd::TimerPeriod_Timer() {
-  auto& G = g();
   auto& b = board;
-  if (G.AirHockeyOn) {
+  if (session().AirHockeyOn) {
     b.LblPeriodOver.setVisible(false);
     b.TimerPeriod.setEnabled(false);
     return;
@@ -143,7 +141,7 @@ void ExerciseEnd::TimerPeriod_Timer() {
   if (b.LblPeriodOver.visible() && state.MessageMark != MessageMarkWord::endPRDend) b.LblPeriodOver.setVisible(false);
   if (b.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") b.LblIceAdv.setVisible(false);
   state.MessageMark = MessageMarkWord::none;
-  if (G.CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
+  if (session().CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
   if (b.FrameNextOps.visible()) {
     b.FrameNextOps.setVisible(false);
     b.TimerPeriod.setEnabled(false);
@@ -184,7 +182,6 @@ void ExerciseEnd::FreezeTheRink() {
 }
 
 void ExerciseEnd::ShowTheResult() {
-  auto& G = g();
   CommentaryFacts facts;
   facts.PhraseSet = Draw(6);
   facts.PlyrScore = state.PlyrScore;
@@ -193,30 +190,31 @@ void ExerciseEnd::ShowTheResult() {
   facts.ShotsTaken = state.ShotsTaken;
   facts.PenaltiesCalled = state.PenaltiesCalled;
   facts.MatchStyle = state.MatchStyle;
-  facts.PlayerTeamName = G.PlayerTeamName;
-  facts.ComputerTeamName = G.ComputerTeamName;
+  facts.PlayerTeamName = session().PlayerTeamName;
+  facts.ComputerTeamName = session().ComputerTeamName;
 
   PeriodSummary summary;
   summary.LblPeriod = PeriodCommentary(facts);
   summary.LblPlayEncore = "Jouer Autre Exercice";
   summary.LblSvgrdeP = "SAUVEGARDE PÉRIODE";
 
-  G.MusicSwitch = MusicSwitchWord::switchTune;
-  G.NextTune = EndTune(Draw(12));
-  G.MusicContext = MusicContextWord::PRDmidi;
+  session().MusicSwitch = MusicSwitchWord::switchTune;
+  session().NextTune = EndTune(Draw(12));
+  session().MusicContext = MusicContextWord::PRDmidi;
   screens().xMidiJoue();
 
-  if (G.FormLoadedFlags.Form3Loaded) summary.trophy = EndTrophy(Draw(12));
+  if (session().FormLoadedFlags.Form3Loaded) summary.trophy = EndTrophy(Draw(12));
 
-  summary.LblPlyrWins = G.PlayerTeamName;
-  summary.LblCompWins = G.ComputerTeamName;
-  summary.LblGPCombien = std::to_string(G.GamesPlayed);
+  summary.LblPlyrWins = session().PlayerTeamName;
+  summary.LblCompWins = session().ComputerTeamName;
+  summary.LblGPCombien = std::to_string(session().GamesPlayed);
   summary.LblPrcntPlyr = std::to_string(state.PlyrScore);
   summary.LblPrcntComp = std::to_string(state.CompScore);
-  summary.LblGamesWon = "Gagné " + std::to_string(G.GamesWon) + " -Matchs- Perdu " + std::to_string(G.GamesLost);
+  summary.LblGamesWon =
+      "Gagné " + std::to_string(session().GamesWon) + " -Matchs- Perdu " + std::to_string(session().GamesLost);
   summary.recordKept = state.RecordKept;
   board.TimerPeriod.setEnabled(false);
-  G.PracticeTag = PracticeWord::Over;
+  session().PracticeTag = PracticeWord::Over;
   screens().ShowEndOfPeriod(summary);
 }
 

@@ -182,18 +182,17 @@ constexpr std::array<CapRow, 12> BurnCapRows{{
 }};
 
 bool RinkLoading() {
-  const HandshakeWord handshake = g().RinkLoadHandshake;
+  const HandshakeWord handshake = session().RinkLoadHandshake;
   return handshake == HandshakeWord::initiate || handshake == HandshakeWord::NEW_GAME_ONLY;
 }
 
 }  // namespace
 
 void ExerciseSetup::IceAdvantage() {
-  auto& G = g();
   P = DrawPermutation(6);
 
   screens().UnloadExitScreen();
-  G.AirHockeyOn = false;
+  session().AirHockeyOn = false;
   menu().LoadRinkSpots();
 
   state.PeriodNotBegun = true;
@@ -206,17 +205,17 @@ void ExerciseSetup::IceAdvantage() {
 
   if (state.MatchStyle == 0) {
     DrawHomeTeam();
-    G.NewGamePending = false;
+    session().NewGamePending = false;
   }
 
-  G.MusicSwitch = MusicSwitchWord::switchTune;
-  G.NextTune = DrawCase(10, Tunes, P);
-  G.MusicContext = MusicContextWord::RDXmidi;
+  session().MusicSwitch = MusicSwitchWord::switchTune;
+  session().NextTune = DrawCase(10, Tunes, P);
+  session().MusicContext = MusicContextWord::RDXmidi;
   screens().xMidiJoue();
 
   const BurnStyle burnStyle = DrawCase(10, BurnStyles, P);
   state.DiscardStyle = burnStyle;
-  const std::string& opponent = G.ComputerTeamName;
+  const std::string& opponent = session().ComputerTeamName;
   const bool blunt = opponent == "Essoreurs" || opponent == "Vorqs Jouteurs";
   const bool sly = opponent == "Étourdis Infâme" || opponent == "Railleurs Rusé";
   if (burnStyle == BurnStyle::ONEway && (blunt || sly)) state.TeamBurnStyle = blunt ? BurnStyle::ONEway : BurnStyle::TWOways;
@@ -227,7 +226,7 @@ void ExerciseSetup::IceAdvantage() {
 
   state.BurnLimitTag = DrawCase(6, StallingLimits, P);
   state.MateCalloutTag = DrawCase(6, MateCallouts, P);
-  if (G.CombatMode) state.TwoSidedCalloutTag = DrawCase(6, Side1Callouts, P);
+  if (session().CombatMode) state.TwoSidedCalloutTag = DrawCase(6, Side1Callouts, P);
   state.CometWay = DrawCase(6, CometWays, P);
 
   ResetExercise();
@@ -267,16 +266,15 @@ void ExerciseSetup::DrawHomeTeam() {
 // "JOUEUR ZUK" always plays at home, in every exercise. A second player of that name has home ice when
 // that player holds side 2 (the two-human mode); otherwise no side holds the name and SetupMatch draws.
 void ExerciseSetup::ApplyHomeIceNameRule() {
-  auto& G = g();
   const std::string zuk = "JOUEUR ZUK";
-  if (G.PlayerTeamName == zuk) {
+  if (session().PlayerTeamName == zuk) {
     GiveHomeIce(TurnCode::PlyrTurn);
-  } else if (G.Player2TeamName == zuk) {
-    if (G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM) {
+  } else if (session().Player2TeamName == zuk) {
+    if (session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM) {
       GiveHomeIce(TurnCode::CompTurn);
     } else {
-      G.HomeSide = TurnCode::na;
-      G.HomeTeamName = zuk;
+      session().HomeSide = TurnCode::na;
+      session().HomeTeamName = zuk;
     }
   }
 }
@@ -293,18 +291,17 @@ void ExerciseSetup::StopTimers() {
 }
 
 void ExerciseSetup::ResetExercise() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
 
   // Shared words; the hint order is drawn again at the next shuffle.
   s.HintOrder.fill(0);
-  G.ExerciseClockTag = ExerciseClockWord::none;
+  session().ExerciseClockTag = ExerciseClockWord::none;
   s.TwoSidedStep = TwoSidedStepWord::none;
-  G.CombatCompStep = CombatCompStepWord::none;
+  session().CombatCompStep = CombatCompStepWord::none;
   s.BurnSideTag = BurnSideWord::none;
   s.LastAnimCode = PlayCodeWord::none;
-  G.NamesPickedMark.clear();
+  session().NamesPickedMark.clear();
 
   // The turn.
   s.CardsThisTurn = s.CardsToRefill = s.CompCardsToTake = s.CardsDrawn = s.PenaltyStage = s.CompNextSlot = 0;
@@ -386,9 +383,9 @@ void ExerciseSetup::ResetExercise() {
 
   // The rink picture.
   b.PicBxPUCK.setBackColor(forms::colors::Black);
-  const bool standardIce = G.IceTag.empty();
+  const bool standardIce = session().IceTag.empty();
   if (standardIce) b.PicBxPUCK.setPicture(library::Ice());
-  if (G.IceCustomColour) b.PicBxPUCK.setBackColor(G.RinkColour);
+  if (settings().IceCustomColour) b.PicBxPUCK.setBackColor(settings().RinkColour);
   if (standardIce) menu().UnloadWaterIce();
 }
 
@@ -424,7 +421,6 @@ void ExerciseSetup::DrawCometColour() {
 }
 
 void ExerciseSetup::SetupMatch() {
-  auto& G = g();
   auto& b = board;
   state.DirY = PathDirWord::na;
   Q = DrawPermutation(4);
@@ -453,17 +449,17 @@ void ExerciseSetup::SetupMatch() {
   b.LblCScr.setLeft(odd ? 10600 : 460);
 
   // Every exercise has a home side: one that lost it (a cleared or unmatched name) gets it by the draw.
-  if (G.HomeSide == TurnCode::na) DrawHomeTeam();
+  if (session().HomeSide == TurnCode::na) DrawHomeTeam();
   RenameHomeTeam();
   LayOutScoreboard();
-  if (G.CombatMode) LayOutTwoSidedHands();
+  if (session().CombatMode) LayOutTwoSidedHands();
 
   b.ImgScrPlyr.move(8460, 420);
   b.PixScrPlyr.move(8460, 420);
   b.ImgScrCom.move(8940, 0);
   b.PixScrCom.move(8940, 0);
 
-  state.CombatChoiceTag = G.CombatMode ? DrawCase(6, CombatChoices) : CombatChoiceWord::none;
+  state.CombatChoiceTag = session().CombatMode ? DrawCase(6, CombatChoices) : CombatChoiceWord::none;
   for (int n = 1; n <= 16; ++n) {
     b.imgICmpCard(n).setToolTipText("");
     b.imgIPyrCard(n).setToolTipText("");
@@ -472,7 +468,7 @@ void ExerciseSetup::SetupMatch() {
   DrawBurnCaps();
   DressTheBoard();
 
-  state.TurnSide = G.HomeSide;
+  state.TurnSide = session().HomeSide;
 
   MoveRestMarker(b.ShpePuckRight, 7800, 3600, state, b);
   b.ShpePuckMid.move(5880, 3600);
@@ -488,15 +484,15 @@ void ExerciseSetup::SetupMatch() {
 
   state.ShowBackward = !odd;
 
-  const bool countDownLoaded = G.FormLoadedFlags.FormCountDownLoaded;
+  const bool countDownLoaded = session().FormLoadedFlags.FormCountDownLoaded;
   if (RinkLoading()) {
-    G.GlowTarget = "Shuffle";
-    G.GlowStyle = "BluDwnUpFA";
+    session().GlowTarget = "Shuffle";
+    session().GlowStyle = "BluDwnUpFA";
     b.TimerToutUsage.setInterval(1000);
     state.CometTag = CometTagWord::YLWrimFirst;
     state.StepY = 3;
     state.PathStep = 0;
-    G.RinkLoadHandshake = HandshakeWord::Completed;
+    session().RinkLoadHandshake = HandshakeWord::Completed;
     if (countDownLoaded) {
       animation().LancePuckMove();
       return;
@@ -506,10 +502,9 @@ void ExerciseSetup::SetupMatch() {
 }
 
 void ExerciseSetup::LayOutScoreboard() {
-  auto& G = g();
   auto& b = board;
-  const bool side1Home = G.HomeSide == TurnCode::PlyrTurn;
-  if (G.CombatMode) {
+  const bool side1Home = session().HomeSide == TurnCode::PlyrTurn;
+  if (session().CombatMode) {
     const Color home = forms::colors::White, visitors = forms::colors::Yellow;
     for (forms::Label* l : {&b.LblYou, &b.LblUScr}) l->setForeColor(side1Home ? home : visitors);
     for (forms::Label* l : {&b.LblCom, &b.LblCScr}) l->setForeColor(side1Home ? visitors : home);
@@ -536,7 +531,7 @@ void ExerciseSetup::LayOutScoreboard() {
 // On the two-sided board each side's hand frame stands at its own end; the card backs tell home from
 // visitors and left from right.
 void ExerciseSetup::LayOutTwoSidedHands() {
-  const bool side1Home = g().HomeSide == TurnCode::PlyrTurn;
+  const bool side1Home = session().HomeSide == TurnCode::PlyrTurn;
   const bool side1Left = state.SideLayout == SideLayoutWord::ODD;
   board.Frame1Human.move(side1Left ? 0 : 8000, 5500, 3990, 3480);
   board.Frame2Human.move(side1Left ? 8000 : 0, 5500, 3990, 3480);
@@ -582,9 +577,8 @@ void ExerciseSetup::DressTheBoard() {
 }
 
 void ExerciseSetup::Debute1Go() {
-  auto& G = g();
-  G.GlowTarget = "Shuffle";
-  G.GlowStyle = "BluDwnUpFA";
+  session().GlowTarget = "Shuffle";
+  session().GlowStyle = "BluDwnUpFA";
   board.TimerToutUsage.setInterval(1000);
   state.CometTag = CometTagWord::YLWrimFirst;
   board.rinkForm.setEnabled(true);

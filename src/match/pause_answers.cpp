@@ -22,7 +22,6 @@ CircleWayWord FaceOffLightWay(TurnCode cardSide, SideLayoutWord layout) {
 }
 
 void PauseAnswers::LblRsumez_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   s.PausePanelOpen = false;
@@ -37,14 +36,14 @@ void PauseAnswers::LblRsumez_Click() {
   b.TimerAirHcky.setInterval(1);
 
   b.PicBxPUCK.setBackColor(forms::colors::Black);
-  if (G.IceTag.empty()) b.PicBxPUCK.setPicture(library::Ice());
-  if (G.IceCustomColour) b.PicBxPUCK.setBackColor(G.RinkColour);
-  if (b.LblPeriodOver.visible()) b.LblPeriodOver.setBackColor(G.RinkColour);
+  if (session().IceTag.empty()) b.PicBxPUCK.setPicture(library::Ice());
+  if (settings().IceCustomColour) b.PicBxPUCK.setBackColor(settings().RinkColour);
+  if (b.LblPeriodOver.visible()) b.LblPeriodOver.setBackColor(settings().RinkColour);
   RestoreFaceOffLight();
   b.imgBack.setPicture(library::CardBack());
   b.imgPack.setPicture(library::Pack());
   RedrawHandFaces();
-  if (!G.RinkShimmer && s.ShimmerOn) {
+  if (!settings().RinkShimmer && s.ShimmerOn) {
     for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
     s.ShimmerTag = false;
     s.ShimmerOn = false;
@@ -59,7 +58,7 @@ void PauseAnswers::LblRsumez_Click() {
 void PauseAnswers::RestoreFaceOffLight() {
   auto& s = state;
   if (s.TableKind != FaceOffCode || !s.FaceOffStaged || s.FaceOffPlay) return;
-  if (g().IceCustomColour) {
+  if (settings().IceCustomColour) {
     s.FaceOffRingTag = FaceOffRingWord::invisible;
   } else {
     board.ShapeFOff.setVisible(true);
@@ -73,15 +72,14 @@ void PauseAnswers::RestoreFaceOffLight() {
 }
 
 void PauseAnswers::RedrawHandFaces() {
-  auto& G = g();
   auto& b = board;
   for (int n = 1; n <= 8; ++n) {
     const CardCode code = state.HandCodes[n];
     if (code < 11 || code > 43) continue;
     auto& card = b.imgIPyrCard(n);
     auto& plate = b.LblPyrCard(n);
-    if (G.PlainCardFronts) {
-      plate.setBackColor(G.CardPlateColour);
+    if (settings().PlainCardFronts) {
+      plate.setBackColor(settings().CardPlateColour);
       card.setPicture(library::PlainFace(code - 10));
       plate.move(card.left(), card.top(), card.width(), card.height());
       plate.setVisible(true);
@@ -109,13 +107,13 @@ void PauseAnswers::GiveTheBoardBack() {
     }
     SetBoardControls(b, true);
     // The pause put the card lights out; the playable cards of a side that plays carry them again.
-    if (!g().CombatMode && side1Plays) ShowCardLights(s, b);
+    if (!session().CombatMode && side1Plays) ShowCardLights(s, b);
   }
   // The team-mate button the pause put out of use comes back in either case: left disabled while new cards
   // are owed, it would stay so once the turn opens with them, and a side with no card to play would be
   // left with nothing to click.
   if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(true);
-  if (!g().CombatMode) return;
+  if (!session().CombatMode) return;
   if (b.LblEndTurn.visible()) {
     const int middle = s.HandsLayout == HandsLayoutWord::P1onLEFT ? 4 : 5;
     if (s.HandsLayout != HandsLayoutWord::none) b.ImgPCards(middle).setPicture(b.ImgHum1Bck.picture());
@@ -129,15 +127,14 @@ void PauseAnswers::GiveTheBoardBack() {
 
 // No result is kept for a cancelled exercise; the next one starts as a new game.
 void PauseAnswers::LblRsumez2_Click() {
-  auto& G = g();
   screens().PrepareCancelCountDown();
-  G.PracticeTag = PracticeWord::Cancelled;
+  session().PracticeTag = PracticeWord::Cancelled;
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
-  G.ExerciseClockTag = ExerciseClockWord::none;
+  session().ExerciseClockTag = ExerciseClockWord::none;
   board.LblTime2.setCaption("00 : 00");
   state.ExerciseTicksLeft = 0;
   state.MatchStyle = 0;
-  G.NewGamePending = true;
+  session().NewGamePending = true;
   screens().StartCancelCountDown();
   board.rinkForm.unload();
 }

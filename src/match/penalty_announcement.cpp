@@ -94,7 +94,7 @@ void PenaltyAnnouncement::TimerPTY_Timer() {
   ShowSignStep(s.PenaltySignStep);
   s.PenaltySignStep = NextSignStep(s.PenaltySignStep);
   if (!s.PenaltyFresh) return;
-  if (s.PenaltySignStep == WhistleStep(g().NoviceSpeed)) {
+  if (s.PenaltySignStep == WhistleStep(settings().NoviceSpeed)) {
     for (std::string_view whistle : Whistles)
       if (s.PlaySoundFile == std::string(whistle) + ".wav") Sonne(std::string(whistle));
   }
@@ -123,14 +123,14 @@ void PenaltyAnnouncement::ShowSignStep(int step) {
   }
   auto& who = b.LblPtyNmeWho;
   who.setTransparent(false);
-  who.setBackColor(g().RinkColour);
+  who.setBackColor(settings().RinkColour);
   who.setForeColor(lit ? forms::colors::Red : forms::colors::Black);
   b.TimerPTY.setInterval(SignStepInterval(step));
 }
 
 void PenaltyAnnouncement::HandTheTurnOn() {
   auto& s = state;
-  switch (AnnouncementHandOn(s, g().CombatMode)) {
+  switch (AnnouncementHandOn(s, session().CombatMode)) {
     case HandOn::Hub:
       s.CompDeciding = false;
       break;
@@ -176,7 +176,6 @@ void PenaltyAnnouncement::HandTheTurnOn() {
 // The side that answered with the penalty card goes on with its turn; with the penalty card still on the
 // table, only a face-off may follow.
 void PenaltyAnnouncement::Side1PlaysOn() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   s.PossessionSide = TurnCode::PlyrTurn;
@@ -198,17 +197,16 @@ void PenaltyAnnouncement::Side1PlaysOn() {
     ShowFaceOffAlone(s, b);
   }
   for (int n = 1; n <= 8; ++n) {
-    (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
+    (session().CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(true);
     b.ImgPCards(n).setEnabled(true);
   }
   turnFlow().OpenTurnSide1();
 }
 
 void PenaltyAnnouncement::Side2PlaysOn() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
+  const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
   s.PossessionSide = TurnCode::CompTurn;
   if (humans) {
     SetBoardControls(b, true);
@@ -234,7 +232,7 @@ void PenaltyAnnouncement::Side2PlaysOn() {
       b.Img2Human(n).setEnabled(true);
       b.ImgPCards(n).setEnabled(true);
     }
-  if (G.MatchMode == MatchModeWord::COMvsCOM) s.TwoSidedStep = TwoSidedStepWord::Pty2Team1NextCard;
+  if (session().MatchMode == MatchModeWord::COMvsCOM) s.TwoSidedStep = TwoSidedStepWord::Pty2Team1NextCard;
   turnFlow().OpenTurnSide2();
 }
 

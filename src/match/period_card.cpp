@@ -18,10 +18,9 @@ constexpr double ZoomAboveRink = -1820;
 }  // namespace
 
 void PeriodCard::LblPeriodCardYs_Click() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  if (G.CombatMode && s.TurnSide == TurnCode::CompTurn) {
+  if (session().CombatMode && s.TurnSide == TurnCode::CompTurn) {
     b.PicCompPly.setPicture(library::PeriodCard());
     b.PixScrCom.cls();
     b.PixScrCom.paintPicture(b.PicCompPly.picture(), 0, 0, b.PicCompPly.scaleWidth() * 0.52,
@@ -40,7 +39,7 @@ void PeriodCard::LblPeriodCardYs_Click() {
     b.LblEndTurn.setEnabled(true);
     b.ImgEndTurn.setVisible(false);
   }
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     CoverMateHolders(b);
   }
   screens().SetButtonGlowInterval(80);

@@ -65,20 +65,20 @@ void PlayClock::StepClock() {
 }
 
 void PlayClock::TickClockPlay() {
-  auto& G = g();
   auto& s = state;
   s.CardResolved = true;
   StepClock();
   PlaceReferee();
   s.ZoneNow = s.PuckZone;
 
-  if (!G.CombatMode && s.TurnSide == TurnCode::CompTurn) {
+  if (!session().CombatMode && s.TurnSide == TurnCode::CompTurn) {
     rules().PlayCardSound();
     return;
   }
-  if (G.CombatMode && s.TurnSide == TurnCode::CompTurn && G.MatchMode == MatchModeWord::COMvsCOM)
+  if (session().CombatMode && s.TurnSide == TurnCode::CompTurn && session().MatchMode == MatchModeWord::COMvsCOM)
     s.TwoSidedStep = TwoSidedStepWord::CardPlayed;
-  const bool sideToPlay = s.TurnSide == TurnCode::PlyrTurn || (G.CombatMode && s.TurnSide == TurnCode::CompTurn);
+  const bool sideToPlay =
+      s.TurnSide == TurnCode::PlyrTurn || (session().CombatMode && s.TurnSide == TurnCode::CompTurn);
   if (s.NextOpsStep[1] == 0 && sideToPlay) rules().NextOpsFollowUp();
 }
 

@@ -46,7 +46,6 @@ GoalSlotsWord GoalSlotsOf(CardCode slot1, CardCode slot8) {
 }
 
 void Goal::ScoreGoal() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side1Scored = s.TurnSide == TurnCode::GoalPlyr;
@@ -72,7 +71,7 @@ void Goal::ScoreGoal() {
   const bool ringLeft = (s.CardSide == TurnCode::PlyrTurn) == (s.SideLayout == SideLayoutWord::ODD);
   b.ShapeCompte.move(ringLeft ? 0 : 10200, -160, 1815, 1815);
   if (s.CardSide == TurnCode::CompTurn) s.CompState = CompStateWord::waiting;
-  if (G.HomeTeamName == G.PlayerTeamName || G.HomeTeamName == G.ComputerTeamName) {
+  if (session().HomeTeamName == session().PlayerTeamName || session().HomeTeamName == session().ComputerTeamName) {
     if (s.CardSide == TurnCode::PlyrTurn) state.PlyrScore += 1;
     if (s.CardSide == TurnCode::CompTurn) state.CompScore += 1;
   }
@@ -105,14 +104,13 @@ void Goal::ScoreGoal() {
 }
 
 void Goal::CountTheGoal() {
-  auto& G = g();
   const TurnCode scorer = state.TurnSide == TurnCode::GoalComp   ? TurnCode::CompTurn
                           : state.TurnSide == TurnCode::GoalPlyr ? TurnCode::PlyrTurn
                                                                  : TurnCode::na;
-  const RecordCounters after = CountGoal({G.GamesWon, G.GamesLost, G.GamesPlayed}, scorer);
-  G.GamesWon = static_cast<std::int16_t>(after.GamesWon);
-  G.GamesLost = static_cast<std::int16_t>(after.GamesLost);
-  G.GamesPlayed = static_cast<std::int16_t>(after.GamesPlayed);
+  const RecordCounters after = CountGoal({session().GamesWon, session().GamesLost, session().GamesPlayed}, scorer);
+  session().GamesWon = static_cast<std::int16_t>(after.GamesWon);
+  session().GamesLost = static_cast<std::int16_t>(after.GamesLost);
+  session().GamesPlayed = static_cast<std::int16_t>(after.GamesPlayed);
 }
 
 // A goal ends a running penalty whichever side scored; it is a power-play goal for the side that was not
@@ -153,7 +151,6 @@ void Goal::LightTheGoal() {
 }
 
 void Goal::LockTheBoard() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   // The goal ends the scorer's turn: no card of either hand stays marked or lit as playable until the
@@ -164,15 +161,15 @@ void Goal::LockTheBoard() {
   for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
   b.ShapeValide.setVisible(false);
   state.CardLightsOn = false;
-  if (!(s.CardSide == TurnCode::PlyrTurn || (s.CardSide == TurnCode::CompTurn && G.CombatMode))) return;
+  if (!(s.CardSide == TurnCode::PlyrTurn || (s.CardSide == TurnCode::CompTurn && session().CombatMode))) return;
   b.FrameScrBoard.setVisible(true);
   SetBoardControls(b, false);
   HideMateButton();
   CoverMateHolders(b);
   for (int n = 1; n <= 8; ++n) {
-    if (!G.CombatMode) b.imgIPyrCard(n).setEnabled(false);
-    if (G.CombatMode && s.CardSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(false);
-    if (G.CombatMode && s.CardSide == TurnCode::CompTurn) b.Img2Human(n).setEnabled(false);
+    if (!session().CombatMode) b.imgIPyrCard(n).setEnabled(false);
+    if (session().CombatMode && s.CardSide == TurnCode::PlyrTurn) b.Img1Human(n).setEnabled(false);
+    if (session().CombatMode && s.CardSide == TurnCode::CompTurn) b.Img2Human(n).setEnabled(false);
     b.ImgPCards(n).setEnabled(false);
   }
 }

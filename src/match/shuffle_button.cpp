@@ -54,16 +54,15 @@ void ShuffleButton::LblShuffle_Click() {
 
 // At the exercise's first shuffle: who has home ice, until the path mover's next tick hides it.
 void ShuffleButton::AnnounceHomeIce() {
-  auto& G = g();
   auto& banner = board.LblIceAdv;
   banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
   banner.setTop(4740);
   banner.setTransparent(true);
   banner.setForeColor(forms::colors::Yellow);
   if (SideHasHomeIce(TurnCode::PlyrTurn))
-    banner.setCaption("L'Équipe à Domicile sont les " + G.HomeTeamName + ", hourra!");
+    banner.setCaption("L'Équipe à Domicile sont les " + session().HomeTeamName + ", hourra!");
   else if (SideHasHomeIce(TurnCode::CompTurn))
-    banner.setCaption("Les " + G.HomeTeamName + " sont l'Équipe à Domicile, hourra!");
+    banner.setCaption("Les " + session().HomeTeamName + " sont l'Équipe à Domicile, hourra!");
   banner.setVisible(true);
   board.TimerGdPck.setEnabled(false);
   board.TimerGdPck.setInterval(4000);
@@ -71,15 +70,14 @@ void ShuffleButton::AnnounceHomeIce() {
 }
 
 void ShuffleButton::NewPeriod() {
-  auto& G = g();
   auto& r = board;
   screens().StopRematch();
   menu().UnloadMenu();
   menu().LoadRinkSpots();
 
-  if (G.NewGamePending) {
-    r.LblYou.setCaption(G.PlayerTeamName);
-    r.LblCom.setCaption(G.ComputerTeamName);
+  if (session().NewGamePending) {
+    r.LblYou.setCaption(session().PlayerTeamName);
+    r.LblCom.setCaption(session().ComputerTeamName);
     for (forms::Label* l : {&r.LblUScr, &r.LblCScr, &r.LblHomeSOG, &r.LblHomePnltys, &r.LblHomeGoals, &r.LblVisSOG,
                             &r.LblVisPnltys, &r.LblVisGoals})
       l->setCaption("0");
@@ -89,7 +87,7 @@ void ShuffleButton::NewPeriod() {
     r.Line1.setVisible(false);
     r.LblShuffle.move(5340, 5610);
     r.ImgShuffle.move(5340, 5520);
-    G.NewGamePending = false;
+    session().NewGamePending = false;
   }
 
   r.imgPack.setVisible(true);

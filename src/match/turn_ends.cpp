@@ -17,33 +17,32 @@ void TurnEnds::EndOfTurnSound() {
 }
 
 void TurnEnds::EndPlyrTurn() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   b.FrameScrBoard.setVisible(false);
   if (s.TurnSide == TurnCode::PlyrTurn && s.CardsThisTurn == 0) return;
-  if (G.CombatMode) s.PlyrTurnDone = true;
+  if (session().CombatMode) s.PlyrTurnDone = true;
   EndOfTurnSound();
-  if (!G.CombatMode) s.NextOpsStep[1] = 0;
+  if (!session().CombatMode) s.NextOpsStep[1] = 0;
   for (int n = 1; n <= 8; ++n) b.ImgPCards(n).setEnabled(false);
   // The lights or the flash of the cards the side could have played go with its turn.
   HandOutOfPlay(s, b, TurnCode::PlyrTurn);
   SetBoardControls(b, false);
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     s.CardsThisTurn = 0;
     s.TurnSide = TurnCode::CompTurn;
   }
   if (s.PlayCode == PlayCodeWord::NoPuckMove && !s.FaceOffStaged) s.GameFlags[flag::FirstFrame] = false;
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     s.TurnSwitchTag = TurnSwitchWord::NxtTmTrn;
     s.HandOverTag = HandOverWord::Human1Over1;
     b.TymP1P2go.setEnabled(true);
     return;
   }
   if (s.PenaltyState == PenaltyStateWord::finiPuni) {
-    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + session().ComputerTeamName, PulseBaseWord::BLACK);
     if (s.CardsToRefill != 0 && s.CardsThisTurn == 0 && !s.NewCardsGate && !s.CompGiveTag) {
       s.NewCardsFollowTag = NewCardsFollowWord::PyrMATE;
       s.NewCardsGate = true;
@@ -81,7 +80,7 @@ void TurnEnds::EndHuman2Turn() {
 void TurnEnds::GiveCompNewCards() {
   auto& s = state;
   const Permutation P = DrawPermutation(6);
-  if (g().CombatMode || s.NewCardsFollowTag == NewCardsFollowWord::none) return;
+  if (session().CombatMode || s.NewCardsFollowTag == NewCardsFollowWord::none) return;
   if (!s.GiveCardsMark) {
     const int d = Draw(6);
     if (d == P(1) || d == P(2)) s.CompCardStepTag = s.CompCardsToTake == 1 ? 450 : 700;
@@ -127,19 +126,18 @@ void TurnEnds::TymP1P2go_Timer() {
 }
 
 void TurnEnds::Jeu2PGvsComp() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   screens().StopRelay();
-  if (G.MatchMode != MatchModeWord::COMvsCOM || state.PeriodOver) return;
-  const CombatCompStepWord step = G.CombatCompStep;
+  if (session().MatchMode != MatchModeWord::COMvsCOM || state.PeriodOver) return;
+  const CombatCompStepWord step = session().CombatCompStep;
   if (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow) {
     b.Rondelix.setPicture(b.ImgRondx.picture());
     if (b.LblPeriodOver.visible()) b.LblPeriodOver.setVisible(false);
     if (b.Label2Human.visible()) b.Label2Human.setVisible(false);
     for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(false);
     b.FrameScrBoard.setVisible(true);
-    G.CombatCompStep = CombatCompStepWord::none;
+    session().CombatCompStep = CombatCompStepWord::none;
     computer().CompFollowUp();
   } else if (step == CombatCompStepWord::GetNewCards) {
     s.TurnSide = TurnCode::CompTurn;
@@ -147,7 +145,7 @@ void TurnEnds::Jeu2PGvsComp() {
     s.CardsThisTurn = 0;
     s.NextOpsStep[1] = 0;
     s.CompMatesPhase = s.CompDeciding = s.CompMayPlay = false;
-    G.CombatCompStep = CombatCompStepWord::GoGetEmNow;
+    session().CombatCompStep = CombatCompStepWord::GoGetEmNow;
     cards().TakeNewCards();
   }
 }

@@ -44,7 +44,7 @@ void TurnHub::DispatchTurn() {
 void TurnHub::TidyBeforeTheTurn() {
   auto& s = state;
   auto& b = board;
-  if (g().CombatMode) {
+  if (session().CombatMode) {
     if (s.TurnSwitchTag == TurnSwitchWord::SwitchTmTrn) {
       const bool side1Over = s.HandOverTag == HandOverWord::Human1Over1;
       const bool side2Over = s.HandOverTag == HandOverWord::Human2Over2;
@@ -163,7 +163,6 @@ void TurnHub::ShowRestMarker() {
 }
 
 void TurnHub::OpenSide2() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   bool needs = false;
@@ -171,7 +170,7 @@ void TurnHub::OpenSide2() {
   s.CompNeedsCards = needs;
   if (!needs) s.CompCardDown = false;
 
-  if (G.CombatMode && s.CardsThisTurn == 0) {
+  if (session().CombatMode && s.CardsThisTurn == 0) {
     s.CompMatesPhase = s.PlyrTurnDone = false;
     s.PackClickGuard = false;
     if (s.CompNeedsCards || s.NextOpsStep[1] != 0) {
@@ -188,7 +187,7 @@ void TurnHub::OpenSide2() {
     return;
   }
 
-  if (!G.CombatMode) {
+  if (!session().CombatMode) {
     b.TimerSmPicBk1.setEnabled(false);
     b.TimerSmPicBk2.setEnabled(false);
   }
@@ -196,7 +195,7 @@ void TurnHub::OpenSide2() {
     s.PoseBlinking = false;
     b.ImgJoueur.setPicture(library::Pose(s.PoseIndex));
   }
-  if (!G.CombatMode && s.CardsThisTurn == 0) {
+  if (!session().CombatMode && s.CardsThisTurn == 0) {
     for (int n = 1; n <= 8; ++n) {
       b.ImgPCards(n).setEnabled(false);
       b.imgIPyrCard(n).setEnabled(false);
@@ -204,7 +203,7 @@ void TurnHub::OpenSide2() {
     // Side 1's card can no longer be burned once the computer's turn opens.
     CloseDiscardQuestion();
   }
-  if (G.CombatMode) return;                     // side 2 is in the middle of its turn
+  if (session().CombatMode) return;             // side 2 is in the middle of its turn
   if (s.CompDeciding || s.DiscardDone) return;  // the computer's decision or burn is under way
   if (s.CardsThisTurn > 0) {
     s.CompState = CompStateWord::waiting;
@@ -214,7 +213,7 @@ void TurnHub::OpenSide2() {
 
   b.FrameScrBoard.setVisible(false);
   SetBoardControls(b, false);
-  ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + G.ComputerTeamName, PulseBaseWord::BLACK);
+  ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + session().ComputerTeamName, PulseBaseWord::BLACK);
   if (s.CardsToRefill > 0 && !s.NewCardsGate && !s.CompGiveTag &&
       s.PenaltyState != PenaltyStateWord::comPunis) {
     s.NewCardsFollowTag = NewCardsFollowWord::Comz1stCard;
@@ -240,7 +239,7 @@ void TurnHub::OpenSide1() {
   s.CompCardsWord = SlideCardsWord::none;
   s.NewCardsFollowTag = NewCardsFollowWord::none;
   s.FaceOffLoopTag = false;
-  if (g().CombatMode) s.PackClickGuard = false;
+  if (session().CombatMode) s.PackClickGuard = false;
   s.CompMatesPhase = false;
   s.PlyrTurnDone = false;
 
@@ -258,7 +257,6 @@ void TurnHub::OpenSide1() {
 }
 
 void TurnHub::TimerRechaud_Timer() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   b.TimerToutUsage.setEnabled(false);
@@ -291,7 +289,7 @@ void TurnHub::TimerRechaud_Timer() {
   if (b.FrameDiscard.visible() && s.BurnSlot >= 1 && s.BurnSlot <= 8 && s.PuckNowCode != PuckNowWord::Scores) {
     const bool hidden = Draw(6) <= 4;
     forms::Image* picked = nullptr;
-    if (!G.CombatMode) {
+    if (!session().CombatMode) {
       if (s.TurnSide == TurnCode::PlyrTurn && !s.DiscardDone) picked = &b.imgIPyrCard(s.BurnSlot);
     } else if (!s.DiscardDone) {
       // The question knows whose card it asks about, even when both teams bear the same name.

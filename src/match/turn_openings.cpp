@@ -70,7 +70,7 @@ void TurnOpenings::ReplayOrFaceOffMark() {
     return;
   }
   if (s.TableKind == FaceOffCode && s.FaceOffStaged && !s.FaceOffPlay) {
-    if (!g().IceCustomColour) {
+    if (!settings().IceCustomColour) {
       board.ShapeFOff.setVisible(true);
       s.FaceOffRingTag = FaceOffRingWord::showME;
     } else {
@@ -105,7 +105,6 @@ void TurnOpenings::PulseRestart(const forms::Label& banner) {
 }
 
 void TurnOpenings::PromptNewCardsSide1() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
@@ -113,7 +112,7 @@ void TurnOpenings::PromptNewCardsSide1() {
   s.FaceOffLoopTag = false;
   if (b.LblPtyNmeWho.visible()) b.LblPtyNmeWho.setVisible(false);
   if (side1 && s.PlyrNeedsCards) {
-    for (int n = 1; n <= 8; ++n) (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
+    for (int n = 1; n <= 8; ++n) (session().CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
     CloseDiscardQuestion();
     s.BurnSlot = 0;
   }
@@ -121,48 +120,48 @@ void TurnOpenings::PromptNewCardsSide1() {
   // Cards owed are offered only while they may be taken: the turn hub may run while they come in, or
   // while a penalty just called waits for its announcement.
   if (side1 && s.PlyrNeedsCards && SideMayTakeNewCards(s, b, TurnCode::PlyrTurn)) {
-    if (!G.CombatMode) {
-      ShowRinkBanner(12, forms::colors::Blue, "prends de nouvelles cartes, " + G.PlayerTeamName, PulseBaseWord::BLUE);
+    if (!session().CombatMode) {
+      ShowRinkBanner(12, forms::colors::Blue, "prends de nouvelles cartes, " + session().PlayerTeamName,
+                     PulseBaseWord::BLUE);
       b.TimerPeriod.setInterval(3500);
       b.TimerPeriod.setEnabled(true);
     } else {
-      ShowSideBanner(b.Label1Human, 10, "prendre cartes, " + G.PlayerTeamName);
+      ShowSideBanner(b.Label1Human, 10, "prendre cartes, " + session().PlayerTeamName);
     }
     NewCardsButton();
   }
   PulseRestart(b.Label1Human);
   if (s.NextOpsStep[1] == 0 && s.CardsThisTurn == 0 && s.PlyrNeedsCards) {
     RimHighlight(true);
-    if (!G.CombatMode && s.PoseIndex < 100) s.PoseBlinking = true;
+    if (!session().CombatMode && s.PoseIndex < 100) s.PoseBlinking = true;
     ReplayOrFaceOffMark();
   }
 }
 
 void TurnOpenings::PromptNewCardsSide2() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side2 = s.TurnSide == TurnCode::CompTurn;
   if (b.LblPtyNmeWho.visible()) b.LblPtyNmeWho.setVisible(false);
   if (side2 && s.CompNeedsCards) {
-    if (G.CombatMode)
+    if (session().CombatMode)
       for (int n = 1; n <= 8; ++n) b.Img2Human(n).setEnabled(false);
     CloseDiscardQuestion();
     s.BurnSlot = 0;
   }
-  if (side2 && G.MatchMode == MatchModeWord::HUMvsHUM) BoardOn(b);
+  if (side2 && session().MatchMode == MatchModeWord::HUMvsHUM) BoardOn(b);
   // Cards owed are offered only while they may be taken: the turn hub may run while they come in, or
   // while a penalty just called waits for its announcement.
   const bool mayTake = SideMayTakeNewCards(s, b, TurnCode::CompTurn);
-  if (side2 && s.CompNeedsCards && G.CombatMode && mayTake) {
-    ShowSideBanner(b.Label2Human, 10, "cartes neuves, " + G.ComputerTeamName);
+  if (side2 && s.CompNeedsCards && session().CombatMode && mayTake) {
+    ShowSideBanner(b.Label2Human, 10, "cartes neuves, " + session().ComputerTeamName);
     NewCardsButton();
   }
   PulseRestart(b.Label2Human);
   // The computer playing side 2 takes its new cards when it owes some; with its options already built it
   // is asked for its move instead, or taking no card would leave its turn with nothing to do.
-  if (G.MatchMode == MatchModeWord::COMvsCOM && (mayTake || !s.CompNeedsCards)) {
-    G.CombatCompStep = s.CompNeedsCards ? CombatCompStepWord::GetNewCards : CombatCompStepWord::P2BonOoPas;
+  if (session().MatchMode == MatchModeWord::COMvsCOM && (mayTake || !s.CompNeedsCards)) {
+    session().CombatCompStep = s.CompNeedsCards ? CombatCompStepWord::GetNewCards : CombatCompStepWord::P2BonOoPas;
     screens().StartRelay();
   }
   if (s.NextOpsStep[1] == 0 && s.CardsThisTurn == 0 && s.CompNeedsCards) {
@@ -202,19 +201,18 @@ void TurnOpenings::ShowMateButton(TurnCode side) {
 }
 
 void TurnOpenings::OpenTurnSide1() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
   s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
-  if (G.MatchMode == MatchModeWord::HUMvsHUM && G.CombatMode && s.CardsThisTurn == 0) SwapKindDraw();
+  if (session().MatchMode == MatchModeWord::HUMvsHUM && session().CombatMode && s.CardsThisTurn == 0) SwapKindDraw();
 
   s.GameFlags.fill(flag::PlayableFirst, flag::PlayableLast, false);
   if (side1)
     for (int n = 1; n <= 8; ++n) s.GameFlags[flag::Playable(n)] = IsPlayable(s.HandCodes[n], s.NextOptions);
 
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     if (!s.PlyrTurnDone && s.CardsThisTurn < 3) {
       bool any = false;
       for (int n = 1; n <= 8; ++n) {
@@ -231,8 +229,9 @@ void TurnOpenings::OpenTurnSide1() {
   s.BurnSlot = 0;
 
   if (side1 && !s.PlyrNeedsCards) {
-    if (!G.CombatMode) ShowRinkBanner(14, forms::colors::Blue, "JOUÉZ, " + G.PlayerTeamName, PulseBaseWord::BLUE);
-    else ShowSideBanner(b.Label1Human, 12, "JOUÉZ, " + G.PlayerTeamName);
+    if (!session().CombatMode)
+      ShowRinkBanner(14, forms::colors::Blue, "JOUÉZ, " + session().PlayerTeamName, PulseBaseWord::BLUE);
+    else ShowSideBanner(b.Label1Human, 12, "JOUÉZ, " + session().PlayerTeamName);
     Sonne("PokFrmz");
     // The exercise's opening banner stays until the first card is played or burned.
     if (!s.NoBurnYet && !s.NoPlayYet) {
@@ -243,7 +242,7 @@ void TurnOpenings::OpenTurnSide1() {
     // announcement.
     const bool plays = SideMayPlay(s, TurnCode::PlyrTurn);
     for (int n = 1; n <= 8; ++n) {
-      if (G.CombatMode) {
+      if (session().CombatMode) {
         if (plays) b.Img1Human(n).setEnabled(true);
         b.ImgPCards(n).setEnabled(true);
       } else if (plays) {
@@ -258,8 +257,8 @@ void TurnOpenings::OpenTurnSide1() {
 
   if (s.NoBurnYet && s.NoPlayYet) {
     RimHighlight(false);
-    const bool blink = !G.CombatMode || (!s.PoseBlinking && SideHasHomeIce(TurnCode::PlyrTurn) &&
-                                         s.WhosCard == TurnCode::PlyrTurn);
+    const bool blink = !session().CombatMode ||
+                       (!s.PoseBlinking && SideHasHomeIce(TurnCode::PlyrTurn) && s.WhosCard == TurnCode::PlyrTurn);
     if (s.PoseIndex < 100 && blink) {
       s.PoseBlinking = true;
       b.TimerSmPicBk1.setInterval(1500);
@@ -274,12 +273,11 @@ void TurnOpenings::OpenTurnSide1() {
 }
 
 void TurnOpenings::OpenTurnSide2() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const bool side2 = s.TurnSide == TurnCode::CompTurn;
-  const bool humans = G.MatchMode == MatchModeWord::HUMvsHUM;
-  const bool computer = G.MatchMode == MatchModeWord::COMvsCOM;
+  const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
+  const bool computer = session().MatchMode == MatchModeWord::COMvsCOM;
   s.FaceOffLoopTag = false;
   s.TeamMatesCalled = false;
   if (humans && s.CardsThisTurn == 0) SwapKindDraw();
@@ -300,7 +298,7 @@ void TurnOpenings::OpenTurnSide2() {
   s.BurnSlot = 0;
 
   if (side2 && !s.CompNeedsCards) {
-    ShowSideBanner(b.Label2Human, 12, "JOUÉZ, " + G.ComputerTeamName);
+    ShowSideBanner(b.Label2Human, 12, "JOUÉZ, " + session().ComputerTeamName);
     Sonne("PokFrmz");
     if (humans) {
       const bool plays = SideMayPlay(s, TurnCode::CompTurn);
@@ -341,7 +339,7 @@ void TurnOpenings::OpenTurnSide2() {
     if ((s.TwoSidedStep == TwoSidedStepWord::CardPlayed || s.CardsThisTurn > 0) &&
         s.TwoSidedStep == TwoSidedStepWord::Pty2Team1NextCard)
       s.TwoSidedStep = TwoSidedStepWord::none;
-    G.CombatCompStep = CombatCompStepWord::P2BonOoPas;
+    session().CombatCompStep = CombatCompStepWord::P2BonOoPas;
     screens().StartRelay();
   } else if (humans && s.CardsThisTurn > 0 && (s.CompMatesPhase || !IsPenaltyKind(s.TableKind))) {
     rules().PlayCardSound();

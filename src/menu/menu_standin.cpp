@@ -32,29 +32,29 @@ MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
 
 }  // namespace
 
-void MenuStandin::UnloadMenu() { unloadIfLoaded(g().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
+void MenuStandin::UnloadMenu() { unloadIfLoaded(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
 
 void MenuStandin::ShowMenu() { showLauncher(); }
 
-void MenuStandin::UnloadCardViewer() { unloadIfLoaded(g().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
+void MenuStandin::UnloadCardViewer() { unloadIfLoaded(session().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
 
 void MenuStandin::LoadRinkSpots() {
-  if (!g().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+  if (!session().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
 }
 
 forms::Picture MenuStandin::WaterIcePicture() const {
-  return pictureOn(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
+  return pictureOn(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
 }
 
-void MenuStandin::LoadWaterIce() { g().IceTag.clear(); }
+void MenuStandin::LoadWaterIce() { session().IceTag.clear(); }
 
-void MenuStandin::UnloadWaterIce() { unloadIfLoaded(g().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
+void MenuStandin::UnloadWaterIce() { unloadIfLoaded(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
 
 forms::Picture MenuStandin::AgedIcePicture(int n) const {
-  return pictureOn(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE", "ImgGlce", n);
+  return pictureOn(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE", "ImgGlce", n);
 }
 
-void MenuStandin::UnloadAgedIce() { unloadIfLoaded(g().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
+void MenuStandin::UnloadAgedIce() { unloadIfLoaded(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
 
 MenuScreens& menuScreens() {
   MenuSeat& seat = menuSeat();

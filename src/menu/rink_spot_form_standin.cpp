@@ -4,8 +4,8 @@
 
 namespace game {
 
-void RinkSPOTSetYLW::Form_Load() { g().FormLoadedFlags.RinkSPOTSetYLWLoaded = true; }
+void RinkSPOTSetYLW::Form_Load() { session().FormLoadedFlags.RinkSPOTSetYLWLoaded = true; }
 
-void RinkSPOTSetYLW::Form_Unload(int&) { g().FormLoadedFlags.RinkSPOTSetYLWLoaded = false; }
+void RinkSPOTSetYLW::Form_Unload(int&) { session().FormLoadedFlags.RinkSPOTSetYLWLoaded = false; }
 
 }  // namespace game

@@ -39,7 +39,7 @@ void LightShow::EndGoalLineUp() {
   for (int slot : {1, 8}) {
     b.ImgPCards(slot).setVisible(true);
     const bool holds = held == GoalSlotsWord::Both || held == (slot == 1 ? GoalSlotsWord::One : GoalSlotsWord::Eight);
-    if (!g().CombatMode && holds) b.imgIPyrCard(slot).setVisible(true);
+    if (!session().CombatMode && holds) b.imgIPyrCard(slot).setVisible(true);
   }
   s.GoalSlotsTag = GoalSlotsWord::none;
   b.ImgGoalLight(0).setVisible(false);

@@ -21,7 +21,7 @@ void NullRinkPresentation::SkateLineUp() {
 
 void NullRinkPresentation::HandBackAfterFaceOff() {
   auto& s = state;
-  if (g().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
+  if (session().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||
       s.FaceOffLoopTag)
     return;
   s.FaceOffLoopTag = true;

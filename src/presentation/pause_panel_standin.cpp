@@ -9,7 +9,6 @@
 namespace game {
 
 void PausePanelStandin::ImgMenuezX2_Click(int) {
-  auto& G = g();
   auto& b = board;
   b.LblRsumez2.setCaption(" MATCH CANCEL");
   b.TimerAirHcky.setInterval(70);
@@ -27,8 +26,8 @@ void PausePanelStandin::ImgMenuezX2_Click(int) {
   for (int i = 1; i <= 8; ++i) {
     b.ImgPCards(i).setEnabled(false);
     b.imgIPyrCard(i).setEnabled(false);
-    if (G.CombatMode && state.TurnSide == TurnCode::PlyrTurn) b.Img1Human(i).setEnabled(false);
-    if (G.CombatMode && state.TurnSide == TurnCode::CompTurn) b.Img2Human(i).setEnabled(false);
+    if (session().CombatMode && state.TurnSide == TurnCode::PlyrTurn) b.Img1Human(i).setEnabled(false);
+    if (session().CombatMode && state.TurnSide == TurnCode::CompTurn) b.Img2Human(i).setEnabled(false);
   }
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom, &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr, &b.imgPack,

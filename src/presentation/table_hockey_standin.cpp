@@ -12,7 +12,7 @@ void TableHockeyStandin::CmdAirHockey_Click() {
   b.CmdAirHockyEnd.setCaption("Terminez HOCKEY de Table");
   b.CmdAirHockyEnd.setVisible(true);
   b.CmdAirHockyEnd.setEnabled(true);
-  g().AirHockeyOn = true;
+  session().AirHockeyOn = true;
   screens().HideEndOfPeriod();
   b.rinkForm.setEnabled(true);
 }
@@ -24,7 +24,7 @@ void TableHockeyStandin::CmdAirHockyEnd_Click() {
   b.TimerPeriod.setEnabled(false);
   b.LblPeriodOver.setVisible(false);
   b.rinkForm.setEnabled(false);
-  g().AirHockeyOn = false;
+  session().AirHockeyOn = false;
   screens().ReturnToEndOfPeriod();
 }
 

@@ -89,19 +89,18 @@ void HockeyRXForm::WireEvents() {
 }
 
 void HockeyRXForm::Form_Load() {
-  auto& G = g();
   auto& screen = forms::runtime().screen();
   double widthPx = screen.widthPx();
   double heightPx = screen.heightPx();
-  if (widthPx > 800 && heightPx > 600) G.IsLargeScreen = true;
-  else if (widthPx <= 800 && heightPx <= 600) G.IsLargeScreen = false;
+  if (widthPx > 800 && heightPx > 600) session().IsLargeScreen = true;
+  else if (widthPx <= 800 && heightPx <= 600) session().IsLargeScreen = false;
 
   setHeight(8980);
   setWidth(11970);
   setLeft((screen.width - width()) / 2);
   setTop((screen.height - height()) / 2);
 
-  G.FormLoadedFlags.HockeyRXFormLoaded = true;
+  session().FormLoadedFlags.HockeyRXFormLoaded = true;
   PicBxPUCK.setVisible(false);
   setBackColor(forms::colors::Black);
   contracts.menu->UnloadMenu();
@@ -109,10 +108,10 @@ void HockeyRXForm::Form_Load() {
   imgPack.setVisible(true);
   LblYou.setForeColor(forms::colors::White);
   LblYou.setFontSize(12);
-  LblYou.setCaption(G.PlayerTeamName);
+  LblYou.setCaption(session().PlayerTeamName);
   LblCom.setForeColor(forms::colors::Yellow);
   LblCom.setFontSize(12);
-  LblCom.setCaption(G.ComputerTeamName);
+  LblCom.setCaption(session().ComputerTeamName);
   LblNewCards.setVisible(true);
   LblPeriodOver.setVisible(false);
   TimerPeriod.setEnabled(false);
@@ -145,14 +144,14 @@ void HockeyRXForm::Form_Load() {
   ImgNmePty.setBorderStyle(0);
   FrameRsumes.move(5180, 2980);
 
-  G.RinkLoadHandshake = HandshakeWord::NEW_GAME_ONLY;
+  session().RinkLoadHandshake = HandshakeWord::NEW_GAME_ONLY;
 }
 
 void HockeyRXForm::Form_Activate() {
-  g().GlowFrame = 2;
+  session().GlowFrame = 2;
   for (const CardKind& kind : CardTable) state.CardNames[kind.code()] = kind.name;
 }
 
-void HockeyRXForm::Form_Unload(int&) { g().FormLoadedFlags.HockeyRXFormLoaded = false; }
+void HockeyRXForm::Form_Unload(int&) { session().FormLoadedFlags.HockeyRXFormLoaded = false; }
 
 }  // namespace game

@@ -171,7 +171,6 @@ int Burns::PlayTotal() const {
 }
 
 void Burns::ResolveBurn() {
-  auto& G = g();
   auto& s = state;
   const bool penaltyRuns = s.PenaltyState == PenaltyStateWord::pyrPunis || s.PenaltyState == PenaltyStateWord::comPunis;
   if (penaltyRuns || s.TableKey != s.StreakTableKey) s.BurnStreak = 0;
@@ -181,7 +180,7 @@ void Burns::ResolveBurn() {
 
   if (s.BurnSideTag == BurnSideWord::BURNcardP && s.BurnSlot >= 1 && s.BurnSlot <= HandSlots) {
     state.PickedKey = s.HandKeys[s.BurnSlot];
-  } else if (s.BurnSideTag == BurnSideWord::BURNcardC && G.CombatMode && !s.CompMatesPhase && s.BurnSlot >= 1 &&
+  } else if (s.BurnSideTag == BurnSideWord::BURNcardC && session().CombatMode && !s.CompMatesPhase && s.BurnSlot >= 1 &&
              s.BurnSlot <= 8) {
     state.PickedKey = s.HandKeys[s.BurnSlot + 8];
   }
@@ -192,7 +191,7 @@ void Burns::ResolveBurn() {
   } else if (s.BurnSideTag == BurnSideWord::BURNcardC) {
     state.CompDiscards += 1;
     s.CompLastDiscard = state.PickedKey;
-    if (!G.CombatMode) s.CardsToRefill = 1;  // the computer is owed the card it burned
+    if (!session().CombatMode) s.CardsToRefill = 1;  // the computer is owed the card it burned
   }
   s.DiscardDone = false;
   s.BurnSlot = 0;
@@ -254,7 +253,7 @@ void Burns::CountTheStreak() {
 
 void Burns::StallingTest() {
   auto& s = state;
-  const bool twoHumans = g().CombatMode && g().MatchMode == MatchModeWord::HUMvsHUM;
+  const bool twoHumans = session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM;
   if (HoldsAnyOf(s, s.CardSide, s.NextOptions, twoHumans)) s.CheatTableSide = true;
   s.NextOptions = RebuiltAnswers(s);
   s.CardsThisTurn = 0;
@@ -266,7 +265,6 @@ void Burns::StallingTest() {
 }
 
 void Burns::HandOver() {
-  auto& G = g();
   auto& s = state;
   s.BurnSlot = 0;
   switch (s.BurnSideTag) {
@@ -286,7 +284,7 @@ void Burns::HandOver() {
       s.TurnSide = TurnCode::CompTurn;
       s.CardsThisTurn = 0;
       s.BurnSideTag = BurnSideWord::na;
-      if (G.CombatMode) {
+      if (session().CombatMode) {
         turnFlow().DispatchTurn();
         break;
       }

@@ -132,7 +132,7 @@ void CardResolution::ResolvePlay() {
   if (state.PlayVariant == 1 && state.CardSide == TurnCode::CompTurn && state.CardsThisTurn == 1)
     board.ImgREFLR.setToolTipText("");
 
-  if (g().CombatMode) ClearTwoSidedBoard();
+  if (session().CombatMode) ClearTwoSidedBoard();
   if (state.CardLightsOn) {
     for (int n = 1; n <= 8; ++n) board.ImgValide(n).setVisible(false);
     board.ShapeValide.setVisible(false);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-OptionsContext NextOps::Context() const { return {g().CombatMode, board.ImgJoueur.left()}; }
+OptionsContext NextOps::Context() const { return {session().CombatMode, board.ImgJoueur.left()}; }
 
 void NextOps::NextOpsFollowUp() { Apply(BuildFollowUps(state, Context())); }
 

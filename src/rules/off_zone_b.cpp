@@ -218,7 +218,7 @@ void OffZoneB::WrapAround() {
   state.ShotsTaken += 1;
   kit_.AddShot(state.CardSide);
   ApplyPlay(RightVariant() ? WrapRight : WrapLeft, state, board);
-  if (!g().CombatMode && state.CardSide == TurnCode::CompTurn) board.TimerPukZoom1.setEnabled(true);
+  if (!session().CombatMode && state.CardSide == TurnCode::CompTurn) board.TimerPukZoom1.setEnabled(true);
   turnFlow().TickClockPlay();
 }
 

@@ -167,7 +167,7 @@ void OffZoneC::WrapAround() {
     }
   }
   // Against the user the computer's wrap-around holds the stage before it is shown.
-  if (!g().CombatMode && state.CardSide == TurnCode::CompTurn) board.TimerPukZoom1.setEnabled(true);
+  if (!session().CombatMode && state.CardSide == TurnCode::CompTurn) board.TimerPukZoom1.setEnabled(true);
   if (state.PoseIndex == 45) state.PuckZone = PuckZoneWord::LEFTzone;
   if (state.PoseIndex == 44) state.PuckZone = PuckZoneWord::RIGHTzone;
   turnFlow().TickClockPlay();

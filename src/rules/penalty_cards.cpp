@@ -122,7 +122,6 @@ void CountPenalty(HomeOrVisitor who, MatchState& s, Board& b) {
 }
 
 void PenaltyCards::CallPenalty() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   s.CardResolved = true;  // the penalty's announcement, not the play clock, carries the turn on
@@ -172,9 +171,9 @@ void PenaltyCards::CallPenalty() {
   const bool side1 = s.PenaltyState == PenaltyStateWord::pyrPunis;
   const bool side2 = s.PenaltyState == PenaltyStateWord::comPunis;
   if (side1 || side2) {
-    who.setCaption(side1 ? G.PlayerTeamName : G.ComputerTeamName);
+    who.setCaption(side1 ? session().PlayerTeamName : session().ComputerTeamName);
     if (side2) {
-      who.setBackColor(G.RinkColour);
+      who.setBackColor(settings().RinkColour);
       s.CompNextSlot = 0;  // the computer's chosen follow-up is dropped
     }
     const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
@@ -183,8 +182,8 @@ void PenaltyCards::CallPenalty() {
     b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
     b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));
     if (side1 && s.CardSide == TurnCode::PlyrTurn) LockSide(1);
-    if (side2 && G.CombatMode && s.CardSide == TurnCode::CompTurn) LockSide(2);
-    if (G.CombatMode) (side1 ? b.Frame1Human : b.Frame2Human).setVisible(false);
+    if (side2 && session().CombatMode && s.CardSide == TurnCode::CompTurn) LockSide(2);
+    if (session().CombatMode) (side1 ? b.Frame1Human : b.Frame2Human).setVisible(false);
   }
 
   b.ImgJoueur.setVisible(false);
@@ -209,7 +208,7 @@ void PenaltyCards::CallPenalty() {
   if (b.LblEndTurn.visible()) {
     HideMateButton();
   }
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     CoverMateHolders(b);
   }
   b.ImgJoueurREF.setToolTipText(std::string(FaceOffZoneTip(s.PuckZone)));
@@ -220,7 +219,7 @@ void PenaltyCards::CallPenalty() {
   b.ImgNmePty.setVisible(true);
   who.setVisible(true);
   s.PenaltyFresh = true;
-  s.PenaltySignStep = AnnouncementStart(s.PenaltySignStep, G.NoviceSpeed);
+  s.PenaltySignStep = AnnouncementStart(s.PenaltySignStep, settings().NoviceSpeed);
   b.TimerPTY.setEnabled(true);
 }
 
@@ -235,17 +234,16 @@ void PenaltyCards::ClearTheRink() {
 }
 
 void PenaltyCards::LockSide(int side) {
-  auto& G = g();
   auto& b = board;
   for (int n = 1; n <= 8; ++n) {
     b.ImgPCards(n).setEnabled(false);
     if (side == 2) b.Img2Human(n).setEnabled(false);
-    else (G.CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
+    else (session().CombatMode ? b.Img1Human(n) : b.imgIPyrCard(n)).setEnabled(false);
   }
   HideMateButton();
   b.FrameScrBoard.setVisible(false);
   SetBoardControls(b, false);
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     CoverMateHolders(b);
   }
 }

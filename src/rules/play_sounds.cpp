@@ -145,8 +145,8 @@ void PlaySounds::PlayCardSound() {
   const Permutation order = DrawPermutation(8);
   const int range = SoundDrawRange(kind);
   const int d = range > 0 ? Draw(range) : 0;
-  const auto& G = g();
-  const CrowdSides crowd{G.PlayerTeamName == G.HomeTeamName, G.ComputerTeamName == G.HomeTeamName};
+  const CrowdSides crowd{session().PlayerTeamName == session().HomeTeamName,
+                         session().ComputerTeamName == session().HomeTeamName};
   if (auto file = ChooseCardSound(kind, state.CardSide, crowd, order, d)) state.PlaySoundFile = std::string(*file);
   if (auto now = SoundAtOnce(kind, state.PlaySoundFile)) Sonne(std::string(*now));
 
@@ -156,7 +156,7 @@ void PlaySounds::PlayCardSound() {
     board.TimerPukZoom2.setInterval(700);
     board.TimerPukZoom2.setEnabled(true);
   }
-  if (kind == kind::WA && !G.CombatMode && state.CardSide == TurnCode::CompTurn) {
+  if (kind == kind::WA && !session().CombatMode && state.CardSide == TurnCode::CompTurn) {
     board.TimerPukZoom1.setInterval(4000);
     board.TimerPukZoom1.setEnabled(true);
   }

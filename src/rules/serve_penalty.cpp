@@ -66,15 +66,14 @@ void ServingPenalty::ServePenalty() {
 // The side sits out its turn: the message stays on the rink for the pause, after which the worker timer
 // gives the turn to the other side.
 void ServingPenalty::LoseTheTurn(const ServingStage& stage) {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
-  b.TimerRechaud.setInterval(ServingPause(Draw(8), G.NoviceSpeed));
-  const std::string& team = s.TurnSide == TurnCode::CompTurn ? G.ComputerTeamName : G.PlayerTeamName;
+  b.TimerRechaud.setInterval(ServingPause(Draw(8), settings().NoviceSpeed));
+  const std::string& team = s.TurnSide == TurnCode::CompTurn ? session().ComputerTeamName : session().PlayerTeamName;
   auto& banner = b.LblPeriodOver;
   banner.setFontSize(10);
   banner.setTransparent(false);
-  banner.setBackColor(G.RinkColour);
+  banner.setBackColor(settings().RinkColour);
   banner.setForeColor(forms::colors::Red);
   banner.setCaption(std::string(stage.text) + team);
   Sonne(std::string(stage.sound));
@@ -85,7 +84,6 @@ void ServingPenalty::LoseTheTurn(const ServingStage& stage) {
 }
 
 void ServingPenalty::EndThePenalty() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   s.PenaltyState = PenaltyStateWord::finiPuni;
@@ -95,11 +93,11 @@ void ServingPenalty::EndThePenalty() {
   s.CardsThisTurn = 0;
   b.TimerPTY.setEnabled(false);
   s.BlinkPhase = 0;
-  s.PenaltySignStep = G.NoviceSpeed ? 0 : 4;
+  s.PenaltySignStep = settings().NoviceSpeed ? 0 : 4;
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.ShapePty, &b.LblPtyWhat,
                                                                   &b.ImgNmePty, &b.LblPtyNmeWho})
     if (c->visible()) c->setVisible(false);
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     b.Frame1Human.setVisible(true);
     b.Frame2Human.setVisible(true);
   }

@@ -75,7 +75,6 @@ std::string_view StallWhistle(int entry) { return WhistlesByEntry[static_cast<st
 int NewStallingLimit(int entry) { return LimitsByEntry[static_cast<std::size_t>((entry - 1) % 6)]; }
 
 void StallPenalties::StallPenalty() {
-  auto& G = g();
   auto& s = state;
   auto& b = board;
   const Permutation four = DrawPermutation(4);
@@ -90,8 +89,8 @@ void StallPenalties::StallPenalty() {
   auto& who = b.LblPtyNmeWho;
   who.move(b.PicBxPUCK.width() / 2 - 3975.0 / 2, 3120, 3975, 420);
   b.LblPenalized.setCaption("PÉNALITÉ");
-  who.setCaption(side1 ? G.PlayerTeamName : G.ComputerTeamName);
-  if (!side1) who.setBackColor(G.RinkColour);
+  who.setCaption(side1 ? session().PlayerTeamName : session().ComputerTeamName);
+  if (!side1) who.setBackColor(settings().RinkColour);
   const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
   b.LblPenalized.move(leftHalf ? 0 : 9960, 1560);
   b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
@@ -108,7 +107,7 @@ void StallPenalties::StallPenalty() {
   const StallInfraction& infraction = StallInfractionOf(s.PrevCardCode, s.DelayAgain, infractionEntry);
   ShowTheInfraction(infraction, leftHalf);
 
-  if (G.CombatMode) (side1 ? b.Frame1Human : b.Frame2Human).setVisible(false);
+  if (session().CombatMode) (side1 ? b.Frame1Human : b.Frame2Human).setVisible(false);
   b.ImgJoueur.setVisible(false);
   s.DelayAgain = false;
   switch (s.PuckSide) {
@@ -133,7 +132,7 @@ void StallPenalties::StallPenalty() {
   if (b.LblEndTurn.visible()) {
     HideMateButton();
   }
-  if (G.CombatMode) {
+  if (session().CombatMode) {
     CoverMateHolders(b);
   }
   b.ImgJoueurREF.setToolTipText(std::string(FaceOffZoneTip(s.PuckZone)));
@@ -143,7 +142,7 @@ void StallPenalties::StallPenalty() {
   b.LblPtyWhat.setVisible(true);
   who.setVisible(true);
   s.PenaltyFresh = true;
-  s.PenaltySignStep = AnnouncementStart(s.PenaltySignStep, G.NoviceSpeed);
+  s.PenaltySignStep = AnnouncementStart(s.PenaltySignStep, settings().NoviceSpeed);
   b.TimerPTY.setEnabled(true);
 }
 

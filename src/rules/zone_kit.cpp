@@ -104,9 +104,8 @@ End ZoneKit::DefendingEnd(TurnCode side) const {
 }
 
 HomeOrVisitor ZoneKit::IsHomeSide(TurnCode side) const {
-  const auto& G = g();
-  const bool side1Home = G.PlayerTeamName == G.HomeTeamName;
-  const bool side2Home = !side1Home && G.ComputerTeamName == G.HomeTeamName;
+  const bool side1Home = session().PlayerTeamName == session().HomeTeamName;
+  const bool side2Home = !side1Home && session().ComputerTeamName == session().HomeTeamName;
   if (!side1Home && !side2Home) return HomeOrVisitor::Neither;
   if (side == TurnCode::PlyrTurn) return side1Home ? HomeOrVisitor::Home : HomeOrVisitor::Visitor;
   if (side == TurnCode::CompTurn) return side2Home ? HomeOrVisitor::Home : HomeOrVisitor::Visitor;

@@ -31,10 +31,10 @@ Form3::Form3() : FormOf("Form3") {
 void Form3::Form_Load() {
   auto& screen = forms::runtime().screen();
   move(0, 0, screen.width, screen.height);
-  g().FormLoadedFlags.Form3Loaded = true;
+  session().FormLoadedFlags.Form3Loaded = true;
   hide();
 }
 
-void Form3::Form_Unload(int&) { g().FormLoadedFlags.Form3Loaded = false; }
+void Form3::Form_Unload(int&) { session().FormLoadedFlags.Form3Loaded = false; }
 
 }  // namespace game

@@ -17,12 +17,11 @@ FormCountDown::FormCountDown() : FormOf("FormCountDown") {
 }
 
 void FormCountDown::Form_Load() {
-  auto& G = g();
   auto& screen = forms::runtime().screen();
-  if (screen.widthPx() > 800 && screen.heightPx() > 600) G.IsLargeScreen = true;
-  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) G.IsLargeScreen = false;
-  G.FormLoadedFlags.FormCountDownLoaded = true;
-  if (G.FormLoadedFlags.Form3Loaded) {
+  if (screen.widthPx() > 800 && screen.heightPx() > 600) session().IsLargeScreen = true;
+  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) session().IsLargeScreen = false;
+  session().FormLoadedFlags.FormCountDownLoaded = true;
+  if (session().FormLoadedFlags.Form3Loaded) {
     auto& backdrop = Form3::get();
     auto& clock = backdrop.ImgCDclock;
     clock.move((backdrop.width() - clock.width()) / 2, (backdrop.height() - clock.height()) / 2);
@@ -34,36 +33,35 @@ void FormCountDown::Form_Load() {
   Timer1.setEnabled(true);
 }
 
-void FormCountDown::Form_Unload(int&) { g().FormLoadedFlags.FormCountDownLoaded = false; }
+void FormCountDown::Form_Unload(int&) { session().FormLoadedFlags.FormCountDownLoaded = false; }
 
 void FormCountDown::Timer1_Timer() {
-  auto& G = g();
-  const auto& flags = G.FormLoadedFlags;
+  const auto& flags = session().FormLoadedFlags;
   if (Count >= 1 && Count <= 99) Count -= 1;
   // A random ice asked for by the end-of-period screen is drawn with the match's pictures.
-  if (Count == 18 && !G.IceTag.empty() && !flags.RinkArcEnCielLoaded) menuScreens().LoadWaterIce();
-  if (Count < 15 && flags.RinkArcEnCielLoaded && G.IceTag.empty()) menuScreens().UnloadWaterIce();
+  if (Count == 18 && !session().IceTag.empty() && !flags.RinkArcEnCielLoaded) menuScreens().LoadWaterIce();
+  if (Count < 15 && flags.RinkArcEnCielLoaded && session().IceTag.empty()) menuScreens().UnloadWaterIce();
   if (Count == 14) {
-    G.RinkLoadHandshake = HandshakeWord::initiate;
+    session().RinkLoadHandshake = HandshakeWord::initiate;
     rinkEntry().Show();
     rinkEntry().Hide();
   }
-  if (Count == 6 && G.RinkLoadHandshake == HandshakeWord::NEW_GAME_ONLY) {
-    G.SoundToPlay = "PokPRD";
+  if (Count == 6 && session().RinkLoadHandshake == HandshakeWord::NEW_GAME_ONLY) {
+    session().SoundToPlay = "PokPRD";
     SonsHear();
     if (flags.HockeyRXFormLoaded) rinkEntry().IceAdvantage();
   }
-  if (Count <= 3 && flags.HockeyRXFormLoaded && G.RinkLoadHandshake == HandshakeWord::Completed) {
+  if (Count <= 3 && flags.HockeyRXFormLoaded && session().RinkLoadHandshake == HandshakeWord::Completed) {
     rinkEntry().StartRimShow();
-    G.RinkLoadHandshake = HandshakeWord::dance_now;
+    session().RinkLoadHandshake = HandshakeWord::dance_now;
   }
   if (Count >= 1 && Count <= 7) {
     if (flags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(std::to_string(Count));
     if (flags.HockeyRXFormLoaded) rinkEntry().SetDiscardCountDownLabel(std::to_string(Count));
   }
   if (Count == 0) {
-    G.ProgressStyle.clear();
-    if (!G.IsLargeScreen && flags.Form3Loaded) Form3::get().hide();
+    session().ProgressStyle.clear();
+    if (!session().IsLargeScreen && flags.Form3Loaded) Form3::get().hide();
     if (flags.HockeyRXFormLoaded) rinkEntry().EndDiscardCountDown();
     Timer1.setEnabled(false);
     unload();

@@ -48,12 +48,11 @@ ClockTick TickExerciseClock(ExerciseClock& clock, int& ticksLeft, ExerciseClockW
 }
 
 void FrmPeriod::Timer20min_Timer() {
-  auto& G = g();
-  const bool rinkLoaded = G.FormLoadedFlags.HockeyRXFormLoaded;
+  const bool rinkLoaded = session().FormLoadedFlags.HockeyRXFormLoaded;
   // The clock runs only while the rink is loaded: the exercise's end and its cancelling stop it first.
   int noRink = 0;
   int& ticksLeft = rinkLoaded ? rinkEntry().Match().ExerciseTicksLeft : noRink;
-  const ClockTick tick = TickExerciseClock(clock_, ticksLeft, G.ExerciseClockTag, rinkLoaded);
+  const ClockTick tick = TickExerciseClock(clock_, ticksLeft, session().ExerciseClockTag, rinkLoaded);
   if (tick.ends) {
     Timer20min.setEnabled(false);
     if (rinkLoaded) rinkEntry().ToutCesse();

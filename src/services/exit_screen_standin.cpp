@@ -77,17 +77,17 @@ FormSortie::FormSortie() : FormOf("FormSortie") {
 }
 
 void FormSortie::Form_Load() {
-  auto& G = g();
   auto& screen = forms::runtime().screen();
-  if (screen.widthPx() > 800 && screen.heightPx() > 600) G.IsLargeScreen = true;
-  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) G.IsLargeScreen = false;
-  G.FormLoadedFlags.FormSortieLoaded = true;
-  if (G.IsLargeScreen) {
+  if (screen.widthPx() > 800 && screen.heightPx() > 600) session().IsLargeScreen = true;
+  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) session().IsLargeScreen = false;
+  session().FormLoadedFlags.FormSortieLoaded = true;
+  if (session().IsLargeScreen) {
     setLeft((screen.width - width()) / 2);
     setTop((screen.height - height()) / 2);
-    if (G.FormLoadedFlags.HockeyRXFormLoaded && G.ExitCameFrom == "Period") setTop(rinkEntry().Top() + 2200);
+    if (session().FormLoadedFlags.HockeyRXFormLoaded && session().ExitCameFrom == "Period")
+      setTop(rinkEntry().Top() + 2200);
   } else {
-    move(4500, G.ExitCameFrom == "MnuXit" ? 3040 : 2200);
+    move(4500, session().ExitCameFrom == "MnuXit" ? 3040 : 2200);
   }
   // The button pictures come from the game's library: the end-of-period form that opens this screen may
   // be the one going away.
@@ -95,22 +95,21 @@ void FormSortie::Form_Load() {
   ImgCncel.setPicture(library::Button(2));
 }
 
-void FormSortie::Form_Activate() { g().FormLoadedFlags.FormSortieLoaded = true; }
+void FormSortie::Form_Activate() { session().FormLoadedFlags.FormSortieLoaded = true; }
 
-void FormSortie::Form_Unload(int&) { g().FormLoadedFlags.FormSortieLoaded = false; }
+void FormSortie::Form_Unload(int&) { session().FormLoadedFlags.FormSortieLoaded = false; }
 
 void FormSortie::LblCancel_Click() {
-  auto& G = g();
-  if (G.FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().TimerButonAnim.setInterval(80);
-  G.LeaveAsked = false;
-  if (G.ExitCameFrom != "Period") return;
-  G.PlayGoesOn = true;
-  G.SoundToPlay = "PokCancel1";
+  if (session().FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().TimerButonAnim.setInterval(80);
+  session().LeaveAsked = false;
+  if (session().ExitCameFrom != "Period") return;
+  session().PlayGoesOn = true;
+  session().SoundToPlay = "PokCancel1";
   SonsHear();
   FrmPeriod::get().show();
-  G.NextTune = "mididfois40s";
-  G.MusicSwitch = MusicSwitchWord::switchTune;
-  G.MusicContext = MusicContextWord::PRDmidi;
+  session().NextTune = "mididfois40s";
+  session().MusicSwitch = MusicSwitchWord::switchTune;
+  session().MusicContext = MusicContextWord::PRDmidi;
   xMidiJoue();
   unload();
 }

@@ -25,7 +25,7 @@ void Form2::Form_Load() {
   setLeft((screen.width - width()) / 2);
   setTop((screen.height - height()) / 2);
   setEnabled(false);
-  g().FormLoadedFlags.Form2Loaded = true;
+  session().FormLoadedFlags.Form2Loaded = true;
   // Loading the backdrop by showing it and hiding it at once leaves it ready, hidden, behind the rest.
   auto& backdrop = Form3::get();
   backdrop.show();
@@ -41,15 +41,15 @@ void Form2::Form_QueryUnload(int& cancel, int) {
 
 void Form2::Form_Unload(int&) {
   if (MMControl1.Mode() != MMControl::ModeNotOpen) MMControl1.Command("Close");
-  g().FormLoadedFlags.Form2Loaded = false;
+  session().FormLoadedFlags.Form2Loaded = false;
 }
 
 void Form2::Tmr2PGvsComp_Timer() {
   Tmr2PGvsComp.setEnabled(false);
   using Step = CombatCompStepWord;
-  const Step step = g().CombatCompStep;
+  const Step step = session().CombatCompStep;
   const bool known = step == Step::P2BonOoPas || step == Step::GetNewCards || step == Step::ComNextCardNow;
-  if (g().MatchMode == MatchModeWord::COMvsCOM && g().FormLoadedFlags.HockeyRXFormLoaded && known)
+  if (session().MatchMode == MatchModeWord::COMvsCOM && session().FormLoadedFlags.HockeyRXFormLoaded && known)
     rinkEntry().Jeu2PGvsComp();
 }
 
@@ -57,7 +57,7 @@ void SonsHear() { Form2::get().SonsHear(); }
 void xMidiJoue() { Form2::get().xMidiJoue(); }
 
 void QuitAll() {
-  auto& flags = g().FormLoadedFlags;
+  auto& flags = session().FormLoadedFlags;
   struct Step {
     const char* form;
     bool LoadedFlags::*loaded;
@@ -79,7 +79,7 @@ void QuitAll() {
       {"FormSortie", &LoadedFlags::FormSortieLoaded},
   }};
   forms::EventScope scope;
-  g().QuitAllFlag = "QuitAll";
+  session().QuitAllFlag = "QuitAll";
   for (const Step& step : ShutDownSequence) {
     if (!(flags.*step.loaded)) continue;
     if (forms::Form* f = forms::runtime().findForm(step.form)) f->unload();

@@ -160,7 +160,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
 
   // Hover feedback: the glow of " Voir MENU", the yellow "Jouer Autre Exercice", the table-hockey button
   // and the close box; the background puts them all back.
-  LblMenuz.onMouseMove = [](const forms::MouseArgs&) { g().GlowTarget = "VoirMenu"; };
+  LblMenuz.onMouseMove = [](const forms::MouseArgs&) { session().GlowTarget = "VoirMenu"; };
   LblPlayEncore.onMouseMove = [this](const forms::MouseArgs&) { LblPlayEncore.setForeColor(PlayAgainHover); };
   Label1.onMouseMove = [this](const forms::MouseArgs&) { LblPlayEncore.setForeColor(forms::colors::White); };
   CmdAirHockey.onMouseMove = [this](const forms::MouseArgs&) { CmdAirHockey.setPicture(tableHockeyButton(true)); };
@@ -169,7 +169,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
     if (CmdAirHockey.picture() != tableHockeyButton(false)) CmdAirHockey.setPicture(tableHockeyButton(false));
     ImgSvgrdeP.setBorderStyle(0);
     LblPlayEncore.setForeColor(forms::colors::White);
-    g().GlowTarget = "NA";
+    session().GlowTarget = "NA";
   };
   ImgBluBck.onMouseMove = background;
   FramePlayAgainOrNot.onMouseMove = background;
@@ -182,16 +182,15 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
 }
 
 void FrmPeriod::Form_Load() {
-  auto& G = g();
   auto& screen = forms::runtime().screen();
   setWidth(7800);
   setHeight(5600);
-  if (screen.widthPx() > 800 && screen.heightPx() > 600) G.IsLargeScreen = true;
-  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) G.IsLargeScreen = false;
+  if (screen.widthPx() > 800 && screen.heightPx() > 600) session().IsLargeScreen = true;
+  else if (screen.widthPx() <= 800 && screen.heightPx() <= 600) session().IsLargeScreen = false;
   setLeft((screen.width - width()) / 2);
   setTop((screen.height - height()) / 2);
-  G.FormLoadedFlags.FrmPeriodLoaded = true;
-  G.RecordStamp = platform::ports().calendar->localStamp();
+  session().FormLoadedFlags.FrmPeriodLoaded = true;
+  session().RecordStamp = platform::ports().calendar->localStamp();
   ImgStatz(0).setPicture(library::Button(0));
   TimerPicLibrary.setEnabled(true);
 }
@@ -199,30 +198,28 @@ void FrmPeriod::Form_Load() {
 // The launcher's own layout and start-up timer are the launcher's business here: this tick reads the
 // record and leaves the names to be drawn for the first match.
 void FrmPeriod::TimerPicLibrary_Timer() {
-  auto& G = g();
   ReadRecordFiles();
-  G.NamesPickedMark.clear();
-  G.PlayerNameKept = false;
-  G.OpponentNameKept = false;
-  G.SoundToPlay = "PokFrmz";
+  session().NamesPickedMark.clear();
+  session().PlayerNameKept = false;
+  session().OpponentNameKept = false;
+  session().SoundToPlay = "PokFrmz";
   SonsHear();
   TimerPicLibrary.setEnabled(false);
 }
 
 void FrmPeriod::Form_Activate() {
   constexpr const char* styles[] = {"SilverA", "SilverUpA", "SilverDwnUpA"};
-  g().GlowStyle = styles[Draw(3) - 1];
+  session().GlowStyle = styles[Draw(3) - 1];
 }
 
 // Closing this form outside the shut-down leads to the exit screen. Its loaded flag follows it either
 // way, so that no other form takes the released form for a loaded one.
 void FrmPeriod::Form_Unload(int&) {
-  auto& G = g();
-  G.FormLoadedFlags.FrmPeriodLoaded = false;
-  if (G.QuitAllFlag == "QuitAll") return;
-  G.PlayGoesOn = false;
-  G.ExitCameFrom = "Period";
-  if (!G.FormLoadedFlags.FormSortieLoaded) {
+  session().FormLoadedFlags.FrmPeriodLoaded = false;
+  if (session().QuitAllFlag == "QuitAll") return;
+  session().PlayGoesOn = false;
+  session().ExitCameFrom = "Period";
+  if (!session().FormLoadedFlags.FormSortieLoaded) {
     auto& exit = FormSortie::get();
     exit.show();
     exit.zOrder(0);
@@ -263,14 +260,13 @@ void FrmPeriod::FitCommentary() {
 }
 
 void FrmPeriod::OpenExitScreen() {
-  auto& G = g();
-  G.PlayGoesOn = false;
-  G.ExitCameFrom = "Period";
+  session().PlayGoesOn = false;
+  session().ExitCameFrom = "Period";
   hide();
   auto& exit = FormSortie::get();
   exit.show();
   exit.zOrder(0);
-  G.SoundToPlay = "PokFrmz";
+  session().SoundToPlay = "PokFrmz";
   SonsHear();
 }
 
@@ -279,11 +275,11 @@ void FrmPeriod::LblSvgrdeP_Click() { OpenExitScreen(); }
 
 void FrmPeriod::ImgClosePO_Click() {
   OpenExitScreen();
-  g().LeaveAsked = true;
+  session().LeaveAsked = true;
 }
 
 void FrmPeriod::CmdAirHockey_Click() {
-  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().OpenTableHockey();
+  if (session().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().OpenTableHockey();
 }
 
 }  // namespace game

@@ -62,12 +62,11 @@ Form1::Form1() : FormOf("Form1") {
 }
 
 void Form1::Form_Load() {
-  auto& G = g();
-  G.FormLoadedFlags.Form1Loaded = true;
+  session().FormLoadedFlags.Form1Loaded = true;
   auto& screen = forms::runtime().screen();
   setLeft((screen.width - width()) / 2);
   setTop((screen.height - height()) / 2);
-  LblVersion.setCaption("Version " + G.VersionNow);
+  LblVersion.setCaption("Version " + session().VersionNow);
   // A second copy says so and leaves 4 s later, before offering any play.
   if (platform::ports().instance->anotherIsRunning()) {
     LblChargement.setCaption("Le Jeu est déjà actif ...");
@@ -79,12 +78,12 @@ void Form1::Form_Load() {
   LblChargement.setCaption("Chargement  En  Cours ...");
   // The end-of-period form is loaded hidden from the start: it keeps the clocks the match runs on.
   FrmPeriod::get().hide();
-  G.NextTune = "mididing22s";
-  G.MusicOn = true;
+  session().NextTune = "mididing22s";
+  session().MusicOn = true;
   xMidiJoue();
 }
 
-void Form1::Form_Unload(int&) { g().FormLoadedFlags.Form1Loaded = false; }
+void Form1::Form_Unload(int&) { session().FormLoadedFlags.Form1Loaded = false; }
 
 void Form1::LblExercice_Click() { StartExercise(MatchModeWord::none); }
 void Form1::LblDeuxJoueurs_Click() { StartExercise(MatchModeWord::HUMvsHUM); }
@@ -92,19 +91,18 @@ void Form1::LblDeuxMains_Click() { StartExercise(MatchModeWord::COMvsCOM); }
 
 // Side 2 is the computer team, or in the two-person mode the second player's team.
 void Form1::StartExercise(MatchModeWord mode) {
-  auto& G = g();
-  G.CombatMode = mode != MatchModeWord::none;
-  G.MatchMode = mode;
-  if (G.PlayerTeamName.empty()) G.PlayerTeamName = "MON  ÉQUIPE";
+  session().CombatMode = mode != MatchModeWord::none;
+  session().MatchMode = mode;
+  if (session().PlayerTeamName.empty()) session().PlayerTeamName = "MON  ÉQUIPE";
   if (mode == MatchModeWord::HUMvsHUM) {
-    G.Player2TeamName = "ÉQUIPE DEUX";
-    G.ComputerTeamName = G.Player2TeamName;
+    session().Player2TeamName = "ÉQUIPE DEUX";
+    session().ComputerTeamName = session().Player2TeamName;
   } else {
-    G.ComputerTeamName = "Essoreurs";
+    session().ComputerTeamName = "Essoreurs";
   }
   FrmPeriod::get().hide();
-  if (G.FormLoadedFlags.Form3Loaded && G.IsLargeScreen) Form3::get().show();
-  G.RinkLoadHandshake = HandshakeWord::initiate;
+  if (session().FormLoadedFlags.Form3Loaded && session().IsLargeScreen) Form3::get().show();
+  session().RinkLoadHandshake = HandshakeWord::initiate;
   rinkEntry().Hide();
   rinkEntry().Match().MatchStyle = 0;
   rinkEntry().IceAdvantage();

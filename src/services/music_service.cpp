@@ -61,19 +61,18 @@ std::string drawDifferent(const PlaylistDraw& draw, const std::string& last) {
 }  // namespace
 
 void Form2::xMidiJoue() {
-  auto& G = g();
-  if (G.MusicSwitch == MusicSwitchWord::switchTune) {
-    G.MusicOn = false;
-    G.CurrentTune.clear();
+  if (session().MusicSwitch == MusicSwitchWord::switchTune) {
+    session().MusicOn = false;
+    session().CurrentTune.clear();
     if (MMControl1.Mode() != MMControl::ModeNotOpen) {
       MMControl1.Command("Stop");
       MMControl1.Command("Close");
     }
-    G.MusicSwitch = MusicSwitchWord::none;
-    G.MusicOn = true;
+    session().MusicSwitch = MusicSwitchWord::none;
+    session().MusicOn = true;
   }
-  if (G.MusicSwitchedOff) G.MusicOn = false;
-  if (G.MusicOn) PlayTuneNow();
+  if (settings().MusicSwitchedOff) session().MusicOn = false;
+  if (session().MusicOn) PlayTuneNow();
   else PickNextTune();
 }
 
@@ -87,8 +86,8 @@ bool Form2::musicStep(const std::function<bool()>& step) {
 
 void Form2::musicFailure() {
   if (MMControl1.DeviceType == "Sequencer") {
-    g().MusicSwitch = MusicSwitchWord::midiError;
-    g().MusicOn = false;
+    session().MusicSwitch = MusicSwitchWord::midiError;
+    session().MusicOn = false;
   } else {
     MMControl1.DeviceType = "Sequencer";
   }
@@ -96,51 +95,50 @@ void Form2::musicFailure() {
 }
 
 void Form2::PlayTuneNow() {
-  auto& G = g();
   // The piece plays from memory; a piece that matches no tune fails like an unwritable file would.
-  if (!musicStep([&] { return art::tune(G.NextTune) != nullptr; })) return;
-  if (G.MusicOn) {
-    if (MMControl1.Mode() != MMControl::ModeNotOpen && G.CurrentTune != G.NextTune) MMControl1.Command("Close");
-    if (G.CurrentTune != G.NextTune) {
-      MMControl1.FileName = G.NextTune;
-      G.CurrentTune = G.NextTune;
+  if (!musicStep([&] { return art::tune(session().NextTune) != nullptr; })) return;
+  if (session().MusicOn) {
+    if (MMControl1.Mode() != MMControl::ModeNotOpen && session().CurrentTune != session().NextTune)
+      MMControl1.Command("Close");
+    if (session().CurrentTune != session().NextTune) {
+      MMControl1.FileName = session().NextTune;
+      session().CurrentTune = session().NextTune;
       if (!musicStep([&] { return MMControl1.Command("Open"); })) return;
     }
     if (MMControl1.Mode() != MMControl::ModePause)
       if (!musicStep([&] { return MMControl1.Command("Prev"); })) return;
     if (!musicStep([&] { return MMControl1.Command("Play"); })) return;
   }
-  G.MusicSwitch = MusicSwitchWord::none;
+  session().MusicSwitch = MusicSwitchWord::none;
 }
 
 void Form2::MMControl1_PositionCheck() {
-  if (g().MusicOn && MMControl1.Position() >= MMControl1.Length()) {
-    g().MusicOn = false;
+  if (session().MusicOn && MMControl1.Position() >= MMControl1.Length()) {
+    session().MusicOn = false;
     PickNextTune();
   }
 }
 
 void Form2::PickNextTune() {
-  auto& G = g();
-  const auto& flags = G.FormLoadedFlags;
-  if (!G.MusicOn) {
-    G.CurrentTune.clear();
+  const auto& flags = session().FormLoadedFlags;
+  if (!session().MusicOn) {
+    session().CurrentTune.clear();
     if (MMControl1.Mode() != MMControl::ModeNotOpen) {
       MMControl1.Command("Stop");
       MMControl1.Command("Close");
     }
-    if (G.MusicSwitchedOff || G.MusicSwitch == MusicSwitchWord::midiError) return;
+    if (settings().MusicSwitchedOff || session().MusicSwitch == MusicSwitchWord::midiError) return;
   }
-  const MusicContextWord context = G.MusicContext;
+  const MusicContextWord context = session().MusicContext;
   const PlaylistDraw* draw = nullptr;
   if (flags.HockeyRXFormLoaded && context == MusicContextWord::RDXmidi) draw = &MatchDraw;
   else if (context == MusicContextWord::PRDmidi) draw = &BetweenPeriodsDraw;
   else if (flags.MenuPage2Loaded && context == MusicContextWord::Menu) draw = &MenuDraw;
   if (draw) {
-    const std::string ended = G.NextTune;
-    G.NextTune = drawDifferent(*draw, ended);
+    const std::string ended = session().NextTune;
+    session().NextTune = drawDifferent(*draw, ended);
   }
-  const std::string& tune = G.NextTune;
+  const std::string& tune = session().NextTune;
   using C = MusicContextWord;
   bool live = (flags.Form1Loaded && context == C::none && among(LauncherPieces, tune)) ||
               (flags.HockeyRXFormLoaded && context == C::RDXmidi && among(MatchPieces, tune)) ||
@@ -149,7 +147,7 @@ void Form2::PickNextTune() {
               (flags.FrmUpdateLoaded && context == C::none && among(UpdaterPieces, tune)) ||
               (context == C::PRDmidi && among(BetweenPeriodsPieces, tune) && PeriodIsOver(flags));
   if (!live) return;
-  G.MusicOn = true;
+  session().MusicOn = true;
   xMidiJoue();
 }
 

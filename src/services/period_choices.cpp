@@ -20,7 +20,7 @@ void unloadIfLoaded(bool loaded, const char* name) {
 
 // The updater and the exit screen close when the screen hands over.
 void CloseSideScreens() {
-  const auto& flags = g().FormLoadedFlags;
+  const auto& flags = session().FormLoadedFlags;
   unloadIfLoaded(flags.FrmUpdateLoaded, "frmUpdate");
   unloadIfLoaded(flags.FormSortieLoaded, "FormSortie");
 }
@@ -28,11 +28,11 @@ void CloseSideScreens() {
 // The rink goes with its match state: the next rink starts from a fresh one, with no card in question, no
 // burn counted and no side drawn.
 void UnloadRink() {
-  if (g().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().Unload();
+  if (session().FormLoadedFlags.HockeyRXFormLoaded) rinkEntry().Unload();
 }
 
 void ShowBackdropClock(const std::string& text) {
-  if (g().FormLoadedFlags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(text);
+  if (session().FormLoadedFlags.Form3Loaded) Form3::get().LblCntDwnClock.setCaption(text);
 }
 
 }  // namespace
@@ -40,17 +40,16 @@ void ShowBackdropClock(const std::string& text) {
 // The rink goes and a new match starts through the count-down 3 s later, with newly drawn names unless
 // the menu chose them since the last draw.
 void FrmPeriod::LblPlayEncore_Click() {
-  auto& G = g();
   CloseSideScreens();
   setEnabled(false);
   LblPlayEncore.setEnabled(false);
   ShowBackdropClock("./");
-  G.ProgressStyle = "First-try";
-  G.IceTag = "Pick-Rink";
+  session().ProgressStyle = "First-try";
+  session().IceTag = "Pick-Rink";
   UnloadRink();
-  G.PracticeTag = PracticeWord::none;
+  session().PracticeTag = PracticeWord::none;
   LabelGameOver.setVisible(false);
-  if (G.NamesPickedMark.empty()) PickNewNames();
+  if (session().NamesPickedMark.empty()) PickNewNames();
   StartRevanche(RevancheJob::NextExercise);
 }
 
@@ -75,35 +74,34 @@ void FrmPeriod::StopRevanche() {
 }
 
 void FrmPeriod::TimerRevanche_Timer() {
-  auto& G = g();
   switch (revancheJob_) {
     case RevancheJob::CancelCountDown: {
       // 5, 4, 3, 2, 1 on the backdrop's clock, a second apart; the menu opens on 2 and the sixth tick ends.
       if (RevancheCount == 0) RevancheCount = 6;
       if (RevancheCount >= 1 && RevancheCount <= 7) RevancheCount -= 1;
       ShowBackdropClock(std::to_string(RevancheCount));
-      if (RevancheCount == 3) G.CancelNotice = true;
+      if (RevancheCount == 3) session().CancelNotice = true;
       if (RevancheCount == 2) {
-        G.SoundToPlay = "PokMNU";
+        session().SoundToPlay = "PokMNU";
         SonsHear();
         PickNewNames();
-        G.PlayGoesOn = true;
+        session().PlayGoesOn = true;
         menuScreens().ShowMenu();
       }
       if (RevancheCount == 0) {
         ShowBackdropClock("./");
         StopRevanche();
-        G.PracticeTag = PracticeWord::none;
+        session().PracticeTag = PracticeWord::none;
         TimerRevanche.setInterval(3000);
       }
       return;
     }
     case RevancheJob::NextExercise: {
       if (!visible() || LabelGameOver.tag() == "Menu") return;
-      G.PracticeTag = PracticeWord::none;
+      session().PracticeTag = PracticeWord::none;
       hide();
       setEnabled(true);
-      if (G.FormLoadedFlags.HockeyRXFormLoaded) {
+      if (session().FormLoadedFlags.HockeyRXFormLoaded) {
         rinkEntry().NewPeriod();  // it stops this timer
         return;
       }
@@ -114,12 +112,12 @@ void FrmPeriod::TimerRevanche_Timer() {
       return;
     }
     case RevancheJob::OpenMenu: {
-      if (!G.NewGamePending || LabelGameOver.tag() != "Menu") return;
+      if (!session().NewGamePending || LabelGameOver.tag() != "Menu") return;
       hide();
       StopRevanche();
       setEnabled(true);
       PickNewNames();
-      G.PlayGoesOn = true;
+      session().PlayGoesOn = true;
       menuScreens().ShowMenu();
       LabelGameOver.setTag("");
       return;

@@ -50,29 +50,27 @@ bool writeRecordFile(const fs::path& p, const std::string& record) {
 }
 
 void pointAt(const std::string& name) {
-  g().RecordFilePath = RecordPathFor(name);
-  g().RecordFileName = name;
+  session().RecordFilePath = RecordPathFor(name);
+  session().RecordFileName = name;
 }
 
 // A failed save is said once on standard error, and again only after a save has gone through since.
 void noteSave(bool kept, const fs::path& folder) {
-  auto& G = g();
-  if (!kept && !G.RecordUnsaved && !folder.empty())
+  if (!kept && !session().RecordUnsaved && !folder.empty())
     std::fprintf(stderr, "rondelix: the record of games won, lost and played could not be saved in %s\n",
                  folder.c_str());
-  G.RecordUnsaved = !kept;
+  session().RecordUnsaved = !kept;
 }
 
 // The copy wins at read, so it goes first: a write that stops half-way leaves the copy as new as or newer
 // than the primary, and the next read finds the record of before or after the write, never older.
 bool writeBothFiles(const RecordValues& values) {
-  auto& G = g();
   for (const char* name : {CopyRecordName, PrimaryRecordName}) {
     pointAt(name);
     MakeRecordFile();
-    if (G.RecordFileReady != "YES") return false;
-    G.RecordStamp = platform::ports().calendar->localStamp();
-    if (!writeRecordFile(G.RecordFilePath, EncodeRecord(values, G.RecordStamp))) return false;
+    if (session().RecordFileReady != "YES") return false;
+    session().RecordStamp = platform::ports().calendar->localStamp();
+    if (!writeRecordFile(session().RecordFilePath, EncodeRecord(values, session().RecordStamp))) return false;
   }
   return true;
 }
@@ -104,49 +102,46 @@ std::optional<RecordValues> DecodeRecord(const std::string& bytes) {
 }
 
 void MakeRecordFile() {
-  auto& G = g();
-  if (!G.RecordFilePath.empty() && files().exists(G.RecordFilePath)) {
-    G.RecordFileReady = "YES";
+  if (!session().RecordFilePath.empty() && files().exists(session().RecordFilePath)) {
+    session().RecordFileReady = "YES";
     return;
   }
-  G.RecordFileReady = "NO";
+  session().RecordFileReady = "NO";
   const fs::path folder = dataFolder();
   if (folder.empty()) return;
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
-    if (G.RecordFileName != name) continue;
+    if (session().RecordFileName != name) continue;
     if (files().createEmpty(folder / name)) {
-      G.RecordFileName.clear();
-      G.RecordFileReady = "YES";
+      session().RecordFileName.clear();
+      session().RecordFileReady = "YES";
     }
   }
 }
 
 bool WriteRecordFiles() {
-  auto& G = g();
-  const RecordValues values{G.GamesWon, G.GamesLost, G.GamesPlayed};
+  const RecordValues values{session().GamesWon, session().GamesLost, session().GamesPlayed};
   // Counters the reader would refuse would cost the record kept before: they are not written.
   const bool kept = DecodeRecord(EncodeRecord(values, "")) && writeBothFiles(values);
-  G.RecordFileReady = kept ? "YES" : "NO";
+  session().RecordFileReady = kept ? "YES" : "NO";
   noteSave(kept, dataFolder());
   return kept;
 }
 
 void ReadRecordFiles() {
-  auto& G = g();
   for (const char* name : {PrimaryRecordName, CopyRecordName}) {
     pointAt(name);
     MakeRecordFile();
-    if (G.RecordFileReady == "YES") {
+    if (session().RecordFileReady == "YES") {
       // An empty (just created) or damaged file keeps the values already held.
-      if (auto bytes = readRecordFile(G.RecordFilePath))
+      if (auto bytes = readRecordFile(session().RecordFilePath))
         if (auto v = DecodeRecord(*bytes)) {
-          G.GamesWon = v->GamesWon;
-          G.GamesLost = v->GamesLost;
-          G.GamesPlayed = v->GamesPlayed;
-          G.RecordStamp = bytes->substr(8, StampLength);
+          session().GamesWon = v->GamesWon;
+          session().GamesLost = v->GamesLost;
+          session().GamesPlayed = v->GamesPlayed;
+          session().RecordStamp = bytes->substr(8, StampLength);
         }
     }
-    G.RecordFileReady.clear();
+    session().RecordFileReady.clear();
   }
 }
 

@@ -32,7 +32,7 @@ class SideScreens {
   virtual void SonsHear() = 0;
   virtual void xMidiJoue() = 0;
   void Sonne(const std::string& sound) {
-    g().SoundToPlay = sound;
+    session().SoundToPlay = sound;
     SonsHear();
   }
 

@@ -38,7 +38,7 @@ void SideScreensService::StopRematch() { FrmPeriod::get().StopRevanche(); }
 namespace {
 
 forms::Picture BackdropPicture(TrophyPicture which) {
-  if (!g().FormLoadedFlags.Form3Loaded) return nullptr;
+  if (!session().FormLoadedFlags.Form3Loaded) return nullptr;
   auto& backdrop = Form3::get();
   switch (which) {
     case TrophyPicture::ImgTrophyAlum: return backdrop.ImgTrophyAlum.picture();
@@ -76,7 +76,7 @@ void SideScreensService::SetTableHockeyTip(const std::string& tip) {
 
 // The count-down clock stands in the middle of the backdrop, its count just under the clock's top.
 void SideScreensService::PrepareCancelCountDown() {
-  if (!g().FormLoadedFlags.Form3Loaded) return;
+  if (!session().FormLoadedFlags.Form3Loaded) return;
   auto& backdrop = Form3::get();
   auto& clock = backdrop.ImgCDclock;
   auto& count = backdrop.LblCntDwnClock;
@@ -96,9 +96,9 @@ void SideScreensService::StartCancelCountDown() {
 }
 
 void SideScreensService::RedrawBackdrop() {
-  if (!g().FormLoadedFlags.Form3Loaded) return;
+  if (!session().FormLoadedFlags.Form3Loaded) return;
   auto& backdrop = Form3::get();
-  if (g().IsLargeScreen) {
+  if (session().IsLargeScreen) {
     backdrop.DessineDosNow();
     backdrop.show();
   } else {
@@ -108,7 +108,7 @@ void SideScreensService::RedrawBackdrop() {
 }
 
 void SideScreensService::UnloadExitScreen() {
-  if (!g().FormLoadedFlags.FormSortieLoaded) return;
+  if (!session().FormLoadedFlags.FormSortieLoaded) return;
   if (forms::Form* exit = forms::runtime().findForm("FormSortie")) exit->unload();
 }
 

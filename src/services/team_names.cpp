@@ -33,13 +33,13 @@ constexpr std::array<CaseGroup<const char*>, 4> ComputerTeams{{
 
 // A name chosen in the menu lasts through one draw.
 void FrmPeriod::PickNewNames() {
-  auto& G = g();
-  if (!G.OpponentNameKept) G.ComputerTeamName = DrawCase(8, ComputerTeams);
-  else G.OpponentNameKept = false;
-  if (!G.PlayerNameKept) G.PlayerTeamName = PlayerTeamNames[static_cast<std::size_t>((Draw(152) - 1) / 2)];
-  if (G.PlayerTeamName.empty()) G.PlayerTeamName = "VingtCoeurs";
-  G.PlayerNameKept = false;
-  G.NamesPickedMark = "done";
+  if (!session().OpponentNameKept) session().ComputerTeamName = DrawCase(8, ComputerTeams);
+  else session().OpponentNameKept = false;
+  if (!session().PlayerNameKept)
+    session().PlayerTeamName = PlayerTeamNames[static_cast<std::size_t>((Draw(152) - 1) / 2)];
+  if (session().PlayerTeamName.empty()) session().PlayerTeamName = "VingtCoeurs";
+  session().PlayerNameKept = false;
+  session().NamesPickedMark = "done";
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-Globals& g() { return forms::runtime().service<Globals>(); }
+Settings& settings() { return forms::runtime().service<Settings>(); }
+Session& session() { return forms::runtime().service<Session>(); }
 
 }  // namespace game

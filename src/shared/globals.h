@@ -1,6 +1,6 @@
 #pragma once
-// The program's public variables, shared by every form. They live as long as the runtime, so each test
-// starts from fresh ones.
+// The program's public variables, shared by every form: the menu's settings and the program's session.
+// They live as long as the runtime, so each test starts from fresh ones.
 #include <cstdint>
 #include <string>
 
@@ -28,7 +28,30 @@ struct LoadedFlags {
   bool HockeyRXFormLoaded = false;
 };
 
-struct Globals {
+// The menu's settings that the match and the screens read.
+struct Settings {
+  bool NoviceSpeed = false;
+  bool ShrinkCardsOff = false;
+  bool CardTipsOff = false;
+  bool PlainCardFronts = false;
+  bool RinkShimmer = false;
+  std::string IceStyle;
+  std::string IceWhitePick;
+  bool IceAged = false;
+  bool IceWater = false;
+  bool IceCustomColour = false;
+
+  bool MusicSwitchedOff = false;  // Form2.FrameAlpha.ToolTipText "OFF": the music switched off
+
+  // Colours chosen in the menu: the rink's (the background of its messages, and of a colour-swatch ice),
+  // and the colour plates of the plain card faces.
+  forms::Color RinkColour = 0x00FEF9EB;       // Form2.Label1.BackColor
+  forms::Color CardPlateColour = 0x00E9E1E0;  // Form2.LblCrdClrXNV.BackColor
+};
+
+// The program's session: the forms loaded, the teams, the sound and music under way, the words the forms
+// pass each other, and the record. The match's own values live in its MatchState.
+struct Session {
   LoadedFlags FormLoadedFlags;
   std::string QuitAllFlag;  // "QuitAll" once the program shuts down
 
@@ -46,18 +69,6 @@ struct Globals {
   bool PlayGoesOn = false;
   std::string ExitCameFrom;
 
-  // Menu settings read by the match.
-  bool NoviceSpeed = false;
-  bool ShrinkCardsOff = false;
-  bool CardTipsOff = false;
-  bool PlainCardFronts = false;
-  bool RinkShimmer = false;
-  std::string IceStyle;
-  std::string IceWhitePick;
-  bool IceAged = false;
-  bool IceWater = false;
-  bool IceCustomColour = false;
-
   // Sound and music.
   std::string SoundToPlay;
   std::string NextTune;
@@ -65,12 +76,6 @@ struct Globals {
   bool MusicOn = false;
   MusicSwitchWord MusicSwitch = MusicSwitchWord::none;      // Form2.ImgHidePuzz.Tag
   MusicContextWord MusicContext = MusicContextWord::none;   // Form2.MMControl1.Tag
-  bool MusicSwitchedOff = false;                            // Form2.FrameAlpha.ToolTipText "OFF"
-
-  // Colours chosen in the menu: the rink's (the background of its messages, and of a colour-swatch ice),
-  // and the colour plates of the plain card faces.
-  forms::Color RinkColour = 0x00FEF9EB;       // Form2.Label1.BackColor
-  forms::Color CardPlateColour = 0x00E9E1E0;  // Form2.LblCrdClrXNV.BackColor
 
   // State words shared between the services form, the end-of-period form and the rink.
   HandshakeWord RinkLoadHandshake = HandshakeWord::none;        // Form2.Label6.Tag
@@ -105,6 +110,7 @@ struct Globals {
   bool RecordUnsaved = false;   // the last save of the record failed (said once on standard error)
 };
 
-Globals& g();
+Settings& settings();
+Session& session();
 
 }  // namespace game

@@ -4,22 +4,21 @@
 
 namespace game {
 
-bool SideHasHomeIce(TurnCode side) { return side != TurnCode::na && g().HomeSide == side; }
+bool SideHasHomeIce(TurnCode side) { return side != TurnCode::na && session().HomeSide == side; }
 
 void GiveHomeIce(TurnCode side) {
-  g().HomeSide = side;
+  session().HomeSide = side;
   RenameHomeTeam();
 }
 
 void ClearHomeIce() {
-  g().HomeSide = TurnCode::na;
-  g().HomeTeamName.clear();
+  session().HomeSide = TurnCode::na;
+  session().HomeTeamName.clear();
 }
 
 void RenameHomeTeam() {
-  auto& G = g();
-  if (G.HomeSide == TurnCode::PlyrTurn) G.HomeTeamName = G.PlayerTeamName;
-  else if (G.HomeSide == TurnCode::CompTurn) G.HomeTeamName = G.ComputerTeamName;
+  if (session().HomeSide == TurnCode::PlyrTurn) session().HomeTeamName = session().PlayerTeamName;
+  else if (session().HomeSide == TurnCode::CompTurn) session().HomeTeamName = session().ComputerTeamName;
 }
 
 }  // namespace game

@@ -121,8 +121,8 @@ TEST(CatalogueNameScan, TheScanFindsEachWayOfAsking) {
     auto b = art::picture("FrmPeriod.ImgFermeA");
     auto c = art::picture("FrmPeriod.CardDeck", code - 10);
     auto d = art::imageList("HockeyRXForm.SmPlyrCrds");
-    g().SoundToPlay = "PokFrmz";
-    g().NextTune = "menupre1m16s";
+    session().SoundToPlay = "PokFrmz";
+    session().NextTune = "menupre1m16s";
     constexpr const char* whistles[] = {"PokPTYr1", "PokPTYr2"};
     std::string built = "PokPTYr" + std::to_string(n);
     std::string file = name + ".wav";

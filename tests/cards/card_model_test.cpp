@@ -45,8 +45,8 @@ TEST(CardCodes, GetCardCodeInEachMode) {
                         {true, MatchModeWord::HUMvsHUM, true},
                         {false, MatchModeWord::HUMvsHUM, false}};
   for (const Mode& mode : modes) {
-    g().CombatMode = mode.combat;
-    g().MatchMode = mode.matchMode;
+    session().CombatMode = mode.combat;
+    session().MatchMode = mode.matchMode;
     for (CardIndex index = 1; index <= CardKinds; ++index) {
       CardCode expected = 10 + index;
       if (mode.twoHumans && index == 4) expected = 114;
@@ -83,8 +83,8 @@ TEST_F(CardModel, DealingAPositionFillsCodeAndKeyTogether) {
   auto& rink = LoadRink();
   rink.state.DeckCards[1] = 29;
   rink.state.DeckCards[2] = 7;
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
   EXPECT_EQ(DealDeckCardInto(rink.state, 5), 29);
   EXPECT_EQ(DealDeckCardInto(rink.state, 6), 7);
   EXPECT_EQ(rink.state.CardsDrawn, 2);

@@ -138,7 +138,7 @@ TEST_F(CompNewCards, NoCardToShowEndsTheSlideAtOnce) {
 
 TEST_F(CompNewCards, OnTheTwoSidedBoardNothingFollows) {
   Arrange(1, 450, 0);
-  g().CombatMode = true;
+  session().CombatMode = true;
   TickUntil([&] { return Ended(); });
   EXPECT_TRUE(steps->calls.empty());
 }

@@ -26,7 +26,7 @@ TEST_F(DealFlights, EachCardLandsOnItsHolderAtEitherSpeed) {
   rink.ImgPCards(7).setLeft(10000);
   rink.ImgPCards(8).setLeft(10000);
   for (bool slow : {false, true}) {
-    g().NoviceSpeed = slow;
+    settings().NoviceSpeed = slow;
     for (int n = 1; n <= 8; ++n) {
       auto& card = rink.imgIPyrCard(n);
       card.move(3360, 0, 1020, 1815);

@@ -14,8 +14,8 @@ using namespace rinktest;
 struct Lineup : RinkFixture {
   HockeyRXForm& rink = LoadRink();
   Lineup() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Essoreurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Essoreurs";
   }
   void Hand(int firstPosition, const std::array<CardIndex, 8>& kinds) {
     for (int k = 0; k < 8; ++k) rink.state.DeckCards[static_cast<size_t>(firstPosition + k)] = kinds[static_cast<size_t>(k)];
@@ -106,9 +106,9 @@ TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
 }
 
 TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
-  g().ComputerTeamName = "Les Pingouins";  // both teams carry the same name
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
+  session().ComputerTeamName = "Les Pingouins";  // both teams carry the same name
   Hand(1, {7, 7, 7, 7, 7, 7, 7, 7});
   Hand(9, {1, 2, 4, 13, 14, 17, 30, 33});
   rink.state.StarLine = StarLineWord::starOFF;

@@ -249,9 +249,9 @@ TEST_F(NewCardsSlides, TheComputersSideTakesItsCardsOnlyWhenItsDriverAsks) {
   rink->LblNewCards.setEnabled(true);
   h.click("HockeyRXForm", "LblNewCards");
   EXPECT_FALSE(rink->Tmr2JCrdsNV.enabled()) << "a click is not the driver";
-  g().CombatCompStep = CombatCompStepWord::GoGetEmNow;
+  session().CombatCompStep = CombatCompStepWord::GoGetEmNow;
   h.click("HockeyRXForm", "LblNewCards");
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::none);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::none);
   EXPECT_TRUE(rink->Tmr2JCrdsNV.enabled());
   EXPECT_EQ(s().SlideStep, 300);
 }

@@ -230,15 +230,15 @@ TEST_F(Refills, Side1sRefillAgesTheIceByThePlayClock) {
   AgedIceMenu menu;
   for (int n = 1; n <= 7; ++n) menu.pictures[static_cast<std::size_t>(n)] = forms::solidPicture(4, 4, 0xFF000000u + n);
   rink->contracts.menu = &menu;
-  g().IceAged = true;
-  g().FormLoadedFlags.RinkFormAGELoaded = true;
+  settings().IceAged = true;
+  session().FormLoadedFlags.RinkFormAGELoaded = true;
   const forms::Picture ice = rink->PicBxPUCK.picture();
   s().CardsDrawn = 40;
   s().ClockUnits = 120;
   Empty(true, {9});
   rink->cards.DealPlyrCards();
   EXPECT_EQ(rink->PicBxPUCK.picture(), ice);
-  EXPECT_EQ(g().RinkColour, 16575180u);
+  EXPECT_EQ(settings().RinkColour, 16575180u);
   s().ClockUnits = 98;
   Empty(true, {9});
   rink->cards.DealPlyrCards();

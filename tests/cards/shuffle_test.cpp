@@ -67,7 +67,7 @@ TEST_F(Shuffle, AcceptanceRuleWithScriptedDecks) {
   }
   ExpectNoDrawMismatch();
   EXPECT_FALSE(rink.imgPack.enabled());
-  EXPECT_EQ(g().ShowRound, 21);
+  EXPECT_EQ(session().ShowRound, 21);
   EXPECT_EQ(rink.LblOverCardz.caption(), "Distribuer les cartes plus haut");
   EXPECT_EQ(rink.LblOverCardz.foreColor(), 15786186u);
 }
@@ -109,7 +109,7 @@ TEST_F(Shuffle, RefusedDeckHidesTheDealButtonAndAcceptedOneShowsItAfterTheMessag
 
 TEST_F(Shuffle, HintOrderIsAPermutationDrawnOncePerExercise) {
   for (bool combat : {false, true}) {
-    g().CombatMode = combat;
+    session().CombatMode = combat;
     const int hints = combat ? 23 : 22;
     auto& order = rink.state.HintOrder;
     order.fill(0);

@@ -207,7 +207,7 @@ TEST_F(BoardUpdate, NeutralZoneFaceOffPlaces) {
     EXPECT_TRUE(rink->TimerPTY2.enabled());
   }
   // At centre ice the ring is larger; on a colour ice it stays hidden but the puck still drops.
-  g().IceCustomColour = true;
+  settings().IceCustomColour = true;
   rink->ShapeFOff.setVisible(false);
   rink->TimerPTY2.setEnabled(false);
   s.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
@@ -233,7 +233,7 @@ TEST_F(BoardUpdate, TheFaceOffsDrops) {
   const Row rows[] = {{false, 1, 1}, {false, 5, 1}, {false, 6, 2}, {false, 7, 2},
                       {true, 2, 1},  {true, 5, 1},  {true, 1, 2},  {true, 7, 2}};
   for (const Row& r : rows) {
-    g().NoviceSpeed = r.novice;
+    settings().NoviceSpeed = r.novice;
     CardOnTable(TurnCode::PlyrTurn, 17);
     s.CardsThisTurn = 1;
     s.FaceOffStaged = false;
@@ -257,8 +257,7 @@ struct Goals : BoardUpdate {
 TEST_F(Goals, BothSidesGoalsAreCountedAndKeptInTheRecord) {
   Prepare();
   Quietly();
-  auto& G = g();
-  G.HomeTeamName = G.PlayerTeamName;
+  session().HomeTeamName = session().PlayerTeamName;
   auto& clock = FrmPeriod::get().Timer20min;
   struct Row {
     TurnCode side;
@@ -269,14 +268,14 @@ TEST_F(Goals, BothSidesGoalsAreCountedAndKeptInTheRecord) {
                       {TurnCode::PlyrTurn, {0, 1, 21}, {1, 1, 21}, 1, 1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.side);
-    G.GamesWon = static_cast<std::int16_t>(r.before.GamesWon);
-    G.GamesLost = static_cast<std::int16_t>(r.before.GamesLost);
-    G.GamesPlayed = static_cast<std::int16_t>(r.before.GamesPlayed);
+    session().GamesWon = static_cast<std::int16_t>(r.before.GamesWon);
+    session().GamesLost = static_cast<std::int16_t>(r.before.GamesLost);
+    session().GamesPlayed = static_cast<std::int16_t>(r.before.GamesPlayed);
     clock.setEnabled(true);
     Scores(r.side);
     rink->match.UpdateBoardAfterCard();
     EXPECT_EQ(rink->state.TurnSide, r.side == TurnCode::PlyrTurn ? TurnCode::GoalPlyr : TurnCode::GoalComp);
-    EXPECT_EQ((RecordCounters{G.GamesWon, G.GamesLost, G.GamesPlayed}), r.after);
+    EXPECT_EQ((RecordCounters{session().GamesWon, session().GamesLost, session().GamesPlayed}), r.after);
     EXPECT_EQ(rink->state.PlyrScore, r.plyr);
     EXPECT_EQ(rink->state.CompScore, r.comp);
     EXPECT_EQ(rink->LblUScr.caption(), std::to_string(r.plyr));
@@ -328,12 +327,12 @@ TEST_F(Goals, AGoalEndsARunningPenaltyAndCountsOnThePowerPlay) {
 TEST_F(Goals, NoScoreWhenTheHomeTeamIsNeitherTeam) {
   Prepare();
   Quietly();
-  g().HomeTeamName = "JOUEUR ZUK";
+  session().HomeTeamName = "JOUEUR ZUK";
   Scores(TurnCode::PlyrTurn);
   rink->match.UpdateBoardAfterCard();
   EXPECT_EQ(rink->state.PlyrScore, 0);
   EXPECT_EQ(rink->state.PeriodGoals, 1);
-  EXPECT_EQ(g().GamesWon, 1);
+  EXPECT_EQ(session().GamesWon, 1);
 }
 
 // The goal light and the goal ring go to the end scored in, and side 1's holder at that end gives way.
@@ -454,7 +453,6 @@ TEST_F(BoardUpdate, ThePoseBlink) {
   Prepare();
   Quietly();
   auto& s = rink->state;
-  auto& G = g();
   auto& blink1 = rink->TimerSmPicBk1;
   auto& blink2 = rink->TimerSmPicBk2;
   struct Row {
@@ -484,8 +482,8 @@ TEST_F(BoardUpdate, ThePoseBlink) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    G.CombatMode = r.combat;
-    G.MatchMode = MatchModeWord::HUMvsHUM;
+    session().CombatMode = r.combat;
+    session().MatchMode = MatchModeWord::HUMvsHUM;
     GiveHomeIce(r.side1Home ? TurnCode::PlyrTurn : TurnCode::CompTurn);
     CardOnTable(r.turn, 27);
     s.WhosCard = r.whosCard;

@@ -22,9 +22,9 @@ struct CardByHand : TurnFixture {
       s.HandKeys[n] = key;
       s.HandCodes[n] = GetCardCode(kind);
       s.PlyrSlotsToFill[n] = false;  // as a refill leaves it: a press hides the places that wait for a card
-      auto& card = g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n);
+      auto& card = session().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n);
       rink->imgIPyrCard(n).setPicture(library::CardFace(kind));
-      if (!g().CombatMode) card.move(HolderRest[n].left, HolderRest[n].top);
+      if (!session().CombatMode) card.move(HolderRest[n].left, HolderRest[n].top);
       card.setVisible(true);
       card.setEnabled(true);
       ++n;
@@ -34,7 +34,7 @@ struct CardByHand : TurnFixture {
     int i = 1;
     for (CardCode c : options) s.NextOptions[i++] = c;
     s.TurnSide = TurnCode::PlyrTurn;
-    if (g().CombatMode) rink->Frame1Human.setVisible(true);
+    if (session().CombatMode) rink->Frame1Human.setVisible(true);
   }
   void DealSide2(std::initializer_list<const char*> keys) {
     auto& s = rink->state;
@@ -337,7 +337,7 @@ TEST_F(CardByHand, WithShrinkingOffNoCardZooms) {
   Prepare();
   RecordSteps();
   Quietly();
-  g().ShrinkCardsOff = true;
+  settings().ShrinkCardsOff = true;
   DealSide1({"PSS"}, {27});
   h.doubleClick("HockeyRXForm", "imgIPyrCard", 1);
   EXPECT_EQ(rink->state.TableKind, kind::PSS);
@@ -374,8 +374,8 @@ TEST_F(CardByHand, EachTallyCountsItsOwnSidesCards) {
                       {MatchModeWord::COMvsCOM, TurnCode::CompTurn, false, 0},
                       {MatchModeWord::HUMvsHUM, TurnCode::PlyrTurn, false, 0}};
   for (const Row& r : rows) {
-    g().CombatMode = r.mode != MatchModeWord::none;
-    g().MatchMode = r.mode;
+    session().CombatMode = r.mode != MatchModeWord::none;
+    session().MatchMode = r.mode;
     s.TurnSide = r.side;
     s.CardsThisTurn = 0;
     s.CardPlayedNow = true;

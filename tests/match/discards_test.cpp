@@ -30,7 +30,7 @@ struct Discard : TurnFixture {
       s.HandCodes[slot] = GetCardCode(kind);
       (side2 ? s.CompSlotsToFill : s.PlyrSlotsToFill)[n] = false;
       (side2 ? rink->imgICmpCard(n) : rink->imgIPyrCard(n)).setPicture(library::CardFace(kind));
-      auto& card = !g().CombatMode ? rink->imgIPyrCard(n) : side2 ? rink->Img2Human(n) : rink->Img1Human(n);
+      auto& card = !session().CombatMode ? rink->imgIPyrCard(n) : side2 ? rink->Img2Human(n) : rink->Img1Human(n);
       card.setVisible(true);
       card.setEnabled(true);
       ++n;
@@ -38,10 +38,10 @@ struct Discard : TurnFixture {
     (side2 ? s.CompNeedsCards : s.PlyrNeedsCards) = false;
     s.TurnSide = side;
     s.CardsThisTurn = 0;
-    if (g().CombatMode) (side2 ? rink->Frame2Human : rink->Frame1Human).setVisible(true);
+    if (session().CombatMode) (side2 ? rink->Frame2Human : rink->Frame1Human).setVisible(true);
   }
   const char* Hand(T side) const {
-    if (!g().CombatMode) return "imgIPyrCard";
+    if (!session().CombatMode) return "imgIPyrCard";
     return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
   }
 };
@@ -214,9 +214,9 @@ TEST_F(Discard, AScoringCardIsBurnedAsTheDrawnKind) {
 // The question knows whose card it asks about: with two teams of the same name, side 2's burn empties
 // side 2's place and leaves side 1's hand alone.
 TEST_F(Discard, TwoTeamsOfTheSameName) {
-  g().PlayerTeamName = g().ComputerTeamName = "Les Jumeaux";
+  session().PlayerTeamName = session().ComputerTeamName = "Les Jumeaux";
   Prepare(MatchModeWord::HUMvsHUM);
-  g().PlayerTeamName = g().ComputerTeamName = "Les Jumeaux";
+  session().PlayerTeamName = session().ComputerTeamName = "Les Jumeaux";
   RecordSteps(false);
   Deal(T::PlyrTurn, {"CHK", "PSS", "BS"});
   Deal(T::CompTurn, {"FO", "WS", "OZ"});

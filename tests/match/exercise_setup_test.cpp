@@ -26,12 +26,12 @@ struct SetupDraws {
 struct ExerciseSetup : RinkFixture {
   HockeyRXForm& rink = LoadRink();
   ExerciseSetup() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Essoreurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Essoreurs";
   }
 
   void Script(const SetupDraws& d) {
-    const bool combat = g().CombatMode;
+    const bool combat = session().CombatMode;
     for (int v : d.P) h.scriptDraw(v, 6);
     if (rink.state.MatchStyle == 0) {
       h.scriptDraw(d.homeFirst, 6);
@@ -83,9 +83,9 @@ TEST_F(ExerciseSetup, HomeIceDraw) {
     d.homeFirst = c.first;
     d.homeGroup = c.group;
     Run(d);
-    EXPECT_EQ(g().HomeSide, c.home) << c.first << " " << c.group;
+    EXPECT_EQ(session().HomeSide, c.home) << c.first << " " << c.group;
     EXPECT_EQ(rink.state.TurnSide, c.home) << "the home team plays first";
-    EXPECT_EQ(g().HomeTeamName, c.home == TurnCode::PlyrTurn ? "Les Pingouins" : "Essoreurs");
+    EXPECT_EQ(session().HomeTeamName, c.home == TurnCode::PlyrTurn ? "Les Pingouins" : "Essoreurs");
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ExerciseSetup, TuneBurnStyleStallingLimitAndCallout) {
     SetupDraws d;
     d.tune = d.burnStyle = c.u;
     Run(d);
-    EXPECT_EQ(g().NextTune, c.tune) << c.u;
+    EXPECT_EQ(session().NextTune, c.tune) << c.u;
     EXPECT_EQ(word(rink.state.DiscardStyle), c.burnStyle) << c.u;
     EXPECT_EQ(word(rink.state.TeamBurnStyle), std::string(c.computerStyle) == "kept" ? "" : c.computerStyle) << c.u;
   }
@@ -242,37 +242,37 @@ TEST_F(ExerciseSetup, BoardColoursAndTheCometsWords) {
 }
 
 TEST_F(ExerciseSetup, JoueurZukKeepsHomeIceInEveryExercise) {
-  g().PlayerTeamName = "JOUEUR ZUK";
+  session().PlayerTeamName = "JOUEUR ZUK";
   SetupDraws d;
   d.homeFirst = 3;
   d.homeGroup = 3;  // the draw gives home ice to side 2
   Run(d);
-  EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
+  EXPECT_EQ(session().HomeTeamName, "JOUEUR ZUK");
   EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
   Run(SetupDraws{});  // a rematch
   EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
 }
 
 TEST_F(ExerciseSetup, SecondPlayerZukHasHomeIceOnlyWhenHoldingSide2) {
-  g().Player2TeamName = "JOUEUR ZUK";
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
-  g().ComputerTeamName = "JOUEUR ZUK";
+  session().Player2TeamName = "JOUEUR ZUK";
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
+  session().ComputerTeamName = "JOUEUR ZUK";
   SetupDraws d;
   d.homeGroup = 1;  // the draw gives home ice to side 1
   Run(d);
   EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
-  EXPECT_EQ(g().HomeTeamName, "JOUEUR ZUK");
+  EXPECT_EQ(session().HomeTeamName, "JOUEUR ZUK");
 
   // Against the computer the stored name matches no side: the set-up draws home ice so a side plays first.
-  g().CombatMode = false;
-  g().MatchMode = MatchModeWord::none;
-  g().ComputerTeamName = "Essoreurs";
+  session().CombatMode = false;
+  session().MatchMode = MatchModeWord::none;
+  session().ComputerTeamName = "Essoreurs";
   SetupDraws rematch;
   rematch.homeAgain = {2, 1};  // LAST with group A: side 2
   Run(rematch);
   EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
-  EXPECT_EQ(g().HomeTeamName, "Essoreurs");
+  EXPECT_EQ(session().HomeTeamName, "Essoreurs");
 }
 
 TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
@@ -287,19 +287,19 @@ TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
     EXPECT_EQ(rink.state.TurnSide, TurnCode::CompTurn);
   }
   // A new game after an exercise (MatchStyle still 1 or 2): the name is cleared and drawn again.
-  g().NewGamePending = true;
+  session().NewGamePending = true;
   SetupDraws fresh;
   fresh.homeAgain = {3, 1};  // FIRST with group A: side 1
   Script(fresh);
   rink.match.NewPeriod();
   ExpectNoDrawMismatch();
   EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
-  EXPECT_FALSE(g().NewGamePending);
+  EXPECT_FALSE(session().NewGamePending);
 }
 
 // Two teams of one name: home ice still goes by the draw, to the side it names.
 TEST_F(ExerciseSetup, TeamsOfTheSameNameAreToldApartBySide) {
-  g().ComputerTeamName = "Les Pingouins";
+  session().ComputerTeamName = "Les Pingouins";
   SetupDraws d;
   d.homeGroup = 3;  // side 2
   d.side = 2;       // ODD: side 1 at the left, so the home side is on the right
@@ -311,8 +311,8 @@ TEST_F(ExerciseSetup, TeamsOfTheSameNameAreToldApartBySide) {
 }
 
 TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
   struct Case {
     int side;  // 2: ODD, 1: EVEN
     int homeGroup;
@@ -338,14 +338,14 @@ TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
 
 TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
   Run(SetupDraws{});
-  EXPECT_EQ(word(g().RinkLoadHandshake), "Completed");
+  EXPECT_EQ(word(session().RinkLoadHandshake), "Completed");
   EXPECT_TRUE(rink.visible());
   EXPECT_TRUE(rink.enabled());
   EXPECT_TRUE(rink.ImgCDtime.visible());
   EXPECT_TRUE(rink.TimerToutUsage.enabled()) << "no count-down: Debute1Go starts play";
   EXPECT_EQ(rink.TimerToutUsage.interval(), 1000);
-  EXPECT_EQ(g().GlowTarget, "Shuffle");
-  EXPECT_TRUE(g().FormLoadedFlags.RinkSPOTSetYLWLoaded);
+  EXPECT_EQ(session().GlowTarget, "Shuffle");
+  EXPECT_TRUE(session().FormLoadedFlags.RinkSPOTSetYLWLoaded);
   EXPECT_TRUE(rink.state.PeriodNotBegun) << "PRD begin";
   EXPECT_EQ(rink.lblRemain.caption(), "144");
   EXPECT_EQ(rink.state.CardsDrawn, 0);
@@ -356,13 +356,13 @@ TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
   EXPECT_FALSE(rink.ImgPCards(3).enabled());
   EXPECT_EQ(rink.ImgPCards(8).left(), 9990);
   EXPECT_EQ(rink.ShpePuckMid.left(), 5880);
-  EXPECT_EQ(h.midi().loaded, g().NextTune);
+  EXPECT_EQ(h.midi().loaded, session().NextTune);
 }
 
 TEST_F(ExerciseSetup, WithTheCountDownLoadedOnlyThePacingIsDrawn) {
-  g().FormLoadedFlags.FormCountDownLoaded = true;
+  session().FormLoadedFlags.FormCountDownLoaded = true;
   Run(SetupDraws{});
-  EXPECT_EQ(word(g().RinkLoadHandshake), "Completed");
+  EXPECT_EQ(word(session().RinkLoadHandshake), "Completed");
   EXPECT_FALSE(rink.TimerToutUsage.enabled());
   EXPECT_EQ(rink.state.CometTag, CometTagWord::YLWrimFirst);
   EXPECT_EQ(rink.state.StepY, 3);

@@ -60,11 +60,10 @@ struct Exercise : RinkFixture {
 
   // Home ice is drawn, unless a side is given it.
   void Start(MatchModeWord mode, TurnCode home = TurnCode::na) {
-    auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    session().CombatMode = mode != MatchModeWord::none;
+    session().MatchMode = mode;
+    session().PlayerTeamName = "MON  ÉQUIPE";
+    session().ComputerTeamName = mode == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
     rink = &LoadRink();
     rules = std::make_unique<matchtest::FakeRules>(*rink);
     rink->contracts.rules = rules.get();
@@ -75,7 +74,7 @@ struct Exercise : RinkFixture {
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(ScriptedDeck(), 14);
-    const int hints = G.CombatMode ? 23 : 22;
+    const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
@@ -93,16 +92,16 @@ struct Exercise : RinkFixture {
     return 1;
   }
   forms::Image& Card(TurnCode side, int n) {
-    if (!g().CombatMode) return rink->imgIPyrCard(n);
+    if (!session().CombatMode) return rink->imgIPyrCard(n);
     return side == TurnCode::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   const char* Hand(TurnCode side) {
-    if (!g().CombatMode) return "imgIPyrCard";
+    if (!session().CombatMode) return "imgIPyrCard";
     return side == TurnCode::PlyrTurn ? "Img1Human" : "Img2Human";
   }
   bool Playable(TurnCode side, int n) {
     const auto& s = rink->state;
-    if (!g().CombatMode) return s.GameFlags[flag::Playable(n)];
+    if (!session().CombatMode) return s.GameFlags[flag::Playable(n)];
     return side == TurnCode::PlyrTurn ? s.PlayableSide1[n] : s.PlayableSide2[n];
   }
   bool CanPlay(TurnCode side) {
@@ -112,7 +111,10 @@ struct Exercise : RinkFixture {
     return false;
   }
   void WaitToPlay(TurnCode side) {
-    ASSERT_TRUE(h.runUntil([&] { return CanPlay(side); }, 60000)) << side << " DEBUG turn " << rink->state.TurnSide << " ctt " << rink->state.CardsThisTurn << " step " << g().CombatCompStep << " timers " << [&]{ std::string t; for (auto* x : h.rt().armedTimers()) t += x->name() + " "; return t; }() << " calls " << [&]{ std::string t; for (auto& c : rules->calls) t += c + " "; return t; }() << " tk " << rink->state.TableKind << " opts " << rink->state.NextOptions[1] << " h9 " << rink->state.HandCodes[9] << rink->state.HandCodes[10] << " " << rink->state.HandCodes[11];
+    ASSERT_TRUE(h.runUntil([&] { return CanPlay(side); }, 60000))
+        << side << " never got to play: turn " << rink->state.TurnSide << ", cards this turn "
+        << rink->state.CardsThisTurn << ", relay " << session().CombatCompStep << ", table " << rink->state.TableKind
+        << ", options[1] " << rink->state.NextOptions[1];
   }
   void Play(TurnCode side, CardCode code) { h.doubleClick("HockeyRXForm", Hand(side), PlaceOf(side, code)); }
 
@@ -140,7 +142,7 @@ struct Exercise : RinkFixture {
   bool HumanMayAct() {
     const auto& s = rink->state;
     const bool human = s.TurnSide == TurnCode::PlyrTurn ||
-                       (s.TurnSide == TurnCode::CompTurn && g().MatchMode == MatchModeWord::HUMvsHUM);
+                       (s.TurnSide == TurnCode::CompTurn && session().MatchMode == MatchModeWord::HUMvsHUM);
     return human && (Usable(rink->LblNewCards) || CanPlay(s.TurnSide) ||
                      (s.CardsThisTurn > 0 && Usable(rink->LblEndTurn)));
   }
@@ -162,9 +164,9 @@ struct Exercise : RinkFixture {
     // The end of the exercise is kept in the record as it stands.
     auto disk = RecordOnDisk();
     ASSERT_TRUE(disk);
-    EXPECT_EQ(disk->GamesWon, g().GamesWon);
-    EXPECT_EQ(disk->GamesLost, g().GamesLost);
-    EXPECT_EQ(disk->GamesPlayed, g().GamesPlayed);
+    EXPECT_EQ(disk->GamesWon, session().GamesWon);
+    EXPECT_EQ(disk->GamesLost, session().GamesLost);
+    EXPECT_EQ(disk->GamesPlayed, session().GamesPlayed);
   }
 
   std::optional<RecordValues> RecordOnDisk() {
@@ -215,14 +217,14 @@ TEST_F(Exercise, TwoPeopleAtOneScreen) {
   EXPECT_EQ(rink->state.CardsThisTurn, 0);
   Play(away, 13);
   WaitToPlay(away);
-  const RecordCounters before{g().GamesWon, g().GamesLost, g().GamesPlayed};
+  const RecordCounters before{session().GamesWon, session().GamesLost, session().GamesPlayed};
   rules->scoresWith = 43;
   Play(away, 43);
   EXPECT_EQ(rink->state.TurnSide, away == TurnCode::PlyrTurn ? TurnCode::GoalPlyr : TurnCode::GoalComp);
   const bool side1Scored = away == TurnCode::PlyrTurn;
   EXPECT_EQ(side1Scored ? rink->state.PlyrScore : rink->state.CompScore, 1);
   EXPECT_EQ((side1Scored ? rink->LblUScr : rink->LblCScr).caption(), "1");
-  const RecordCounters after{g().GamesWon, g().GamesLost, g().GamesPlayed};
+  const RecordCounters after{session().GamesWon, session().GamesLost, session().GamesPlayed};
   EXPECT_EQ(after, CountGoal(before, away));
   auto disk = RecordOnDisk();
   ASSERT_TRUE(disk);
@@ -273,13 +275,13 @@ TEST_F(Exercise, AgainstTheComputer) {
   }
 
   // Side 1's wrist shot goes in.
-  const RecordCounters before{g().GamesWon, g().GamesLost, g().GamesPlayed};
+  const RecordCounters before{session().GamesWon, session().GamesLost, session().GamesPlayed};
   rules->scoresWith = 43;
   Play(TurnCode::PlyrTurn, 43);
   EXPECT_EQ(rink->state.TurnSide, TurnCode::GoalPlyr);
   h.renderPng(*rink, "exercise_against_computer_goal");
   EXPECT_EQ(rink->state.PlyrScore, 1);
-  EXPECT_EQ(g().GamesWon, before.GamesWon + 1);
+  EXPECT_EQ(session().GamesWon, before.GamesWon + 1);
   auto disk = RecordOnDisk();
   ASSERT_TRUE(disk) << "side 1's goal is kept in the record too";
   EXPECT_EQ(disk->GamesWon, before.GamesWon + 1);

@@ -86,7 +86,7 @@ struct FakeRules : game::RulesEngine {
     st.NextOpsStep[1] = 1;
     if (!openTurns) return;
     if (st.TurnSide == TurnCode::PlyrTurn) flow().OpenTurnSide1();
-    else if (st.TurnSide == TurnCode::CompTurn && g().CombatMode) flow().OpenTurnSide2();
+    else if (st.TurnSide == TurnCode::CompTurn && session().CombatMode) flow().OpenTurnSide2();
     else if (st.TurnSide == TurnCode::CompTurn && st.CompDeciding) rink.contracts.computer->CompFollowUp();
   }
   // The kinds offered when no face-off is due.

@@ -20,8 +20,8 @@ struct FirstExercise : RinkFixture {
   std::unique_ptr<harness::CountingTurnFlow> hub;  // counts the turn hub's runs
 
   FirstExercise() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
     rink = &LoadRink();
     hub = std::make_unique<harness::CountingTurnFlow>(rink->match);
     hub->turnSide = &rink->state.TurnSide;
@@ -38,7 +38,7 @@ struct FirstExercise : RinkFixture {
     hub->IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(NoFaceOffDealt(), 1);
-    ScriptHints(g().CombatMode ? 23 : 22);
+    ScriptHints(session().CombatMode ? 23 : 22);
     ScriptDeck(IdentityDeck(), 14);
     h.click("HockeyRXForm", "LblShuffle");
     EXPECT_EQ(rink->LblPeriodOver.caption(), PlayersNotReady);
@@ -143,7 +143,7 @@ TEST_F(FirstExercise, RinkAfterTheDealPicture) {
 TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   SetUpAndShuffle();
   Deal();
-  const TurnCode home = g().HomeSide;
+  const TurnCode home = session().HomeSide;
   // The end-of-period screen's rematch on the rink still loaded.
   FrmPeriod::get().show();
   FrmPeriod::get().StartRevanche(FrmPeriod::RevancheJob::NextExercise);
@@ -152,7 +152,7 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   EXPECT_FALSE(FrmPeriod::get().visible());
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
   EXPECT_EQ(h.sounds().back(), "PokPRD");
-  EXPECT_EQ(g().HomeSide, home);
+  EXPECT_EQ(session().HomeSide, home);
   EXPECT_EQ(rink->state.TurnSide, home);
   EXPECT_EQ(rink->state.CardsDrawn, 0);
   for (int n = 1; n <= 16; ++n) {
@@ -161,7 +161,7 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   }
   EXPECT_FALSE(rink->imgIPyrCard(3).visible());
   EXPECT_EQ(rink->imgIPyrCard(3).left(), rink->imgPack.left());
-  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::Completed) << "no rink-loading step in a rematch";
+  EXPECT_EQ(session().RinkLoadHandshake, HandshakeWord::Completed) << "no rink-loading step in a rematch";
   EXPECT_TRUE(rink->TimerToutUsage.enabled()) << "Debute1Go starts the next exercise's show";
 
   // The next exercise shuffles and deals from a fresh deck; the home-ice announcement shows again.
@@ -176,15 +176,15 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
 }
 
 TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
-  g().ComputerTeamName = "Les Pingouins";  // both teams carry one name
+  session().ComputerTeamName = "Les Pingouins";  // both teams carry one name
   hub->IceAdvantage();
-  g().HomeSide = TurnCode::CompTurn;
+  session().HomeSide = TurnCode::CompTurn;
   rink->match.LblShuffle_Click();
   EXPECT_EQ(rink->LblIceAdv.caption(), "Les Les Pingouins sont l'Équipe à Domicile, hourra!");
   EXPECT_TRUE(rink->LblIceAdv.visible());
   h.advance(4000);
   EXPECT_FALSE(rink->LblIceAdv.visible());
-  g().HomeSide = TurnCode::PlyrTurn;
+  session().HomeSide = TurnCode::PlyrTurn;
   rink->match.LblShuffle_Click();  // a later shuffle of the same exercise announces nothing
   EXPECT_FALSE(rink->LblIceAdv.visible());
   EXPECT_EQ(rink->state.NextOptions[1], 17);
@@ -193,7 +193,7 @@ TEST_F(FirstExercise, TheHomeIceAnnouncementNamesTheHomeSide) {
 }
 
 TEST_F(FirstExercise, PlainFacesFlyShowingTheBack) {
-  g().PlainCardFronts = true;
+  settings().PlainCardFronts = true;
   SetUpAndShuffle();
   // Pictures are told apart by identity: the library gives one picture per kind and face style.
   const auto back = forms::solidPicture(130, 231, 0xFF203060, "back");
@@ -206,7 +206,7 @@ TEST_F(FirstExercise, PlainFacesFlyShowingTheBack) {
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(rink->imgIPyrCard(n).picture(), library::PlainFace(CardIndexOfNumber(n))) << n;
     EXPECT_TRUE(rink->LblPyrCard(n).visible());
-    EXPECT_EQ(rink->LblPyrCard(n).backColor(), g().CardPlateColour);
+    EXPECT_EQ(rink->LblPyrCard(n).backColor(), settings().CardPlateColour);
   }
   EXPECT_FALSE(rink->imgIPyrCard(16).picture() == back);
   for (int n = 9; n <= 16; ++n)
@@ -215,8 +215,8 @@ TEST_F(FirstExercise, PlainFacesFlyShowingTheBack) {
 }
 
 TEST_F(FirstExercise, TwoSidedDealSlidesTheHandsInsteadOfFlying) {
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
   SetUpAndShuffle();
   const auto back = forms::solidPicture(130, 231, 0xFF203060, "back");
   rink->imgBack.setPicture(back);
@@ -249,7 +249,7 @@ TEST_F(FirstExercise, TheExerciseClockCountsDownAndEndsTheExerciseOnce) {
   Deal();
   rink->state.ExerciseTicksLeft = 60;
   auto& clock = FrmPeriod::get().Timer20min;
-  const auto& clockTag = g().ExerciseClockTag;
+  const auto& clockTag = session().ExerciseClockTag;
   ASSERT_TRUE(h.runUntil([this] { return rink->LblTime2.caption() == "04 : 55"; }, 4500));
   h.advance(12 * 4500);
   EXPECT_EQ(rink->LblTime2.caption(), "03 : 55");

@@ -36,11 +36,10 @@ struct Pause : RinkFixture {
   std::unique_ptr<matchtest::FakeRules> rules;
 
   void Load(MatchModeWord mode = MatchModeWord::none) {
-    auto& G = g();
-    G.CombatMode = mode != MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "VingtCoeurs";
-    G.ComputerTeamName = "Essoreurs";
+    session().CombatMode = mode != MatchModeWord::none;
+    session().MatchMode = mode;
+    session().PlayerTeamName = "VingtCoeurs";
+    session().ComputerTeamName = "Essoreurs";
     Form3::get().show();
     Form3::get().hide();
     rink = &LoadRink();
@@ -48,9 +47,9 @@ struct Pause : RinkFixture {
     rink->contracts.rules = rules.get();
   }
 
-  forms::Image& Card(int n) { return g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
+  forms::Image& Card(int n) { return session().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
   bool Playable(int n) {
-    return g().CombatMode ? rink->state.PlayableSide1[n] : rink->state.GameFlags[flag::Playable(n)];
+    return session().CombatMode ? rink->state.PlayableSide1[n] : rink->state.GameFlags[flag::Playable(n)];
   }
   bool Side1ToPlay() {
     if (rink->state.TurnSide != TurnCode::PlyrTurn) return false;
@@ -71,7 +70,7 @@ struct Pause : RinkFixture {
       ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
       for (int n = 1; n <= 8; ++n)
         if (Playable(n) && Usable(Card(n)) && rink->state.HandCodes[n] != PeriodCardCode) {
-          h.doubleClick("HockeyRXForm", g().CombatMode ? "Img1Human" : "imgIPyrCard", n);
+          h.doubleClick("HockeyRXForm", session().CombatMode ? "Img1Human" : "imgIPyrCard", n);
           break;
         }
     }
@@ -160,7 +159,7 @@ TEST_F(Pause, ResumingDuringAFaceOffLightsItsCircleAgain) {
   StartAPlay();
   for (bool customIce : {false, true}) {
     PauseNow();
-    g().IceCustomColour = customIce;
+    settings().IceCustomColour = customIce;
     auto& s = rink->state;
     s.TableKind = FaceOffCode;
     s.FaceOffStaged = true;
@@ -175,7 +174,7 @@ TEST_F(Pause, ResumingDuringAFaceOffLightsItsCircleAgain) {
     EXPECT_EQ(rink->ShapeFOff.visible(), !customIce);
     EXPECT_EQ(s.FaceOffRingTag, customIce ? FaceOffRingWord::invisible : FaceOffRingWord::showME);
     if (customIce) {
-      EXPECT_EQ(rink->PicBxPUCK.backColor(), g().RinkColour);
+      EXPECT_EQ(rink->PicBxPUCK.backColor(), settings().RinkColour);
     }
   }
 }
@@ -189,20 +188,20 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   Load(MatchModeWord::COMvsCOM);
   StartAPlay();
   PauseNow();
-  const RecordValues before{g().GamesWon, g().GamesLost, g().GamesPlayed};
+  const RecordValues before{session().GamesWon, session().GamesLost, session().GamesPlayed};
   // Whatever the relay was told last, it fires into the cancelled rink.
-  g().CombatCompStep = CombatCompStepWord::P2BonOoPas;
+  session().CombatCompStep = CombatCompStepWord::P2BonOoPas;
   Form2::get().Tmr2PGvsComp.setInterval(500);
   Form2::get().Tmr2PGvsComp.setEnabled(true);
   auto& backdrop = Form3::get();
   h.click("HockeyRXForm", "LblRsumez2");
   rink = nullptr;
-  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_FALSE(HockeyRXForm::exists()) << "the exercise's match state goes with the rink";
   EXPECT_FALSE(FrmPeriod::get().Timer20min.enabled());
-  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
-  EXPECT_EQ(g().PracticeTag, PracticeWord::Cancelled);
-  EXPECT_TRUE(g().NewGamePending);
+  EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::none);
+  EXPECT_EQ(session().PracticeTag, PracticeWord::Cancelled);
+  EXPECT_TRUE(session().NewGamePending);
   // The clock stands in the middle of the backdrop, its count just under the clock's top.
   EXPECT_EQ(backdrop.LblCntDwnClock.caption(), "5");
   EXPECT_TRUE(backdrop.ImgCDclock.visible());
@@ -217,32 +216,32 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
     h.advance(1000);
     counts.push_back(backdrop.LblCntDwnClock.caption());
     if (tick == 3) {
-      EXPECT_TRUE(g().CancelNotice);
+      EXPECT_TRUE(session().CancelNotice);
     }
     if (tick == 4) {
       EXPECT_EQ(h.sounds().back(), "PokMNU");
       EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
-      EXPECT_TRUE(g().PlayGoesOn);
+      EXPECT_TRUE(session().PlayGoesOn);
     }
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"5", "4", "3", "2", "1", "./"}));
   auto& period = FrmPeriod::get();
   EXPECT_FALSE(period.TimerRevanche.enabled());
   EXPECT_EQ(period.TimerRevanche.interval(), 3000);
-  EXPECT_EQ(g().PracticeTag, PracticeWord::none);
+  EXPECT_EQ(session().PracticeTag, PracticeWord::none);
   h.advance(30000);
   EXPECT_FALSE(HockeyRXForm::exists()) << "no timer of another form brought the rink back";
   for (const forms::Timer* t : h.rt().armedTimers())
     EXPECT_NE(t->form()->name(), "HockeyRXForm") << t->name();
-  EXPECT_EQ(g().GamesPlayed, before.GamesPlayed) << "no result is kept for a cancelled exercise";
-  EXPECT_EQ(g().GamesWon, before.GamesWon);
+  EXPECT_EQ(session().GamesPlayed, before.GamesPlayed) << "no result is kept for a cancelled exercise";
+  EXPECT_EQ(session().GamesWon, before.GamesWon);
 
   // The next exercise from the launcher is a new game with its home team.
   h.click("Form1", "LblDeuxMains");
-  ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
   auto& next = HockeyRXForm::get();
-  EXPECT_NE(g().HomeSide, TurnCode::na);
-  EXPECT_EQ(next.state.TurnSide, g().HomeSide);
+  EXPECT_NE(session().HomeSide, TurnCode::na);
+  EXPECT_EQ(next.state.TurnSide, session().HomeSide);
   EXPECT_FALSE(next.state.PeriodOver);
 }
 

@@ -47,7 +47,7 @@ TEST_F(Announcement, TheStepsFromZeroAndFromFour) {
   };
   const Row rows[] = {{true, 0, 3, 6}, {false, 0, 5, 6}, {false, 4, 1, 2}};
   for (const Row& r : rows) {
-    g().NoviceSpeed = r.novice;
+    settings().NoviceSpeed = r.novice;
     Called(P::comPunis, r.start);
     ClearCalls();
     const int whistlesBefore = Whistles();

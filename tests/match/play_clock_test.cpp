@@ -154,8 +154,8 @@ TEST_F(PlayClockTick, HandsThePlayOnBySideAndMode) {
   Prepare();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.situation);
-    g().CombatMode = r.mode != MatchModeWord::none;
-    g().MatchMode = r.mode;
+    session().CombatMode = r.mode != MatchModeWord::none;
+    session().MatchMode = r.mode;
     auto& s = rink->state;
     s.TurnSide = r.side;
     s.NextOpsStep[1] = r.optionsStep;

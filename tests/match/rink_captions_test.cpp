@@ -27,8 +27,8 @@ struct RinkCaptions : RinkFixture {
   HockeyRXForm* rink = nullptr;
 
   RinkCaptions() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
     rink = &LoadRink();
   }
 

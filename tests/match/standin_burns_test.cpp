@@ -82,7 +82,7 @@ TEST_F(StandinBurn, EachBurnIsResolvedAsItsSidesBurn) {
     EXPECT_EQ(s.BurnSideTag, BurnSideWord::na);
     EXPECT_FALSE(s.DiscardDone);
     EXPECT_FALSE(s.CompMatesPhase);
-    EXPECT_EQ(s.CardsToRefill, !g().CombatMode && !side1 ? 1 : 0) << "the computer is owed the card it burned";
+    EXPECT_EQ(s.CardsToRefill, !session().CombatMode && !side1 ? 1 : 0) << "the computer is owed the card it burned";
     EXPECT_EQ(steps->calls.back(), "DispatchTurn");
   }
 }

@@ -261,7 +261,7 @@ struct ComputerSide2 : TurnEnds {
     Form2::get().load();
     Form1::get().unload();
     Start(mode, TurnCode::PlyrTurn, 0);
-    g().CombatCompStep = step;
+    session().CombatCompStep = step;
     Form2::get().Tmr2PGvsComp.setInterval(1900);
     Form2::get().Tmr2PGvsComp.setEnabled(true);
   }
@@ -278,13 +278,13 @@ TEST_F(ComputerSide2, TheRelayAsksForNewCardsAndOnlyOnce) {
   EXPECT_EQ(s().CardsThisTurn, 0);
   EXPECT_FALSE(s().CompMayPlay || s().CompDeciding);
   // The new-card handler took the word.
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::none);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::none);
   // A tick with the handler's own word does nothing.
-  g().CombatCompStep = CombatCompStepWord::GoGetEmNow;
+  session().CombatCompStep = CombatCompStepWord::GoGetEmNow;
   Form2::get().Tmr2PGvsComp.setEnabled(true);
   h.advance(1900);
   EXPECT_EQ(flow->count("Jeu2PGvsComp"), 1);
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::GoGetEmNow);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::GoGetEmNow);
 }
 
 TEST_F(ComputerSide2, TheRelayAsksForSide2sCard) {
@@ -293,7 +293,7 @@ TEST_F(ComputerSide2, TheRelayAsksForSide2sCard) {
   rink->Label2Human.setVisible(true);
   h.advance(1900);
   EXPECT_EQ(flow->count("Jeu2PGvsComp"), 1);
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::none);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::none);
   EXPECT_FALSE(rink->Label2Human.visible());
   EXPECT_EQ(computer.calls, std::vector<std::string>{"CompFollowUp"});
 }

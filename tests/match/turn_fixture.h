@@ -48,11 +48,10 @@ struct TurnFixture : rinktest::RinkFixture {
 
   // A rink after the set-up of an exercise in a mode, with the players' names.
   void Prepare(game::MatchModeWord mode = game::MatchModeWord::none) {
-    auto& G = game::g();
-    G.CombatMode = mode != game::MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "Les Pingouins";
-    G.ComputerTeamName = "Vorqs Jouteurs";
+    game::session().CombatMode = mode != game::MatchModeWord::none;
+    game::session().MatchMode = mode;
+    game::session().PlayerTeamName = "Les Pingouins";
+    game::session().ComputerTeamName = "Vorqs Jouteurs";
     rink = &LoadRink();
     rink->match.IceAdvantage();
     rules = std::make_unique<FakeRules>(*rink);

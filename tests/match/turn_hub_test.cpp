@@ -205,8 +205,8 @@ TEST_F(TurnHub, WhoPlaysNextAndHowTheTurnOpens) {
   const MatchState base = rink->state;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.situation);
-    g().CombatMode = r.mode != MatchModeWord::none;
-    g().MatchMode = r.mode;
+    session().CombatMode = r.mode != MatchModeWord::none;
+    session().MatchMode = r.mode;
     rink->state = base;
     auto& s = rink->state;
     s.PossessionSide = TurnCode::na;

@@ -189,13 +189,13 @@ TEST_F(Openings, TheComputerOnTheTwoSidedBoardIsToldWhatToDo) {
   s.TurnSide = TurnCode::CompTurn;
   s.CompNeedsCards = true;
   rink->match.PromptNewCardsSide2();
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::GetNewCards);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::GetNewCards);
   EXPECT_TRUE(relay.enabled());
   // Prompted again with its options built and no card owed, it is asked for its move.
   s.CompNeedsCards = false;
   s.NextOpsStep[1] = 1;
   rink->match.PromptNewCardsSide2();
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::P2BonOoPas);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::P2BonOoPas);
 
   // Its card just played goes to its sound; otherwise it is asked for its next move.
   rules->soundUpdatesBoard = false;
@@ -209,7 +209,7 @@ TEST_F(Openings, TheComputerOnTheTwoSidedBoardIsToldWhatToDo) {
   EXPECT_EQ(s.TwoSidedStep, TwoSidedStepWord::none);
   EXPECT_FALSE(relay.enabled());
   rink->match.OpenTurnSide2();
-  EXPECT_EQ(g().CombatCompStep, CombatCompStepWord::P2BonOoPas);
+  EXPECT_EQ(session().CombatCompStep, CombatCompStepWord::P2BonOoPas);
   EXPECT_TRUE(relay.enabled());
 }
 

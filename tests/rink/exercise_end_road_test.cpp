@@ -34,7 +34,7 @@ struct ExerciseRoad : RinkFixture {
   void ShuffleAndDeal(HockeyRXForm& r, const DeckOrder& deck) {
     ASSERT_TRUE(h.runUntil([&] { return Usable(r.LblShuffle); }, 20000)) << "no shuffle button";
     ScriptDeck(deck, 14);
-    const int hints = g().CombatMode ? 23 : 22;
+    const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([&] { return r.lblPlayerDeal.visible(); }, 20000)) << "no deal button";
@@ -44,7 +44,7 @@ struct ExerciseRoad : RinkFixture {
 
   // The exercise clock's last tick: it has shown "00 : 00" and now ends the exercise through the rink.
   void ClockRunsOut() {
-    g().ExerciseClockTag = ExerciseClockWord::FINI;
+    session().ExerciseClockTag = ExerciseClockWord::FINI;
     rink->state.ExerciseTicksLeft = 1;
     FrmPeriod::get().Timer20min_Timer();
   }
@@ -66,7 +66,7 @@ const UnderWay Moments[] = {
      [](HockeyRXForm& r) { return r.TymP1P2go.enabled() && r.state.HandOverTag != HandOverWord::none; }},
     {"side 2's next step on the services form's relay", MatchModeWord::COMvsCOM,
      [](HockeyRXForm&) {
-       const CombatCompStepWord step = g().CombatCompStep;
+       const CombatCompStepWord step = session().CombatCompStep;
        return Form2::get().Tmr2PGvsComp.enabled() &&
               (step == CombatCompStepWord::P2BonOoPas || step == CombatCompStepWord::ComNextCardNow);
      }},
@@ -126,9 +126,9 @@ TEST_F(ExerciseRoad, AnotherExerciseOffersBrasserOnlyBeforeItsDeal) {
   rink = nullptr;  // the rink goes with the click
   h.click("FrmPeriod", "LblPlayEncore");
 
-  const auto& flags = g().FormLoadedFlags;
-  ASSERT_TRUE(h.runUntil([&] { return flags.HockeyRXFormLoaded && g().RinkLoadHandshake == HandshakeWord::Completed; },
-                         30000));
+  const auto& flags = session().FormLoadedFlags;
+  ASSERT_TRUE(h.runUntil(
+      [&] { return flags.HockeyRXFormLoaded && session().RinkLoadHandshake == HandshakeWord::Completed; }, 30000));
   auto& next = HockeyRXForm::get();
   ShuffleAndDeal(next, IdentityDeck());
   EXPECT_TRUE(next.TimerRnkShowRim.enabled()) << "the count-down's rim show runs as the deal begins";
@@ -182,8 +182,8 @@ TEST_F(ExerciseRoad, ThePausePanelOpenAtTheEndGoesWithIt) {
   EXPECT_FALSE(FrmPeriod::get().Timer20min.enabled()) << "the clock of an exercise over started again";
   ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000)) << "no end-of-period screen";
   h.click("FrmPeriod", "LblPlayEncore");
-  ASSERT_TRUE(h.runUntil([] { return g().FormLoadedFlags.HockeyRXFormLoaded && Usable(HockeyRXForm::get().LblShuffle); },
-                         60000))
+  ASSERT_TRUE(h.runUntil(
+      [] { return session().FormLoadedFlags.HockeyRXFormLoaded && Usable(HockeyRXForm::get().LblShuffle); }, 60000))
       << "no \"Brasser\" in the next exercise";
 }
 

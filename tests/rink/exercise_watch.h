@@ -18,14 +18,14 @@ inline bool Usable(const forms::Control& c) { return c.shown() && c.usable(); }
 // there to click.
 inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
   using namespace game;
-  const auto& G = g();
   const auto& s = rink.state;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
-  const bool side2Human = s.TurnSide == TurnCode::CompTurn && G.CombatMode && G.MatchMode == MatchModeWord::HUMvsHUM;
+  const bool side2Human =
+      s.TurnSide == TurnCode::CompTurn && session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM;
   if (!side1 && !side2Human) return false;
   for (int n = 1; n <= 8; ++n) {
-    if (!G.CombatMode && side1 && s.GameFlags[flag::Playable(n)] && Usable(rink.imgIPyrCard(n))) return true;
-    if (G.CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
+    if (!session().CombatMode && side1 && s.GameFlags[flag::Playable(n)] && Usable(rink.imgIPyrCard(n))) return true;
+    if (session().CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
     if (side2Human && s.PlayableSide2[n] && Usable(rink.Img2Human(n))) return true;
   }
   const forms::Control* buttons[] = {&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn, &rink.LblPeriodCardNo,
@@ -62,7 +62,7 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   harness::StallRules rules;
   rules.someoneCanAct = [&rink] { return SomeoneCanAct(rink); };
   rules.finished = [&rink] { return rink.state.PeriodOver; };
-  rules.ambientTimers = AmbientTimers(game::g().CombatMode);
+  rules.ambientTimers = AmbientTimers(game::session().CombatMode);
   rules.ambientNow = [&rink](const std::string& timer) { return AmbientNow(rink, timer); };
   return rules;
 }
@@ -75,11 +75,11 @@ inline std::string DescribeTurn(const game::HockeyRXForm& rink, const forms::Run
   out << "turn " << s.TurnSide << ", cards this turn " << s.CardsThisTurn << ", possession " << s.PossessionSide
       << ", table " << s.TableKind << ", options step " << s.NextOpsStep[1] << ", options[1] " << s.NextOptions[1]
       << ", drawn " << s.CardsDrawn << ", needs " << s.PlyrNeedsCards << "/" << s.CompNeedsCards << ", comp "
-      << s.CompState << (s.CompDeciding ? " deciding" : "") << (s.CompMayPlay ? " may-play" : "")
-      << ", discard " << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode
-      << ", relay " << g().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag
-      << ", follow " << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now "
-      << s.PuckNowCode << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[flag::LineUpPending] << ", timers:";
+      << s.CompState << (s.CompDeciding ? " deciding" : "") << (s.CompMayPlay ? " may-play" : "") << ", discard "
+      << s.DiscardDone << ", penalty " << s.PenaltyState << ", play " << s.PlayCode << ", relay "
+      << session().CombatCompStep << ", hand-over " << s.HandOverTag << "/" << s.TurnSwitchTag << ", follow "
+      << s.NewCardsFollowTag << ", zone " << s.ZoneNow << ", puck " << s.PuckSide << ", now " << s.PuckNowCode
+      << ", situation " << s.PlaySituation << ", line-up " << s.GameFlags[flag::LineUpPending] << ", timers:";
   for (const forms::Timer* t : rt.armedTimers()) out << " " << t->name();
   out << ", hand:";
   for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];

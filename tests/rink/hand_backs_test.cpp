@@ -35,7 +35,6 @@ struct HandBack : RinkFixture {
 
   // Set up with side `home` to open, shuffled with `deck`; `beforeDeal` runs just before the deal.
   void Start(MatchModeWord mode, T home, const DeckOrder& deck, const std::function<void()>& beforeDeal = {}) {
-    auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
     s().MatchStyle = 1;
@@ -43,7 +42,7 @@ struct HandBack : RinkFixture {
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return Usable(rink->LblShuffle); }, 5000));
     ScriptDeck(deck, 14);
-    const int hints = G.CombatMode ? 23 : 22;
+    const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
@@ -59,15 +58,15 @@ struct HandBack : RinkFixture {
     rink->contracts.rules = fake.get();
   }
 
-  forms::Image& Card(int n) { return g().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
-  bool Marked(int n) { return g().CombatMode ? s().PlayableSide1[n] : s().GameFlags[flag::Playable(n)]; }
+  forms::Image& Card(int n) { return session().CombatMode ? rink->Img1Human(n) : rink->imgIPyrCard(n); }
+  bool Marked(int n) { return session().CombatMode ? s().PlayableSide1[n] : s().GameFlags[flag::Playable(n)]; }
   // Side 1 takes its new cards when they are offered, then double-clicks the card in place n once it may.
   void Play(int n) {
     const auto mayPlay = [&] { return s().TurnSide == T::PlyrTurn && Marked(n) && Usable(Card(n)); };
     ASSERT_TRUE(h.runUntil([&] { return mayPlay() || Usable(rink->LblNewCards); }, 60000));
     if (!mayPlay()) h.click("HockeyRXForm", "LblNewCards");
     ASSERT_TRUE(h.runUntil(mayPlay, 60000)) << "place " << n << " never playable";
-    h.doubleClick("HockeyRXForm", g().CombatMode ? "Img1Human" : "imgIPyrCard", n);
+    h.doubleClick("HockeyRXForm", session().CombatMode ? "Img1Human" : "imgIPyrCard", n);
   }
   void WaitTurn(T side, std::int64_t limitMs = 60000) {
     ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == side; }, limitMs)) << "the turn never came to " << side;
@@ -113,7 +112,8 @@ TEST_P(ServedDuringTheLineUp, TheTurnStillPasses) {
   ASSERT_TRUE(h.runUntil([&] { return s().PenaltyStage == 1; }, 60000));
   EXPECT_TRUE(s().GameFlags[flag::LineUpPending]) << "the line-up still waits";
   EXPECT_EQ(rink->LblPeriodOver.caption(),
-            " une PÉNALITÉ  est attribuée à " + (punished == T::PlyrTurn ? g().PlayerTeamName : g().ComputerTeamName));
+            " une PÉNALITÉ  est attribuée à " +
+                (punished == T::PlyrTurn ? session().PlayerTeamName : session().ComputerTeamName));
   WaitTurn(other, 20000);
   EXPECT_FALSE(s().GameFlags[flag::LineUpPending]);
   EXPECT_EQ(s().PenaltyStage, 1);
@@ -131,7 +131,7 @@ TEST_P(GoalEndsTheTurn, NoCardStaysLit) {
   Start(GetParam(), T::PlyrTurn, FaceOffsAndACheck());
   UseFakeRules();
   Play(1);
-  if (g().CombatMode) {
+  if (session().CombatMode) {
     ASSERT_TRUE(Usable(rink->LblEndTurn));
     h.click("HockeyRXForm", "LblEndTurn");
     // Side 2 answers with its first card; side 1 then opens its next turn.

@@ -50,7 +50,6 @@ struct HandsInTurn : RinkFixture {
 
   // An exercise in a mode, side 1 at home, shuffled and dealt; the first turn is side 1's.
   void Start(MatchModeWord mode) {
-    auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
     s().MatchStyle = 1;
@@ -58,7 +57,7 @@ struct HandsInTurn : RinkFixture {
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(Deck(), 14);
-    const int hints = G.CombatMode ? 23 : 22;
+    const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
@@ -68,15 +67,15 @@ struct HandsInTurn : RinkFixture {
   }
 
   const char* Hand(T side) {
-    if (!g().CombatMode) return "imgIPyrCard";
+    if (!session().CombatMode) return "imgIPyrCard";
     return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
   }
   forms::Image& Card(T side, int n) {
-    if (!g().CombatMode) return rink->imgIPyrCard(n);
+    if (!session().CombatMode) return rink->imgIPyrCard(n);
     return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   bool Marked(T side, int n) {
-    if (!g().CombatMode) return s().GameFlags[flag::Playable(n)];
+    if (!session().CombatMode) return s().GameFlags[flag::Playable(n)];
     return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
   }
   CardCode CodeAt(T side, int n) { return s().HandCodes[side == T::PlyrTurn ? n : n + 8]; }
@@ -134,7 +133,7 @@ struct HandsInTurn : RinkFixture {
       h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), n);
     }
     EndTurn();
-    if (g().MatchMode != MatchModeWord::HUMvsHUM) return;
+    if (session().MatchMode != MatchModeWord::HUMvsHUM) return;
     WaitFor(T::CompTurn);
     h.rightPress("HockeyRXForm", "Img2Human", 1);
     ASSERT_TRUE(rink->FrameDiscard.visible());

@@ -25,7 +25,7 @@ struct NullContracts : rinktest::RinkFixture {
 
   void SetUp() override {
     rink.contracts.turnFlow = &hub;
-    g().CombatMode = false;
+    session().CombatMode = false;
     s.PenaltyTeamTag = PenaltyTeamWord::none;
     rink.TimerRechaud.setEnabled(false);
   }

@@ -34,7 +34,6 @@ struct PenaltyExercise : RinkFixture {
   MatchState& s() { return rink->state; }
 
   void Start(MatchModeWord mode, T home, const DeckOrder& deck) {
-    auto& G = g();
     ChooseMode(mode);
     rink = &LoadRink();
     s().MatchStyle = 1;
@@ -42,7 +41,7 @@ struct PenaltyExercise : RinkFixture {
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
     ScriptDeck(deck, 14);
-    const int hints = G.CombatMode ? 23 : 22;
+    const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
@@ -52,15 +51,15 @@ struct PenaltyExercise : RinkFixture {
   }
 
   const char* Hand(T side) {
-    if (!g().CombatMode) return "imgIPyrCard";
+    if (!session().CombatMode) return "imgIPyrCard";
     return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
   }
   forms::Image& Card(T side, int n) {
-    if (!g().CombatMode) return rink->imgIPyrCard(n);
+    if (!session().CombatMode) return rink->imgIPyrCard(n);
     return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
   }
   bool Playable(T side, int n) {
-    if (!g().CombatMode) return s().GameFlags[flag::Playable(n)];
+    if (!session().CombatMode) return s().GameFlags[flag::Playable(n)];
     return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
   }
   int PlaceOf(T side, CardCode code) {
@@ -156,7 +155,7 @@ struct PenaltyExercise : RinkFixture {
     h.doubleClick("HockeyRXForm", Hand(T::PlyrTurn), 5);
     ASSERT_TRUE(rink->FramePeriodend.visible());
     EXPECT_EQ(rink->LblPeriodOver.caption(), "Ce match est à égalité en ce moment ...");
-    h.renderPng(*rink, std::string("period_card_question_") + (g().CombatMode ? "two_sided" : "computer"));
+    h.renderPng(*rink, std::string("period_card_question_") + (session().CombatMode ? "two_sided" : "computer"));
     // "NON": the side goes on with its turn.
     h.click("HockeyRXForm", "LblPeriodCardNo");
     EXPECT_FALSE(rink->FramePeriodend.visible());
@@ -168,7 +167,7 @@ struct PenaltyExercise : RinkFixture {
     EXPECT_TRUE(s().PeriodOver);
     EXPECT_EQ(h.sounds().back(), "PokPRD");
     EXPECT_TRUE(rink->ImgScrZoom(1).visible());
-    h.renderPng(*rink, std::string("period_card_played_") + (g().CombatMode ? "two_sided" : "computer"));
+    h.renderPng(*rink, std::string("period_card_played_") + (session().CombatMode ? "two_sided" : "computer"));
     h.advance(10000);  // the exercise is over: nothing is expected any more
     EXPECT_EQ(rink->LblTime.caption(), "00 : 00");
   }
@@ -384,7 +383,8 @@ struct ServedToItsEnd : PenaltyExercise {
     EndTurn(T::PlyrTurn);
     const auto computerToDecide = [&] {
       if (s().TurnSide != T::CompTurn || s().CardsThisTurn != 0) return false;
-      return g().CombatMode ? g().CombatCompStep == CombatCompStepWord::P2BonOoPas : rink->TimerCompSlow.enabled();
+      return session().CombatMode ? session().CombatCompStep == CombatCompStepWord::P2BonOoPas
+                                  : rink->TimerCompSlow.enabled();
     };
     ASSERT_TRUE(h.runUntil(computerToDecide, 30000)) << Debug();
     s().PenaltyMode = PenaltyModeWord::Ptygive;

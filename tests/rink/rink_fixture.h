@@ -63,11 +63,10 @@ struct RinkFixture : ::testing::Test {
 
   // The way to play and the two teams' names, as the launcher leaves them.
   static void ChooseMode(game::MatchModeWord mode) {
-    auto& G = game::g();
-    G.CombatMode = mode != game::MatchModeWord::none;
-    G.MatchMode = mode;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode == game::MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    game::session().CombatMode = mode != game::MatchModeWord::none;
+    game::session().MatchMode = mode;
+    game::session().PlayerTeamName = "MON  ÉQUIPE";
+    game::session().ComputerTeamName = mode == game::MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
   }
 
   // As the launcher and the count-down do: the end-of-period form loaded hidden (the start-up tick of its
@@ -75,7 +74,7 @@ struct RinkFixture : ::testing::Test {
   game::HockeyRXForm& LoadRink() {
     game::FrmPeriod::get().load();
     game::FrmPeriod::get().TimerPicLibrary.setEnabled(false);
-    game::g().RinkLoadHandshake = game::HandshakeWord::initiate;
+    game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
     auto& rink = game::HockeyRXForm::get();
     rink.load();
     return rink;

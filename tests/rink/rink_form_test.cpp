@@ -20,20 +20,20 @@ struct Banners : MatchPart {
 class MenuPage2 : public forms::FormOf<MenuPage2> {
  public:
   MenuPage2() : FormOf("MenuPage2") {}
-  void Form_Load() override { g().FormLoadedFlags.MenuPage2Loaded = true; }
-  void Form_Unload(int&) override { g().FormLoadedFlags.MenuPage2Loaded = false; }
+  void Form_Load() override { session().FormLoadedFlags.MenuPage2Loaded = true; }
+  void Form_Unload(int&) override { session().FormLoadedFlags.MenuPage2Loaded = false; }
 };
 
 TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   MenuPage2::get().load();
-  g().PlayerTeamName = "Les Pingouins";
-  g().ComputerTeamName = "Railleurs Rusé";
+  session().PlayerTeamName = "Les Pingouins";
+  session().ComputerTeamName = "Railleurs Rusé";
   HockeyRXForm::get().state.MatchStyle = 2;
   HockeyRXForm::get().state.PlyrScore = 3;
   auto& rink = LoadRink();
-  EXPECT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
-  EXPECT_FALSE(g().FormLoadedFlags.MenuPage2Loaded);
-  EXPECT_EQ(word(g().RinkLoadHandshake), "NEW GAME ONLY");
+  EXPECT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.MenuPage2Loaded);
+  EXPECT_EQ(word(session().RinkLoadHandshake), "NEW GAME ONLY");
   EXPECT_EQ(rink.caption(), "Patinoire Rondelix");
   EXPECT_EQ(rink.width(), 11970);
   EXPECT_EQ(rink.height(), 8980);
@@ -52,7 +52,7 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_EQ(rink.PixScrPlyr.top(), 420);
 
   rink.unload();
-  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
 }
 
 TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
@@ -65,17 +65,17 @@ TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
   for (const Case& c : cases) {
     h.rt().screen().width = c.widthPx * 15;
     h.rt().screen().height = c.heightPx * 15;
-    g().IsLargeScreen = c.before;
+    session().IsLargeScreen = c.before;
     auto& rink = HockeyRXForm::get();
     rink.load();
-    EXPECT_EQ(g().IsLargeScreen, c.after) << c.widthPx << "x" << c.heightPx;
+    EXPECT_EQ(session().IsLargeScreen, c.after) << c.widthPx << "x" << c.heightPx;
     rink.unload();
   }
 }
 
 TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
   auto& rink = LoadRink();
-  g().RinkColour = 0x00FEF9EB;
+  settings().RinkColour = 0x00FEF9EB;
   Banners(rink).ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", PulseBaseWord::BLACK);
   EXPECT_TRUE(rink.LblPeriodOver.visible());
   EXPECT_EQ(rink.LblPeriodOver.caption(), "JOUÉZ, Essoreurs");
@@ -95,8 +95,8 @@ TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
 
 TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {
   auto& rink = LoadRink();
-  g().PlayerTeamName = g().ComputerTeamName = "Les Pingouins";
-  g().HomeSide = TurnCode::CompTurn;
+  session().PlayerTeamName = session().ComputerTeamName = "Les Pingouins";
+  session().HomeSide = TurnCode::CompTurn;
   Banners banners(rink);
   banners.ShowSideBanner(rink.Label1Human, 12, "JOUÉZ, Les Pingouins");
   EXPECT_EQ(rink.Label1Human.foreColor(), forms::colors::Black);

@@ -18,8 +18,8 @@ struct StallDetector : RinkFixture {
 
   // Two people on the rink after the set-up; nobody has a card to click and no step is pending.
   void StillBoard() {
-    g().CombatMode = true;
-    g().MatchMode = MatchModeWord::HUMvsHUM;
+    session().CombatMode = true;
+    session().MatchMode = MatchModeWord::HUMvsHUM;
     rink = &LoadRink();
     rink->match.IceAdvantage();
     for (auto* t : {&rink->TimerToutUsage, &rink->TimerRnkShowRim}) t->setEnabled(false);

@@ -146,7 +146,7 @@ class VariedPlayer {
 
   bool SomeoneCanAct() {
     HockeyRXForm* rink = Rink();
-    if (rink && rink->visible() && !rink->state.PeriodOver && !g().AirHockeyOn) {
+    if (rink && rink->visible() && !rink->state.PeriodOver && !session().AirHockeyOn) {
       if (rinktest::SomeoneCanAct(*rink)) return true;
       const forms::Control* more[] = {&rink->LblShuffle, &rink->lblPlayerDeal, &rink->LblRsumez,
                                       &rink->LblDiscardYs, &rink->LblPeriodCardYs};

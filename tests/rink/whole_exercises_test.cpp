@@ -97,18 +97,17 @@ class WholeExercise {
 
  private:
   bool SetUpAndDeal() {
-    auto& G = g();
-    G.CombatMode = mode_ != MatchModeWord::none;
-    G.MatchMode = mode_;
-    G.PlayerTeamName = "MON  ÉQUIPE";
-    G.ComputerTeamName = mode_ == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
+    session().CombatMode = mode_ != MatchModeWord::none;
+    session().MatchMode = mode_;
+    session().PlayerTeamName = "MON  ÉQUIPE";
+    session().ComputerTeamName = mode_ == MatchModeWord::HUMvsHUM ? "ÉQUIPE DEUX" : "Essoreurs";
     if (mode_ == MatchModeWord::COMvsCOM) {
       // The relay timer is the services form's, loaded first of all as the program starts.
       Form2::get().load();
       Form1::get().unload();
     }
     FrmPeriod::get().load();
-    G.RinkLoadHandshake = HandshakeWord::initiate;
+    session().RinkLoadHandshake = HandshakeWord::initiate;
     rink_ = &HockeyRXForm::get();
     rink_->load();
     out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);

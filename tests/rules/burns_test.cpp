@@ -165,8 +165,8 @@ TEST(StallPenalty, TheInfractionTheWhistleTheDotAndTheNewLimit) {
 // Burns resolved after the discard's tick, on a rink whose turn flow records the hand-over.
 struct Burn : RulesFixture {
   Burn() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
     state.BurnLimitTag = 8;
     state.TableKey = "ICG";
     state.TableKind = kind::ICG;
@@ -287,8 +287,8 @@ TEST_F(Burn, TheTwoTests) {
   EXPECT_FALSE(state.CheatTableSide || state.CheatOtherSide) << "emptied by the call";
 
   // Two humans: side 1 holds only a scoring card among its options, which does not count.
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
   state.PenaltyState = P::finiPuni;
   state.StallPenaltyDue = false;
   state.BurnLimitTag = 8;
@@ -399,7 +399,7 @@ TEST_F(Burn, ThePileAndTheHandOver) {
   Burned(T::PlyrTurn);
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
   // On the two-sided board the hub always runs.
-  g().CombatMode = true;
+  session().CombatMode = true;
   state.PlayCode = PC::CheckNZ;
   Burned(T::PlyrTurn);
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));

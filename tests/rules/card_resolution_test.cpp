@@ -404,7 +404,7 @@ TEST_F(Resolution, RefereeQuips) {
 }
 
 TEST_F(Resolution, TheTwoSidedBoardIsLockedWhileTheCardIsResolved) {
-  g().CombatMode = true;
+  session().CombatMode = true;
   state.TeamBackPlyr = 2;
   state.TeamBackComp = 3;
   state.PackClickGuard = true;

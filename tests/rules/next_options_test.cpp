@@ -175,7 +175,7 @@ TEST_F(OptionsPanel, ARefinementOpensTheTurnOfTheSideToPlay) {
 
   // Side 2 of the two-sided board.
   calls.clear();
-  g().CombatMode = true;
+  session().CombatMode = true;
   SetUp(17, TurnCode::PlyrTurn, PuckZoneWord::RIGHTzone);
   state.TurnSide = TurnCode::CompTurn;
   rink.rules.NextOpsAnswer();
@@ -184,7 +184,7 @@ TEST_F(OptionsPanel, ARefinementOpensTheTurnOfTheSideToPlay) {
 
   // The computer, deciding.
   calls.clear();
-  g().CombatMode = false;
+  session().CombatMode = false;
   state.CompDeciding = true;
   state.NextOpsStep[1] = 0;
   rink.rules.NextOpsAnswer();

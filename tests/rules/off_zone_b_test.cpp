@@ -217,13 +217,13 @@ TEST_F(OffZoneBTest, TheComputersWrapAroundStartsTheStagePause) {
   for (const Row& r : {Row{"CompTurn", false, true}, Row{"PlyrTurn", false, false}, Row{"CompTurn", true, false}}) {
     Prepare({"ODD", r.side, 42, "SVE", "na", "LEFTzone", "LEFTzone", "NonApp"}, true);
     rink.TimerPukZoom1.setEnabled(false);
-    g().CombatMode = r.combat;
+    session().CombatMode = r.combat;
     ScriptPerm(P1234);
     rink.zones.PlayOffZoneB();
     EXPECT_EQ(rink.TimerPukZoom1.enabled(), r.pause) << r.side << " " << r.combat;
     EXPECT_EQ(flow.ticks, 1);
   }
-  g().CombatMode = false;
+  session().CombatMode = false;
 }
 
 TEST_F(OffZoneBTest, AKindWithoutARuleTicksTheClock) {

@@ -131,9 +131,9 @@ TEST_F(OffZoneCTable, ADeflectionGoalShowsTheDeflector) {
 
 // The wrap-around holds the stage only for the computer's card against the user.
 TEST_F(OffZoneCTable, OnTheTwoSidedBoardTheWrapAroundHoldsNothing) {
-  g().CombatMode = true;
+  session().CombatMode = true;
   Run(Handler::OffZoneC, {.what = "two-sided", .side = 2, .kind = 42, .pose = 45, .zoom1 = 0, .shots = 1});
-  g().CombatMode = false;
+  session().CombatMode = false;
 }
 
 TEST_F(OffZoneCTable, TheShotsTakeTheirOutcomesAtTheirOdds) {

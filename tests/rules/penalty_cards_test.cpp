@@ -97,8 +97,8 @@ TEST(PenaltyCall, InfractionsAndWhistles) {
 // A penalty card put down by a zone rule: what the call leaves on the rink and in the state.
 struct Call : RulesFixture {
   Call() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
     GiveHomeIce(TurnCode::PlyrTurn);
     state.SideLayout = SideLayoutWord::ODD;
     state.PuckZone = PuckZoneWord::NEUTzone;
@@ -206,7 +206,7 @@ TEST_F(Call, TheComputerTakingThePenaltyLocksNothing) {
 }
 
 TEST_F(Call, WithNoHomeTeamOnlyTheCallIsCounted) {
-  g().HomeTeamName = "Personne";
+  session().HomeTeamName = "Personne";
   Answer(T::CompTurn, "CHK", "PTYELB", 30);
   EXPECT_EQ(state.PenaltiesCalled, 1);
   EXPECT_EQ(state.HomePenalties + state.VisitorPenalties, 0);
@@ -237,7 +237,7 @@ TEST_F(Call, ACallNeverStartsPastTheWhistle) {
   const Row rows[] = {{false, 0, 0}, {false, 4, 4}, {false, 5, 0}, {false, 7, 0},
                       {true, 0, 0},  {true, 2, 2},  {true, 3, 0},  {true, 4, 0}};
   for (const Row& r : rows) {
-    g().NoviceSpeed = r.novice;
+    settings().NoviceSpeed = r.novice;
     state.PenaltySignStep = r.left;
     state.PenaltyState = P::finiPuni;
     Answer(T::PlyrTurn, "CHK", "PTYRGH", 33);

@@ -139,9 +139,9 @@ TEST(PlaySounds, WhatIsHeardAsTheCardLands) {
 
 struct CardSound : RulesFixture {
   CardSound() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
-    g().HomeTeamName = "Les Pingouins";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
+    session().HomeTeamName = "Les Pingouins";
     state.PlaySoundFile = "PokRBD.wav";
   }
   // The order of the play, then the variant's draw when the kind has one.
@@ -238,12 +238,12 @@ TEST_F(CardSound, TheComputersPenaltyShotAndWrapAroundEndOnTheirOwnTimers) {
   EXPECT_FALSE(rink.TimerPukZoom2.enabled());
 
   // The wrap-around: a timer only against the computer.
-  g().CombatMode = true;
+  session().CombatMode = true;
   Script({1, 2, 3, 4, 5, 6, 7, 8});
   Play(42, TurnCode::CompTurn);
   EXPECT_EQ(h.sounds().back(), "PokWA");
   EXPECT_FALSE(rink.TimerPukZoom1.enabled());
-  g().CombatMode = false;
+  session().CombatMode = false;
   Script({1, 2, 3, 4, 5, 6, 7, 8});
   Play(42, TurnCode::PlyrTurn);
   EXPECT_FALSE(rink.TimerPukZoom1.enabled());

@@ -25,8 +25,8 @@ TEST(ServingPenalty, ThePauseOfALostTurn) {
 
 struct Serving : RulesFixture {
   Serving() {
-    g().PlayerTeamName = "Les Pingouins";
-    g().ComputerTeamName = "Vorqs Jouteurs";
+    session().PlayerTeamName = "Les Pingouins";
+    session().ComputerTeamName = "Vorqs Jouteurs";
     state.PenaltyMode = PenaltyModeWord::Ptygive;
     state.PenaltyState = P::comPunis;
     state.TurnSide = TurnCode::CompTurn;
@@ -89,7 +89,7 @@ TEST_F(Serving, TheFirstTwoTurnsAreLostAndTheThirdEndsThePenalty) {
 // A penalty that ends while only a face-off may follow: the skaters line up at the face-off's dot, or the
 // linesman comes on when no dot is set.
 TEST_F(Serving, ThePenaltyEndsWithTheFaceOff) {
-  g().NoviceSpeed = true;
+  settings().NoviceSpeed = true;
   state.NextOptions.fill(FaceOffCode);
   state.FaceOffSpot = FaceOffSpotCode::NZTL;
   Serve(3);

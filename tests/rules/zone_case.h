@@ -152,10 +152,10 @@ struct ZoneTable : rinktest::RinkFixture {
     rink->contracts.rules = &rulesSpy;
     rink->contracts.zones = zonesSpy.get();
     // Side 1 is the home team.
-    g().PlayerTeamName = "Castors";
-    g().ComputerTeamName = "Vorqs Jouteurs";
-    g().HomeTeamName = "Castors";
-    g().CombatMode = false;
+    session().PlayerTeamName = "Castors";
+    session().ComputerTeamName = "Vorqs Jouteurs";
+    session().HomeTeamName = "Castors";
+    session().CombatMode = false;
   }
 
   void Play(Handler handler) {

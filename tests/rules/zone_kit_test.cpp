@@ -42,11 +42,11 @@ TEST_F(ZoneKitRules, EndsAndHomeSides) {
   for (const Home& r : {Home{"Nordiques", HomeOrVisitor::Home, HomeOrVisitor::Visitor},
                         Home{"Voyageurs", HomeOrVisitor::Visitor, HomeOrVisitor::Home},
                         Home{"Glaciers", HomeOrVisitor::Neither, HomeOrVisitor::Neither}}) {
-    g().HomeTeamName = r.home;
+    session().HomeTeamName = r.home;
     EXPECT_EQ(kit.IsHomeSide(TurnCode::PlyrTurn), r.side1) << r.home;
     EXPECT_EQ(kit.IsHomeSide(TurnCode::CompTurn), r.side2) << r.home;
   }
-  g().HomeTeamName = "Glaciers";
+  session().HomeTeamName = "Glaciers";
   kit.AddCheck(TurnCode::PlyrTurn);
   kit.AddShot(TurnCode::CompTurn);
   EXPECT_EQ(rink.state.HomeChecks + rink.state.VisitorChecks + rink.state.HomeShots + rink.state.VisitorShots, 0);

@@ -102,10 +102,10 @@ struct ZoneFixture : rinktest::RinkFixture {
   ZoneFixture() {
     rink.contracts.turnFlow = &flow;
     rink.contracts.rules = &rules;
-    g().PlayerTeamName = "Nordiques";
-    g().ComputerTeamName = "Voyageurs";
-    g().HomeTeamName = "Nordiques";  // side 1 at home
-    g().CombatMode = false;
+    session().PlayerTeamName = "Nordiques";
+    session().ComputerTeamName = "Voyageurs";
+    session().HomeTeamName = "Nordiques";  // side 1 at home
+    session().CombatMode = false;
   }
 
   // A fresh match state and sprites for the next card; the side in possession is the card side when

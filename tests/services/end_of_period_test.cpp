@@ -32,9 +32,8 @@ struct EndOfPeriod : RinkFixture {
   FrmPeriod& period = FrmPeriod::get();
 
   EndOfPeriod() {
-    auto& G = g();
-    G.PlayerTeamName = "VingtCoeurs";
-    G.ComputerTeamName = "Essoreurs";
+    session().PlayerTeamName = "VingtCoeurs";
+    session().ComputerTeamName = "Essoreurs";
     // The backdrop is loaded at start, as the services form does.
     Form3::get().show();
     Form3::get().hide();
@@ -46,7 +45,7 @@ struct EndOfPeriod : RinkFixture {
   // Side 1 against the computer, either side on the two-sided board of two people.
   bool Side1ToPlay() {
     const auto& s = rink->state;
-    if (g().CombatMode) {
+    if (session().CombatMode) {
       for (int n = 1; n <= 8; ++n)
         if ((s.TurnSide == TurnCode::PlyrTurn && s.PlayableSide1[n] && Usable(rink->Img1Human(n))) ||
             (s.TurnSide == TurnCode::CompTurn && s.PlayableSide2[n] && Usable(rink->Img2Human(n))))
@@ -81,15 +80,14 @@ struct EndOfPeriod : RinkFixture {
 
   // The record and the exercise's figures as a test wants them at the end.
   void SetTheScore(int plyr, int comp, int shots, int penalties) {
-    auto& G = g();
     rink->state.PlyrScore = plyr;
     rink->state.CompScore = comp;
     rink->state.PeriodGoals = plyr + comp;
     rink->state.ShotsTaken = shots;
     rink->state.PenaltiesCalled = penalties;
-    G.GamesWon = 7;
-    G.GamesLost = 4;
-    G.GamesPlayed = 10;
+    session().GamesWon = 7;
+    session().GamesLost = 4;
+    session().GamesPlayed = 10;
   }
 
   void WaitForTheScreen() { ASSERT_TRUE(h.runUntil([this] { return period.visible(); }, 30000)); }
@@ -126,10 +124,10 @@ TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
   EXPECT_EQ(rink->LblTime2.caption(), "00 : 00");
   EXPECT_EQ(rink->lblRemain.caption(), "0");
   EXPECT_FALSE(period.Timer20min.enabled());
-  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none);
+  EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::none);
   EXPECT_TRUE(rink->state.WatchdogTag);
   EXPECT_EQ(rink->state.TableKind, PeriodCardCode);
-  EXPECT_TRUE(g().NewGamePending);
+  EXPECT_TRUE(session().NewGamePending);
   EXPECT_EQ(h.sounds().back(), "PokPRD");
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->imgIPyrCard(n).enabled()) << n;
   EXPECT_FALSE(rink->imgPack.enabled());
@@ -145,10 +143,10 @@ TEST_F(EndOfPeriod, TheClockEndsTheExerciseAndTheScreenShowsItsResult) {
   EXPECT_FALSE(rink->ImgScrZoom(1).visible());
   EXPECT_TRUE(rink->FrameScrBoard.visible());
   EXPECT_FALSE(rink->TimerPeriod.enabled());
-  EXPECT_EQ(g().NextTune, "malegro1m15s");
-  EXPECT_EQ(g().MusicContext, MusicContextWord::PRDmidi);
-  EXPECT_EQ(g().PracticeTag, PracticeWord::Over);
-  EXPECT_EQ(g().GlowStyle, "SilverUpA");
+  EXPECT_EQ(session().NextTune, "malegro1m15s");
+  EXPECT_EQ(session().MusicContext, MusicContextWord::PRDmidi);
+  EXPECT_EQ(session().PracticeTag, PracticeWord::Over);
+  EXPECT_EQ(session().GlowStyle, "SilverUpA");
   EXPECT_EQ(period.LblPeriod.caption(),
             "Les Essoreurs se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a servi "
             "quelques Pénalités !");
@@ -181,7 +179,7 @@ TEST_F(EndOfPeriod, ThePeriodCardEndsTheExercise) {
   EXPECT_NEAR(drawing.back().dest.width, 1950 * 0.52, 0.01);
   EXPECT_NEAR(drawing.back().dest.height, 3465 * 0.52, 0.01);
   EXPECT_FALSE(rink->state.CompPeriodMark);
-  EXPECT_EQ(g().GamesPlayed, 11) << "side 2 scored no goal: the exercise counts now";
+  EXPECT_EQ(session().GamesPlayed, 11) << "side 2 scored no goal: the exercise counts now";
   EXPECT_EQ(period.CmdAirHockey.toolTipText(), "c'est ici qu'on joue");
   WaitForTheScreen();
   ExpectNoDrawMismatch();
@@ -190,20 +188,20 @@ TEST_F(EndOfPeriod, ThePeriodCardEndsTheExercise) {
             "Période!");
   EXPECT_EQ(period.LblGPCombien.caption(), "11");
   EXPECT_EQ(period.Imgstar(0).picture(), Form3::get().ImgStar2.picture());
-  EXPECT_EQ(g().NextTune, "mididfois40s");
+  EXPECT_EQ(session().NextTune, "mididfois40s");
 }
 
 // Games played past 9999 start again at 1, and are kept.
 TEST_F(EndOfPeriod, GamesPlayedPast9999StartAgainAt1) {
   StartExercise();
   SetTheScore(0, 0, 3, 0);
-  g().GamesPlayed = 9999;
+  session().GamesPlayed = 9999;
   ScriptTheEnd(12, 1, 2, 1, 3);
   rink->match.EndPeriodNow();
-  EXPECT_EQ(g().GamesPlayed, 1);
-  g().GamesPlayed = 0;
+  EXPECT_EQ(session().GamesPlayed, 1);
+  session().GamesPlayed = 0;
   ReadRecordFiles();
-  EXPECT_EQ(g().GamesPlayed, 1) << "the record file holds it";
+  EXPECT_EQ(session().GamesPlayed, 1) << "the record file holds it";
   WaitForTheScreen();
   EXPECT_EQ(period.LblGPCombien.caption(), "1");
   EXPECT_EQ(period.LblGamesWon.caption(), "Gagné 7 -Matchs- Perdu 4");
@@ -252,14 +250,14 @@ TEST_F(EndOfPeriod, TheEndOfTheDeckEndsTheExercise) {
 // Only the clock's last word ends the exercise; on the two-sided board both hands freeze and their banners
 // go; with no backdrop the stars keep their pictures and no trophy is drawn.
 TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
-  g().CombatMode = true;
-  g().MatchMode = MatchModeWord::HUMvsHUM;
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
   StartExercise();
-  g().ExerciseClockTag = ExerciseClockWord::FINI;
+  session().ExerciseClockTag = ExerciseClockWord::FINI;
   rink->match.ToutCesse();
   EXPECT_FALSE(rink->state.PeriodOver);
-  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::FINI);
-  g().ExerciseClockTag = ExerciseClockWord::VOILA;
+  EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::FINI);
+  session().ExerciseClockTag = ExerciseClockWord::VOILA;
   rink->Label1Human.setVisible(true);
   const forms::Picture star = period.Imgstar(0).picture();
   Form3::get().unload();
@@ -270,14 +268,14 @@ TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
   h.scriptDraw(3, 3);
   rink->match.ToutCesse();
   EXPECT_TRUE(rink->state.PeriodOver);
-  EXPECT_EQ(g().ExerciseClockTag, ExerciseClockWord::none) << "ARRET, then cleared by the end";
+  EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::none) << "ARRET, then cleared by the end";
   for (int n = 1; n <= 8; ++n) {
     EXPECT_FALSE(rink->Img1Human(n).enabled()) << n;
     EXPECT_FALSE(rink->Img2Human(n).enabled()) << n;
   }
   EXPECT_FALSE(rink->Label1Human.visible());
   EXPECT_EQ(rink->ImgPCards(4).picture(), rink->imgBack.picture());
-  EXPECT_EQ(g().GamesPlayed, 10) << "side 2's goals counted the exercise already";
+  EXPECT_EQ(session().GamesPlayed, 10) << "side 2's goals counted the exercise already";
   WaitForTheScreen();
   ExpectNoDrawMismatch();
   EXPECT_FALSE(h.chance().pending());
@@ -286,8 +284,8 @@ TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
             "Les VingtCoeurs et les Essoreurs ont bien joués. Ils ont tous bien répondu avec une bonne dose d'esprit "
             "d'équipe.");
   EXPECT_EQ(period.CmdAirHockey.toolTipText(), "c'est le temps");
-  EXPECT_EQ(g().NextTune, "miditata57s");
-  EXPECT_EQ(g().GlowStyle, "SilverDwnUpA");
+  EXPECT_EQ(session().NextTune, "miditata57s");
+  EXPECT_EQ(session().GlowStyle, "SilverDwnUpA");
 }
 
 // A tick of the message timer during play only hides the message, unless it is the end text; with table
@@ -305,7 +303,7 @@ TEST_F(EndOfPeriod, TheMessageTimerDuringPlayOnlyHidesTheMessage) {
     EXPECT_FALSE(rink->TimerPeriod.enabled());
     EXPECT_EQ(rink->state.MessageMark, MessageMarkWord::none);
   }
-  g().AirHockeyOn = true;
+  session().AirHockeyOn = true;
   rink->state.PeriodOver = true;
   rink->TimerPeriod.setEnabled(true);
   h.advance(4000);
@@ -323,15 +321,15 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   h.scriptDraw(146, 152);  // side 1's team: the 73rd name
   h.click("FrmPeriod", "LblPlayEncore");
   ExpectNoDrawMismatch();
-  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_FALSE(HockeyRXForm::exists());
   EXPECT_TRUE(period.visible());
   EXPECT_FALSE(period.enabled());
   EXPECT_FALSE(period.LblPlayEncore.enabled());
-  EXPECT_EQ(g().PlayerTeamName, "VingtCoeurs");
-  EXPECT_EQ(g().ComputerTeamName, "Essoreurs");
-  EXPECT_EQ(g().IceTag, "Pick-Rink");
-  EXPECT_EQ(g().ProgressStyle, "First-try");
+  EXPECT_EQ(session().PlayerTeamName, "VingtCoeurs");
+  EXPECT_EQ(session().ComputerTeamName, "Essoreurs");
+  EXPECT_EQ(session().IceTag, "Pick-Rink");
+  EXPECT_EQ(session().ProgressStyle, "First-try");
   EXPECT_EQ(Form3::get().LblCntDwnClock.caption(), "./");
   h.advance(2999);
   EXPECT_TRUE(period.visible());
@@ -339,29 +337,29 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_FALSE(period.visible());
   EXPECT_TRUE(period.enabled());
   EXPECT_FALSE(period.TimerRevanche.enabled());
-  EXPECT_TRUE(g().FormLoadedFlags.FormCountDownLoaded);
+  EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
 
   // The count-down loads the rink at 14, sets the exercise up at 6 and starts the show from 3.
   h.advance(5000);
-  ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
   auto& next = HockeyRXForm::get();
   EXPECT_EQ(next.state.MatchStyle, 0) << "the new rink's match starts with no side drawn";
   EXPECT_FALSE(next.visible());
-  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::NEW_GAME_ONLY);
+  EXPECT_EQ(session().RinkLoadHandshake, HandshakeWord::NEW_GAME_ONLY);
   h.advance(8000);
   EXPECT_TRUE(next.visible());
-  EXPECT_EQ(g().RinkLoadHandshake, HandshakeWord::Completed);
-  EXPECT_NE(g().HomeSide, TurnCode::na);
-  EXPECT_EQ(next.state.TurnSide, g().HomeSide);
+  EXPECT_EQ(session().RinkLoadHandshake, HandshakeWord::Completed);
+  EXPECT_NE(session().HomeSide, TurnCode::na);
+  EXPECT_EQ(next.state.TurnSide, session().HomeSide);
   EXPECT_FALSE(next.state.PeriodOver);
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
-  EXPECT_TRUE(g().IceTag.empty()) << "the random ice stands in as the standard one";
+  EXPECT_TRUE(session().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
   ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 6000));
   h.advance(6000);
-  EXPECT_FALSE(g().FormLoadedFlags.FormCountDownLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
   EXPECT_FALSE(next.ImgCDtime.visible());
-  EXPECT_TRUE(g().ProgressStyle.empty());
+  EXPECT_TRUE(session().ProgressStyle.empty());
 }
 
 TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
@@ -370,16 +368,16 @@ TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
   h.scriptDraw(2, 8);
   h.scriptDraw(1, 152);
   h.click("FrmPeriod", "LblMenuz");
-  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_EQ(period.LabelGameOver.tag(), "Menu");
   h.advance(3000);
   ExpectNoDrawMismatch();
   EXPECT_FALSE(period.visible());
   EXPECT_FALSE(period.TimerRevanche.enabled());
   EXPECT_TRUE(period.enabled());
-  EXPECT_EQ(g().ComputerTeamName, "Railleurs Rusé");
-  EXPECT_EQ(g().PlayerTeamName, "100Desseins");
-  EXPECT_TRUE(g().PlayGoesOn);
+  EXPECT_EQ(session().ComputerTeamName, "Railleurs Rusé");
+  EXPECT_EQ(session().PlayerTeamName, "100Desseins");
+  EXPECT_TRUE(session().PlayGoesOn);
   EXPECT_TRUE(period.LabelGameOver.tag().empty());
   EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
 }
@@ -426,7 +424,7 @@ TEST_F(EndOfPeriod, PlayingAgainReachesTheOneMenu) {
   h.scriptDraw(146, 152);
   h.click("FrmPeriod", "LblPlayEncore");
   h.advance(3000 + 5000);
-  ASSERT_TRUE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_EQ(HockeyRXForm::get().contracts.menu, &menu);
   EXPECT_EQ(menu.asked, (std::vector<std::string>{"LoadWaterIce", "UnloadMenu"}));
 }
@@ -440,7 +438,7 @@ TEST_F(EndOfPeriod, TheCancelsCountDownReachesTheOneMenu) {
   SeatedMenu menu;
   h.click("HockeyRXForm", "LblRsumez2");
   rink = nullptr;
-  EXPECT_FALSE(g().FormLoadedFlags.HockeyRXFormLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
   h.advance(6000);
   EXPECT_EQ(menu.asked, (std::vector<std::string>{"ShowMenu"}));
   EXPECT_FALSE(LauncherShown());
@@ -450,11 +448,11 @@ TEST_F(EndOfPeriod, TableHockeyOpensOnTheRinkAndClosesBackToTheScreen) {
   PlayToTheClock();
   h.click("FrmPeriod", "CmdAirHockey");
   EXPECT_FALSE(period.visible());
-  EXPECT_TRUE(g().AirHockeyOn);
+  EXPECT_TRUE(session().AirHockeyOn);
   EXPECT_TRUE(rink->rinkForm.enabled());
   ASSERT_TRUE(Usable(rink->CmdAirHockyEnd));
   h.click("HockeyRXForm", "CmdAirHockyEnd");
-  EXPECT_FALSE(g().AirHockeyOn);
+  EXPECT_FALSE(session().AirHockeyOn);
   EXPECT_FALSE(rink->CmdAirHockyEnd.visible());
   EXPECT_FALSE(rink->rinkForm.enabled());
   EXPECT_TRUE(period.visible());
@@ -467,18 +465,18 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
   for (const char* button : {"LblSvgrdeP", "ImgClosePO"}) {
     h.click("FrmPeriod", button);
     EXPECT_FALSE(period.visible()) << button;
-    ASSERT_TRUE(g().FormLoadedFlags.FormSortieLoaded) << button;
+    ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded) << button;
     EXPECT_TRUE(FormSortie::get().visible());
     EXPECT_EQ(FormSortie::get().ImgLveRnk.picture(), library::Button(2));
-    EXPECT_EQ(g().ExitCameFrom, "Period");
-    EXPECT_FALSE(g().PlayGoesOn);
-    EXPECT_EQ(g().LeaveAsked, std::string(button) == "ImgClosePO");
+    EXPECT_EQ(session().ExitCameFrom, "Period");
+    EXPECT_FALSE(session().PlayGoesOn);
+    EXPECT_EQ(session().LeaveAsked, std::string(button) == "ImgClosePO");
     EXPECT_EQ(h.sounds().back(), "PokFrmz");
     h.click("FormSortie", "LblCancel");
     EXPECT_TRUE(period.visible());
-    EXPECT_FALSE(g().FormLoadedFlags.FormSortieLoaded);
-    EXPECT_FALSE(g().LeaveAsked);
-    EXPECT_TRUE(g().PlayGoesOn);
+    EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
+    EXPECT_FALSE(session().LeaveAsked);
+    EXPECT_TRUE(session().PlayGoesOn);
     EXPECT_EQ(h.sounds().back(), "PokCancel1");
   }
   h.click("FrmPeriod", "LblPlyrWins");
@@ -486,9 +484,9 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
   // The screen closed outside the shut-down leads there too; the exit screen takes its pictures from the
   // game's library, never from the form going away.
   period.unload();
-  EXPECT_FALSE(g().FormLoadedFlags.FrmPeriodLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.FrmPeriodLoaded);
   EXPECT_FALSE(FrmPeriod::exists());
-  ASSERT_TRUE(g().FormLoadedFlags.FormSortieLoaded);
+  ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded);
   EXPECT_TRUE(FormSortie::get().visible());
   EXPECT_EQ(FormSortie::get().ImgCncel.picture(), library::Button(2));
   EXPECT_FALSE(FrmPeriod::exists());
@@ -499,13 +497,13 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
 // The screen of a finished game: every caption whole and legible on what lies under it, with the longest
 // names the game draws and its longest commentary.
 TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
-  g().PlayerTeamName = "MaîtreRisab";
-  g().ComputerTeamName = "Étourdis Infâme";
+  session().PlayerTeamName = "MaîtreRisab";
+  session().ComputerTeamName = "Étourdis Infâme";
   StartExercise();
   SetTheScore(1, 1, 9, 5);
-  g().GamesWon = 1234;
-  g().GamesLost = 987;
-  g().GamesPlayed = 2221;
+  session().GamesWon = 1234;
+  session().GamesLost = 987;
+  session().GamesPlayed = 2221;
   ScriptTheEnd(5, 1, 3, 3, 1);
   rink->state.ExerciseTicksLeft = 1;
   WaitForTheScreen();
@@ -570,8 +568,8 @@ TEST_F(EndOfPeriod, EachRematchTickDoesOnlyItsOwnJob) {
   EXPECT_EQ(period.revancheJob(), Job::none);
   EXPECT_FALSE(rink->state.PeriodOver);
   EXPECT_EQ(rink->LblPeriodOver.caption(), "La Période débutera bientôt");
-  EXPECT_NE(g().HomeSide, TurnCode::na) << "a new game gets its home team by the draw";
-  EXPECT_EQ(rink->state.TurnSide, g().HomeSide);
+  EXPECT_NE(session().HomeSide, TurnCode::na) << "a new game gets its home team by the draw";
+  EXPECT_EQ(rink->state.TurnSide, session().HomeSide);
 }
 
 TEST_F(EndOfPeriod, TheNamesDrawnAndTheNamesKept) {
@@ -590,17 +588,17 @@ TEST_F(EndOfPeriod, TheNamesDrawnAndTheNamesKept) {
       {false, true, 0, 16, "LES AMIS", "CafésAuLait"},
   };
   for (const Case& c : cases) {
-    g().PlayerTeamName = "MON ÉQUIPE";
-    g().ComputerTeamName = "LES AMIS";
-    g().PlayerNameKept = c.playerKept;
-    g().OpponentNameKept = c.opponentKept;
+    session().PlayerTeamName = "MON ÉQUIPE";
+    session().ComputerTeamName = "LES AMIS";
+    session().PlayerNameKept = c.playerKept;
+    session().OpponentNameKept = c.opponentKept;
     if (c.computerDraw) h.scriptDraw(c.computerDraw, 8);
     if (c.playerDraw) h.scriptDraw(c.playerDraw, 152);
     period.PickNewNames();
-    EXPECT_EQ(g().ComputerTeamName, c.computer);
-    EXPECT_EQ(g().PlayerTeamName, c.player);
-    EXPECT_FALSE(g().PlayerNameKept || g().OpponentNameKept) << "a kept name lasts one draw";
-    EXPECT_EQ(g().NamesPickedMark, "done");
+    EXPECT_EQ(session().ComputerTeamName, c.computer);
+    EXPECT_EQ(session().PlayerTeamName, c.player);
+    EXPECT_FALSE(session().PlayerNameKept || session().OpponentNameKept) << "a kept name lasts one draw";
+    EXPECT_EQ(session().NamesPickedMark, "done");
   }
   EXPECT_FALSE(h.chance().pending());
   ExpectNoDrawMismatch();

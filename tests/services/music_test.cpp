@@ -8,8 +8,9 @@
 namespace {
 
 using game::Form2;
-using game::g;
 using game::MMControl;
+using game::session;
+using game::settings;
 
 struct Music : ::testing::Test {
   harness::Harness h;
@@ -20,14 +21,14 @@ struct Music : ::testing::Test {
     f2.load();
     game::Form1::get().unload();
     f2.MMControl1.Command("Close");
-    g().MusicOn = false;
-    g().CurrentTune.clear();
+    session().MusicOn = false;
+    session().CurrentTune.clear();
     h.midi().commands.clear();
   }
   void request(game::MusicContextWord context, const std::string& tune, bool switchMusic = true) {
-    if (switchMusic) g().MusicSwitch = game::MusicSwitchWord::switchTune;
-    g().MusicContext = context;
-    g().NextTune = tune;
+    if (switchMusic) session().MusicSwitch = game::MusicSwitchWord::switchTune;
+    session().MusicContext = context;
+    session().NextTune = tune;
     game::xMidiJoue();
   }
   // Lets the piece in the device run to its end and the status check notice it.
@@ -35,22 +36,22 @@ struct Music : ::testing::Test {
 };
 
 TEST_F(Music, SwitchingPlaysTheRequestedPiece) {
-  g().FormLoadedFlags.HockeyRXFormLoaded = true;
+  session().FormLoadedFlags.HockeyRXFormLoaded = true;
   request(game::MusicContextWord::RDXmidi, "prdcane2m52s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);
-  EXPECT_EQ(g().CurrentTune, "prdcane2m52s");
-  EXPECT_TRUE(g().MusicOn);
-  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
+  EXPECT_EQ(session().CurrentTune, "prdcane2m52s");
+  EXPECT_TRUE(session().MusicOn);
+  EXPECT_EQ(session().MusicSwitch, game::MusicSwitchWord::none);
   EXPECT_EQ(f2.MMControl1.Length(), 172000);
 }
 
 TEST_F(Music, MusicSwitchedOffLeavesTheDeviceClosed) {
-  g().FormLoadedFlags.MenuPage2Loaded = true;
-  g().MusicSwitchedOff = true;
+  session().FormLoadedFlags.MenuPage2Loaded = true;
+  settings().MusicSwitchedOff = true;
   request(game::MusicContextWord::Menu, "menupre1m16s");
   request(game::MusicContextWord::Menu, "menucar1m6s", false);
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
-  EXPECT_FALSE(g().MusicOn);
+  EXPECT_FALSE(session().MusicOn);
   EXPECT_TRUE(h.midiCommands().empty());
 }
 
@@ -75,31 +76,31 @@ TEST_F(Music, PlaylistsNeverRepeatAPieceWhileScreensWithoutOneRepeatTheirs) {
     auto& form = Form2::get();
     form.load();
     game::Form1::get().unload();
-    if (c.screen) g().FormLoadedFlags.*c.screen = true;
-    g().MusicSwitch = game::MusicSwitchWord::switchTune;
-    g().MusicContext = c.context;
-    g().NextTune = c.first;
+    if (c.screen) session().FormLoadedFlags.*c.screen = true;
+    session().MusicSwitch = game::MusicSwitchWord::switchTune;
+    session().MusicContext = c.context;
+    session().NextTune = c.first;
     game::xMidiJoue();
     for (int d : c.draws) local.chance().push(d);
     local.advance(form.MMControl1.Length() + 1000);
-    EXPECT_EQ(g().CurrentTune, c.next) << c.context << " " << c.first;
+    EXPECT_EQ(session().CurrentTune, c.next) << c.context << " " << c.first;
     EXPECT_EQ(form.MMControl1.Mode(), MMControl::ModePlay) << c.context;
     EXPECT_FALSE(local.chance().pending()) << c.context;
   }
 }
 
 TEST_F(Music, APieceEndingAfterItsScreenClosedIsNotFollowed) {
-  g().FormLoadedFlags.MenuPage2Loaded = true;
+  session().FormLoadedFlags.MenuPage2Loaded = true;
   request(game::MusicContextWord::Menu, "menupre1m16s");
-  g().FormLoadedFlags.MenuPage2Loaded = false;
+  session().FormLoadedFlags.MenuPage2Loaded = false;
   finishPiece();
-  EXPECT_FALSE(g().MusicOn);
+  EXPECT_FALSE(session().MusicOn);
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
-  EXPECT_EQ(g().CurrentTune, "");
+  EXPECT_EQ(session().CurrentTune, "");
 }
 
 TEST_F(Music, RequestingTheLoadedPieceAgainRewindsIt) {
-  g().FormLoadedFlags.Form1Loaded = true;
+  session().FormLoadedFlags.Form1Loaded = true;
   request(game::MusicContextWord::none, "mididing22s");
   h.advance(5000);
   EXPECT_GE(f2.MMControl1.Position(), 5000);
@@ -111,34 +112,34 @@ TEST_F(Music, RequestingTheLoadedPieceAgainRewindsIt) {
 }
 
 TEST_F(Music, AFailureLeavesTheDeviceClosedAndTheMusicOffUntilTheNextSwitch) {
-  g().FormLoadedFlags.HockeyRXFormLoaded = true;
+  session().FormLoadedFlags.HockeyRXFormLoaded = true;
   h.midi().failAll = true;
   request(game::MusicContextWord::RDXmidi, "prdmoon6m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
-  EXPECT_FALSE(g().MusicOn);
-  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::midiError);
+  EXPECT_FALSE(session().MusicOn);
+  EXPECT_EQ(session().MusicSwitch, game::MusicSwitchWord::midiError);
   h.midi().failAll = false;
   request(game::MusicContextWord::RDXmidi, "prdmoon6m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);
-  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
+  EXPECT_EQ(session().MusicSwitch, game::MusicSwitchWord::none);
 }
 
 TEST_F(Music, AFailedOpenIsTriedOnceMore) {
-  g().FormLoadedFlags.HockeyRXFormLoaded = true;
+  session().FormLoadedFlags.HockeyRXFormLoaded = true;
   h.midi().failOpens = 1;
   request(game::MusicContextWord::RDXmidi, "prdrondo1m27s");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModePlay);  // the second try opened it
-  EXPECT_FALSE(g().MusicOn);                              // but the pieces no longer follow on
+  EXPECT_FALSE(session().MusicOn);                       // but the pieces no longer follow on
   finishPiece();
   EXPECT_EQ(f2.MMControl1.Position(), f2.MMControl1.Length());
-  EXPECT_EQ(g().CurrentTune, "");
+  EXPECT_EQ(session().CurrentTune, "");
 }
 
 TEST_F(Music, AnUnknownPieceFailsQuietly) {
-  g().FormLoadedFlags.Form1Loaded = true;
+  session().FormLoadedFlags.Form1Loaded = true;
   request(game::MusicContextWord::none, "no-such-tune");
   EXPECT_EQ(f2.MMControl1.Mode(), MMControl::ModeNotOpen);
-  EXPECT_FALSE(g().MusicOn);
+  EXPECT_FALSE(session().MusicOn);
 }
 
 }  // namespace

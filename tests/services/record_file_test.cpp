@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const RecordValues& v) {
 namespace {
 
 namespace fs = std::filesystem;
-using game::g;
+using game::session;
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -44,12 +44,12 @@ struct RecordFile : ::testing::Test {
   fs::path copy() { return h.dataDir() / "HRX.bin"; }
   void SetUp() override { game::Form2::get().load(); }
   void setCounters(int won, int lost, int played) {
-    g().GamesWon = static_cast<std::int16_t>(won);
-    g().GamesLost = static_cast<std::int16_t>(lost);
-    g().GamesPlayed = static_cast<std::int16_t>(played);
+    session().GamesWon = static_cast<std::int16_t>(won);
+    session().GamesLost = static_cast<std::int16_t>(lost);
+    session().GamesPlayed = static_cast<std::int16_t>(played);
   }
   void setCounters(const game::RecordValues& v) { setCounters(v.GamesWon, v.GamesLost, v.GamesPlayed); }
-  game::RecordValues counters() { return {g().GamesWon, g().GamesLost, g().GamesPlayed}; }
+  game::RecordValues counters() { return {session().GamesWon, session().GamesLost, session().GamesPlayed}; }
 };
 
 
@@ -58,9 +58,9 @@ TEST_F(RecordFile, AFirstRunCreatesBothFilesEmptyAndReadsZero) {
   EXPECT_TRUE(fs::exists(primary()));
   EXPECT_TRUE(fs::exists(copy()));
   EXPECT_EQ(fs::file_size(primary()), 0u);
-  EXPECT_EQ(g().GamesWon, 0);
-  EXPECT_EQ(g().GamesPlayed, 0);
-  EXPECT_EQ(game::g().RecordFileReady, "");
+  EXPECT_EQ(session().GamesWon, 0);
+  EXPECT_EQ(session().GamesPlayed, 0);
+  EXPECT_EQ(game::session().RecordFileReady, "");
 }
 
 TEST_F(RecordFile, BothFilesHoldTheSameEighteenBytes) {
@@ -76,9 +76,9 @@ TEST_F(RecordFile, BothFilesHoldTheSameEighteenBytes) {
   EXPECT_EQ(bytes.substr(8), "2026121309");
   setCounters(0, 0, 0);
   game::ReadRecordFiles();
-  EXPECT_EQ(g().GamesWon, 9999);
-  EXPECT_EQ(g().GamesLost, 3);
-  EXPECT_EQ(g().GamesPlayed, 12);
+  EXPECT_EQ(session().GamesWon, 9999);
+  EXPECT_EQ(session().GamesLost, 3);
+  EXPECT_EQ(session().GamesPlayed, 12);
 }
 
 TEST_F(RecordFile, ADamagedCopyKeepsThePrimarysCounters) {
@@ -99,8 +99,8 @@ TEST_F(RecordFile, ADamagedCopyKeepsThePrimarysCounters) {
     spit(copy(), c.copyBytes);
     setCounters(0, 0, 0);
     game::ReadRecordFiles();
-    EXPECT_EQ(g().GamesWon, 5) << c.what;
-    EXPECT_EQ(g().GamesPlayed, 7) << c.what;
+    EXPECT_EQ(session().GamesWon, 5) << c.what;
+    EXPECT_EQ(session().GamesPlayed, 7) << c.what;
   }
 }
 
@@ -119,14 +119,14 @@ TEST_F(RecordFile, AnUnwritableFolderAnswersNo) {
   spit(h.dataDir(), "a file where the folder should be");
   setCounters(1, 1, 1);
   EXPECT_FALSE(game::WriteRecordFiles());
-  EXPECT_EQ(game::g().RecordFileReady, "NO");
-  g().RecordFilePath = game::RecordPathFor("RDXsimple.bin");
-  game::g().RecordFileName = "RDXsimple.bin";
+  EXPECT_EQ(game::session().RecordFileReady, "NO");
+  session().RecordFilePath = game::RecordPathFor("RDXsimple.bin");
+  game::session().RecordFileName = "RDXsimple.bin";
   game::MakeRecordFile();
-  EXPECT_EQ(game::g().RecordFileReady, "NO");
+  EXPECT_EQ(game::session().RecordFileReady, "NO");
   setCounters(4, 4, 4);
   game::ReadRecordFiles();
-  EXPECT_EQ(g().GamesWon, 4);  // counters kept
+  EXPECT_EQ(session().GamesWon, 4);  // counters kept
   fs::remove(h.dataDir());
 }
 
@@ -161,11 +161,11 @@ TEST_F(RecordFile, AFailedSaveIsSaidOnce) {
   setCounters(1, 2, 3);
   h.files().failReplace.insert("HRX.bin");  // a full disk
   EXPECT_EQ(said(false), line);
-  EXPECT_TRUE(g().RecordUnsaved);
+  EXPECT_TRUE(session().RecordUnsaved);
   EXPECT_EQ(said(false), "") << "said once";
   h.files().failReplace.clear();
   EXPECT_EQ(said(true), "");
-  EXPECT_FALSE(g().RecordUnsaved);
+  EXPECT_FALSE(session().RecordUnsaved);
   h.files().readOnlyFolder = true;
   EXPECT_EQ(said(false), line) << "failing again after a save went through";
 }
@@ -180,7 +180,7 @@ TEST_F(RecordFile, WithoutADataFolderNothingIsKept) {
   EXPECT_EQ(counters(), (game::RecordValues{4, 4, 4}));
   EXPECT_FALSE(game::WriteRecordFiles());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_TRUE(g().RecordUnsaved) << "the end screen reads the record as not kept";
+  EXPECT_TRUE(session().RecordUnsaved) << "the end screen reads the record as not kept";
   for (const char* name : {"RDXsimple.bin", "HRX.bin"}) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name << " made in the working folder";
     fs::remove(name);
@@ -189,10 +189,10 @@ TEST_F(RecordFile, WithoutADataFolderNothingIsKept) {
 
 TEST_F(RecordFile, OnlyTheNamedFileIsCreated) {
   fs::remove(copy());  // made by the launcher's reading
-  g().RecordFilePath = game::RecordPathFor("HRX.bin");
-  game::g().RecordFileName = "something.bin";
+  session().RecordFilePath = game::RecordPathFor("HRX.bin");
+  game::session().RecordFileName = "something.bin";
   game::MakeRecordFile();
-  EXPECT_EQ(game::g().RecordFileReady, "NO");
+  EXPECT_EQ(game::session().RecordFileReady, "NO");
   EXPECT_FALSE(fs::exists(copy()));
 }
 
@@ -333,7 +333,7 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
     EXPECT_EQ(written, c.writes);
     EXPECT_EQ(said.find("could not be saved in " + h.dataDir().string() + "\n") != std::string::npos, !c.writes)
         << "a failed save is said: " << said;
-    EXPECT_EQ(g().RecordFileReady, c.writes ? "YES" : "NO");
+    EXPECT_EQ(session().RecordFileReady, c.writes ? "YES" : "NO");
     if (c.writes) {
       EXPECT_EQ(h.files().replaced, (std::vector<std::string>{"HRX.bin", "RDXsimple.bin"})) << "the copy first";
       const std::string expected = game::EncodeRecord(New, h.calendar().stamp);
@@ -373,7 +373,7 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
   {
     harness::Harness h;
     startGame(h);
-    EXPECT_EQ(g().GamesPlayed, 0) << "a first run";
+    EXPECT_EQ(session().GamesPlayed, 0) << "a first run";
     h.click("Form1", "LblExercice");
     auto& rink = game::HockeyRXForm::get();
     ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
@@ -387,9 +387,9 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
     goal(game::TurnCode::PlyrTurn);
     goal(game::TurnCode::CompTurn);
     goal(game::TurnCode::PlyrTurn);
-    EXPECT_EQ(g().GamesWon, 2);
-    EXPECT_EQ(g().GamesLost, 1);
-    EXPECT_EQ(g().GamesPlayed, 1);
+    EXPECT_EQ(session().GamesWon, 2);
+    EXPECT_EQ(session().GamesLost, 1);
+    EXPECT_EQ(session().GamesPlayed, 1);
     game::QuitAll();
     ASSERT_TRUE(h.rt().ended());
   }
@@ -397,9 +397,9 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
     harness::Harness h;
     startGame(h);
     h.advance(3500);  // the end-of-period form, loaded hidden at start, reads the record as it settles
-    EXPECT_EQ(g().GamesWon, 2);
-    EXPECT_EQ(g().GamesLost, 1);
-    EXPECT_EQ(g().GamesPlayed, 1);
+    EXPECT_EQ(session().GamesWon, 2);
+    EXPECT_EQ(session().GamesLost, 1);
+    EXPECT_EQ(session().GamesPlayed, 1);
   }
   fs::remove_all(folder);
 }

@@ -11,7 +11,8 @@
 namespace {
 
 using game::Form2;
-using game::g;
+using game::session;
+using game::settings;
 
 struct ServicesForm : ::testing::Test {
   harness::Harness h;
@@ -24,7 +25,7 @@ struct ServicesForm : ::testing::Test {
 
 TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
   start();
-  EXPECT_TRUE(g().FormLoadedFlags.Form2Loaded);
+  EXPECT_TRUE(session().FormLoadedFlags.Form2Loaded);
   EXPECT_FALSE(f2.visible());
   EXPECT_FALSE(f2.enabled());
   auto shown = h.rt().paintOrder();
@@ -35,7 +36,7 @@ TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
   h.renderPng(game::Form1::get(), "launcher");
 
   // The backdrop is loaded, hidden, ready to cover the whole screen behind the others.
-  EXPECT_TRUE(g().FormLoadedFlags.Form3Loaded);
+  EXPECT_TRUE(session().FormLoadedFlags.Form3Loaded);
   ASSERT_TRUE(game::Form3::exists());
   auto& backdrop = game::Form3::get();
   EXPECT_TRUE(backdrop.loaded());
@@ -51,24 +52,24 @@ TEST_F(ServicesForm, StartingShowsOnlyTheLauncher) {
 
 TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
   start();
-  EXPECT_EQ(g().MatchMode, game::MatchModeWord::none);
-  EXPECT_EQ(g().RinkLoadHandshake, game::HandshakeWord::none);
-  EXPECT_EQ(g().CombatCompStep, game::CombatCompStepWord::none);
-  EXPECT_EQ(g().MusicSwitch, game::MusicSwitchWord::none);
-  EXPECT_FALSE(g().MusicSwitchedOff);
-  EXPECT_EQ(g().RinkColour, 0x00FEF9EBu);
-  EXPECT_EQ(g().CardPlateColour, 0x00E9E1E0u);
+  EXPECT_EQ(session().MatchMode, game::MatchModeWord::none);
+  EXPECT_EQ(session().RinkLoadHandshake, game::HandshakeWord::none);
+  EXPECT_EQ(session().CombatCompStep, game::CombatCompStepWord::none);
+  EXPECT_EQ(session().MusicSwitch, game::MusicSwitchWord::none);
+  EXPECT_FALSE(settings().MusicSwitchedOff);
+  EXPECT_EQ(settings().RinkColour, 0x00FEF9EBu);
+  EXPECT_EQ(settings().CardPlateColour, 0x00E9E1E0u);
   EXPECT_EQ(f2.LblVERnumSite.caption(), "Version # on Site");
-  EXPECT_EQ(g().CurrentTune, "mididing22s");  // the launcher's start tune
+  EXPECT_EQ(session().CurrentTune, "mididing22s");  // the launcher's start tune
 }
 
 TEST_F(ServicesForm, QuitAllAtTheLauncherUnloadsItAndTheBackdropAndEnds) {
   start();
   game::QuitAll();
-  EXPECT_EQ(g().QuitAllFlag, "QuitAll");
-  EXPECT_FALSE(g().FormLoadedFlags.Form1Loaded);
+  EXPECT_EQ(session().QuitAllFlag, "QuitAll");
+  EXPECT_FALSE(session().FormLoadedFlags.Form1Loaded);
   EXPECT_FALSE(game::Form1::exists());
-  EXPECT_FALSE(g().FormLoadedFlags.Form3Loaded);
+  EXPECT_FALSE(session().FormLoadedFlags.Form3Loaded);
   EXPECT_FALSE(game::Form3::exists());
   EXPECT_TRUE(h.rt().ended());
   EXPECT_TRUE(Form2::exists());  // the services form goes with the program
@@ -78,7 +79,7 @@ TEST_F(ServicesForm, ClosingTheWindowEndsTheProgramThroughQuitAll) {
   start();
   h.rt().requestClose();
   EXPECT_TRUE(h.rt().ended());
-  EXPECT_FALSE(g().FormLoadedFlags.Form1Loaded);
+  EXPECT_FALSE(session().FormLoadedFlags.Form1Loaded);
 }
 
 TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
@@ -106,9 +107,9 @@ TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
   };
   for (const auto& c : cases) {
     flow.steps = 0;
-    g().MatchMode = c.mode;
-    g().FormLoadedFlags.HockeyRXFormLoaded = c.rinkLoaded;
-    g().CombatCompStep = c.step;
+    session().MatchMode = c.mode;
+    session().FormLoadedFlags.HockeyRXFormLoaded = c.rinkLoaded;
+    session().CombatCompStep = c.step;
     f2.Tmr2PGvsComp.setInterval(1900);
     f2.Tmr2PGvsComp.setEnabled(true);
     h.advance(5000);
@@ -135,14 +136,14 @@ TEST_F(ServicesForm, TheLauncherLeadsToTheRink) {
   auto& rink = game::HockeyRXForm::get();
   EXPECT_TRUE(rink.visible());
   EXPECT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
-  EXPECT_EQ(g().MusicContext, game::MusicContextWord::RDXmidi);
-  EXPECT_TRUE(g().MusicOn);
+  EXPECT_EQ(session().MusicContext, game::MusicContextWord::RDXmidi);
+  EXPECT_TRUE(session().MusicOn);
 }
 
 TEST_F(ServicesForm, SoundsPlayByNameWhateverTheCase) {
   start();
   for (const char* name : {"PokSVE1", "POKSVE1", "nothing-like-it", "", "PokSVE1"}) {
-    g().SoundToPlay = name;
+    session().SoundToPlay = name;
     game::SonsHear();
   }
   EXPECT_EQ(h.sounds(), (std::vector<std::string>{"PokSVE1", "POKSVE1", "PokSVE1"}));

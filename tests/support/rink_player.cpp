@@ -14,7 +14,11 @@ constexpr int EarlyEndOneIn = 5;
 }  // namespace
 
 RinkPlayer::RinkPlayer(Harness& h, game::HockeyRXForm& rink, game::TurnCode side, std::uint64_t seed)
-    : h_(h), rink_(rink), globals_(game::g()), side_(side), chance_(static_cast<std::mt19937::result_type>(seed)) {}
+    : h_(h),
+      rink_(rink),
+      globals_(game::session()),
+      side_(side),
+      chance_(static_cast<std::mt19937::result_type>(seed)) {}
 
 bool RinkPlayer::myTurn() const { return rink_.state.TurnSide == side_ && !rink_.state.PeriodOver; }
 

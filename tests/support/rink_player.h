@@ -32,7 +32,7 @@ class RinkPlayer {
 
   Harness& h_;
   game::HockeyRXForm& rink_;
-  const game::Globals& globals_;
+  const game::Session& globals_;
   game::TurnCode side_;
   std::mt19937 chance_;
 };
