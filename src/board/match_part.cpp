@@ -90,7 +90,7 @@ void MatchPart::CloseDiscardQuestion() const {
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   b.FrameDiscard.setVisible(false);
   screens().StopButtonGlow();
-  state.PickedKey = "none";
+  state.PickedKey = NoCardKey;
   s.BurnSlot = 0;
   s.BurnSavedCode = 0;
 }

@@ -268,7 +268,7 @@ void Discards::LblDiscardYs_Click() {
     }
   }
 
-  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || state.PickedKey == "none") return;
+  if (!s.DiscardDone || s.TurnSide != TurnCode::PlyrTurn || state.PickedKey == NoCardKey) return;
   if (session().CombatMode) {
     s.HandOverTag = HandOverWord::Human1DISCARD;
     b.TymP1P2go.setEnabled(true);
@@ -321,7 +321,7 @@ void Discards::DiscardSide2() {
     b.Img2Human(n).setEnabled(false);
     b.Img2Human(n).setPicture(library::TeamBack(s.TeamBackComp));
   }
-  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && state.PickedKey != "none") {
+  if (s.DiscardDone && s.TurnSide == TurnCode::CompTurn && state.PickedKey != NoCardKey) {
     s.HandOverTag = HandOverWord::Human2DISCARD;
     b.TymP1P2go.setEnabled(true);
   }

@@ -46,7 +46,7 @@ void ShuffleButton::LblShuffle_Click() {
   state.PuckSide = PuckSideWord::none;
   state.NextFaceOff = "NewFO";
   state.PuckAtLeft = state.PuckInNZ = state.PuckAtRight = false;
-  state.PickedKey = "none";
+  state.PickedKey = NoCardKey;
   state.PlyrNeedsCards = state.CompRefillDue = state.CompNeedsCards = false;
 
   cards().ShuffleDeck();

@@ -195,7 +195,7 @@ void Burns::ResolveBurn() {
   }
   s.DiscardDone = false;
   s.BurnSlot = 0;
-  state.PickedKey = "none";
+  state.PickedKey = NoCardKey;
   s.NextOpsStep[1] = 0;
   s.CompDeciding = false;
 

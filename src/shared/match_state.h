@@ -56,6 +56,9 @@ inline constexpr int LineUpPending = 33;  // a face-off search or the goal line-
 // The half of the rink picture, above or below its middle.
 enum class RinkHalf : std::uint8_t { Top, Bottom };
 
+// The card key that names no card: the card in question once its burn is over.
+inline constexpr const char* NoCardKey = "none";
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -128,7 +131,7 @@ struct MatchState {
   int MatchStyle = 0;
   bool PeriodOver = false;
   int ExerciseTicksLeft = 0;
-  std::string PickedKey;     // the key of the card in the discard question or being burned; "none" after
+  std::string PickedKey;     // the key of the card in the discard question or being burned; NoCardKey after
   int CompDiscards = 0;      // cards the computer team has burned in the exercise
   bool CardLightsOn = false;  // a light shows on one of side 1's playable cards
   TurnCode TurnSide = TurnCode::na;
