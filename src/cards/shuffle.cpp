@@ -67,7 +67,7 @@ void Shuffle::ShuffleDeck() {
   }
   board.LblOverCardz.setForeColor(15786186);
   board.LblOverCardz.setCaption("Distribuer les cartes plus haut");
-  session().ShowRound = 21;
+  state.ShowRound = 21;
   if (!refused && state.StarLine != StarLineWord::none) lineup_.Player1Deck();
 }
 

@@ -96,9 +96,6 @@ struct Session {
   std::string GlowStyle;
   int GlowFrame = 0;
 
-  // The light show's round counter.
-  int ShowRound = 0;
-
   // The record.
   std::int16_t GamesWon = 0;
   std::int16_t GamesLost = 0;

@@ -295,6 +295,7 @@ struct MatchState {
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
   bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
+  int ShowRound = 0;  // the arena light show's round counter
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves

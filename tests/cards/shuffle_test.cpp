@@ -67,7 +67,7 @@ TEST_F(Shuffle, AcceptanceRuleWithScriptedDecks) {
   }
   ExpectNoDrawMismatch();
   EXPECT_FALSE(rink.imgPack.enabled());
-  EXPECT_EQ(session().ShowRound, 21);
+  EXPECT_EQ(rink.state.ShowRound, 21);
   EXPECT_EQ(rink.LblOverCardz.caption(), "Distribuer les cartes plus haut");
   EXPECT_EQ(rink.LblOverCardz.foreColor(), 15786186u);
 }
