@@ -26,6 +26,7 @@ struct RinkDialogs {
   forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};  // the pause panel
   forms::Shape Shape2{&FrameRsumes, "Shape2"};
   forms::ControlArray<forms::Image> ImgRsume{&FrameRsumes, "ImgRsume", 0, 4};  // its five stripes
+  forms::ControlArray<forms::Image> ImgRsumePlate{&FrameRsumes, "ImgRsumePlate", 0, 1};  // its answers' plates
   forms::Label LblRsumez2{&FrameRsumes, "LblRsumez2"};  // cancel the exercise
   forms::Label LblRsumez{&FrameRsumes, "LblRsumez"};    // resume
   forms::Frame FrameNextOps{dialogsHost_, "FrameNextOps"};

@@ -10,7 +10,8 @@ namespace game {
 
 namespace {
 
-constexpr forms::Color PanelInk = 5584164;
+// The pause panel's answers are written in white on their deep blue plates.
+constexpr forms::Color PanelInk = forms::colors::White;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 struct CaptionContrast : arttest::QtArt {};
 
 // The inks the forms write on these plates.
-constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
+constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU"
 constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
 constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
 constexpr std::uint32_t Yellow = 0x00FFFF;    // " CARTES NEUVES" on the pack, blinking to white

@@ -93,6 +93,11 @@ TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
     rink->ImgShuffle.setPicture(library::Button(frame));
     expectLegible(rink->LblShuffle, rink->ImgShuffle, "\"Brasser\" on ImgBtnz(" + std::to_string(frame) + ")");
   }
+  // The pause panel's answers on their plates.
+  for (int i = 0; i <= 1; ++i) {
+    forms::Label& answer = i == 0 ? rink->LblRsumez2 : rink->LblRsumez;
+    expectLegible(answer, rink->ImgRsumePlate(i), "\"" + answer.caption() + "\" on its plate");
+  }
   // The deal button writes on its own colour.
   EXPECT_GE(contrast::ratio(inkOf(rink->lblPlayerDeal),
                             contrast::luminanceOf(forms::resolveColor(rink->lblPlayerDeal.backColor()))),
