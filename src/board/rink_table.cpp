@@ -175,7 +175,9 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblEndTurn.setWordWrap(true);
   LblEndTurn.setFont({"Arial", 8.25, true});
   LblEndTurn.setVisible(false);
-  button(LblPrdOT, "i n d i c e s", 7430, 940, 945, 280);
+  // The hint button sits under the team-mate button's plate, above the rink picture, so that neither
+  // hides the other.
+  button(LblPrdOT, "i n d i c e s", 7430, 1625, 945, 195);
   LblPrdOT.setTransparent(false);
   LblPrdOT.setBackColor(forms::colors::Black);
   LblPrdOT.setForeColor(forms::colors::Green);

@@ -55,6 +55,19 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
 }
 
+// The hint button shares the column under the clocks with the team-mate button: each keeps its own room,
+// clear of the other and of the rink picture below.
+TEST_F(RinkForm, TheHintButtonStandsClearOfTheTeamMateButton) {
+  auto& rink = LoadRink();
+  const auto bottom = [](const forms::Control& c) { return c.top() + c.height(); };
+  const forms::Control* mates[] = {&rink.ImgEndTurn, &rink.LblEndTurn};
+  for (const forms::Control* mate : mates) {
+    const bool apart = bottom(*mate) <= rink.LblPrdOT.top() || bottom(rink.LblPrdOT) <= mate->top();
+    EXPECT_TRUE(apart) << mate->name();
+  }
+  EXPECT_LE(bottom(rink.LblPrdOT), rink.PicBxPUCK.top());
+}
+
 TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
   struct Case {
     double widthPx, heightPx;
