@@ -116,18 +116,26 @@ bool dealFirstHand(Runtime& rt, game::HockeyRXForm& rink) {
   return true;
 }
 
-void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
-  platform::qt::ensureGuiApplication();
-  Runtime rt(std::make_unique<ScriptedChance>(12345));
+// The rink loaded in a runtime that measures text with Qt, after its first deal; null when it never gets
+// there.
+game::HockeyRXForm* RinkAfterTheDeal(Runtime& rt) {
   rt.setTextMeasurer(platform::qt::makeTextMeasurer());
   game::FrmPeriod::get().load();
   game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
   auto& rink = game::HockeyRXForm::get();
   rink.load();
-  if (!dealFirstHand(rt, rink)) {
+  return dealFirstHand(rt, rink) ? &rink : nullptr;
+}
+
+void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
+  if (!dealt) {
     state.SkipWithError("the rink never reached the first deal");
     return;
   }
+  auto& rink = *dealt;
   paintFrames(state, rink);
 }
 BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -136,15 +144,12 @@ BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 void BM_PaintRinkScaled(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
-  game::FrmPeriod::get().load();
-  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
-  auto& rink = game::HockeyRXForm::get();
-  rink.load();
-  if (!dealFirstHand(rt, rink)) {
+  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
+  if (!dealt) {
     state.SkipWithError("the rink never reached the first deal");
     return;
   }
+  auto& rink = *dealt;
   const double scale = static_cast<double>(state.range(0)) / 10;
   QImage frame(static_cast<int>(rink.widthPx() * scale), static_cast<int>(rink.heightPx() * scale),
                QImage::Format_ARGB32_Premultiplied);

@@ -40,10 +40,7 @@ struct Discard : TurnFixture {
     s.CardsThisTurn = 0;
     if (session().CombatMode) (side2 ? rink->Frame2Human : rink->Frame1Human).setVisible(true);
   }
-  const char* Hand(T side) const {
-    if (!session().CombatMode) return "imgIPyrCard";
-    return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
-  }
+  const char* Hand(T side) const { return rinktest::HandName(side); }
 };
 
 TEST_F(Discard, TheQuestionAgainstTheComputer) {

@@ -91,19 +91,9 @@ struct Exercise : RinkFixture {
     ADD_FAILURE() << "no " << code << " in the hand of " << side;
     return 1;
   }
-  forms::Image& Card(TurnCode side, int n) {
-    if (!session().CombatMode) return rink->imgIPyrCard(n);
-    return side == TurnCode::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
-  }
-  const char* Hand(TurnCode side) {
-    if (!session().CombatMode) return "imgIPyrCard";
-    return side == TurnCode::PlyrTurn ? "Img1Human" : "Img2Human";
-  }
-  bool Playable(TurnCode side, int n) {
-    const auto& s = rink->state;
-    if (!session().CombatMode) return s.GameFlags[flag::Playable(n)];
-    return side == TurnCode::PlyrTurn ? s.PlayableSide1[n] : s.PlayableSide2[n];
-  }
+  forms::Image& Card(TurnCode side, int n) { return rinktest::HandCard(*rink, side, n); }
+  const char* Hand(TurnCode side) { return rinktest::HandName(side); }
+  bool Playable(TurnCode side, int n) { return rinktest::MarkedPlayable(rink->state, side, n); }
   bool CanPlay(TurnCode side) {
     if (rink->state.TurnSide != side) return false;
     for (int n = 1; n <= 8; ++n)

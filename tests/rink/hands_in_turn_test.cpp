@@ -66,18 +66,9 @@ struct HandsInTurn : RinkFixture {
     h.setStallCheck([this] { return watch->stall(); });
   }
 
-  const char* Hand(T side) {
-    if (!session().CombatMode) return "imgIPyrCard";
-    return side == T::PlyrTurn ? "Img1Human" : "Img2Human";
-  }
-  forms::Image& Card(T side, int n) {
-    if (!session().CombatMode) return rink->imgIPyrCard(n);
-    return side == T::PlyrTurn ? rink->Img1Human(n) : rink->Img2Human(n);
-  }
-  bool Marked(T side, int n) {
-    if (!session().CombatMode) return s().GameFlags[flag::Playable(n)];
-    return side == T::PlyrTurn ? s().PlayableSide1[n] : s().PlayableSide2[n];
-  }
+  const char* Hand(T side) { return rinktest::HandName(side); }
+  forms::Image& Card(T side, int n) { return rinktest::HandCard(*rink, side, n); }
+  bool Marked(T side, int n) { return rinktest::MarkedPlayable(rink->state, side, n); }
   CardCode CodeAt(T side, int n) { return s().HandCodes[side == T::PlyrTurn ? n : n + 8]; }
   int PlaceOf(T side, CardCode code) {
     for (int n = 1; n <= 8; ++n)

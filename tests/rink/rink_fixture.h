@@ -14,6 +14,22 @@
 
 namespace rinktest {
 
+// A side's captain hand as the player sees it: the control array that holds it (one hand of eight
+// against the computer, a hand a side on the two-sided board), one of its cards, and whether that card
+// is marked playable now.
+inline const char* HandName(game::TurnCode side) {
+  if (!game::session().CombatMode) return "imgIPyrCard";
+  return side == game::TurnCode::PlyrTurn ? "Img1Human" : "Img2Human";
+}
+inline forms::Image& HandCard(game::HockeyRXForm& rink, game::TurnCode side, int n) {
+  if (!game::session().CombatMode) return rink.imgIPyrCard(n);
+  return side == game::TurnCode::PlyrTurn ? rink.Img1Human(n) : rink.Img2Human(n);
+}
+inline bool MarkedPlayable(const game::MatchState& s, game::TurnCode side, int n) {
+  if (!game::session().CombatMode) return s.GameFlags[game::flag::Playable(n)];
+  return side == game::TurnCode::PlyrTurn ? s.PlayableSide1[n] : s.PlayableSide2[n];
+}
+
 // The deck as card numbers by position, 1-based (cell 0 unused).
 using DeckOrder = std::vector<int>;
 
