@@ -50,11 +50,11 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
   }
   // The team-mates' bubbles stand in a top corner of the hand frame, over the cards' row.
   for (auto* l : {&Label1TM, &Label2TM}) {
-    l->move(60, 60, 1090, 420);
+    l->move(60, 60, 1090, 460);
     l->setTransparent(true);
     l->setAlignment(forms::Alignment::Center);
     l->setWordWrap(true);
-    l->setFont({"Arial", 8.25, true});
+    l->setFont({"Arial", 7, true});
     l->setForeColor(forms::colors::White);
     l->setVisible(false);
   }

@@ -182,7 +182,7 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblTMquoi.setWordWrap(true);
   LblTMquoi.setBackColor(forms::colors::Black);
   LblTMquoi.setForeColor(forms::colors::White);
-  LblTMquoi.setFont({"Arial", 8.25, true});
+  LblTMquoi.setFont({"Arial", 7, true});
   LblTMquoi.setVisible(false);
   // The hint button sits under the team-mate button's plate, above the rink picture, so that neither
   // hides the other.
