@@ -84,13 +84,18 @@ std::optional<std::string> MessageText(int i, const BenchView& v) {
   std::optional<std::string> text;
   switch (i) {
     case 1:
-      if (v.ownGoals > v.otherGoals) text = " nous gagnons, donc, empêchons-les de compters!  Débarras?";
-      else if (v.ownGoals < v.otherGoals) text = " nous perdons, donc,  n'oublie pas de compters!  Débarras?";
-      else text = " on est à égalité. Il faut démontrer ce qu'on peut faire! Débarras?";
+      if (v.ownGoals > v.otherGoals)
+        text = " nous gagnons, donc, empêchons-les de compters!  Débarras?";
+      else if (v.ownGoals < v.otherGoals)
+        text = " nous perdons, donc,  n'oublie pas de compters!  Débarras?";
+      else
+        text = " on est à égalité. Il faut démontrer ce qu'on peut faire! Débarras?";
       break;
     case 11:
-      if (v.ownHome) text = " Il faut montrer à nos partisans qu'on peut réussir!  Débarras?";
-      else if (v.otherHome) text = " ces spectateurs nous aiment pas beaucoup!  Débarras?";
+      if (v.ownHome)
+        text = " Il faut montrer à nos partisans qu'on peut réussir!  Débarras?";
+      else if (v.otherHome)
+        text = " ces spectateurs nous aiment pas beaucoup!  Débarras?";
       break;
     case 15:
       if (v.otherGoals == 0) text = "souhaitons que notre gardien obtient son blanchissage!  Débarras...?";
@@ -110,27 +115,37 @@ std::optional<std::string> MessageText(int i, const BenchView& v) {
         text = "nous devons amélioré notre jeu de puissance!  Débarras...?";
       break;
     case 18:
-      if (v.ownShots < 7) text = "nous devons lancer plus souvent au filet pour compter!  Débarras...?";
-      else text = "c'est bien, continuons de bombarder le filet de lancers!   Débarras...?";
+      if (v.ownShots < 7)
+        text = "nous devons lancer plus souvent au filet pour compter!  Débarras...?";
+      else
+        text = "c'est bien, continuons de bombarder le filet de lancers!   Débarras...?";
       break;
     case 19:
       // The other team is held to fewer shots at home than away.
       if ((v.otherHome && v.otherShots < 9) || (v.ownHome && v.otherShots < 6))
         text = "continuons de les empêchers de lancer sur notre filet!   Débarras...?";
-      else if (v.otherHome || v.ownHome) text = "essayons de les empêchers de lancer moins souvent!   Débarras...?";
+      else if (v.otherHome || v.ownHome)
+        text = "essayons de les empêchers de lancer moins souvent!   Débarras...?";
       break;
     case 20: {
       const int g = v.periodGoals;
-      if (g == 0) text = "nous devons compter un But le plus rapidement possible !   Débarras...?";
-      else if (g == 1) text = "il nous faut compter un autre But maintenant !    Débarras...?";
-      else if (v.side1 ? g <= 3 : g == 2) text = "on a comptés quelques Buts en cette période, bravo!   Débarras...?";
-      else text = "on en comptes pas mal dans cette période, fabuleux!    Débarras...?";
+      if (g == 0)
+        text = "nous devons compter un But le plus rapidement possible !   Débarras...?";
+      else if (g == 1)
+        text = "il nous faut compter un autre But maintenant !    Débarras...?";
+      else if (v.side1 ? g <= 3 : g == 2)
+        text = "on a comptés quelques Buts en cette période, bravo!   Débarras...?";
+      else
+        text = "on en comptes pas mal dans cette période, fabuleux!    Débarras...?";
       break;
     }
     case 28:
-      if (v.ownGoals < v.otherGoals) text = v.otherName + " gagnent... donc, éfforce toi de compters!  Débarras?";
-      else if (v.ownGoals > v.otherGoals) text = " empêche " + v.otherName + " de compter, nous gagnons!  Débarras?";
-      else text = " on est à égalité. Montre-leur ce que " + v.ownName + " peut faire! Débarras?";
+      if (v.ownGoals < v.otherGoals)
+        text = v.otherName + " gagnent... donc, éfforce toi de compters!  Débarras?";
+      else if (v.ownGoals > v.otherGoals)
+        text = " empêche " + v.otherName + " de compter, nous gagnons!  Débarras?";
+      else
+        text = " on est à égalité. Montre-leur ce que " + v.ownName + " peut faire! Débarras?";
       break;
     default:
       break;

@@ -3,8 +3,6 @@
 #include <array>
 #include <span>
 
-#include "shared/globals.h"
-
 namespace game {
 
 namespace {
@@ -152,16 +150,26 @@ constexpr auto IdleFaceOff = std::to_array<QLine>({
 // ---- Praise quotes --------------------------------------------------------------------------------
 
 constexpr auto PraiseLines = std::to_array<QLine>({
-    {1, 1, "Tu Rêves de Rondelles ?"},      {2, 2, "Mettez Les En Rogne !"},
-    {3, 3, "T'as Pris Soin De Ça !"},       {4, 4, "Ça Semble Simple !"},
-    {5, 5, "BEAU TRUC CELUI-LÀ !"},         {6, 6, "T'AS APPRIS ÇA OÙ ?"},
-    {7, 7, " Content que t'es avec nous"},  {8, 8, "Talentueux sur Patins !"},
-    {9, 9, "Magie Dans Ton Bâton !"},       {10, 10, "T'es en Pleine Forme"},
-    {11, 11, "T'AS BIEN JOUÉS !"},          {12, 12, "BIEN PENSÉ MON GARS"},
-    {13, 13, "C'EST BIEN FAIT, ÇA"},        {14, 14, "PAS MAL MON VIEUX"},
-    {15, 15, "COUP RÉUSSI !"},              {16, 16, " TU EST DOUÉ !"},
-    {17, 17, " TU CONNAIS !"},              {18, 18, "T'AS DU TALENT !"},
-    {19, 19, " RESPECT MÉRITÉ"},            {20, 20, " CHAPEAU, MON AMI !"},
+    {1, 1, "Tu Rêves de Rondelles ?"},
+    {2, 2, "Mettez Les En Rogne !"},
+    {3, 3, "T'as Pris Soin De Ça !"},
+    {4, 4, "Ça Semble Simple !"},
+    {5, 5, "BEAU TRUC CELUI-LÀ !"},
+    {6, 6, "T'AS APPRIS ÇA OÙ ?"},
+    {7, 7, " Content que t'es avec nous"},
+    {8, 8, "Talentueux sur Patins !"},
+    {9, 9, "Magie Dans Ton Bâton !"},
+    {10, 10, "T'es en Pleine Forme"},
+    {11, 11, "T'AS BIEN JOUÉS !"},
+    {12, 12, "BIEN PENSÉ MON GARS"},
+    {13, 13, "C'EST BIEN FAIT, ÇA"},
+    {14, 14, "PAS MAL MON VIEUX"},
+    {15, 15, "COUP RÉUSSI !"},
+    {16, 16, " TU EST DOUÉ !"},
+    {17, 17, " TU CONNAIS !"},
+    {18, 18, "T'AS DU TALENT !"},
+    {19, 19, " RESPECT MÉRITÉ"},
+    {20, 20, " CHAPEAU, MON AMI !"},
 });
 
 constexpr auto PraisePass = std::to_array<QLine>({{1, 10, " HORS DE PORTÉE"}, {11, 20, "Peut Pas L'atteindre"}});
@@ -179,8 +187,10 @@ constexpr auto PraiseCheck = std::to_array<QLine>({
     {15, 16, "L'Arbitre s'en Moque?"},
     {18, 20, "Bonne Mise En Échec !"},
 });
-constexpr auto PraisePowerPlayAttack = std::to_array<QLine>({{1, 5, " SUR LA LIGNE BLEU"}, {6, 20, "Me Diriges Vers le Filet"}});
-constexpr auto PraisePowerPlayNeutral = std::to_array<QLine>({{1, 7, " Préparons NOUS"}, {8, 20, " Ça peut être FACILE"}});
+constexpr auto PraisePowerPlayAttack =
+    std::to_array<QLine>({{1, 5, " SUR LA LIGNE BLEU"}, {6, 20, "Me Diriges Vers le Filet"}});
+constexpr auto PraisePowerPlayNeutral =
+    std::to_array<QLine>({{1, 7, " Préparons NOUS"}, {8, 20, " Ça peut être FACILE"}});
 constexpr auto PraisePowerPlay = std::to_array<QLine>({{14, 20, "Avantage Numérique !"}});
 constexpr auto PraiseOwnZone = std::to_array<QLine>({{1, 7, " Evacuez Notre Zone !"}, {14, 20, "Sortez La RONDELLE"}});
 constexpr auto PraiseFaceOff = std::to_array<QLine>(
@@ -237,10 +247,6 @@ std::string PraiseQuote(const MatchState& s, TurnCode side, forms::Chance& chanc
   if (s.PuckZone == v.ownZone) Replace(text, LineFor(PraiseOwnZone, q));
   if (s.NextOptions[1] == FaceOffCode) Replace(text, LineFor(PraiseFaceOff, q));
   return text;
-}
-
-BenchTeams MatchBenchTeams() {
-  return {session().PlayerTeamName, session().ComputerTeamName, session().HomeSide};
 }
 
 }  // namespace game

@@ -12,15 +12,12 @@
 
 namespace game {
 
-// The two teams as the bench messages name them.
+// The two teams as the bench messages name them: the session's team names and home side.
 struct BenchTeams {
   std::string playerTeam;            // side 1's team
   std::string computerTeam;          // side 2's team
   TurnCode homeSide = TurnCode::na;  // the side with home ice; na: neither
 };
-
-// The teams of the match under way.
-BenchTeams MatchBenchTeams();
 
 struct BenchMessageChoice {
   std::string text;
@@ -36,7 +33,6 @@ std::string IdleQuote(const MatchState& state, TurnCode side, forms::Chance& cha
 std::string PraiseQuote(const MatchState& state, TurnCode side, forms::Chance& chance);
 // One of the side's 28 bench messages, never drawn twice in a row; one whose conditions all fail leaves the
 // side's default message (side 1: 5, side 2: 9).
-BenchMessageChoice BenchMessage(const MatchState& state, const BenchTeams& teams, TurnCode side,
-                                forms::Chance& chance);
+BenchMessageChoice BenchMessage(const MatchState& state, const BenchTeams& teams, TurnCode side, forms::Chance& chance);
 
 }  // namespace game

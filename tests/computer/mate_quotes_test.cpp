@@ -1,11 +1,12 @@
 // The team-mates' quotes and bench messages, typed from the game's own tables: every line of the play,
 // idle and praise quotes with their draws, the situations that override a draw, and every bench message of
 // both sides with its conditions and the rule that keeps the last one from coming again.
+#include "computer/mate_quotes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "computer/mate_quotes.h"
 #include "forms/chance.h"
 
 namespace {
@@ -154,24 +155,50 @@ std::string Idle(const MatchState& s, T side, int q) {
 
 const char* const IdleLines[21] = {
     nullptr,
-    " M'EN VAIS AU BANC",         " M'EN VAIS AU BANC",   " M'EN VAIS AU BANC",  // 1..3
-    " Débarque de la Patinoire",  " JE SUIS BLESSÉ ! ? !", " JE SUIS DÉBORDÉ",    // 4..6
-    "Mon BÂTON est BRISÉ",        " DENT qui BRANLE",      " Laissons-les S'approchers",  // 7..9
-    " TROP ÉSSOUFFLÉ",            "  C'EST PAS FAISABLE",  " JE RESTE DERRIÈRE",  // 10..12
-    " Peut Pas Me LIBÉRER",       "  JE SUIS TROP LOIN",   "  ON NOUS SURVEILLE",  // 13..15
-    " JE SUIS DÉBORDÉ",           " JE RESTE DERRIÈRE",    " Peut Pas Me LIBÉRER",  // 16..18
-    "  JE SUIS TROP LOIN",        " TROP OCCUPÉ !",                                  // 19, 20
+    " M'EN VAIS AU BANC",          // 1
+    " M'EN VAIS AU BANC",          // 2
+    " M'EN VAIS AU BANC",          // 3
+    " Débarque de la Patinoire",   // 4
+    " JE SUIS BLESSÉ ! ? !",       // 5
+    " JE SUIS DÉBORDÉ",            // 6
+    "Mon BÂTON est BRISÉ",         // 7
+    " DENT qui BRANLE",            // 8
+    " Laissons-les S'approchers",  // 9
+    " TROP ÉSSOUFFLÉ",             // 10
+    "  C'EST PAS FAISABLE",        // 11
+    " JE RESTE DERRIÈRE",          // 12
+    " Peut Pas Me LIBÉRER",        // 13
+    "  JE SUIS TROP LOIN",         // 14
+    "  ON NOUS SURVEILLE",         // 15
+    " JE SUIS DÉBORDÉ",            // 16
+    " JE RESTE DERRIÈRE",          // 17
+    " Peut Pas Me LIBÉRER",        // 18
+    "  JE SUIS TROP LOIN",         // 19
+    " TROP OCCUPÉ !",              // 20
 };
 
 const char* const CheckComplaints[21] = {
     nullptr,
-    "Pénalize-Le Maintenant !",     "Il Veut Ma Peau !",           "Coup salaud celui-là !",  // 1..3
-    "Donne-lui deux Minutes",       "Arbitre ! Tu Fais Rien ?",    "C'est illégal ça, Arbitre !",  // 4..6
-    "Bâton Au Visage !",            "L'Arbitre est Aveugle ?",     " Il À Fait Trébucher !",  // 7..9
-    "T'as vu ce qu'il a fait ?",    "Pénalize-Le, Je suis Blessé !", "C'est illégal ça, Arbitre !",  // 10..12
-    " Il À Fait Trébucher !",       "Il Veut Ma Peau !",           "Donne-lui deux Minutes",  // 13..15
-    "Arbitre ! Tu Fais Rien ?",     "Envoi-Le Au Cachot !",        "Envoi-Le Au Cachot !",  // 16..18
-    "Envoi-Le Au Cachot !",         "Envoi-Le Au Cachot !",                                  // 19, 20
+    "Pénalize-Le Maintenant !",       // 1
+    "Il Veut Ma Peau !",              // 2
+    "Coup salaud celui-là !",         // 3
+    "Donne-lui deux Minutes",         // 4
+    "Arbitre ! Tu Fais Rien ?",       // 5
+    "C'est illégal ça, Arbitre !",    // 6
+    "Bâton Au Visage !",              // 7
+    "L'Arbitre est Aveugle ?",        // 8
+    " Il À Fait Trébucher !",         // 9
+    "T'as vu ce qu'il a fait ?",      // 10
+    "Pénalize-Le, Je suis Blessé !",  // 11
+    "C'est illégal ça, Arbitre !",    // 12
+    " Il À Fait Trébucher !",         // 13
+    "Il Veut Ma Peau !",              // 14
+    "Donne-lui deux Minutes",         // 15
+    "Arbitre ! Tu Fais Rien ?",       // 16
+    "Envoi-Le Au Cachot !",           // 17
+    "Envoi-Le Au Cachot !",           // 18
+    "Envoi-Le Au Cachot !",           // 19
+    "Envoi-Le Au Cachot !",           // 20
 };
 
 TEST(IdleQuotes, EveryLineAndTheComplaintsAfterTheOtherSidesCheck) {
@@ -224,13 +251,26 @@ std::string Praise(const MatchState& s, T side, int q) {
 
 const char* const PraiseLines[21] = {
     nullptr,
-    "Tu Rêves de Rondelles ?",  "Mettez Les En Rogne !",   "T'as Pris Soin De Ça !",       // 1..3
-    "Ça Semble Simple !",       "BEAU TRUC CELUI-LÀ !",    "T'AS APPRIS ÇA OÙ ?",          // 4..6
-    " Content que t'es avec nous", "Talentueux sur Patins !", "Magie Dans Ton Bâton !",   // 7..9
-    "T'es en Pleine Forme",     "T'AS BIEN JOUÉS !",       "BIEN PENSÉ MON GARS",          // 10..12
-    "C'EST BIEN FAIT, ÇA",      "PAS MAL MON VIEUX",       "COUP RÉUSSI !",                // 13..15
-    " TU EST DOUÉ !",           " TU CONNAIS !",           "T'AS DU TALENT !",             // 16..18
-    " RESPECT MÉRITÉ",          " CHAPEAU, MON AMI !",                                     // 19, 20
+    "Tu Rêves de Rondelles ?",      // 1
+    "Mettez Les En Rogne !",        // 2
+    "T'as Pris Soin De Ça !",       // 3
+    "Ça Semble Simple !",           // 4
+    "BEAU TRUC CELUI-LÀ !",         // 5
+    "T'AS APPRIS ÇA OÙ ?",          // 6
+    " Content que t'es avec nous",  // 7
+    "Talentueux sur Patins !",      // 8
+    "Magie Dans Ton Bâton !",       // 9
+    "T'es en Pleine Forme",         // 10
+    "T'AS BIEN JOUÉS !",            // 11
+    "BIEN PENSÉ MON GARS",          // 12
+    "C'EST BIEN FAIT, ÇA",          // 13
+    "PAS MAL MON VIEUX",            // 14
+    "COUP RÉUSSI !",                // 15
+    " TU EST DOUÉ !",               // 16
+    " TU CONNAIS !",                // 17
+    "T'AS DU TALENT !",             // 18
+    " RESPECT MÉRITÉ",              // 19
+    " CHAPEAU, MON AMI !",          // 20
 };
 
 TEST(PraiseQuotes, EveryLine) {
@@ -282,7 +322,8 @@ TEST(PraiseQuotes, TheCardOnTheTableReplacesTheLine) {
       {13, 1, 20, "Bonne Mise En Échec !"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE("kind " + std::to_string(row.kind) + ", PV " + std::to_string(row.pv) + ", q " + std::to_string(row.q));
+    SCOPED_TRACE("kind " + std::to_string(row.kind) + ", PV " + std::to_string(row.pv) + ", q " +
+                 std::to_string(row.q));
     MatchState s = Quiet();
     s.TableKind = row.kind;
     s.PlayVariant = row.pv;
@@ -308,23 +349,34 @@ TEST(PraiseQuotes, ThePowerPlayThePucksZoneAndAFaceOffReplaceTheLineInOrder) {
   const auto ODD = SideLayoutWord::ODD;
   const auto EVEN = SideLayoutWord::EVEN;
   const Row rows[] = {
-      {"side 1's power play in its attacking zone", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 5, " SUR LA LIGNE BLEU"},
-      {"side 1's power play in its attacking zone", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 6, "Me Diriges Vers le Filet"},
-      {"side 1's power play in its attacking zone", T::PlyrTurn, EVEN, P::comPunis, Z::LEFTzone, false, 13, "Me Diriges Vers le Filet"},
-      {"then the power play's own line", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 14, "Avantage Numérique !"},
-      {"side 2's power play in its attacking zone", T::CompTurn, ODD, P::pyrPunis, Z::LEFTzone, false, 1, " SUR LA LIGNE BLEU"},
-      {"side 2's power play in its attacking zone", T::CompTurn, EVEN, P::pyrPunis, Z::RIGHTzone, false, 6, "Me Diriges Vers le Filet"},
+      {"side 1's power play in its attacking zone", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 5,
+       " SUR LA LIGNE BLEU"},
+      {"side 1's power play in its attacking zone", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 6,
+       "Me Diriges Vers le Filet"},
+      {"side 1's power play in its attacking zone", T::PlyrTurn, EVEN, P::comPunis, Z::LEFTzone, false, 13,
+       "Me Diriges Vers le Filet"},
+      {"then the power play's own line", T::PlyrTurn, ODD, P::comPunis, Z::RIGHTzone, false, 14,
+       "Avantage Numérique !"},
+      {"side 2's power play in its attacking zone", T::CompTurn, ODD, P::pyrPunis, Z::LEFTzone, false, 1,
+       " SUR LA LIGNE BLEU"},
+      {"side 2's power play in its attacking zone", T::CompTurn, EVEN, P::pyrPunis, Z::RIGHTzone, false, 6,
+       "Me Diriges Vers le Filet"},
       {"a power play at centre ice", T::PlyrTurn, ODD, P::comPunis, Z::NEUTzone, false, 7, " Préparons NOUS"},
       {"a power play at centre ice", T::CompTurn, ODD, P::pyrPunis, Z::NEUTzone, false, 8, " Ça peut être FACILE"},
       {"a power play at centre ice", T::CompTurn, EVEN, P::pyrPunis, Z::NEUTzone, false, 14, "Avantage Numérique !"},
-      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 10, "T'es en Pleine Forme"},
-      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 3, " Evacuez Notre Zone !"},
-      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 14, "Sortez La RONDELLE"},
+      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 10,
+       "T'es en Pleine Forme"},
+      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 3,
+       " Evacuez Notre Zone !"},
+      {"a power play in the side's own zone", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, false, 14,
+       "Sortez La RONDELLE"},
       {"the other side's power play", T::PlyrTurn, ODD, P::pyrPunis, Z::NEUTzone, false, 14, "PAS MAL MON VIEUX"},
       {"the other side's power play", T::CompTurn, ODD, P::comPunis, Z::LEFTzone, false, 15, "COUP RÉUSSI !"},
       {"the puck in side 1's own zone", T::PlyrTurn, ODD, P::finiPuni, Z::LEFTzone, false, 1, " Evacuez Notre Zone !"},
-      {"the puck in side 1's own zone", T::PlyrTurn, EVEN, P::finiPuni, Z::RIGHTzone, false, 7, " Evacuez Notre Zone !"},
-      {"the puck in side 1's own zone", T::PlyrTurn, ODD, P::finiPuni, Z::LEFTzone, false, 8, "Talentueux sur Patins !"},
+      {"the puck in side 1's own zone", T::PlyrTurn, EVEN, P::finiPuni, Z::RIGHTzone, false, 7,
+       " Evacuez Notre Zone !"},
+      {"the puck in side 1's own zone", T::PlyrTurn, ODD, P::finiPuni, Z::LEFTzone, false, 8,
+       "Talentueux sur Patins !"},
       {"the puck in side 1's own zone", T::PlyrTurn, ODD, P::finiPuni, Z::LEFTzone, false, 13, "C'EST BIEN FAIT, ÇA"},
       {"the puck in side 1's own zone", T::PlyrTurn, ODD, P::finiPuni, Z::LEFTzone, false, 14, "Sortez La RONDELLE"},
       {"the puck in side 2's own zone", T::CompTurn, ODD, P::finiPuni, Z::RIGHTzone, false, 20, "Sortez La RONDELLE"},
@@ -335,7 +387,8 @@ TEST(PraiseQuotes, ThePowerPlayThePucksZoneAndAFaceOffReplaceTheLineInOrder) {
       {"a face-off due", T::CompTurn, ODD, P::finiPuni, Z::NEUTzone, true, 8, "PATINS À VOIRE !"},
       {"a face-off due", T::CompTurn, ODD, P::finiPuni, Z::NEUTzone, true, 11, "PATINS À VOIRE !"},
       {"a face-off due", T::PlyrTurn, ODD, P::finiPuni, Z::NEUTzone, true, 12, " PRÉPAREZ Vous les Gars"},
-      {"a face-off due over the power play", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, true, 20, " PRÉPAREZ Vous les Gars"},
+      {"a face-off due over the power play", T::PlyrTurn, ODD, P::comPunis, Z::LEFTzone, true, 20,
+       " PRÉPAREZ Vous les Gars"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.what) + ", q " + std::to_string(row.q));
@@ -391,7 +444,8 @@ TEST(BenchMessages, EveryMessageOfEachSide) {
        " Capitaine! Avec un peu de chance... Que faire?  Débarras?"},
       {9, 9, " reste pas grand chose à faire Capitaine! Et maintenant?  Débarras?", 9,
        " reste pas grand chose à faire Capitaine! Et maintenant?  Débarras?"},
-      {10, 10, " pas de choix. Il faut se regroupers!  Débarras?", 10, " pas de choix. Il faut se regroupers!  Débarras?"},
+      {10, 10, " pas de choix. Il faut se regroupers!  Débarras?", 10,
+       " pas de choix. Il faut se regroupers!  Débarras?"},
       {11, 11, " Il faut montrer à nos partisans qu'on peut réussir!  Débarras?", 11,
        " ces spectateurs nous aiment pas beaucoup!  Débarras?"},
       {12, 12, " montrons-leur ce que c'est que le hockey!  Débarras?", 12,
@@ -458,8 +512,8 @@ TEST(BenchMessages, TheMessagesThatReadTheMatch) {
        " nous perdons, donc,  n'oublie pas de compters!  Débarras?", 1},
       {"side 2 behind", T::CompTurn, 1, [](MatchState& s) { s.PlyrScore = 2, s.CompScore = 1; },
        " nous perdons, donc,  n'oublie pas de compters!  Débarras?", 1},
-      {"side 1 visiting", T::PlyrTurn, 11, [](MatchState&) {}, " ces spectateurs nous aiment pas beaucoup!  Débarras?", 11,
-       T::CompTurn},
+      {"side 1 visiting", T::PlyrTurn, 11, [](MatchState&) {}, " ces spectateurs nous aiment pas beaucoup!  Débarras?",
+       11, T::CompTurn},
       {"side 2 at home", T::CompTurn, 11, [](MatchState&) {},
        " Il faut montrer à nos partisans qu'on peut réussir!  Débarras?", 11, T::CompTurn},
       {"nobody at home: side 1's default", T::PlyrTurn, 11, [](MatchState&) {},
@@ -474,9 +528,11 @@ TEST(BenchMessages, TheMessagesThatReadTheMatch) {
        "personne obtiendra de blanchissage, la foule est excitée!  Débarras...?", 15},
       {"side 2 scored on the power play", T::PlyrTurn, 16, [](MatchState& s) { s.PowerPlayGoalsComp = 1; },
        "leur équipe a un bon jeu de puissance, prudence!  Débarras...?", 16},
-      {"side 1 scored on the power play, side 2 speaks", T::CompTurn, 16, [](MatchState& s) { s.PowerPlayGoalsPlyr = 1; },
+      {"side 1 scored on the power play, side 2 speaks", T::CompTurn, 16,
+       [](MatchState& s) { s.PowerPlayGoalsPlyr = 1; },
        "Les Pingouins a un bon jeu de puissance, prudence!  Débarras...?", 16},
-      {"side 1's own power-play goal", T::PlyrTurn, 16, [](MatchState& s) { s.PowerPlayGoalsPlyr = 1, s.PowerPlayGoalsComp = 1; },
+      {"side 1's own power-play goal", T::PlyrTurn, 16,
+       [](MatchState& s) { s.PowerPlayGoalsPlyr = 1, s.PowerPlayGoalsComp = 1; },
        "notre équipe a un bon jeu de puissance, bon travaille!  Débarras...?", 16},
       {"side 1 penalised at home", T::PlyrTurn, 16, [](MatchState& s) { s.HomePenalties = 1; },
        "leur jeu de puissance est faible, gardons ça comme ça!  Débarras...?", 16},
@@ -485,7 +541,8 @@ TEST(BenchMessages, TheMessagesThatReadTheMatch) {
        "leur équipe a un bon jeu de puissance, prudence!  Débarras...?", 16},
       {"side 2 penalised as visitor", T::PlyrTurn, 16, [](MatchState& s) { s.VisitorPenalties = 1; },
        "nous devons amélioré notre jeu de puissance!  Débarras...?", 16},
-      {"both penalised, no power-play goal", T::CompTurn, 16, [](MatchState& s) { s.HomePenalties = 1, s.VisitorPenalties = 1; },
+      {"both penalised, no power-play goal", T::CompTurn, 16,
+       [](MatchState& s) { s.HomePenalties = 1, s.VisitorPenalties = 1; },
        "nous devons amélioré notre jeu de puissance!  Débarras...?", 16},
       {"side 2 penalised, side 1 scored on it", T::PlyrTurn, 16,
        [](MatchState& s) { s.VisitorPenalties = 1, s.PowerPlayGoalsPlyr = 1; },
@@ -553,19 +610,14 @@ TEST(BenchMessages, TheLastMessageIsNotDrawnAgain) {
     int number;
   };
   const Row rows[] = {
-      {T::PlyrTurn, 3, 0, 3, 5},
-      {T::PlyrTurn, 0, 3, 3, 3},    // side 2's last message is not side 1's
-      {T::CompTurn, 0, 3, 3, 5},
-      {T::CompTurn, 3, 0, 3, 3},
-      {T::PlyrTurn, 26, 0, 26, 28},
-      {T::PlyrTurn, 27, 0, 27, 10},  // past 28: side 1 says message 10
-      {T::PlyrTurn, 28, 0, 28, 10},
-      {T::CompTurn, 0, 27, 27, 13},  // side 2 message 13
-      {T::CompTurn, 0, 28, 28, 13},
-      {T::PlyrTurn, 16, 0, 16, 18},  // after side 1's message 17, said as 16
-      {T::PlyrTurn, 16, 0, 17, 16},  // 17 is not 16: said as 16 again
-      {T::PlyrTurn, 15, 0, 15, 16},  // moved on to 17, said as 16
-      {T::CompTurn, 0, 15, 15, 9},   // moved on to 17: side 2's default
+      {T::PlyrTurn, 3, 0, 3, 5},    {T::PlyrTurn, 0, 3, 3, 3},  // side 2's last message is not side 1's
+      {T::CompTurn, 0, 3, 3, 5},    {T::CompTurn, 3, 0, 3, 3},
+      {T::PlyrTurn, 26, 0, 26, 28}, {T::PlyrTurn, 27, 0, 27, 10},  // past 28: side 1 says message 10
+      {T::PlyrTurn, 28, 0, 28, 10}, {T::CompTurn, 0, 27, 27, 13},  // side 2 message 13
+      {T::CompTurn, 0, 28, 28, 13}, {T::PlyrTurn, 16, 0, 16, 18},  // after side 1's message 17, said as 16
+      {T::PlyrTurn, 16, 0, 17, 16},                                // 17 is not 16: said as 16 again
+      {T::PlyrTurn, 15, 0, 15, 16},                                // moved on to 17, said as 16
+      {T::CompTurn, 0, 15, 15, 9},                                 // moved on to 17: side 2's default
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(SideName(row.side)) + ", last " + std::to_string(row.last1) + "/" +

@@ -2,11 +2,12 @@
 // tick of TimerAirHcky 2500 ms on; the bench message on the rink banner at font size 10, centred, in the
 // side's colour with its pulse and sound; and the team-mate button's quotes as the team-mates stand down
 // (idle, then their burn) or hand the turn on after the captain's cards (praise).
+#include "board/mate_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/mate_talk.h"
 #include "cards/card_model.h"
 #include "match/turn_fixture.h"
 #include "services/side_screens.h"
@@ -102,6 +103,16 @@ TEST_F(MateTalk, OnTheTwoSidedBoardEachSideSpeaksInItsHandFrameTowardsTheMiddle)
     EXPECT_FALSE(quiet.visible());
     ExpectHiddenAtTheTick(bubble);
   }
+}
+
+// A quote said just before an exercise ends stays up, the end having stopped the timer that hides it; the
+// next exercise's set-up takes it away.
+TEST_F(MateTalk, TheNextExercisesSetUpTakesAStaleQuoteAway) {
+  Prepare();
+  ShowMateBubble(*rink, s(), T::PlyrTurn, " TROP OCCUPÉ !");
+  rink->TimerAirHcky.setEnabled(false);
+  rink->match.IceAdvantage();
+  EXPECT_FALSE(rink->LblTMquoi.visible());
 }
 
 // While the pause panel shows, the shared tick steps its stripes and leaves the bubble alone.
