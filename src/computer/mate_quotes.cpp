@@ -7,10 +7,9 @@ namespace game {
 
 namespace {
 
-// The match seen from the speaking side: "own" is that side, "other" the side it plays against.
+// The ice seen from the speaking side: "own" is that side, "other" the side it plays against.
 struct OwnView {
   bool side1 = true;
-  int ownGoals = 0, otherGoals = 0;
   bool ownPowerPlay = false;
   PuckZoneWord ownAttackZone = PuckZoneWord::none;  // the end the side attacks
   PuckZoneWord ownZone = PuckZoneWord::none;        // the end it defends
@@ -20,8 +19,6 @@ struct OwnView {
 OwnView ViewOf(const MatchState& s, TurnCode side) {
   OwnView v;
   v.side1 = side != TurnCode::CompTurn;
-  v.ownGoals = v.side1 ? s.PlyrScore : s.CompScore;
-  v.otherGoals = v.side1 ? s.CompScore : s.PlyrScore;
   v.ownPowerPlay = s.PenaltyState == (v.side1 ? PenaltyStateWord::comPunis : PenaltyStateWord::pyrPunis);
   // Under "ODD" side 1 attacks the right end; under "EVEN" the left; side 2 the other way round.
   const bool attacksRight = v.side1 == (s.SideLayout == SideLayoutWord::ODD);
