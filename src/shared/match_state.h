@@ -312,6 +312,9 @@ struct MatchState {
   int ChainCode = 0, ChainSlot = 0, AiCounter = 0;
   DiscardCaps Caps;
   UsedKinds Used;
+  // The number of each side's last bench message (1..16, 18..28; 0: none yet), so that the next one differs.
+  int LastBenchIndex = 0;       // LblEndTurn.Tag: side 1's team-mates
+  int LastBenchIndexSide2 = 0;  // ShapeRem2HUM.Tag: side 2's team-mates
 
   friend bool operator==(const MatchState&, const MatchState&) = default;
 };
