@@ -24,10 +24,8 @@ constexpr double ReadyHeight = 3585;
 // The left panel presents the game in a few lines.
 constexpr const char* Presentation =
     "Rondelix Hockey Exercice\n\n"
-    "Une période de hockey sur glace jouée avec des cartes, contre l'ordinateur ou contre un copain à "
-    "l'écran.\n\n"
-    "Chaque équipe joue jusqu'à trois cartes par tour: patinez, passez, lancez, arrêtez la rondelle. "
-    "L'exercice dure de 5 à 10 minutes de jeu.";
+    "Une période de hockey sur glace jouée avec des cartes, contre l'ordinateur ou contre un copain.\n\n"
+    "Jouez jusqu'à trois cartes par tour: patinez, passez, lancez, arrêtez la rondelle.";
 
 void styleLabel(forms::Label& l, double left, double top, double width, double height, forms::Color ink,
                 const forms::Font& font, forms::Alignment align = forms::Alignment::Center) {

@@ -180,6 +180,14 @@ QString wrapLeadingBlanks(const QString& text, const QFontMetricsF& metrics, dou
   return text.left(blanks) + QLatin1Char('\n') + text.mid(blanks);
 }
 
+// A label looks disabled when it or a frame or box holding it is: a form that only refuses input for a
+// while (the backdrop, a screen handing over) paints its captions as they are.
+bool drawnEnabled(const Label& l) {
+  for (const Control* c = &l; c && c->kind() != ControlKind::Form; c = c->container())
+    if (!c->enabled()) return false;
+  return true;
+}
+
 void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   QPainter& p = w.c.p;
   if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
@@ -194,7 +202,7 @@ void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   p.setFont(w.c.font(l.font()));
   QString caption = captionText(l.caption());
   if (wrap) caption = wrapLeadingBlanks(caption, modelMetrics(l.font()), text.width());
-  drawCaption(p, text, captionFlags(l.alignment(), wrap), caption, toQColor(l.foreColor()), l.usable());
+  drawCaption(p, text, captionFlags(l.alignment(), wrap), caption, toQColor(l.foreColor()), drawnEnabled(l));
 }
 
 void paintImage(Walk& w, const Image& img, const QRectF& r) {
