@@ -7,6 +7,7 @@
 #include "menu/menu_screens.h"
 #include "services/backdrop.h"
 #include "services/form2.h"
+#include "services/form_pix.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 
@@ -104,8 +105,14 @@ void FormCountDown::LoadRinkNow() {
 void FormCountDown::Timer1_Timer() {
   const auto& flags = session().FormLoadedFlags;
   if (Count >= 1 && Count <= 99) Count -= 1;
-  // The random ice of the match, asked for by the screen that started it, is drawn with its pictures.
-  if (Count == 18 && !session().IceTag.empty() && !flags.RinkArcEnCielLoaded) menuScreens().LoadWaterIce();
+  // The match pictures are drawn, then their library goes; so does the random ice's form once it is drawn.
+  if (Count == 18 && !flags.FormPixLoaded) {
+    auto& pictures = FormPix::get();
+    pictures.show();
+    pictures.hide();
+  }
+  if (Count < 16 && flags.FormPixLoaded && FormPix::exists() && FormPix::get().ImPrd2.tag() == "All-Done")
+    FormPix::get().unload();
   if (Count < 15 && flags.RinkArcEnCielLoaded && session().IceTag.empty()) menuScreens().UnloadWaterIce();
 
   const std::string& style = session().ProgressStyle;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "services/backdrop.h"
 #include "services/count_down.h"
 #include "services/form2.h"
+#include "services/form_pix.h"
+#include "shared/picture_library.h"
 #include "shared/globals.h"
 #include "support/harness.h"
 
@@ -231,21 +234,121 @@ TEST_F(CountDown, TheProgressStyleDecidesWhatShowsAndWhatGoes) {
   }
 }
 
-// Over three count-downs each loading picture shows once, in random order; the fourth starts a new turn.
+// Over three count-downs each loading picture slot shows once, in random order; the fourth starts a new
+// turn.
 TEST_F(CountDown, TheThreeLoadingPicturesShowInTurn) {
-  std::vector<forms::Picture> shown;
+  std::vector<int> shownSlots;
   for (int run = 1; run <= 4; ++run) {
     start();
-    shown.push_back(backdrop.ImgPix.picture());
+    int slot = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (backdrop.ImgPix.picture() == backdrop.ImgPixVar(k).picture()) slot = k;
+    shownSlots.push_back(slot);
     h.advance(19000);
-    rink.asked.clear();
-    session().FormLoadedFlags.HockeyRXFormLoaded = false;
   }
-  for (int slot = 1; slot <= 3; ++slot)
-    EXPECT_EQ(std::count(shown.begin(), shown.begin() + 3, backdrop.ImgPixVar(slot).picture()), 1) << slot;
+  EXPECT_EQ(std::set<int>(shownSlots.begin(), shownSlots.begin() + 3), (std::set<int>{1, 2, 3}));
   int done = 0;
   for (int slot = 1; slot <= 3; ++slot) done += backdrop.ImgPixVar(slot).tag() == "done" ? 1 : 0;
-  EXPECT_EQ(done, 1);
+  EXPECT_EQ(done, 1) << "a new turn";
+}
+
+}  // namespace
+
+namespace {
+
+// The match pictures come at 18 and go at the first tick below 16 that finds them placed; the random ice's
+// form, drawn with them, goes below 15.
+TEST_F(CountDown, TheMatchPicturesComeAtEighteenAndGoBelowSixteen) {
+  struct Seen {
+    int count;
+    bool pictures;
+  };
+  start();
+  std::vector<Seen> seen;
+  for (int count = 18; count >= 13; --count) {
+    h.advance(1000);
+    seen.push_back({count, session().FormLoadedFlags.FormPixLoaded});
+  }
+  const bool expected[] = {true, true, true, false, false, false};
+  for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k].pictures, expected[k]) << seen[k].count;
+}
+
+// Each draw of the match pictures, scripted: the two colours (the second drawn again while it equals the
+// first), each team's pair, the Period card, the referee's look and frames, the three loading pictures.
+TEST_F(CountDown, TheMatchPicturesByTheirDraws) {
+  using game::library::matchPictures;
+  game::settings().CardBack = "PShot BACK";
+  h.scriptDraw(6, 7);   // team 1 red: block 29
+  h.scriptDraw(6, 7);   // the same again: drawn anew
+  h.scriptDraw(2, 7);   // team 2 yellow: block 41
+  h.scriptDraw(5, 6);   // first pair: 29, 30
+  h.scriptDraw(4, 6);   // second pair: 43, 44
+  h.scriptDraw(7, 9);   // ImPrd3
+  h.scriptDraw(16, 20);  // referee looks 13, 14
+  h.scriptDraw(10, 10);  // referee frames 33..40
+  h.scriptDraw(4, 20);
+  h.scriptDraw(4, 20);  // taken: drawn anew
+  h.scriptDraw(20, 20);
+  h.scriptDraw(1, 20);
+  auto& pix = game::FormPix::get();
+  pix.show();
+  pix.hide();
+  EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front();
+  EXPECT_FALSE(h.chance().pending());
+  const auto& m = matchPictures();
+  EXPECT_EQ(m.teamBacks[1], pix.ImgStandBy(29).picture());
+  EXPECT_EQ(m.teamBacks[2], pix.ImgStandBy(30).picture());
+  EXPECT_EQ(m.teamBacks[3], pix.ImgStandBy(43).picture());
+  EXPECT_EQ(m.teamBacks[4], pix.ImgStandBy(44).picture());
+  EXPECT_EQ(game::library::TeamBack(3), pix.ImgStandBy(43).picture()) << "the library hands the match's picture";
+  EXPECT_EQ(m.periodCard, pix.ImPrd3.picture());
+  EXPECT_EQ(m.cardBack, pix.ImgDosCrte(2).picture());
+  EXPECT_EQ(m.pack, pix.ImgDckDosvar(2).picture());
+  EXPECT_EQ(m.refLookR, pix.ImgRefPix(13).picture());
+  EXPECT_EQ(m.refLookL, pix.ImgRefPix(14).picture());
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(m.refereeFrames[static_cast<std::size_t>(k)], pix.ImgZRef(33 + k).picture());
+  EXPECT_EQ(backdrop.ImgPixVar(1).picture(), pix.Imgprogress(4).picture());
+  EXPECT_EQ(backdrop.ImgPixVar(2).picture(), pix.Imgprogress(20).picture());
+  EXPECT_EQ(backdrop.ImgPixVar(3).picture(), pix.Imgprogress(1).picture());
+  EXPECT_EQ(pix.ImPrd2.tag(), "All-Done");
+}
+
+// Team colours always differ; each block's pairs by the draw of six; the Period card and the referee's
+// sets by their draws.
+TEST(MatchPictures, EveryDrawOfTheTablesLandsWhereTheTablesSay) {
+  struct Row {
+    int pairDraw, offset;
+  };
+  const Row pairs[] = {{1, 0}, {5, 0}, {2, 2}, {4, 2}, {3, 4}, {6, 4}};
+  const int blocks[8] = {0, 1, 41, 11, 17, 23, 29, 35};  // by colour: Blue, Yellow, Gold, Green, Purple, Red, Turquoise
+  for (int colour = 1; colour <= 7; ++colour) {
+    for (const Row& p : pairs) {
+      harness::Harness h;
+      const int other = colour == 1 ? 2 : 1;
+      h.script({colour, other, p.pairDraw, 1, 3, 1, 1, 1, 2, 3});
+      auto& pix = game::FormPix::get();
+      pix.SetMatchPictures();
+      const auto& m = game::library::matchPictures();
+      EXPECT_EQ(m.teamBacks[1], pix.ImgStandBy(blocks[colour] + p.offset).picture()) << colour << " " << p.pairDraw;
+      EXPECT_EQ(m.teamBacks[2], pix.ImgStandBy(blocks[colour] + p.offset + 1).picture());
+      EXPECT_EQ(m.periodCard, game::library::CardFace(25)) << "a Period card of the deck for 3";
+    }
+  }
+  const int looks[21] = {0, 9, 7, 1, 11, 5, 13, 17, 1, 7, 11, 19, 9, 19, 5, 15, 13, 3, 17, 15, 3};
+  const int sets[11] = {0, 17, 1, 25, 9, 17, 9, 33, 1, 25, 33};
+  for (int draw = 1; draw <= 20; ++draw) {
+    harness::Harness h;
+    h.script({1, 2, 1, 1, 1, draw, draw <= 10 ? draw : 1});
+    auto& pix = game::FormPix::get();
+    pix.SetMatchPictures();
+    const auto& m = game::library::matchPictures();
+    EXPECT_EQ(m.refLookR, pix.ImgRefPix(looks[draw]).picture()) << draw;
+    EXPECT_EQ(m.refLookL, pix.ImgRefPix(looks[draw] + 1).picture()) << draw;
+    if (draw <= 10) {
+      EXPECT_EQ(m.refereeFrames[0], pix.ImgZRef(sets[draw]).picture()) << draw;
+    }
+    EXPECT_EQ(m.periodCard, pix.ImPrd2.picture()) << "1 gives ImPrd2";
+  }
 }
 
 }  // namespace
