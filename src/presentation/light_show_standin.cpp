@@ -24,6 +24,19 @@ void LightShow::NextShowRound() {
   }
 }
 
+void LightShow::TimerToutUsage_Timer() {
+  if (state.ShowState == ShowStateWord::LanceCompte) CelebrateGoal();
+  else NextShowRound();
+}
+
+// The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
+void LightShow::CelebrateGoal() {
+  board.TimerToutUsage.setEnabled(false);
+  state.PuckNowCode = PuckNowWord::Scores;
+  state.GameFlags[flag::LineUpPending] = true;
+  board.TimerRechaud.setEnabled(true);
+}
+
 void LightShow::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
   if (afterGoal) EndGoalLineUp();
@@ -31,7 +44,8 @@ void LightShow::SkateLineUp() {
 }
 
 // The skaters are back in place: side 1's holders at the net end show again as the goal left them, and the
-// goal light and the referee at the net go; the turn hub then gives the centre face-off.
+// goal light and the referee at the net go (the path mover that flashed the light stops); the turn hub then
+// gives the centre face-off.
 void LightShow::EndGoalLineUp() {
   auto& s = state;
   auto& b = board;
@@ -43,6 +57,7 @@ void LightShow::EndGoalLineUp() {
   }
   s.GoalSlotsTag = GoalSlotsWord::none;
   b.ImgGoalLight(0).setVisible(false);
+  b.TimerGdPck.setEnabled(false);
   b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);
 }
