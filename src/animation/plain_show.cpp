@@ -1,4 +1,5 @@
 #include "animation/play_routines.h"
+#include "board/turn_kit.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void PlainShow(const PlayStage& stage) {
   Board& b = stage.rink();
   EndPlainShow(stage);
   b.TimerPukZoom1.setEnabled(false);
+  // The plain showing has no path: a path of the play before stops with it (a goal's light flashes on).
+  if (!IsScoringKind(s.TableKind)) b.TimerGdPck.setEnabled(false);
   b.TimerPukZoom2.setInterval(s.ZoomTickMs);
   for (std::size_t i = 0; i < Markers.size(); ++i) {
     forms::Shape& marker = stage.Marker(Markers[i]);

@@ -293,3 +293,22 @@ TEST_F(PathMover, TheWristShotSoundsAtItsPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card played while a pass still flies: a play with no path of its own stops the pass's path, which
+// would otherwise run on under the new play's code.
+TEST_F(PathMover, APlayWithoutAPathStopsThePathBeforeIt) {
+  Launch(PlayCodeWord::PASSLft, TurnCode::PlyrTurn);
+  h.advance(200);
+  ASSERT_TRUE(rink->TimerGdPck.enabled());
+  rink->ImgJoueur.move(1000, 1000);
+  s().PathDir = PathDirWord::NA;
+  Launch(PlayCodeWord::OZoneLeft, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::OZ);
+  EXPECT_FALSE(rink->TimerGdPck.enabled());
+  h.advance(300);
+  EXPECT_EQ(rink->ImgJoueur.left(), 1000);
+  EXPECT_EQ(rink->ImgJoueur.top(), 1000);
+}
+
+}  // namespace
