@@ -6,6 +6,7 @@
 #include "animation/play_routines.h"
 #include "board/turn_kit.h"
 #include "match/turn_flow.h"
+#include "presentation/rink_presentation.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
@@ -166,7 +167,7 @@ void PuckMove::HandOverToCelebration() {
   b.ImgJoueur.setVisible(false);
   b.ImgSBLftB.setVisible(false);
   b.ImgSBLftB.setPicture({});
-  b.TimerToutUsage.setEnabled(true);
+  presentation().CelebrateGoal();
 }
 
 // The computer's play has been shown enough: the turn goes back to the turn hub.

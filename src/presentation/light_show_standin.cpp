@@ -24,19 +24,6 @@ void LightShow::NextShowRound() {
   }
 }
 
-void LightShow::TimerToutUsage_Timer() {
-  if (state.ShowState == ShowStateWord::LanceCompte) CelebrateGoal();
-  else NextShowRound();
-}
-
-// The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back.
-void LightShow::CelebrateGoal() {
-  board.TimerToutUsage.setEnabled(false);
-  state.PuckNowCode = PuckNowWord::Scores;
-  state.GameFlags[flag::LineUpPending] = true;
-  board.TimerRechaud.setEnabled(true);
-}
-
 void LightShow::SkateLineUp() {
   const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
   if (afterGoal) EndGoalLineUp();

@@ -1,8 +1,7 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
 // the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
-// the goal celebration (TimerToutUsage with ShowState "LanceCompte", started by the play animation after
-// the goal's stage) goes straight to the skaters' line-up on the worker timer; a face-off's puck drops once, and the end-zone trail runs once, handing the turn to the turn hub as a
+// a face-off's puck drops once, and the end-zone trail runs once, handing the turn to the turn hub as a
 // finished drop does when the computer is then to play; the line-up for a face-off ends at once, leaving
 // the worker timer to a serving step that waits on it, and the goal's line-up hands the centre face-off
 // to the turn hub; the pause panel and table hockey stand in on their own; the other decorations do
@@ -23,7 +22,7 @@ class LightShow final : public NullRinkPresentation {
   void OpenTableHockey() override { tableHockey_.CmdAirHockey_Click(); }
 
   // The board's events, wired by the rink form.
-  void TimerToutUsage_Timer();
+  void TimerToutUsage_Timer() { NextShowRound(); }
   void TimerRnkShowRim_Timer() { NextShowRound(); }
   void TimerPTY2_Timer();
   void TimerFOCircum_Timer() {}
@@ -44,7 +43,6 @@ class LightShow final : public NullRinkPresentation {
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
-  void CelebrateGoal();
   void EndGoalLineUp();
   PausePanelStandin pausePanel_;
   TableHockeyStandin tableHockey_;

@@ -2,16 +2,29 @@
 // A rink after the set-up of an exercise, whose turn steps are recorded (the hub is not run), to show
 // plays on in virtual time.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "match/turn_fixture.h"
+#include "presentation/null_rink_presentation.h"
 
 namespace animtest {
 
+// A presentation that counts the goal celebrations it is asked for.
+struct CountingShow : game::NullRinkPresentation {
+  using NullRinkPresentation::NullRinkPresentation;
+  int celebrations = 0;
+  void CelebrateGoal() override { ++celebrations; }
+};
+
 struct AnimationFixture : matchtest::TurnFixture {
+  std::unique_ptr<CountingShow> show;
+
   void SetUp() override {
     Prepare();
     RecordSteps(false);
+    show = std::make_unique<CountingShow>(game::MatchContext{rink->state, *rink, rink->contracts});
+    rink->contracts.presentation = show.get();
     rink->TimerREFLRpx.setEnabled(false);
   }
 
@@ -34,8 +47,9 @@ struct AnimationFixture : matchtest::TurnFixture {
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(steps->calls.begin(), steps->calls.end(), call));
   }
+  // The goal celebration has been asked for, once.
   bool Celebrating() const {
-    return rink->state.ShowState == game::ShowStateWord::LanceCompte && rink->TimerToutUsage.enabled();
+    return rink->state.ShowState == game::ShowStateWord::LanceCompte && show->celebrations == 1;
   }
 };
 

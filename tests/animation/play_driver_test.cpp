@@ -85,7 +85,7 @@ TEST_F(PlayDriver, StagesByModeSidePacingAndTable) {
     session().MatchMode = r.mode;
     ClearCalls();
     s().ShowState = ShowStateWord::na;
-    rink->TimerToutUsage.setEnabled(false);
+    show->celebrations = 0;
     s().CompMayPlay = true;
     Launch(r.code, r.side, r.pace, r.kind);
     // Six stages take well under a minute at any pacing.
@@ -123,12 +123,14 @@ TEST_F(PlayDriver, EveryCodeEndsItsStagesAndHandsBackOnce) {
     for (PuckPaceWord pace : {PuckPaceWord::NewCard, PuckPaceWord::OldCard}) {
       ClearCalls();
       s().ShowState = ShowStateWord::na;
+      show->celebrations = 0;
       Launch(row.code, TurnCode::CompTurn, pace, kind);
       const Run run = Watch();
       EXPECT_EQ(run.handBacks + (run.celebrated ? 1 : 0), 1) << pace;
       EXPECT_EQ(run.celebrated, IsGoalCode(row.code));
       h.advance(20000);
       EXPECT_EQ(Count("DispatchTurn"), run.handBacks) << "nothing more after the end";
+      EXPECT_EQ(show->celebrations, run.celebrated ? 1 : 0);
       for (auto* t : {&rink->TimerPukZoom1, &rink->TimerPukZoom2, &rink->TimerGdPck, &rink->TimerToutUsage})
         t->setEnabled(false);
     }
@@ -254,6 +256,24 @@ TEST_F(PlayDriver, ACopyOfTheStateTakenInMidFlightGoesOnAlike) {
   ASSERT_TRUE(h.runUntil([&] { return rink->TimerPukZoom1.enabled(); }, 5000));
   EXPECT_EQ(h.now() - t1, took);
   EXPECT_EQ(rink->ShpePuckXample2.left(), arrivedLeft);
+}
+
+}  // namespace
+
+namespace {
+
+// After the goal's stage the celebration hands the turn back through the skaters' line-up, also while the
+// worker timer already ticks for another step.
+TEST_F(PlayDriver, TheGoalsCelebrationHandsTheTurnBack) {
+  rink->contracts.presentation = &rink->presentation;
+  rink->TimerRechaud.setInterval(300);
+  rink->TimerRechaud.setEnabled(true);
+  Launch(PlayCodeWord::ScresRght, TurnCode::CompTurn, PuckPaceWord::NewCard, kind::SCRS);
+  s().TurnSide = TurnCode::GoalComp;
+  ASSERT_TRUE(h.runUntil([&] { return Count("DispatchTurn") > 0; }, 30000));
+  EXPECT_EQ(Count("DispatchTurn"), 1);
+  EXPECT_EQ(s().PuckNowCode, PuckNowWord::AfterGoal);
+  EXPECT_EQ(s().PlayCode, PlayCodeWord::NoPuckMove);
 }
 
 }  // namespace
