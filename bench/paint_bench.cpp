@@ -5,7 +5,9 @@
 // painted as the screen window shows it in a large window, scaled 2.4 times (a maximised window on a
 // 1920 x 1080 desktop): no more than four times the frame at scale 1. The launcher over the backdrop, the
 // whole 1024 x 768 screen, is painted with the backdrop tiled (its smallest tile, the most copies) and with
-// the silver picture stretched across it: 2 ms or less at ratio 1.
+// the silver picture stretched across it: 2 ms or less at ratio 1. And one frame of the rink while a play
+// animates (a pass of side 1 shown again and again, the clock moving 20 ms a frame): a median of 1 ms or
+// less at ratio 1, no more than four times that at ratio 2.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -143,6 +145,36 @@ void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
   paintFrames(state, rink);
 }
 BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The argument is the device pixel ratio.
+void BM_PaintRinkWhileAPlayAnimates(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
+  if (!dealt) {
+    state.SkipWithError("the rink never reached the first deal");
+    return;
+  }
+  auto& rink = *dealt;
+  auto& s = rink.state;
+  s.TurnSide = s.CardSide = game::TurnCode::PlyrTurn;
+  s.TableKind = 27;
+  s.PlayCode = game::PlayCodeWord::PASSRght;
+  s.PuckPaceTag = game::PuckPaceWord::OldCard;
+  s.GameFlags[game::flag::FirstFrame] = true;
+  rink.animation.LancePuckMove();
+  QImage frame = frameFor(rink, static_cast<double>(state.range(0)));
+  auto paint = [&] {
+    rt.scheduler().advance(20);
+    QPainter painter(&frame);
+    platform::qt::paintForm(painter, rink);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+}
+BENCHMARK(BM_PaintRinkWhileAPlayAnimates)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The argument is the window's scale in tenths.
 void BM_PaintRinkScaled(benchmark::State& state) {

@@ -110,10 +110,10 @@ void TurnEnds::TymP1P2go_Timer() {
     s.HandOverTag = HandOverWord::none;
     timer.setEnabled(false);
   } else if (over && s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn) {
-    // A play still on show hands back to the hub when it ends: the hand-over waits for it, so that the
-    // other side's turn opens once, after the play, however late either timer ticks. A later card that
-    // moves no puck (a face-off) puts the play code back while the play before it is still shown.
-    if (s.PlayCode != PlayCodeWord::NoPuckMove || board.TimerPukZoom1.enabled()) return;
+    // A goal still on show hands back to the hub through its celebration: the hand-over waits for it, so
+    // that the other side's turn opens once, however late either timer ticks. Any other play goes on being
+    // shown on the two-sided board until the next dispatch.
+    if (s.PlayCode == PlayCodeWord::ScresLft || s.PlayCode == PlayCodeWord::ScresRght) return;
     // Stopped before the hub runs, so that a hand-over the hub's steps arrange keeps its tick.
     s.TurnSwitchTag = TurnSwitchWord::SwitchTmTrn;
     timer.setEnabled(false);

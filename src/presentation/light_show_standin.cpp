@@ -31,7 +31,8 @@ void LightShow::SkateLineUp() {
 }
 
 // The skaters are back in place: side 1's holders at the net end show again as the goal left them, and the
-// goal light and the referee at the net go; the turn hub then gives the centre face-off.
+// goal light and the referee at the net go (the path mover that flashed the light stops); the turn hub then
+// gives the centre face-off.
 void LightShow::EndGoalLineUp() {
   auto& s = state;
   auto& b = board;
@@ -43,6 +44,7 @@ void LightShow::EndGoalLineUp() {
   }
   s.GoalSlotsTag = GoalSlotsWord::none;
   b.ImgGoalLight(0).setVisible(false);
+  b.TimerGdPck.setEnabled(false);
   b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);
 }

@@ -19,6 +19,12 @@ void NullRinkPresentation::SkateLineUp() {
   turnFlow().DispatchTurn();
 }
 
+void NullRinkPresentation::CelebrateGoal() {
+  state.PuckNowCode = PuckNowWord::Scores;
+  state.GameFlags[flag::LineUpPending] = true;
+  board.TimerRechaud.setEnabled(true);
+}
+
 void NullRinkPresentation::HandBackAfterFaceOff() {
   auto& s = state;
   if (session().CombatMode || s.TurnSide != TurnCode::CompTurn || s.PenaltyTeamTag != PenaltyTeamWord::none ||

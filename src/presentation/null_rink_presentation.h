@@ -2,7 +2,7 @@
 // A rink presentation that shows nothing but hands back as the match relies on: an end-zone trail is over
 // at once, and hands the turn to the turn hub when the computer is then to play against the user; a line-up
 // is done at once (the worker timer left to a serving step that waits on it), and after a goal hands the
-// centre face-off to the turn hub. No light show runs and table hockey does not open.
+// centre face-off to the turn hub; a goal's celebration goes straight to that line-up on the worker timer. No light show runs and table hockey does not open.
 #include "board/match_part.h"
 #include "presentation/rink_presentation.h"
 
@@ -16,6 +16,7 @@ class NullRinkPresentation : public MatchPart, public RinkPresentation {
   void EndPuckDrop() override {}
   void CountDownFOTrail() override {}
   void SkateLineUp() override;
+  void CelebrateGoal() override;
   void NextShowRound() override {}
   void PickSpotPattern() override {}
   void OpenTableHockey() override {}

@@ -33,6 +33,11 @@ class RinkPresentation {
   virtual void CountDownFOTrail() = 0;
   virtual void SkateLineUp() = 0;
 
+  // The goal celebration, once the goal's play has been shown: the animation has written ShowState
+  // "LanceCompte" and given TimerToutUsage its interval. It hands the turn back itself, through the
+  // skaters' line-up and the turn hub's centre face-off.
+  virtual void CelebrateGoal() = 0;
+
   // The arena light shows.
   virtual void NextShowRound() = 0;
   virtual void PickSpotPattern() = 0;

@@ -3,7 +3,7 @@
 // board (its controls, in groups) and the match state, builds each subsystem with what it uses, fills the
 // table of contracts through which the subsystems reach each other, and wires the board's events and
 // timers to their handlers. Other forms reach the rink through board/rink_entry.h only.
-#include "animation/puck_move_standin.h"
+#include "animation/puck_move.h"
 #include "board/board.h"
 #include "board/match_part.h"
 #include "cards/cards_subsystem.h"

@@ -59,6 +59,9 @@ enum class RinkHalf : std::uint8_t { Top, Bottom };
 // The card key that names no card: the card in question once its burn is over.
 inline constexpr const char* NoCardKey = "none";
 
+// The stoppage run broken: the replayed stoppage play gives way to a face-off.
+inline constexpr int StoppageVariety = 8;
+
 struct MatchState {
   // ---- Cards and dealing --------------------------------------------------------------------------
   OneBased<CardCode, HandSlots> HandCodes;  // CardCode per HandSlot, or EmptySlotMark
@@ -283,6 +286,19 @@ struct MatchState {
   bool ShowBackward = false;
   PlayCodeWord LastAnimCode = PlayCodeWord::none;  // FrmPeriod.ImgREFwho(34).Tag: the play code of the last dispatch
   bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
+
+  // The play's own progress beside the words above, so that a copy taken in the middle of a play shows it on.
+  double SpeedFactor = 0;           // the random speed of a path while it is set up; 0 outside a set-up
+  int TmpPickA = 0, TmpPickB = 0;   // the set-ups' scratch picks; 0 after a set-up
+  int GoalLightFrame = 0;           // the goal light's picture for the next tick of the path mover, 1..6
+  int RefereeFrame = 0;             // TimerREFLRpx.Tag: the referee picture 34..41 to show next; 0: none yet
+  // ImgSBRghtB.Tag: stoppage plays dispatched in a row while a face-off is due, 1..7 for "One".."Seven",
+  // StoppageVariety once the run is broken; 0: empty.
+  int StoppageRun = 0;
+  // A play still without its own routine is shown plainly: the rest markers (left, middle, right) that
+  // showed as it began come back at its end.
+  bool PlainShowOn = false;
+  std::array<bool, 3> PlainShowMarkers{};
 
   // ---- Rink presentation --------------------------------------------------------------------------
   ShowStateWord ShowState = ShowStateWord::na;

@@ -146,9 +146,9 @@ TEST_F(BoardUpdate, Side1sThirdCardPassesTheTurnBeforeThePlayIsShown) {
   rink->match.UpdateBoardAfterCard();
   EXPECT_EQ(s.TurnSide, TurnCode::CompTurn);
   EXPECT_TRUE(steps->calls.empty());
-  EXPECT_TRUE(s.GameFlags[flag::FirstFrame]);
+  EXPECT_FALSE(s.GameFlags[flag::FirstFrame]) << "the pass is set up";
   EXPECT_EQ(s.PuckPaceTag, PuckPaceWord::OldCard);
-  EXPECT_TRUE(rink->TimerPukZoom1.enabled()) << "the play is on show";
+  EXPECT_TRUE(rink->TimerGdPck.enabled()) << "the pass is on show";
 }
 
 TEST_F(BoardUpdate, OnTheTwoSidedBoardTheThirdCardAsksForTheHandOver) {
@@ -289,7 +289,7 @@ TEST_F(Goals, BothSidesGoalsAreCountedAndKeptInTheRecord) {
     }
     EXPECT_EQ(rink->state.CardsThisTurn, 3);
     EXPECT_EQ(rink->state.PeriodGoals, r.side == TurnCode::CompTurn ? 1 : 2);
-    EXPECT_TRUE(rink->TimerPukZoom1.enabled()) << "the scoring play is shown";
+    EXPECT_TRUE(rink->TimerPukZoom2.enabled()) << "the scoring play is shown";
     EXPECT_EQ(rink->state.ZoomFrame, 20);
   }
 }

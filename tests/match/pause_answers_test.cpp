@@ -66,7 +66,7 @@ struct Pause : RinkFixture {
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
     h.click("HockeyRXForm", "lblPlayerDeal");
-    for (int cards = 0; !rink->TimerPukZoom1.enabled(); ++cards) {
+    for (int cards = 0; rink->state.PlayCode == PlayCodeWord::NoPuckMove; ++cards) {
       ASSERT_LT(cards, 12) << "no card of side 1 went on show";
       ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
       for (int n = 1; n <= 8; ++n)

@@ -52,10 +52,32 @@ inline std::set<std::string> AmbientTimers(bool twoSided) {
   return timers;
 }
 
+// A play shown again after every stage pause carries nothing on: on the two-sided board (unless a
+// stoppage replayed while a face-off is due, which gives way to the face-off), and for side 1's own card
+// against the computer while side 1's turn goes on. A goal is shown once and handed to its celebration.
+inline bool PlayShownAgain(const game::MatchState& s) {
+  using namespace game;
+  if (s.PlayCode == PlayCodeWord::NoPuckMove || s.PlayCode == PlayCodeWord::ScresLft ||
+      s.PlayCode == PlayCodeWord::ScresRght || s.TableKind == kind::WA || s.TableKind == kind::PST)
+    return false;
+  if (!session().CombatMode) return s.TurnSide == TurnCode::PlyrTurn;
+  const bool stoppage = s.TableKind == kind::ICG || s.TableKind == kind::OS || s.TableKind == kind::OOR ||
+                        s.TableKind == kind::TLP;
+  return !(stoppage && s.NextOptions[1] == FaceOffCode && s.FaceOffCue == FaceOffCueWord::FaceOff);
+}
+
 // The penalty sign blinks for as long as the penalty runs; it carries the turn on only until its
-// announcement has handed it on.
+// announcement has handed it on. The animation's clocks carry nothing on while a play is only shown
+// again, and the path mover nothing while no play runs and no goal's light flashes.
 inline bool AmbientNow(const game::HockeyRXForm& rink, const std::string& timer) {
-  return timer == "HockeyRXForm.TimerPTY" && !rink.state.PenaltyFresh;
+  using namespace game;
+  const MatchState& s = rink.state;
+  if (timer == "HockeyRXForm.TimerPTY") return !s.PenaltyFresh;
+  const bool clock = timer == "HockeyRXForm.TimerPukZoom1" || timer == "HockeyRXForm.TimerPukZoom2" ||
+                     timer == "HockeyRXForm.TimerGdPck";
+  if (clock && PlayShownAgain(s)) return true;
+  return timer == "HockeyRXForm.TimerGdPck" && s.PlayCode == PlayCodeWord::NoPuckMove &&
+         s.TableKind != kind::DS && s.TableKind != kind::SCRS && rink.LblIceAdv.caption().empty();
 }
 
 inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {

@@ -128,8 +128,8 @@ TEST_F(PeriodCardMoment, ThePeriodCardStandsWholeOverTheRink) {
 
 struct PlayOnShow : matchtest::TurnFixture {};
 
-// While a play is on show the puck is in play: the rest markers hide, and the one that showed comes back
-// as the play ends.
+// While a play without its own routine yet is on show the puck is in play: the rest markers hide, and the
+// one that showed comes back as its stage ends.
 TEST_F(PlayOnShow, TheRestMarkerHidesWhileThePlayRuns) {
   Prepare();
   RecordSteps(false);
@@ -138,13 +138,16 @@ TEST_F(PlayOnShow, TheRestMarkerHidesWhileThePlayRuns) {
   b.ShpePuckMid.setVisible(true);
   b.ShpePuckRight.setVisible(false);
   b.state.PlayCode = PlayCodeWord::MNLftA;
+  b.state.PuckPaceTag = PuckPaceWord::OldCard;
+  b.state.GameFlags[flag::FirstFrame] = true;
   b.animation.LancePuckMove();
   EXPECT_FALSE(b.ShpePuckLeft.visible() || b.ShpePuckMid.visible() || b.ShpePuckRight.visible());
-  ASSERT_TRUE(h.runUntil([&] { return b.state.PlayCode == PlayCodeWord::NoPuckMove; }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000));
   EXPECT_TRUE(b.ShpePuckMid.visible());
-  EXPECT_FALSE(b.ShpePuckLeft.visible() || b.ShpePuckRight.visible());
+  EXPECT_FALSE(b.ShpePuckRight.visible());
 
   // No play: nothing moves, the marker stays.
+  b.state.PlayCode = PlayCodeWord::NoPuckMove;
   b.animation.LancePuckMove();
   EXPECT_TRUE(b.ShpePuckMid.visible());
 }

@@ -1,0 +1,43 @@
+#include "animation/play_routines.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+using RoutineFn = void (*)(const PlayStage&);
+
+struct RoutineRow {
+  PlayRoutine routine;
+  RoutineFn run;
+};
+
+constexpr std::array Routines{
+    RoutineRow{PlayRoutine::AnimHitPost, &AnimHitPost},
+    RoutineRow{PlayRoutine::AnimPass, &AnimPass},
+};
+
+RoutineFn FunctionOf(PlayRoutine routine) {
+  for (const RoutineRow& row : Routines)
+    if (row.routine == routine) return row.run;
+  return nullptr;
+}
+
+}  // namespace
+
+void RunRoutine(const PlayStage& stage, PlayRoutine routine) {
+  if (routine == PlayRoutine::None) return;
+  if (RoutineFn run = FunctionOf(routine)) run(stage);
+  else PlainShow(stage);
+}
+
+void RunFrame(const PlayStage& stage, PlayRoutine routine) {
+  if (stage.match().PlainShowOn) {
+    PlainShowFrame(stage);
+    return;
+  }
+  if (RoutineFn run = FunctionOf(routine)) run(stage);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+// Frames of plays on the dealt rink written out for review (under the review folder): a pass from its
+// launch to its arrival, and the offside call with the referee at the whistle and the linesman's figure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rink/rink_fixture.h"
+#include "shared/picture_library.h"
+
+namespace {
+
+using namespace game;
+
+struct PlayFrames : rinktest::RinkFixture {
+  HockeyRXForm* rink = nullptr;
+
+  void SetUp() override {
+    ChooseMode(MatchModeWord::none);
+    rink = &LoadRink();
+    rink->match.IceAdvantage();
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 120000));
+    h.click("HockeyRXForm", "lblPlayerDeal");
+    ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32; }, 60000));
+    h.advance(3000);
+    // The rink alone: no turn steps run on while the frames are taken.
+    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
+  }
+  MatchState& s() { return rink->state; }
+};
+
+TEST_F(PlayFrames, APassFromLaunchToArrival) {
+  s().TurnSide = s().CardSide = TurnCode::PlyrTurn;
+  s().TableKind = kind::PSS;
+  s().PlayCode = PlayCodeWord::PASSRght;
+  s().PuckPaceTag = PuckPaceWord::OldCard;
+  s().PlaySoundFile = "PokSPass1.wav";
+  s().GameFlags[flag::FirstFrame] = true;
+  rink->ShpePuckLeft.setVisible(true);
+  for (auto [value, range] : {std::pair{1, 5}, {1, 9}, {1, 5}, {1, 2}, {1, 4}, {1, 3}, {1, 2}}) h.scriptDraw(value, range);
+  for (auto [value, range] : {std::pair{1, 4}, {3, 4}, {10, 27}, {1, 5}, {8, 14}, {4, 13}, {1, 10}, {2, 3}})
+    h.scriptDraw(value, range);
+  rink->animation.LancePuckMove();
+  h.renderPng(*rink, "play_pass_1_launch");
+  h.advance(400);
+  h.renderPng(*rink, "play_pass_2_flight");
+  ASSERT_TRUE(h.runUntil([&] { return rink->TimerPukZoom1.enabled(); }, 3000));
+  h.renderPng(*rink, "play_pass_3_arrival");
+  EXPECT_TRUE(rink->ShpePuckRight.visible());
+  EXPECT_TRUE(rink->ImgJoueur.visible());
+}
+
+TEST_F(PlayFrames, TheOffsideCall) {
+  // The call as the offside play sets it up, then the puck's run to its marker.
+  auto& b = *rink;
+  s().PlayCode = PlayCodeWord::OffSideLeft;
+  s().TableKind = kind::OS;
+  s().PlyrNeedsCards = true;
+  b.LblPtyWhat.setWordWrap(false);
+  b.LblPtyWhat.move(4280, 440, 1320, 705);
+  b.LblPtyWhat.setCaption(" HORS JEU");
+  b.LblPtyWhat.setFontSize(14);
+  b.ImgJoueurREF.setPicture(library::RefLookR());
+  b.ImgJoueurREF.move(3820, 1320);
+  b.ShapePty.move(4040, 180);
+  b.ImgJoueur.setPicture(library::Pose(27));
+  b.ImgJoueur.move(2400, 1500);
+  b.ShpePuckLeft.move(900, 2100);
+  b.ShpePuckXample2.move(4200, 1500, 195, 195);
+  b.ShpePuckXample2.setVisible(true);
+  s().PathDir = PathDirWord::LeftMTopP;
+  s().StepX = 330;
+  s().StepY = 60;
+  b.TimerGdPck.setInterval(100);
+  b.TimerGdPck.setEnabled(true);
+  s().PuckZone = PuckZoneWord::NEUTzone;
+  s().RefereePose = RefereePoseWord::LookLeft;
+  b.ImgREFLR.move(3600, 2080);
+  b.TimerREFLRpx.setEnabled(true);
+  b.LblPeriodOver.setVisible(false);  // the linesman hides under the turn's banner
+  h.advance(500);
+  h.renderPng(b, "play_offside_1_run");
+  ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 3000));
+  h.renderPng(b, "play_offside_2_call");
+  EXPECT_TRUE(b.ImgJoueurREF.visible() && b.LblPtyWhat.visible() && b.ShapePty.visible());
+  EXPECT_EQ(h.sounds().back(), "PokOS");
+  EXPECT_TRUE(b.ImgREFLR.visible());
+}
+
+}  // namespace
