@@ -56,38 +56,51 @@ void BM_OneComputerDecision(benchmark::State& state) {
 }
 BENCHMARK(BM_OneComputerDecision)->Unit(benchmark::kMicrosecond);
 
-// One exercise from the first deal to its end (the deck used up or the computer's Period card).
-void BM_WholeExerciseAgainstTheComputer(benchmark::State& state) {
-  std::uint64_t seed = 1;
-  std::unique_ptr<harness::Harness> harness;
-  for (auto _ : state) {
-    state.PauseTiming();
-    harness.reset();
-    harness = std::make_unique<harness::Harness>(seed);
-    harness::Harness& h = *harness;
+// A rink dealt for an exercise against the computer, with side 1's player.
+struct DealtExercise {
+  explicit DealtExercise(std::uint64_t seed) : h(seed) {
     session().CombatMode = false;
     session().MatchMode = MatchModeWord::none;
     session().PlayerTeamName = "MON  ÉQUIPE";
     session().ComputerTeamName = "Essoreurs";
     FrmPeriod::get().load();
     session().RinkLoadHandshake = HandshakeWord::initiate;
-    auto& rink = HockeyRXForm::get();
-    rink.load();
-    rink.match.IceAdvantage();
-    h.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 10000);
+    rink = &HockeyRXForm::get();
+    rink->load();
+    rink->match.IceAdvantage();
+    h.runUntil([&] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 10000);
     h.click("HockeyRXForm", "LblShuffle");
-    h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 120000);
+    h.runUntil([&] { return rink->lblPlayerDeal.visible(); }, 120000);
     h.click("HockeyRXForm", "lblPlayerDeal");
-    rink.state.ExerciseTicksLeft = 100000;
-    harness::RinkPlayer player(h, rink, TurnCode::PlyrTurn, seed);
-    state.ResumeTiming();
+    rink->state.ExerciseTicksLeft = 100000;
+    player = std::make_unique<harness::RinkPlayer>(h, *rink, TurnCode::PlyrTurn, seed);
+  }
+  // Plays to the end (the deck used up or the computer's Period card); false when it does not end.
+  bool Play() {
     int actions = 0;
-    while (!rink.state.PeriodOver && actions < 2000) {
-      if (!h.runUntil([&] { return rink.state.PeriodOver || player.mayAct(); }, 10 * 60 * 1000)) break;
-      if (player.mayAct() && !player.act().empty()) ++actions;
+    while (!rink->state.PeriodOver && actions < 2000) {
+      if (!h.runUntil([&] { return rink->state.PeriodOver || player->mayAct(); }, 10 * 60 * 1000)) break;
+      if (player->mayAct() && !player->act().empty()) ++actions;
     }
-    if (!rink.state.PeriodOver) state.SkipWithError("an exercise did not end");
-    ++seed;
+    return rink->state.PeriodOver;
+  }
+  harness::Harness h;
+  HockeyRXForm* rink = nullptr;
+  std::unique_ptr<harness::RinkPlayer> player;
+};
+
+// One exercise from the first deal to its end. A first exercise, untimed, makes the sounds and pictures
+// the game keeps once made.
+void BM_WholeExerciseAgainstTheComputer(benchmark::State& state) {
+  DealtExercise(1000).Play();
+  std::uint64_t seed = 1;
+  std::unique_ptr<DealtExercise> exercise;
+  for (auto _ : state) {
+    state.PauseTiming();
+    exercise.reset();
+    exercise = std::make_unique<DealtExercise>(seed++);
+    state.ResumeTiming();
+    if (!exercise->Play()) state.SkipWithError("an exercise did not end");
   }
 }
 BENCHMARK(BM_WholeExerciseAgainstTheComputer)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -139,6 +139,18 @@ TEST_F(FollowUpTest, QuirkRoughingForTripping) {
   EXPECT_EQ(s.HandCodes[13], kind::PTYRGH);
 }
 
+// The same quirk in the defending zone: the penalty card taken instead of a dump is the one at the penalty
+// index, here hooking where the options allow only interference.
+TEST_F(FollowUpTest, QuirkPenaltyCardOutsideTheOptionsInTheDefendingZone) {
+  Hold(s, {{10, kind::DOZ}, {15, kind::PTYHK}});
+  Offer(s, {kind::DOZ, kind::PTYINT});
+  s.PuckZone = Defending;
+  chance.push(5, 6);
+  const FollowUpChoice c = FollowUp(s, chance, NoTeam());
+  EXPECT_EQ(c.end, End::PutDown);
+  EXPECT_EQ(c.slot, 15);
+}
+
 // The answer to the user's entry with a penalty card available: the captain's eight rules, typed from the
 // table (not behind: CompScore at least PlyrScore).
 TEST_F(FollowUpTest, AnswerTableOfTheCaptain) {

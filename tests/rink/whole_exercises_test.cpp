@@ -3,10 +3,12 @@
 // after turn, the used-up deck or the computer's Period card ends the exercise, nothing stalls, the 144
 // cards are accounted for at every turn, and every card the computer puts down is among its options (but
 // the penalty card of another kind than the options', which the computer plays on purpose); and the same
-// with every tick of every timer coming late.
+// with every tick of every timer coming late. RDX_SOAK_SEEDS=n plays n seeds a test instead of the suite's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -215,6 +217,7 @@ class WholeExercise {
 };
 
 void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false, int seeds = Seeds) {
+  if (const char* soak = std::getenv("RDX_SOAK_SEEDS")) seeds = std::max(1, std::atoi(soak));
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
   long computerCards = 0, computerBurns = 0, otherPenalty = 0, periodCardEnds = 0, goals = 0;
