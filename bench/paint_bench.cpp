@@ -3,7 +3,9 @@
 // median of 2 ms or less for the busy form at ratio 1, and at ratio 2 no more than four times the time
 // at ratio 1 (four times the pixels), the pictures being drawn finer rather than enlarged. The rink is also
 // painted as the screen window shows it in a large window, scaled 2.4 times (a maximised window on a
-// 1920 x 1080 desktop): no more than four times the frame at scale 1.
+// 1920 x 1080 desktop): no more than four times the frame at scale 1. The launcher over the backdrop, the
+// whole 1024 x 768 screen, is painted with the backdrop tiled (its smallest tile, the most copies) and with
+// the silver picture stretched across it: 2 ms or less at ratio 1.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -18,7 +20,9 @@
 #include "platform/qt/qt_platform.h"
 #include "rink/hockey_rx_form.h"
 #include "services/form2.h"
+#include "services/backdrop.h"
 #include "services/frm_period.h"
+#include "services/launcher.h"
 
 namespace {
 
@@ -165,6 +169,49 @@ void BM_PaintRinkScaled(benchmark::State& state) {
   for (auto _ : state) paint();
 }
 BENCHMARK(BM_PaintRinkScaled)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The argument: 0 the tiled backdrop, 1 the silver one; then the device pixel ratio.
+void BM_PaintLauncherOverBackdrop(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  auto chance = std::make_unique<ScriptedChance>(12345);
+  if (state.range(0) == 0) chance->push({9, 8, 1, 4, 1});  // tiled: the 56 x 32 tile; stars, all but four
+  else chance->push({2, 4, 1});                             // black with silver; stars, all but four
+  Runtime rt(std::move(chance));
+  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
+  auto& services = game::Form2::get();
+  rt.setStartupForm(&services);
+  services.load();
+  Scheduler& clock = rt.scheduler();
+  if (!clock.runUntil([] { return game::Form1::get().LblLtsPlay.visible(); }, 20000)) {
+    state.SkipWithError("the launcher never got ready");
+    return;
+  }
+  rt.clickControl(game::Form1::get().Option1Agree);
+  game::Form3::get().show();
+  const double ratio = static_cast<double>(state.range(1));
+  QImage frame(static_cast<int>(rt.screen().widthPx() * ratio), static_cast<int>(rt.screen().heightPx() * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(frame);
+  frame.setDevicePixelRatio(ratio);
+  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
+  auto paint = [&] {
+    QPainter painter(&frame);
+    platform::qt::paintScreen(painter, screen);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+  state.counters["tiles"] = static_cast<double>(game::Form3::get().Drawing.drawing().size());
+}
+BENCHMARK(BM_PaintLauncherOverBackdrop)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// From process start to the first painted frame of the screen window (offscreen platform). The goal is
-// 300 ms or less.
+// From process start to the first painted frame of the screen window (offscreen platform): the toolkit's
+// own small probe, and the game as far as its launcher. The goal is 300 ms or less.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,18 +15,18 @@ extern char** environ;
 namespace {
 
 // Starts the probe and waits for its word; returns the seconds it took, or a negative number on failure.
-double timeOneStart() {
+double timeOneStart(const char* program) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char probe[] = RDX_STARTUP_PROBE;
-  char* argv[] = {probe, nullptr};
+  std::string path = program;
+  char* argv[] = {path.data(), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  int spawned = posix_spawn(&pid, probe, &actions, nullptr, argv, environ);
+  int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   double seconds = -1;
@@ -45,10 +45,11 @@ double timeOneStart() {
   return seconds;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+void timeStarts(benchmark::State& state, const char* program) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
-    double seconds = timeOneStart();
+    double seconds = timeOneStart(program);
     if (seconds < 0) {
       state.SkipWithError("the probe did not paint");
       break;
@@ -56,7 +57,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
 }
+void BM_StartToFirstFrame(benchmark::State& state) { timeStarts(state, RDX_STARTUP_PROBE); }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_StartToLauncherFrame(benchmark::State& state) { timeStarts(state, RDX_LAUNCHER_PROBE); }
+BENCHMARK(BM_StartToLauncherFrame)->UseManualTime()->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

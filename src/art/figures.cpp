@@ -48,13 +48,14 @@ QImage litBack(QImage skater) {
 }
 
 // The match pictures (`FormPix`) and, in the end-of-period library, the slots they are copied into for
-// each match; the slots start with the first team colours, official and referee.
+// each match; the slots start with the first team colours, official and referee. The team backs are lit
+// for the rink's dark board, wherever they are shown from.
 void addTeamsAndOfficials(Registry& r) {
   for (const people::TeamColour& c : people::teamColours()) {
     for (int i = c.firstIndex; i < c.firstIndex + 6; ++i) {
       const char* look = (i - c.firstIndex) % 2 ? "Look-Left" : "Look-Right";
       add(r, "FormPix.ImgStandBy", i, "", std::string(c.name) + "-" + look, people::TeamSize,
-          [i] { return people::teamSkater(i); });
+          [i] { return litBack(people::teamSkater(i)); });
     }
   }
   struct Slot {

@@ -40,7 +40,9 @@ class RinkEntry {
   virtual void EndDiscardCountDown() = 0;
 };
 
-// The rink form, built on first ask: ask only while HockeyRXFormLoaded is set, or to load it.
+// The rink form, built on first ask: ask only while HockeyRXFormLoaded is set, or to load it. A test seats
+// a fake in its place (nullptr seats the rink form again).
 RinkEntry& rinkEntry();
+void seatRinkEntry(RinkEntry* rink);
 
 }  // namespace game

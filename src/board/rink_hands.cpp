@@ -48,10 +48,13 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     l->setFont({"Arial", 12, true});
     l->setVisible(false);
   }
+  // The team-mates' bubbles stand in a top corner of the hand frame, over the cards' row.
   for (auto* l : {&Label1TM, &Label2TM}) {
-    l->move(120, 2400, 3750, 300);
+    l->move(60, 60, 1090, 460);
     l->setTransparent(true);
     l->setAlignment(forms::Alignment::Center);
+    l->setWordWrap(true);
+    l->setFont({"Arial", 7, true});
     l->setForeColor(forms::colors::White);
     l->setVisible(false);
   }

@@ -175,6 +175,15 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblEndTurn.setWordWrap(true);
   LblEndTurn.setFont({"Arial", 8.25, true});
   LblEndTurn.setVisible(false);
+  // Side 1's team-mates speak where their button stood (it goes while they act), left of side 1's played
+  // pile; the bubble stands on black over the hint button for the moment it shows.
+  LblTMquoi.move(7360, 1320, 1080, 500);
+  LblTMquoi.setAlignment(forms::Alignment::Center);
+  LblTMquoi.setWordWrap(true);
+  LblTMquoi.setBackColor(forms::colors::Black);
+  LblTMquoi.setForeColor(forms::colors::White);
+  LblTMquoi.setFont({"Arial", 7, true});
+  LblTMquoi.setVisible(false);
   // The hint button sits under the team-mate button's plate, above the rink picture, so that neither
   // hides the other.
   button(LblPrdOT, "i n d i c e s", 7430, 1625, 945, 195);

@@ -65,6 +65,7 @@ struct RinkTable {
   forms::Label lblPlayerDeal{tableHost_, "lblPlayerDeal"};
   forms::Image ImgEndTurn{tableHost_, "ImgEndTurn"};
   forms::Label LblEndTurn{tableHost_, "LblEndTurn"};
+  forms::Label LblTMquoi{tableHost_, "LblTMquoi"};  // side 1's team-mates' quote against the computer
   forms::Label LblPrdOT{tableHost_, "LblPrdOT"};
 };
 

@@ -1,7 +1,10 @@
 #include "computer/computer_standin.h"
 
+#include "board/mate_talk.h"
 #include "board/turn_kit.h"
 #include "cards/cards_dealing.h"
+#include "computer/mate_quotes.h"
+#include "forms/runtime.h"
 #include "match/turn_flow.h"
 #include "rules/rules_engine.h"
 #include "services/side_screens.h"
@@ -53,11 +56,20 @@ void ComputerStandin::LblEndTurn_Click() {
   const int cardsDown = s.CardsThisTurn;
   const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
   const bool side2 = s.TurnSide == TurnCode::CompTurn && session().CombatMode;
+  // Standing down, the team-mates say why before they burn; after the captain's cards they praise them.
+  const TurnCode speaker = side1 ? TurnCode::PlyrTurn : TurnCode::CompTurn;
+  auto& chance = forms::runtime().chance();
   if (cardsDown == 0) {
-    if (side1) MateDiscard();
-    else if (side2 && session().MatchMode == MatchModeWord::HUMvsHUM) CompMateDiscard();
+    if (side1) {
+      ShowMateBubble(board, s, speaker, IdleQuote(s, speaker, chance));
+      MateDiscard();
+    } else if (side2 && session().MatchMode == MatchModeWord::HUMvsHUM) {
+      ShowMateBubble(board, s, speaker, IdleQuote(s, speaker, chance));
+      CompMateDiscard();
+    }
     return;
   }
+  if (side1 || side2) ShowMateBubble(board, s, speaker, PraiseQuote(s, speaker, chance));
   if (side1) turnFlow().EndPlyrTurn();
   else if (side2) turnFlow().EndHuman2Turn();
   else return;

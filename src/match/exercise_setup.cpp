@@ -373,9 +373,12 @@ void ExerciseSetup::ResetExercise() {
   b.LblPeriodOver.setVisible(false);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.LblPrdOT, &b.imgBack, &b.imgPack})
     c->setVisible(true);
+  // A team-mate's quote said just before the last exercise ended stays up, the end having stopped the timer
+  // that hides it: it goes with the two-sided bubbles.
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &b.ShapeValide, &b.ImgREFLR, &b.Label1Human, &b.Label2Human, &b.Label1TM, &b.Label2TM, &b.ImgJoueurREF,
-           &b.ImgNmePty, &b.ImgPtyNoGo, &b.ShapePty, &b.ShapeCompte, &b.LblPenalized, &b.LblPtyNmeWho, &b.LblPtyWhat})
+           &b.ShapeValide, &b.ImgREFLR, &b.Label1Human, &b.Label2Human, &b.Label1TM, &b.Label2TM, &b.LblTMquoi,
+           &b.ImgJoueurREF, &b.ImgNmePty, &b.ImgPtyNoGo, &b.ShapePty, &b.ShapeCompte, &b.LblPenalized,
+           &b.LblPtyNmeWho, &b.LblPtyWhat})
     c->setVisible(false);
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgDscrd, &b.PixDscrd, &b.ImgScrPlyr, &b.ImgScrCom,
                                                                   &b.PixScrCom, &b.PixScrPlyr})

@@ -34,7 +34,12 @@ MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
 
 void MenuStandin::UnloadMenu() { unloadIfLoaded(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
 
-void MenuStandin::ShowMenu() { showLauncher(); }
+// The launcher hands a match over to the menu (a friend to name, or the pending menu): until the menu is
+// built, that match starts at once. Any other time the launcher stands in for the menu.
+void MenuStandin::ShowMenu() {
+  if (session().FormLoadedFlags.Form1Loaded && session().PlayGoesOn) startHandedOverMatch();
+  else showLauncher();
+}
 
 void MenuStandin::UnloadCardViewer() { unloadIfLoaded(session().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
 

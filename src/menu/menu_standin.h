@@ -1,7 +1,8 @@
 #pragma once
 // The match's and the side screens' view of the menu and the rink picture forms until the menu is built:
 // it finds those forms by name and closes or reads them only while their flags say they are loaded. Asked
-// to show the menu, it goes back to the launcher; a random ice asked for stays the standard one.
+// to show the menu, it starts the match the launcher handed over to it, or else goes back to the launcher;
+// a random ice asked for stays the standard one.
 #include "menu/menu_screens.h"
 
 namespace game {

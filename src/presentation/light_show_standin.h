@@ -4,8 +4,9 @@
 // a face-off's puck drops once, and the end-zone trail runs once, handing the turn to the turn hub as a
 // finished drop does when the computer is then to play; the line-up for a face-off ends at once, leaving
 // the worker timer to a serving step that waits on it, and the goal's line-up hands the centre face-off
-// to the turn hub; the pause panel and table hockey stand in on their own; the other decorations do
-// nothing yet.
+// to the turn hub; the pause panel and table hockey stand in on their own, and the shared tick hides
+// the team-mates' bubble; the other decorations do nothing yet.
+#include "board/mate_talk.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
 #include "presentation/table_hockey_standin.h"
@@ -39,7 +40,10 @@ class LightShow final : public NullRinkPresentation {
   void TmrAROID4_Timer() {}
   void LblPrdOT_Click() {}
   void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
-  void TimerAirHcky_Timer() { pausePanel_.StepStripes(); }
+  // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
+  void TimerAirHcky_Timer() {
+    if (!pausePanel_.StepStripes()) HideMateBubble(board);
+  }
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:

@@ -43,8 +43,20 @@ class RinkFormEntry final : public RinkEntry {
   static HockeyRXForm& form() { return HockeyRXForm::get(); }
 };
 
+struct RinkSeat {
+  RinkFormEntry form;
+  RinkEntry* seated = nullptr;
+};
+
+RinkSeat& rinkSeat() { return forms::runtime().service<RinkSeat>(); }
+
 }  // namespace
 
-RinkEntry& rinkEntry() { return forms::runtime().service<RinkFormEntry>(); }
+RinkEntry& rinkEntry() {
+  RinkSeat& seat = rinkSeat();
+  return seat.seated ? *seat.seated : seat.form;
+}
+
+void seatRinkEntry(RinkEntry* rink) { rinkSeat().seated = rink; }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/rink_entry.h"
-#include "services/backdrop_standin.h"
+#include "services/backdrop.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 

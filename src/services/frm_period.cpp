@@ -4,7 +4,9 @@
 #include "board/rink_entry.h"
 #include "platform/ports.h"
 #include "services/exit_screen_standin.h"
+#include "services/button_glow.h"
 #include "services/form2.h"
+#include "services/launcher.h"
 #include "services/record_file.h"
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
@@ -150,6 +152,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   TimerPicLibrary.onTimer = [this] { TimerPicLibrary_Timer(); };
   TimerRevanche.onTimer = [this] { TimerRevanche_Timer(); };
   Timer20min.onTimer = [this] { Timer20min_Timer(); };
+  TimerButonAnim.onTimer = [] { TimerButonAnim_Tick(); };
 
   LblPlayEncore.onClick = [this] { LblPlayEncore_Click(); };
   LblMenuz.onClick = [this] { LblMenuz_Click(); };
@@ -195,13 +198,14 @@ void FrmPeriod::Form_Load() {
   TimerPicLibrary.setEnabled(true);
 }
 
-// The launcher's own layout and start-up timer are the launcher's business here: this tick reads the
-// record and leaves the names to be drawn for the first match.
+// The library is ready: the launcher stops loading and offers its play button, the record is read, and
+// the names are left to be drawn for the first match.
 void FrmPeriod::TimerPicLibrary_Timer() {
   ReadRecordFiles();
   session().NamesPickedMark.clear();
   session().PlayerNameKept = false;
   session().OpponentNameKept = false;
+  if (session().FormLoadedFlags.Form1Loaded) Form1::get().ShowReady();
   session().SoundToPlay = "PokFrmz";
   SonsHear();
   TimerPicLibrary.setEnabled(false);

@@ -90,6 +90,7 @@ class FrmPeriod : public forms::FormOf<FrmPeriod> {
   void PickNewNames();
 
   int RevancheCount = 0;  // the cancel count-down
+  bool GlowStepDown = false;  // the glow's frames count down
 
  private:
   void OpenExitScreen();

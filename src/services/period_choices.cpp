@@ -2,8 +2,8 @@
 // rematch timer, with the count-down that follows a cancelled exercise.
 #include "board/rink_entry.h"
 #include "menu/menu_screens.h"
-#include "services/backdrop_standin.h"
-#include "services/count_down_standin.h"
+#include "services/backdrop.h"
+#include "services/count_down.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/side_screens.h"
@@ -44,6 +44,11 @@ void FrmPeriod::LblPlayEncore_Click() {
   setEnabled(false);
   LblPlayEncore.setEnabled(false);
   ShowBackdropClock("./");
+  // The next count-down fills the backdrop's progress bar from 0.
+  if (session().FormLoadedFlags.Form3Loaded) {
+    Form3::get().ProgressBar.setValue(0);
+    Form3::get().ProgressBar.setVisible(true);
+  }
   session().ProgressStyle = "First-try";
   session().IceTag = "Pick-Rink";
   UnloadRink();
@@ -105,9 +110,7 @@ void FrmPeriod::TimerRevanche_Timer() {
         rinkEntry().NewPeriod();  // it stops this timer
         return;
       }
-      auto& countDown = FormCountDown::get();
-      countDown.show();
-      countDown.hide();
+      StartCountDown();
       StopRevanche();
       return;
     }

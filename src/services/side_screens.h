@@ -80,5 +80,8 @@ class SideScreens {
 
 // The launcher opened again: the services form at start, and the menu's stand-in until the menu is built.
 void showLauncher();
+// The match that the launcher hands over to the menu, started as the menu would, through the count-down:
+// the second human team named "ÉQUIPE DEUX", the names drawn when none are.
+void startHandedOverMatch();
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "services/side_screens_service.h"
 
-#include "services/backdrop_standin.h"
+#include "services/backdrop.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/record_file.h"
@@ -74,17 +74,12 @@ void SideScreensService::SetTableHockeyTip(const std::string& tip) {
   FrmPeriod::get().CmdAirHockey.setToolTipText(tip);
 }
 
-// The count-down clock stands in the middle of the backdrop, its count just under the clock's top.
+// The count-down clock stands above the count-down's place in the middle of the backdrop.
 void SideScreensService::PrepareCancelCountDown() {
   if (!session().FormLoadedFlags.Form3Loaded) return;
   auto& backdrop = Form3::get();
-  auto& clock = backdrop.ImgCDclock;
-  auto& count = backdrop.LblCntDwnClock;
-  count.setCaption("5");
-  clock.move((backdrop.width() - clock.width()) / 2, (backdrop.height() - clock.height()) / 2);
-  count.move(clock.left(), clock.top() + 6 * forms::TwipsPerPixel);
-  clock.setVisible(true);
-  count.setVisible(true);
+  backdrop.LayOut();
+  backdrop.LblCntDwnClock.setCaption("5");
   for (forms::Control* c : {static_cast<forms::Control*>(&backdrop.ImgPix),
                             static_cast<forms::Control*>(&backdrop.LabelBack),
                             static_cast<forms::Control*>(&backdrop.imgBack)})

@@ -41,6 +41,7 @@ struct Settings {
   bool IceWater = false;
   bool IceCustomColour = false;
 
+  std::string CardBack = "IceAge BACK";  // FrmPeriod.LblPlayEncore.Tag: the card back of the next match
   bool MusicSwitchedOff = false;  // Form2.FrameAlpha.ToolTipText "OFF": the music switched off
 
   // Colours chosen in the menu: the rink's (the background of its messages, and of a colour-swatch ice),

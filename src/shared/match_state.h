@@ -313,6 +313,9 @@ struct MatchState {
   int ChainCode = 0, ChainSlot = 0, AiCounter = 0;
   DiscardCaps Caps;
   UsedKinds Used;
+  // The number of each side's last bench message (1..16, 18..28; 0: none yet), so that the next one differs.
+  int LastBenchIndex = 0;       // LblEndTurn.Tag: side 1's team-mates
+  int LastBenchIndexSide2 = 0;  // ShapeRem2HUM.Tag: side 2's team-mates
 
   // The computer opponent's thinking pause and the marks its choices leave for the next step.
   int PauseLength = 0;  // LblPeriodOver.Tag: the pause in ticks (1, 2, 3 or 5); 0 while not drawn

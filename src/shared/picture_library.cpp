@@ -1,6 +1,7 @@
 #include "shared/picture_library.h"
 
 #include "art/catalogue.h"
+#include "forms/runtime.h"
 
 namespace game::library {
 
@@ -9,15 +10,32 @@ forms::Picture PlainFace(CardIndex index) { return art::picture("HockeyRXForm.Ch
 forms::Picture SmallCard(CardIndex index) { return art::picture("HockeyRXForm.SmPlyrCrds", index); }
 forms::Picture Pose(int n) { return art::picture("FrmPeriod.ImgHRA", n); }
 forms::Picture PoseBW(int n) { return art::picture("FrmPeriod.ImgHRABL", n); }
-forms::Picture TeamBack(int n) { return art::picture("FrmPeriod.ImgBWCteams", n); }
+namespace {
+
+forms::Picture chosen(const forms::Picture& match, std::string_view name, int index = -1) {
+  return match ? match : art::picture(name, index);
+}
+
+}  // namespace
+
+MatchPictures& matchPictures() { return forms::runtime().service<MatchPictures>(); }
+
+forms::Picture TeamBack(int n) {
+  const bool drawn = n >= 1 && n <= 4;
+  return chosen(drawn ? matchPictures().teamBacks[static_cast<std::size_t>(n)] : nullptr, "FrmPeriod.ImgBWCteams", n);
+}
 forms::Picture Button(int n) { return art::picture("FrmPeriod.ImgBtnz", n); }
-forms::Picture RefereeFrame(int n) { return art::picture("FrmPeriod.ImgREFwho", n); }
-forms::Picture PeriodCard() { return art::picture("FrmPeriod.ImgPeriod"); }
-forms::Picture RefLookL() { return art::picture("FrmPeriod.ImgRefLookL"); }
-forms::Picture RefLookR() { return art::picture("FrmPeriod.ImgRefLookR"); }
+forms::Picture RefereeFrame(int n) {
+  const bool drawn = n >= 34 && n <= 41;
+  return chosen(drawn ? matchPictures().refereeFrames[static_cast<std::size_t>(n - 34)] : nullptr,
+                "FrmPeriod.ImgREFwho", n);
+}
+forms::Picture PeriodCard() { return chosen(matchPictures().periodCard, "FrmPeriod.ImgPeriod"); }
+forms::Picture RefLookL() { return chosen(matchPictures().refLookL, "FrmPeriod.ImgRefLookL"); }
+forms::Picture RefLookR() { return chosen(matchPictures().refLookR, "FrmPeriod.ImgRefLookR"); }
 forms::Picture Ice() { return art::picture("FrmPeriod.ImgIce"); }
-forms::Picture CardBack() { return art::picture("FrmPeriod.imgBack"); }
-forms::Picture Pack() { return art::picture("FrmPeriod.imgPack"); }
+forms::Picture CardBack() { return chosen(matchPictures().cardBack, "FrmPeriod.imgBack"); }
+forms::Picture Pack() { return chosen(matchPictures().pack, "FrmPeriod.imgPack"); }
 forms::Picture LeftNet() { return art::picture("FrmPeriod.ImgYMnet", 18); }
 forms::Picture RightNet() { return art::picture("FrmPeriod.ImgXMnet", 18); }
 

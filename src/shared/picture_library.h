@@ -1,6 +1,8 @@
 #pragma once
 // The program's picture library: card faces, poses, team backs, buttons and the other pictures that the
 // match copies into its controls. Each is drawn the first time it is painted; asking for one draws nothing.
+#include <array>
+
 #include "forms/picture.h"
 #include "shared/match_types.h"
 
@@ -22,5 +24,14 @@ forms::Picture CardBack();  // the deck's back
 forms::Picture Pack();      // the pack of new cards
 forms::Picture LeftNet();
 forms::Picture RightNet();
+
+// The pictures the count-down draws for each match (the team colours, the referee, the Period card and the
+// card back), in place of the library's first ones; an empty slot keeps the library's.
+struct MatchPictures {
+  std::array<forms::Picture, 5> teamBacks;      // 1..4
+  std::array<forms::Picture, 8> refereeFrames;  // 34..41
+  forms::Picture refLookR, refLookL, periodCard, cardBack, pack;
+};
+MatchPictures& matchPictures();
 
 }  // namespace game::library

@@ -7,7 +7,7 @@
 #include "cards/card_model.h"
 #include "match/turn_fixture.h"
 #include "services/form2.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "shared/card_table.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "services/record_file.h"
 #include "shared/home_ice.h"
 #include "services/frm_period.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "menu/null_menu_screens.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
-#include "services/backdrop_standin.h"
-#include "services/launcher_standin.h"
+#include "services/backdrop.h"
+#include "services/launcher.h"
+#include "support/launcher_road.h"
 #include "services/record_file.h"
 #include "shared/picture_library.h"
 
@@ -202,12 +203,14 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::none);
   EXPECT_EQ(session().PracticeTag, PracticeWord::Cancelled);
   EXPECT_TRUE(session().NewGamePending);
-  // The clock stands in the middle of the backdrop, its count just under the clock's top.
+  // The clock stands centred across the backdrop, 32 pixels above the count-down's frame, its count 6
+  // pixels under the clock's top.
   EXPECT_EQ(backdrop.LblCntDwnClock.caption(), "5");
   EXPECT_TRUE(backdrop.ImgCDclock.visible());
-  EXPECT_EQ(backdrop.ImgCDclock.left(), (backdrop.width() - backdrop.ImgCDclock.width()) / 2);
-  EXPECT_EQ(backdrop.ImgCDclock.top(), (backdrop.height() - backdrop.ImgCDclock.height()) / 2);
-  EXPECT_EQ(backdrop.LblCntDwnClock.top(), backdrop.ImgCDclock.top() + 90);
+  EXPECT_EQ(backdrop.ImgCDclock.left(), (backdrop.widthPx() - 32) / 2);
+  EXPECT_EQ(backdrop.ImgCDclock.top(), backdrop.imgBack.top() - 32);
+  EXPECT_EQ(backdrop.imgBack.top(), (backdrop.heightPx() - 200) / 2);
+  EXPECT_EQ(backdrop.LblCntDwnClock.top(), backdrop.ImgCDclock.top() + 6);
   EXPECT_FALSE(backdrop.imgBack.visible());
 
   // One second a tick: 5 (the first tick shows it again), 4, 3, 2 with the menu, 1, then "./".
@@ -220,8 +223,9 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
     }
     if (tick == 4) {
       EXPECT_EQ(h.sounds().back(), "PokMNU");
+      // The launcher stands in for the menu, loaded afresh with no hand-over pending.
       EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
-      EXPECT_TRUE(session().PlayGoesOn);
+      EXPECT_FALSE(session().PlayGoesOn);
     }
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"5", "4", "3", "2", "1", "./"}));
@@ -237,7 +241,8 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   EXPECT_EQ(session().GamesWon, before.GamesWon);
 
   // The next exercise from the launcher is a new game with its home team.
-  h.click("Form1", "LblDeuxMains");
+  ASSERT_TRUE(harness::LaunchMatch(h, MatchModeWord::COMvsCOM));
+  ASSERT_TRUE(h.runUntil([] { return !session().FormLoadedFlags.FormCountDownLoaded; }, 30000));
   ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
   auto& next = HockeyRXForm::get();
   EXPECT_NE(session().HomeSide, TurnCode::na);

@@ -6,7 +6,7 @@
 
 #include "match/turn_fixture.h"
 #include "services/form2.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
-#include "services/backdrop_standin.h"
+#include "services/backdrop.h"
 #include "services/form2.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "support/rink_player.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "computer/null_computer_players.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "shared/card_table.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"

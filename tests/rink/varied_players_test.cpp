@@ -26,6 +26,7 @@
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "support/harness.h"
+#include "support/launcher_road.h"
 #include "support/presses.h"
 #include "support/stall_detector.h"
 
@@ -49,25 +50,23 @@ constexpr std::int64_t ScreenAfterEndMs = 60 * 1000;
 
 // How often a person presses a control, against 1 for any other; 0: never (it ends the program).
 const std::map<std::string, double> Weights = {
-    {"Form1.LblQuitter", 0},          {"FormSortie.LblLveRnk", 0},         {"HockeyRXForm.ImgMenuezX2", 0.03},
+    {"Form1.Option2Disagree", 0},     {"Form1.ImgCloseWndw", 0},           {"FormSortie.LblLveRnk", 0},         {"HockeyRXForm.ImgMenuezX2", 0.03},
     {"HockeyRXForm.LblRsumez2", 0.3}, {"FrmPeriod.LblPlayEncore", 3},      {"FrmPeriod.LblSvgrdeP", 0.2},
     {"FrmPeriod.ImgSvgrdeP", 0.2},    {"FrmPeriod.ImgClosePO", 0.2},       {"FrmPeriod.CmdAirHockey", 0.3},
     {"HockeyRXForm.LblPrdOT", 0.2},
 };
 
-// The launcher's button of each mode: the player plays one mode a run.
+// The launcher's choice of each mode: the player plays one mode a run, the play button's draws scripted
+// for it.
 const char* ModeButton(MatchModeWord mode) {
-  switch (mode) {
-    case MatchModeWord::HUMvsHUM: return "LblDeuxJoueurs";
-    case MatchModeWord::COMvsCOM: return "LblDeuxMains";
-    default: return "LblExercice";
-  }
+  return mode == MatchModeWord::HUMvsHUM ? "LblPlayFriend" : "LblPlayComp";
 }
 
 bool IsModeButton(const forms::Control& c) {
-  return c.form()->name() == "Form1" &&
-         (c.name() == "LblExercice" || c.name() == "LblDeuxJoueurs" || c.name() == "LblDeuxMains");
+  return c.form()->name() == "Form1" && (c.name() == "LblPlayComp" || c.name() == "LblPlayFriend");
 }
+
+bool IsPlayButton(const forms::Control& c) { return c.form()->name() == "Form1" && c.name() == "LblLtsPlay"; }
 
 const char* GestureName(Gesture g) {
   switch (g) {
@@ -181,6 +180,7 @@ class VariedPlayer {
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance_); }
 
   Gesture GestureFor(const forms::Control& c) {
+    if (IsPlayButton(c)) return Gesture::Click;
     const int d = Uniform(1, 20);
     if (c.onDblClick) {
       if (d <= 12) return Gesture::DoubleClick;
@@ -218,6 +218,7 @@ class VariedPlayer {
       const Gesture gesture = GestureFor(c);
       Log(std::string(GestureName(gesture)) + " " + c.path());
       ++actions_;
+      if (IsPlayButton(c)) harness::ScriptPlayButton(h_, mode_);
       harness::Perform(h_.rt(), gesture, *at);
       return;
     }

@@ -19,7 +19,7 @@
 #include "rink/exercise_watch.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "support/rink_player.h"
 
 namespace {

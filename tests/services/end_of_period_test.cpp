@@ -12,10 +12,10 @@
 #include "menu/menu_screens.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
-#include "services/backdrop_standin.h"
-#include "services/count_down_standin.h"
+#include "services/backdrop.h"
+#include "services/count_down.h"
 #include "services/exit_screen_standin.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "services/record_file.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
@@ -377,9 +377,13 @@ TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
   EXPECT_TRUE(period.enabled());
   EXPECT_EQ(session().ComputerTeamName, "Railleurs Rusé");
   EXPECT_EQ(session().PlayerTeamName, "100Desseins");
-  EXPECT_TRUE(session().PlayGoesOn);
   EXPECT_TRUE(period.LabelGameOver.tag().empty());
-  EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
+  // The launcher stands in for the menu: it loads afresh (no hand-over pending) and, the picture library
+  // being there, offers its play button at once.
+  ASSERT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
+  EXPECT_FALSE(session().PlayGoesOn);
+  EXPECT_TRUE(Form1::get().LblLtsPlay.visible());
+  EXPECT_EQ(Form1::get().LblLtsPlay.caption(), " Nouvel Exercice");
 }
 
 // A menu that says what it was asked, seated as the program's one menu while it lives.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/form2.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "shared/globals.h"
 #include "support/harness.h"
 

@@ -17,6 +17,7 @@
 #include "services/record_file.h"
 #include "shared/globals.h"
 #include "support/harness.h"
+#include "support/launcher_road.h"
 
 namespace game {
 std::ostream& operator<<(std::ostream& out, const RecordValues& v) {
@@ -374,9 +375,10 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
     harness::Harness h;
     startGame(h);
     EXPECT_EQ(session().GamesPlayed, 0) << "a first run";
-    h.click("Form1", "LblExercice");
+    ASSERT_TRUE(harness::LaunchMatch(h, game::MatchModeWord::none));
+    ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.HockeyRXFormLoaded; }, 10000));
     auto& rink = game::HockeyRXForm::get();
-    ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
+    ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 30000));
     // A goal of each side, through the board's update after a scoring card: each goal saves the record.
     auto goal = [&rink](game::TurnCode side) {
       rink.state.TurnSide = rink.state.CardSide = side;
@@ -396,7 +398,8 @@ TEST(RecordAcrossRuns, TheCountersSavedInPlayAreReadBackWhenTheGameStartsAgain) 
   {
     harness::Harness h;
     startGame(h);
-    h.advance(3500);  // the end-of-period form, loaded hidden at start, reads the record as it settles
+    // The end-of-period form, loaded hidden by the launcher's fourth tick (6 s), reads the record 3 s later.
+    h.advance(9500);
     EXPECT_EQ(session().GamesWon, 2);
     EXPECT_EQ(session().GamesLost, 1);
     EXPECT_EQ(session().GamesPlayed, 1);

@@ -2,11 +2,12 @@
 
 #include "match/null_turn_flow.h"
 #include "rink/hockey_rx_form.h"
-#include "services/backdrop_standin.h"
+#include "services/backdrop.h"
 #include "services/form2.h"
-#include "services/launcher_standin.h"
+#include "services/launcher.h"
 #include "shared/globals.h"
 #include "support/harness.h"
+#include "support/launcher_road.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ TEST_F(ServicesForm, StateWordsStartEmptyAndColoursAtTheirDesignValues) {
   EXPECT_EQ(settings().RinkColour, 0x00FEF9EBu);
   EXPECT_EQ(settings().CardPlateColour, 0x00E9E1E0u);
   EXPECT_EQ(f2.LblVERnumSite.caption(), "Version # on Site");
-  EXPECT_EQ(session().CurrentTune, "mididing22s");  // the launcher's start tune
+  // The launcher's start tune, one of four.
+  const std::string tune = session().CurrentTune;
+  EXPECT_TRUE(tune == "prdcane2m52s" || tune == "mididing22s" || tune == "prdrondo1m27s" || tune == "prdmapl2m52s")
+      << tune;
 }
 
 TEST_F(ServicesForm, QuitAllAtTheLauncherUnloadsItAndTheBackdropAndEnds) {
@@ -121,8 +125,8 @@ TEST_F(ServicesForm, RelayTimerRunsTheRinkStepOnlyForItsThreeWords) {
 TEST_F(ServicesForm, ASecondCopySaysSoAndEnds) {
   h.instance().another = true;
   start();
-  EXPECT_EQ(game::Form1::get().LblChargement.caption(), "Le Jeu est déjà actif ...");
-  EXPECT_FALSE(game::Form1::get().LblExercice.visible());
+  EXPECT_EQ(game::Form1::get().LblPeriodTtl.caption(), "Le Jeu est déjà actif ...");
+  EXPECT_FALSE(game::Form1::get().LblLtsPlay.visible());
   h.advance(3999);
   EXPECT_FALSE(h.rt().ended());
   h.advance(1);
@@ -131,11 +135,11 @@ TEST_F(ServicesForm, ASecondCopySaysSoAndEnds) {
 
 TEST_F(ServicesForm, TheLauncherLeadsToTheRink) {
   start();
-  h.click("Form1", "LblExercice");
+  ASSERT_TRUE(harness::LaunchMatch(h, game::MatchModeWord::none));
   EXPECT_FALSE(game::Form1::exists());
+  ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.HockeyRXFormLoaded; }, 10000));
   auto& rink = game::HockeyRXForm::get();
-  EXPECT_TRUE(rink.visible());
-  EXPECT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible(); }, 10000));
+  EXPECT_TRUE(h.runUntil([&] { return rink.visible() && rink.LblShuffle.visible(); }, 30000));
   EXPECT_EQ(session().MusicContext, game::MusicContextWord::RDXmidi);
   EXPECT_TRUE(session().MusicOn);
 }

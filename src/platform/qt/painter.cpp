@@ -168,6 +168,26 @@ void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, c
   p.drawText(r, flags, text);
 }
 
+// The classic toolkit wraps blanks at the start of a caption as text: blanks that leave no room on their
+// line for the first word push it to the next line. Qt lets such blanks hang past the edge instead.
+QString wrapLeadingBlanks(const QString& text, const QFontMetricsF& metrics, double width) {
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+  if (blanks == 0 || blanks == text.size()) return text;
+  qsizetype end = blanks;
+  while (end < text.size() && text[end] != QLatin1Char(' ') && text[end] != QLatin1Char('\n')) ++end;
+  if (metrics.horizontalAdvance(text.left(end)) <= width) return text;
+  return text.left(blanks) + QLatin1Char('\n') + text.mid(blanks);
+}
+
+// A label looks disabled when it or a frame or box holding it is: a form that only refuses input for a
+// while (the backdrop, a screen handing over) paints its captions as they are.
+bool drawnEnabled(const Label& l) {
+  for (const Control* c = &l; c && c->kind() != ControlKind::Form; c = c->container())
+    if (!c->enabled()) return false;
+  return true;
+}
+
 void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   QPainter& p = w.c.p;
   if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
@@ -180,7 +200,9 @@ void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   // A caption wraps within the label, except when the label grows sideways to fit it.
   const bool wrap = l.wordWrap() || !l.autoSize();
   p.setFont(w.c.font(l.font()));
-  drawCaption(p, text, captionFlags(l.alignment(), wrap), captionText(l.caption()), toQColor(l.foreColor()), l.usable());
+  QString caption = captionText(l.caption());
+  if (wrap) caption = wrapLeadingBlanks(caption, modelMetrics(l.font()), text.width());
+  drawCaption(p, text, captionFlags(l.alignment(), wrap), caption, toQColor(l.foreColor()), drawnEnabled(l));
 }
 
 void paintImage(Walk& w, const Image& img, const QRectF& r) {

@@ -1,0 +1,132 @@
+#include "services/button_glow.h"
+
+#include <array>
+#include <string_view>
+
+#include "art/catalogue.h"
+#include "forms/forms.h"
+#include "services/frm_period.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+namespace {
+
+enum class Motion { Rising, Falling, BackAndForth };
+
+struct GlowStyleRow {
+  std::string_view style;
+  int low, high;
+  Motion motion;
+};
+
+constexpr std::array<GlowStyleRow, 11> GlowStyles{{
+    {"BluFA", 6, 9, Motion::Rising},
+    {"BluUpFA", 6, 9, Motion::Falling},
+    {"BluDwnUpFA", 6, 9, Motion::BackAndForth},
+    {"BrwnG", 10, 13, Motion::Rising},
+    {"BrwnUpG", 10, 13, Motion::Falling},
+    {"BrwnDwnUpG", 10, 13, Motion::BackAndForth},
+    {"SilverA", 14, 17, Motion::Rising},
+    {"SilverUpA", 14, 17, Motion::Falling},
+    {"SilverDwnUpA", 14, 17, Motion::BackAndForth},
+    {"YlwUpFA", 30, 33, Motion::Falling},
+    {"SUNfrm", 18, 22, Motion::BackAndForth},
+}};
+
+struct GlowTargetRow {
+  std::string_view target;
+  GlowPlace place;
+  bool LoadedFlags::*loaded;
+};
+
+constexpr std::array<GlowTargetRow, 16> GlowTargets{{
+    {"Shuffle", {"HockeyRXForm", "ImgShuffle", -1}, &LoadedFlags::HockeyRXFormLoaded},
+    {"EndTurn?", {"HockeyRXForm", "ImgEndTurn", -1}, &LoadedFlags::HockeyRXFormLoaded},
+    {"EndP2Turn", {"HockeyRXForm", "ImgEndTurn", -1}, &LoadedFlags::HockeyRXFormLoaded},
+    {"YesPeriod", {"HockeyRXForm", "ImgPrdCrdyn", 0}, &LoadedFlags::HockeyRXFormLoaded},
+    {"NoPeriod", {"HockeyRXForm", "ImgPrdCrdyn", 1}, &LoadedFlags::HockeyRXFormLoaded},
+    {"YesDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 2}, &LoadedFlags::HockeyRXFormLoaded},
+    {"NoDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 3}, &LoadedFlags::HockeyRXFormLoaded},
+    {"ViewCards", {"MenuPage2", "ImgVCE", 0}, &LoadedFlags::MenuPage2Loaded},
+    {"NewGame", {"MenuPage2", "ImgVCE", 1}, &LoadedFlags::MenuPage2Loaded},
+    {"FrontYes", {"MenuPage2", "ImgFrntCrds", 0}, &LoadedFlags::MenuPage2Loaded},
+    {"FrontNo", {"MenuPage2", "ImgFrntCrds", 1}, &LoadedFlags::MenuPage2Loaded},
+    {"ExitGame", {"", "", -1}, &LoadedFlags::MenuPage2Loaded},
+    {"LeaveRink", {"FormSortie", "ImgLveRnk", -1}, &LoadedFlags::FormSortieLoaded},
+    {"NoLeaveRnk", {"FormSortie", "ImgCncel", -1}, &LoadedFlags::FormSortieLoaded},
+    {"Update", {"frmUpdate", "ImgUpdater", -1}, &LoadedFlags::FrmUpdateLoaded},
+    {"VoirMenu", {"FrmPeriod", "ImgStatz", 0}, &LoadedFlags::FrmPeriodLoaded},
+}};
+
+const GlowTargetRow* FindTarget(const std::string& target) {
+  for (const GlowTargetRow& row : GlowTargets)
+    if (row.target == target) return &row;
+  return nullptr;
+}
+
+forms::Image* ImageOn(const char* formName, const char* control, int index) {
+  forms::Form* form = forms::runtime().findForm(formName);
+  return form ? dynamic_cast<forms::Image*>(form->find(control, index)) : nullptr;
+}
+
+void SetPicture(forms::Image& image, const forms::Picture& p) {
+  if (image.picture() != p) image.setPicture(p);
+}
+
+}  // namespace
+
+int GlowTick(const std::string& style, int& frame, bool& stepDown) {
+  const GlowStyleRow* row = nullptr;
+  for (const GlowStyleRow& r : GlowStyles)
+    if (r.style == style) row = &r;
+  if (!row || frame > 500 || frame < 0) {
+    frame = 0;
+    stepDown = false;
+  }
+  if (row) {
+    switch (row->motion) {
+      case Motion::Rising:
+        if (frame < row->low || frame > row->high) frame = row->low, stepDown = false;
+        break;
+      case Motion::Falling:
+        if (frame < row->low || frame > row->high) frame = row->high, stepDown = true;
+        break;
+      case Motion::BackAndForth:
+        if (frame < row->low) frame = row->low, stepDown = false;
+        else if (frame > row->high) frame = row->high, stepDown = true;
+        break;
+    }
+  }
+  const int shown = frame;
+  frame += stepDown ? -1 : 1;
+  return shown;
+}
+
+GlowPlace GlowTargetPlace(const std::string& target) {
+  const GlowTargetRow* row = FindTarget(target);
+  return row ? row->place : GlowPlace{};
+}
+
+void TimerButonAnim_Tick() {
+  Session& s = session();
+  bool& stepDown = FrmPeriod::get().GlowStepDown;
+  const int shown = GlowTick(s.GlowStyle, s.GlowFrame, stepDown);
+  const GlowTargetRow* row = FindTarget(s.GlowTarget);
+  if (row && *row->place.form && s.FormLoadedFlags.*row->loaded)
+    if (forms::Image* button = ImageOn(row->place.form, row->place.control, row->place.index))
+      SetPicture(*button, library::Button(shown));
+  // The menu's goal net waves with the sun frames while a menu button glows.
+  static constexpr std::string_view NetTargets[] = {"ExitGame", "ViewCards", "NewGame", "FrontYes", "FrontNo"};
+  bool netTarget = false;
+  for (std::string_view t : NetTargets) netTarget = netTarget || t == s.GlowTarget;
+  if (s.FormLoadedFlags.MenuPage2Loaded && netTarget && shown >= 18 && shown <= 22) {
+    if (forms::Image* net = ImageOn("MenuPage2", "ImgEGvrai", -1)) {
+      if (net->tag() == "LeftGoal") SetPicture(*net, art::picture("FrmPeriod.ImgXMnet", shown));
+      else if (net->tag() == "RightGoal") SetPicture(*net, art::picture("FrmPeriod.ImgYMnet", shown));
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,290 @@
+// The launcher from the program's start to the hand-over: loading captions, the ready step of the picture
+// library, the conditions of use, the play button's draws and the two choices; and its decorations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/count_down.h"
+#include "services/form2.h"
+#include "services/frm_period.h"
+#include "services/launcher.h"
+#include "shared/globals.h"
+#include "support/harness.h"
+#include "support/launcher_road.h"
+#include "support/presses.h"
+
+namespace {
+
+using game::Form1;
+using game::MatchModeWord;
+using game::session;
+
+struct Launcher : ::testing::Test {
+  harness::Harness h;
+  void start() {
+    h.rt().setStartupForm(&game::Form2::get());
+    game::Form2::get().load();
+  }
+  Form1& launcher() { return Form1::get(); }
+  bool onTop(const forms::Control& c) { return harness::PointOnTop(h.rt(), c).has_value(); }
+};
+
+TEST_F(Launcher, LoadsThroughItsCaptionsAndIsReadyWhenThePictureLibraryIs) {
+  start();
+  auto& f = launcher();
+  EXPECT_EQ(f.caption(), "Rondelix  Hockey");
+  EXPECT_EQ(f.LblPeriodTtl.caption(), "Chargement  En  Cours ...");
+  EXPECT_EQ(f.height(), 2800);
+  EXPECT_EQ(f.width(), 4800);
+  EXPECT_TRUE(session().FormLoadedFlags.Form1Loaded);
+  EXPECT_FALSE(session().PlayGoesOn);
+  EXPECT_TRUE(game::settings().RinkShimmer);
+  EXPECT_EQ(f.Lbl2Left.tag(), "Features");
+  // Centred, then raised by 600 twips on a large screen.
+  EXPECT_TRUE(session().IsLargeScreen);
+  EXPECT_EQ(f.left(), (h.rt().screen().width - 4800) / 2);
+  EXPECT_EQ(f.top(), (h.rt().screen().height - 2800) / 2 - 600);
+
+  struct Step {
+    std::int64_t at;
+    const char* title;
+  };
+  const Step steps[] = {{1500, "inspections du JEU ..."},
+                        {3000, "progrès bien avancé ..."},
+                        {4500, "Chargement  des  IMAGES ..."}};
+  for (const Step& s : steps) {
+    h.advance(s.at - h.now());
+    EXPECT_EQ(f.LblPeriodTtl.caption(), s.title) << s.at;
+  }
+  EXPECT_FALSE(session().FormLoadedFlags.FrmPeriodLoaded);
+  h.advance(1500);
+  EXPECT_TRUE(session().FormLoadedFlags.FrmPeriodLoaded) << "the fourth tick loads the end-of-period form";
+  EXPECT_FALSE(game::FrmPeriod::get().visible());
+  EXPECT_FALSE(f.LblLtsPlay.visible());
+  h.advance(2999);
+  EXPECT_FALSE(f.LblLtsPlay.visible());
+  h.advance(1);
+  // Ready: the loading stops, the window grows to show the options, the play button waits under them.
+  EXPECT_FALSE(f.TimerSetupz.enabled());
+  EXPECT_EQ(f.height(), 3585);
+  EXPECT_EQ(f.LblPeriodTtl.caption(), "Jouer Rondelix Hockey Exercice");
+  EXPECT_EQ(f.LblLtsPlay.caption(), " Nouvel Exercice");
+  EXPECT_TRUE(f.LblLtsPlay.visible() && f.ImgLtsPlay.visible());
+  EXPECT_EQ(f.LblLtsPlay.left(), 1980);
+  EXPECT_EQ(f.ImgLtsPlay.top(), 2860);
+  EXPECT_EQ(h.sounds().back(), "PokFrmz");
+  EXPECT_TRUE(session().NamesPickedMark.empty());
+  EXPECT_FALSE(onTop(f.LblLtsPlay)) << "the agreement panel covers the play button";
+  EXPECT_TRUE(onTop(f.Option1Agree));
+  EXPECT_EQ(f.Option1Agree.caption(), " Je suis d'accord avec les conditions décrites avec ce jeu");
+  EXPECT_EQ(f.Option2Disagree.caption(), "  Non, Je ne suis pas d'accord avec les conditions décrites");
+}
+
+TEST_F(Launcher, AcceptingUncoversThePlayButtonAtOnce) {
+  start();
+  ASSERT_TRUE(harness::AcceptAtLauncher(h));
+  auto& f = launcher();
+  EXPECT_EQ(f.Option1Agree.tag(), "go");
+  EXPECT_FALSE(f.Frame1.visible());
+  EXPECT_TRUE(f.enabled()) << "the connection check never holds the launcher up";
+  EXPECT_EQ(f.height(), 3585);
+  EXPECT_EQ(f.LblPeriodTtl.caption(), "Rondelix Hockey Exercice 5.30");
+  EXPECT_TRUE(onTop(f.LblLtsPlay));
+}
+
+TEST_F(Launcher, RefusingTheConditionsOrTheCloseButtonEndsTheProgram) {
+  for (const char* button : {"Option2Disagree", "ImgCloseWndw"}) {
+    harness::Harness run;
+    run.rt().setStartupForm(&game::Form2::get());
+    game::Form2::get().load();
+    if (std::string(button) == "Option2Disagree") {
+      ASSERT_TRUE(run.runUntil([] { return Form1::get().LblLtsPlay.visible(); }, 20000));
+    }
+    run.click("Form1", button);
+    EXPECT_TRUE(run.rt().ended()) << button;
+    EXPECT_FALSE(session().FormLoadedFlags.Form1Loaded) << button;
+  }
+}
+
+// The play button's first draw (1..8) puts both hands on the board unless it gives 5; its second (1..10)
+// offers the two choices, or on 2 opens the menu 3 s later.
+TEST_F(Launcher, ThePlayButtonDrawsTheBoardThenOffersTheChoices) {
+  struct Case {
+    int board, r;
+    MatchModeWord mode;
+    bool choices;
+  };
+  const Case cases[] = {
+      {5, 1, MatchModeWord::none, true},     {1, 10, MatchModeWord::COMvsCOM, true},
+      {8, 3, MatchModeWord::COMvsCOM, true}, {4, 2, MatchModeWord::COMvsCOM, false},
+      {5, 2, MatchModeWord::none, false},
+  };
+  for (const Case& c : cases) {
+    harness::Harness run;
+    run.rt().setStartupForm(&game::Form2::get());
+    game::Form2::get().load();
+    ASSERT_TRUE(harness::AcceptAtLauncher(run));
+    auto& f = Form1::get();
+    run.scriptDraw(c.board, 8);
+    run.scriptDraw(c.r, 10);
+    run.click("Form1", "LblLtsPlay");
+    EXPECT_EQ(session().MatchMode, c.mode) << c.board;
+    EXPECT_EQ(session().CombatMode, c.mode != MatchModeWord::none) << c.board;
+    EXPECT_EQ(run.sounds().back(), "PokEndT1");
+    EXPECT_EQ(session().IceTag, "Pick-Rink");
+    EXPECT_TRUE(Form1::get().visible());
+    if (c.choices) {
+      EXPECT_FALSE(f.LblLtsPlay.visible());
+      EXPECT_TRUE(f.LblPlayComp.visible() && f.ImgPlayComp.visible() && f.LblPlayFriend.visible());
+      EXPECT_EQ(f.LblPlayComp.caption(), "  Contre Ordinateur");
+      EXPECT_EQ(f.LblPlayFriend.caption(), " Contre Un Copain");
+      EXPECT_EQ(f.LblPlayComp.left(), 2960);
+      EXPECT_EQ(f.ImgPlayFriend.left(), 840);
+      EXPECT_FALSE(session().PlayGoesOn);
+      continue;
+    }
+    EXPECT_EQ(f.LblLtsPlay.caption(), " Action Enchainé");
+    EXPECT_FALSE(f.enabled());
+    EXPECT_TRUE(session().PlayGoesOn);
+    run.advance(3000);
+    // The menu opens in its place: until it is built, the handed-over match starts through the count-down.
+    EXPECT_FALSE(Form1::exists());
+    EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
+    EXPECT_TRUE(session().FormLoadedFlags.FrmPeriodLoaded);
+  }
+}
+
+TEST_F(Launcher, PlayingTheComputerDrawsTheNamesAndTheFacesAndStartsTheCountDown) {
+  struct Case {
+    MatchModeWord mode;
+    int faces;  // 0: no draw of the faces on the two-sided board
+    bool plain;
+  };
+  const Case cases[] = {{MatchModeWord::none, 1, true},
+                        {MatchModeWord::none, 2, false},
+                        {MatchModeWord::none, 3, false},
+                        {MatchModeWord::none, 4, true},
+                        {MatchModeWord::COMvsCOM, 0, false}};
+  for (const Case& c : cases) {
+    harness::Harness run;
+    run.rt().setStartupForm(&game::Form2::get());
+    game::Form2::get().load();
+    ASSERT_TRUE(harness::AcceptAtLauncher(run));
+    harness::ScriptPlayButton(run, c.mode);
+    run.click("Form1", "LblLtsPlay");
+    game::settings().PlainCardFronts = !c.plain;
+    run.scriptDraw(3, 8);
+    run.scriptDraw(146, 152);
+    if (c.faces) run.scriptDraw(c.faces, 4);
+    run.click("Form1", "LblPlayComp");
+    EXPECT_TRUE(run.chance().mismatches().empty()) << run.chance().mismatches().front();
+    EXPECT_EQ(session().ComputerTeamName, "Essoreurs");
+    EXPECT_EQ(session().PlayerTeamName, "VingtCoeurs");
+    EXPECT_EQ(session().NamesPickedMark, "done");
+    EXPECT_EQ(game::settings().PlainCardFronts, c.plain) << c.faces;
+    EXPECT_TRUE(session().PlayGoesOn);
+    EXPECT_FALSE(Form1::exists()) << "the launcher hands over and unloads";
+    EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
+    EXPECT_TRUE(session().FormLoadedFlags.FrmPeriodLoaded) << "the card pictures stay for the match";
+    EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
+  }
+}
+
+TEST_F(Launcher, PlayingAFriendSetsTwoPeopleAndOpensTheMenuThreeSecondsLater) {
+  start();
+  ASSERT_TRUE(harness::AcceptAtLauncher(h));
+  harness::ScriptPlayButton(h, MatchModeWord::COMvsCOM);
+  h.click("Form1", "LblLtsPlay");
+  h.click("Form1", "LblPlayFriend");
+  auto& f = launcher();
+  EXPECT_EQ(f.LblPlayFriend.caption(), " Action Enchainé");
+  EXPECT_FALSE(f.LblPlayComp.visible());
+  EXPECT_FALSE(f.enabled());
+  EXPECT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
+  EXPECT_TRUE(session().CombatMode);
+  h.advance(2999);
+  EXPECT_TRUE(Form1::exists());
+  h.advance(1);
+  EXPECT_FALSE(Form1::exists());
+  EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
+  EXPECT_EQ(session().ComputerTeamName, "ÉQUIPE DEUX");
+  EXPECT_EQ(session().Player2TeamName, "ÉQUIPE DEUX");
+  EXPECT_FALSE(session().PlayerTeamName.empty());
+}
+
+// The right panel's two texts, blanks included: the features under "Hockey !", and the warning under
+// "Avertissement!", which says nothing but 52 blanks.
+TEST_F(Launcher, ThePanelSwapsBetweenItsFeaturesAndItsBlankWarning) {
+  start();
+  auto& f = launcher();
+  const std::string features =
+      std::string(53, ' ') +
+      "Jouez du hockey sur glace avec un jeu de cartes. Patinez partout sur la patinoire, passez la rondelle, "
+      "lancez-la vers le filet. Déjouer le gardien pour compter. Gare à vos adversaires, ils veulent toujours "
+      "contrôler la rondelle. Sauvegarde du pointage pour  cette Exercice n'est pas faite.";
+  EXPECT_EQ(f.Lbl2Left.caption(), features);
+  EXPECT_EQ(f.LblWarning.caption(), "Hockey !");
+  h.moveOver("Form1", "LblNotice");
+  EXPECT_EQ(f.Lbl2Left.caption(), std::string(52, ' '));
+  EXPECT_EQ(f.LblWarning.caption(), "Avertissement!");
+  EXPECT_EQ(f.Lbl2Left.tag(), "Warning");
+  h.moveOver("Form1", "Option1Agree");
+  EXPECT_TRUE(f.Option1Agree.font().italic);
+  EXPECT_FALSE(f.Option2Disagree.font().italic);
+  h.moveOver("Form1", "Lbl1Right");
+  EXPECT_EQ(f.Lbl2Left.caption(), features);
+  EXPECT_EQ(f.LblWarning.caption(), "Hockey !");
+  EXPECT_FALSE(f.Option1Agree.font().italic) << "plain again while nothing is chosen";
+  h.moveOver("Form1", "ImgCloseWndw");
+  EXPECT_EQ(f.ImgCloseWndw.picture(), f.ImgXoutB.picture());
+  h.moveOver("Form1", "LblPeriodTtl");
+  EXPECT_EQ(f.ImgCloseWndw.picture(), f.ImgXoutA.picture());
+}
+
+// The glow's first frame is the drawn number when it lies in 1..4; the direction changes only at a bound.
+TEST_F(Launcher, TheButtonGlowRunsItsFramesByTheDrawnMotion) {
+  struct Case {
+    int draw;
+    std::vector<int> frames;
+  };
+  const Case cases[] = {
+      {5, {1, 2, 3, 4, 1, 2, 3, 4, 1}},  // rising loop, from outside the range
+      {6, {1, 2, 3, 4, 1, 2, 3, 4, 1}},
+      {1, {1, 2, 3, 4, 4, 3, 2, 1, 4}},  // falling loop, going up until it first meets 4
+      {4, {4, 4, 3, 2, 1, 4, 3, 2, 1}},
+      {2, {2, 3, 4, 4, 3, 2, 1, 1, 2}},  // back and forth, each end twice
+      {3, {3, 4, 4, 3, 2, 1, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    harness::Harness run;
+    run.rt().setStartupForm(&game::Form2::get());
+    game::Form2::get().load();
+    auto& f = Form1::get();
+    f.LblPlayComp.setVisible(true);
+    f.LblPlayFriend.setVisible(true);
+    run.scriptDraw(c.draw, 6);
+    run.moveOver("Form1", "LblPlayComp");
+    EXPECT_TRUE(f.ButtonAnimOn);
+    EXPECT_EQ(f.LblPlayComp.tag(), "PlayComp");
+    EXPECT_EQ(f.LblPlayComp.top(), 2960);
+    std::vector<int> shown;
+    for (std::size_t tick = 0; tick < c.frames.size(); ++tick) {
+      f.TimerBoutAn_Timer();
+      for (int frame = 0; frame <= 4; ++frame)
+        if (f.ImgPlayComp.picture() == f.ImgBluBtn(frame).picture()) shown.push_back(frame);
+    }
+    EXPECT_EQ(shown, c.frames) << "draw " << c.draw;
+    // Another button while it runs only lights its caption.
+    run.moveOver("Form1", "LblPlayFriend");
+    EXPECT_EQ(f.LblPlayComp.tag(), "PlayComp");
+    // The background stops it and puts the buttons at rest.
+    run.moveOver("Form1", "Image1");
+    EXPECT_FALSE(f.ButtonAnimOn);
+    EXPECT_TRUE(f.LblPlayComp.tag().empty());
+    EXPECT_EQ(f.ImgPlayComp.picture(), f.ImgBluBtn(0).picture());
+    EXPECT_EQ(f.LblPlayComp.top(), 3000);
+  }
+}
+
+}  // namespace
