@@ -14,118 +14,20 @@
 
 namespace game {
 
-void ComputerStandin::CompTurnStart() {
+// Side 2's team-mates play no card yet. On the two-sided board a card their follow-up put down goes to the
+// turn steps; with no card of the turn down the captain burns, else the turn ends.
+void ComputerStandin::CompMateTurn() {
   auto& s = state;
-  if (session().CombatMode || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
-  if (s.CardsThisTurn == 0 && !s.CompDeciding) {
-    s.CompMayPlay = true;
-    ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, " + session().ComputerTeamName, PulseBaseWord::BLACK);
-  }
-  board.TimerCompSlow.setInterval(1500);
-  board.TimerCompSlow.setEnabled(true);
-}
-
-void ComputerStandin::TimerCompSlow_Timer() {
-  board.TimerCompSlow.setEnabled(false);
-  CompDecide();
-}
-
-// The computer takes its new cards first, whose refill builds its options; otherwise it builds them
-// itself. Either way the options' builder hands back to CompFollowUp.
-void ComputerStandin::CompDecide() {
-  auto& s = state;
-  if (state.PeriodOver || s.TurnSide != TurnCode::CompTurn || s.CompState != CompStateWord::waiting) return;
-  s.CompMayPlay = true;
-  s.CompDeciding = true;
-  // Punished on its own turn, side 2 gets no options to choose from.
-  if (s.PenaltyState == PenaltyStateWord::comPunis) {
-    ServeOwnPenalty();
-    return;
-  }
-  if (s.CompNeedsCards && s.CardsThisTurn == 0) {
-    cards().DealCompCards();
-    return;
-  }
-  if (s.PossessionSide == TurnCode::CompTurn) {
-    rules().NextOpsFollowUp();
-  } else if (s.PossessionSide == TurnCode::PlyrTurn) {
-    rules().NextOpsAnswer();
-  } else {
-    s.NextOpsStep[1] = 1;
-    s.CompState = CompStateWord::Cplay;
-    CompChooseCard();
-  }
-}
-
-void ComputerStandin::CompChooseCard() {
-  if (!session().CombatMode && state.CompState != CompStateWord::Cplay) return;
-  state.CompState = CompStateWord::waiting;
-  CompFollowUp();
-}
-
-void ComputerStandin::CompFollowUp() {
-  auto& s = state;
-  if (s.TurnSide != TurnCode::CompTurn) return;
-  if (s.PenaltyState == PenaltyStateWord::comPunis) {
-    ServeOwnPenalty();
-    return;
-  }
-  chosen_ = 0;
-  for (HandSlot slot = 9; slot <= 16 && chosen_ == 0; ++slot)
-    if (s.HandCodes[slot] != PeriodCardCode && AmongOptions(s.HandCodes[slot], s.NextOptions)) chosen_ = slot;
-  if (chosen_ != 0) CompPlayCard();
-  else if (s.CardsThisTurn == 0 && !s.DiscardDone) CompDiscard();
-  else EndComputerTurn();
-}
-
-void ComputerStandin::CompPlayCard() {
-  auto& s = state;
-  auto& b = board;
-  if (chosen_ < 9 || chosen_ > 16) return;
-  const HandSlot slot = chosen_;
-  chosen_ = 0;
-  const CardCode code = s.HandCodes[slot];
-  s.TableKind = code;
-  s.PrevCardCode = CardCodeOfKey(s.TableKey);
-  s.TableKey = s.HandKeys[slot];
-  s.WhosCard = s.CardSide = s.TurnSide;
-  s.CardsThisTurn += 1;
-  s.HandCodes[slot] = EmptySlotMark;
-  s.CompSlotsToFill[slot - 8] = true;
-  s.CompNeedsCards = true;
-  s.NoPlayYet = s.NoBurnYet = false;
-
-  // The card goes on side 2's played pile.
-  b.ImgScrCom.setPicture(library::CardFace(CardIndexOfKey(s.TableKey)));
-  b.PicCompPly.setPicture(b.ImgScrCom.picture());
-  b.PixScrCom.cls();
-  b.PixScrCom.paintPicture(b.PicCompPly.picture(), 0, 0, b.PicCompPly.scaleWidth() * 0.52,
-                           b.PicCompPly.scaleHeight() * 0.52);
-  b.PixScrCom.setVisible(true);
-  b.PixScrCom.zOrder(0);
-
-  if (session().CombatMode) {
-    auto& card = b.Img2Human(slot - 8);
-    card.setLeft(b.ShapeRem2HUM.left());
-    card.setVisible(false);
-    b.TmrHmnsBlnk.setEnabled(false);
+  if (session().CombatCompStep == CombatCompStepWord::ComTMusedCard) {
+    session().CombatCompStep = CombatCompStepWord::none;
+    s.CardPlayedNow = true;
+    s.WhosCard = s.CardSide = s.TurnSide;
+    s.CompNeedsCards = true;
     turnFlow().TallyCardSide2();
     return;
   }
-  s.CardsToRefill = s.CardsThisTurn;
-  if (s.PuckSide == PuckSideWord::OutRink) rules().FollowOutRink();
-  else rules().ResolvePlay();
-}
-
-// Side 2 finds itself punished on its own turn: the penalty's display comes back, and the turn hub then
-// serves the turn (the stage moves on, and after the pause the turn passes), so that the penalty runs to
-// its end.
-void ComputerStandin::ServeOwnPenalty() {
-  auto& s = state;
-  rules().ServePenalty();
-  s.CompDeciding = false;
-  s.CompState = CompStateWord::waiting;
-  turnFlow().DispatchTurn();
+  if (s.CardsThisTurn == 0 && !s.DiscardDone) CompDiscard();
+  else EndComputerTurn();
 }
 
 void ComputerStandin::EndComputerTurn() {

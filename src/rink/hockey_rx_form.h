@@ -7,7 +7,7 @@
 #include "board/board.h"
 #include "board/match_part.h"
 #include "cards/cards_subsystem.h"
-#include "computer/computer_standin.h"
+#include "computer/computer_opponent.h"
 #include "forms/forms.h"
 #include "match/match_flow.h"
 #include "menu/menu_screens.h"
@@ -37,7 +37,7 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   SideScreensService screens_;
 
  public:
-  ComputerStandin computer{context()};
+  ComputerOpponent computer{context()};
   CardsSubsystem cards{context()};
   MatchFlow match{context()};
   PuckMove animation{context()};

@@ -6,7 +6,10 @@ namespace game {
 
 int Draw(int n) { return forms::runtime().chance().uniform(n); }
 
-Permutation DrawPermutation(int n) {
+Permutation DrawPermutation(int n) { return DrawPermutation(n, forms::runtime().chance()); }
+
+Permutation DrawPermutation(int n, forms::Chance& chance) {
+  const auto Draw = [&chance](int range) { return chance.uniform(range); };
   std::vector<int> values;
   std::vector<bool> used(static_cast<std::size_t>(n) + 1, false);
   const int redrawLimit = 4 * n;

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace forms {
+class Chance;
+}
+
 namespace game {
 
 // Uniform 1..n.
@@ -28,6 +32,8 @@ class Permutation {
 // yet used comes up. A position that has re-drawn 4n times takes one of the unused values uniformly
 // instead, so a generator stuck on used values cannot hold the game; every order stays equally likely.
 Permutation DrawPermutation(int n);
+// The same from a given generator, for a choice that takes the generator as an argument.
+Permutation DrawPermutation(int n, forms::Chance& chance);
 
 // One member of a case group: a fixed value, or the k-th entry of the procedure's permutation.
 struct Pick {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/types.h"
+#include "shared/computer_words.h"
 #include "shared/deal_flight.h"
 #include "shared/match_types.h"
 #include "shared/one_based.h"
@@ -331,6 +332,19 @@ struct MatchState {
   // The number of each side's last bench message (1..16, 18..28; 0: none yet), so that the next one differs.
   int LastBenchIndex = 0;       // LblEndTurn.Tag: side 1's team-mates
   int LastBenchIndexSide2 = 0;  // ShapeRem2HUM.Tag: side 2's team-mates
+
+  // The computer opponent's thinking pause and the marks its choices leave for the next step.
+  int PauseLength = 0;  // LblPeriodOver.Tag: the pause in ticks (1, 2, 3 or 5); 0 while not drawn
+  int PauseTicks = 0;   // the pause's ticks counted so far (PuckVX in the game)
+  CompIntentWord CompIntent = CompIntentWord::none;  // LblCScr.Tag
+  CompVetoWord CompVetoMark = CompVetoWord::none;    // imgICmpCard(9).Tag
+  bool MateDontPlay = false;                         // imgICmpCard(10).Tag "MateDontPlay"
+  ChoiceCallWord ChoiceCall = ChoiceCallWord::none;      // FrameDiscard.Tag
+  CaptainHoldWord CaptainHold = CaptainHoldWord::none;  // FrameNextOps.Tag
+  bool PassHeldMark = false;  // FrmPeriod.ImgREFwho(37).Tag "PASS": the hand chosen from held a pass
+  bool PassVeto = false;      // GameFlags cell 18: the pass veto waits for the next choice
+  OneBased<bool, 8> ChainMarks;  // GameFlags cells 9..16: the chain candidates, by captain index
+  int ChainPick = 0;  // the captain index of the chain candidate to put down (LineupWingCount); 0: none
 
   friend bool operator==(const MatchState&, const MatchState&) = default;
 };

@@ -276,9 +276,9 @@ TEST_F(Exercise, AgainstTheComputer) {
   ASSERT_TRUE(disk) << "side 1's goal is kept in the record too";
   EXPECT_EQ(disk->GamesWon, before.GamesWon + 1);
 
-  // The computer takes the centre face-off once the line-up is done, and the exercise clock runs again.
-  ASSERT_TRUE(h.runUntil(
-      [&] { return rink->state.TableKind == FaceOffCode && rink->state.CardSide == TurnCode::CompTurn; }, 60000));
+  // The computer has the centre face-off once the line-up is done, and the exercise clock runs again.
+  ASSERT_TRUE(h.runUntil([&] { return rink->state.TurnSide == TurnCode::CompTurn; }, 60000))
+      << rinktest::DescribeTurn(*rink, h.rt());
   EXPECT_EQ(rink->state.FaceOffSpot, FaceOffSpotCode::NZCtrIce);
   EXPECT_TRUE(FrmPeriod::get().Timer20min.enabled());
 

@@ -2,6 +2,8 @@
 // Counts the cards that leave the hands: every card put down reaches the rules engine once, and every
 // burn once more after its clock tick. Counts the penalties called too, by a card or for stalling. It
 // stands in the rink's rules cell and hands every call on to the rules engine it replaced.
+#include <functional>
+
 #include "rink/hockey_rx_form.h"
 #include "rules/rules_engine.h"
 
@@ -13,17 +15,23 @@ struct CardsOut : game::RulesEngine {
   int played = 0;
   int burned = 0;
   int penalties = 0;
+  // Told of every card put down, before the rules engine takes it, and of every burn before its count.
+  std::function<void()> onPlay;
+  std::function<void()> onBurn;
 
   void ResolvePlay() override {
     ++played;
+    if (onPlay) onPlay();
     next.ResolvePlay();
   }
   void FollowOutRink() override {
     ++played;
+    if (onPlay) onPlay();
     next.FollowOutRink();
   }
   void ResolveBurn() override {
     ++burned;
+    if (onBurn) onBurn();
     next.ResolveBurn();
   }
   void NextOpsFollowUp() override { next.NextOpsFollowUp(); }

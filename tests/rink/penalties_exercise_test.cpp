@@ -1,5 +1,5 @@
 // Penalties, burns and the Period card in whole exercises in virtual time, with the rules engine, under
-// the stall detector: two people at one screen, and the user against the computer (its stand-in).
+// the stall detector: two people at one screen, and the user against the computer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "computer/null_computer_players.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "services/launcher.h"
@@ -33,8 +34,11 @@ struct PenaltyExercise : RinkFixture {
 
   MatchState& s() { return rink->state; }
 
+  std::string team;
+  void TeamFirst(const std::string& name) { team = name; }
   void Start(MatchModeWord mode, T home, const DeckOrder& deck) {
     ChooseMode(mode);
+    if (!team.empty()) session().ComputerTeamName = team;
     rink = &LoadRink();
     s().MatchStyle = 1;
     GiveHomeIce(home);
@@ -225,9 +229,10 @@ TEST_F(PenaltyExercise, TwoPeopleAPenaltyAgainstACheck) {
 
 // Against the computer: after the computer's recovery is shown, side 1 thinks of burning a card, keeps
 // it, then burns another; the turn goes on. Side 1 checks, and the computer answers with an elbow: side 1
-// is punished and loses its next two turns while the computer plays on; at its third it takes the
-// face-off.
+// is punished and loses its next two turns while the computer plays on; at its third it plays.
 TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
+  // A team that plays a penalty card before anything else the options allow, under "ODD".
+  TeamFirst("Railleurs Rusé");
   Start(MatchModeWord::none, T::PlyrTurn,
         DeckStarting({FO1, CHK1, FO2, PSS1, PSS2, WS1, BS1, SLP1, RBD1 + 2, ELB, WS2, BS2, SLP2, WS3, BS3, NZ1,
                       PSS3, PSS4, PSS5, PSS6, ICG1, RBD1, OZ2, NZ2, CHK3, PSS7, PSS8, OZ1, FO5, FO6, CHK2, RBD1 + 1,
@@ -255,12 +260,15 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "MON  ÉQUIPE");
   h.renderPng(*rink, "penalty_against_computer_called");
   ExpectServing(1, "MON  ÉQUIPE");
-  EXPECT_TRUE(rink->ImgJoueurREF.visible() && rink->ShapePty.visible() && rink->ImgNmePty.visible());
+  // The referee's call shows while the elbow is on the table; the computer plays on under it.
+  if (s().TableKind == kind::PTYELB) {
+    EXPECT_TRUE(rink->ImgJoueurREF.visible() && rink->ShapePty.visible() && rink->ImgNmePty.visible());
+  }
   h.renderPng(*rink, "penalty_against_computer_stage1");
   ExpectServing(2, "MON  ÉQUIPE");
   ExpectServed();
-  Play(T::PlyrTurn, FaceOffCode);
-  EXPECT_EQ(s().TableKind, FaceOffCode);
+  WaitFor(T::PlyrTurn);
+  EXPECT_EQ(s().PenaltyState, PenaltyStateWord::finiPuni) << "at its third turn side 1 plays";
   ExpectNoDrawMismatch();
 }
 
@@ -313,6 +321,19 @@ TEST_F(PenaltyExercise, AgainstTheComputerStallWithBurns) {
   Start(MatchModeWord::none, T::PlyrTurn,
         DeckStarting({FO1, PSS1, FO2, PSS2, WS1, BS1, SLP1, OZ1, WS2, BS2, SLP2, WS3, BS3, NZ1, OZ2, NZ2}));
   s().BurnLimitTag = 8;
+  // The computer paces its turns and burns its captain's first card whenever it is to answer; its
+  // team-mates, who could answer, are never asked.
+  struct BurningComputer : NullComputerPlayers {
+    HockeyRXForm* rink = nullptr;
+    void CompTurnStart() override { rink->computer.CompTurnStart(); }
+    void CompDecide() override { rink->computer.CompDecide(); }
+    void CompFollowUp() override { rink->computer.CompDiscard(); }
+    void CompChooseCard() override { rink->computer.CompDiscard(); }
+    void CompDiscard() override { rink->computer.CompDiscard(); }
+    void MateDiscard() override { rink->computer.MateDiscard(); }
+  } burning;
+  burning.rink = rink;
+  rink->contracts.computer = &burning;
   Play(T::PlyrTurn, FaceOffCode);
   EndTurn(T::PlyrTurn);
   for (int burn = 1; burn <= 4; ++burn) {

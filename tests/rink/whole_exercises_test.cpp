@@ -1,15 +1,20 @@
 // Whole exercises to their end in each mode, in virtual time, with the rink's own subsystems (the rules
-// engine, the computer's stand-in) and a harness player at every human side: the hands are refilled
-// turn after turn, the used-up deck ends the exercise, nothing stalls, and the 144 cards are accounted for
-// at every turn; and the same with every tick of every timer coming late.
+// engine, the computer players) and a harness player at every human side: the hands are refilled turn
+// after turn, the used-up deck or the computer's Period card ends the exercise, nothing stalls, the 144
+// cards are accounted for at every turn, and every card the computer puts down is among its options (but
+// the penalty card of another kind than the options', which the computer plays on purpose); and the same
+// with every tick of every timer coming late. RDX_SOAK_SEEDS=n plays n seeds a test instead of the suite's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/turn_kit.h"
 #include "rink/cards_out.h"
 #include "rink/exercise_watch.h"
 #include "services/form2.h"
@@ -33,6 +38,13 @@ struct Outcome {
   // Cards handed to a zone handler, and those that found no rule there and took the fallback.
   int handled = 0;
   int noRule = 0;
+  // The computer's cards, those played for a penalty card of another kind, and the exercises it ended with
+  // its Period card; the goals of both sides.
+  int computerCards = 0;
+  int computerBurns = 0;
+  int otherPenalty = 0;
+  int periodCardEnds = 0;
+  int goals = 0;
   std::int64_t virtualMs = 0;
 };
 
@@ -80,18 +92,29 @@ class WholeExercise {
         return std::nullopt;
       }
     }
+    out.computerCards = computerCards_;
+    out.computerBurns = computerBurns_;
+    out.otherPenalty = otherPenalty_;
+    out.goals = rink_->state.PlyrScore + rink_->state.CompScore;
+    // The deck used up ends the exercise and freezes the rink at once; the computer's Period card ends it
+    // too, and the end's message steps freeze the rink soon after.
+    if (rink_->enabled()) {
+      out.periodCardEnds = 1;
+      EXPECT_TRUE(ComputerHoldsThePeriodCard()) << "only the computer ends an exercise early here";
+      EXPECT_TRUE(h_.runUntil([this] { return !rink_->enabled(); }, 60000)) << "the rink freezes after the end";
+    } else {
+      EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
+    }
     out.virtualMs = h_.now();
     out.played = out_->played;
     out.burned = out_->burned;
     out.penalties = out_->penalties;
     out.handled = rink_->rules.resolution().Handled - handledBefore_;
     out.noRule = rink_->zones.kit.NoRules - noRuleBefore_;
-    EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
     EXPECT_EQ(rink_->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
     EXPECT_TRUE(rink_->LblPeriodOver.visible());
     EXPECT_EQ(rink_->lblRemain.caption(), "0");
-    EXPECT_FALSE(rink_->enabled()) << "no more clicks reach the rink";
-    EXPECT_EQ(InHands() + out_->played + out_->burned, DeckSize);
+    EXPECT_EQ(InHands() + out_->played + out_->burned, rink_->state.CardsDrawn);
     return out;
   }
 
@@ -111,6 +134,10 @@ class WholeExercise {
     rink_ = &HockeyRXForm::get();
     rink_->load();
     out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);
+    if (mode_ != MatchModeWord::HUMvsHUM) {
+      out_->onPlay = [this] { CheckComputerCard(); };
+      out_->onBurn = [this] { computerBurns_ += rink_->state.BurnSideTag == BurnSideWord::BURNcardC; };
+    }
     rink_->contracts.rules = out_.get();
     handledBefore_ = rink_->rules.resolution().Handled;
     noRuleBefore_ = rink_->zones.kit.NoRules;
@@ -132,6 +159,31 @@ class WholeExercise {
   }
 
   std::string Describe() { return rinktest::DescribeTurn(*rink_, h_.rt()); }
+
+  // The card the computer puts down stands among the options it chose from, or is a penalty card where the
+  // options hold one of another kind.
+  void CheckComputerCard() {
+    const auto& s = rink_->state;
+    if (s.TurnSide != TurnCode::CompTurn) return;
+    ++computerCards_;
+    bool offered = false, penaltyOffered = false;
+    for (int n = 1; n <= 10; ++n) {
+      offered = offered || s.NextOptions[n] == s.TableKind;
+      penaltyOffered = penaltyOffered || IsPenaltyKind(s.NextOptions[n]);
+    }
+    if (offered) return;
+    if (IsPenaltyKind(s.TableKind) && penaltyOffered) {
+      ++otherPenalty_;
+      return;
+    }
+    ADD_FAILURE() << "the computer put down " << s.TableKind << " outside its options: " << Describe();
+  }
+
+  bool ComputerHoldsThePeriodCard() const {
+    for (HandSlot slot = 9; slot <= 32; ++slot)
+      if ((slot <= 16 || slot >= 25) && rink_->state.HandCodes[slot] == PeriodCardCode) return true;
+    return false;
+  }
   int InHands() const { return rinktest::CardsInHands(rink_->state); }
 
   // Every card drawn is in a hand or was put down or burned; every empty place waits for a card; the pack
@@ -159,11 +211,16 @@ class WholeExercise {
   std::unique_ptr<rinktest::CardsOut> out_;
   int handledBefore_ = 0;
   int noRuleBefore_ = 0;
+  int computerCards_ = 0;
+  int computerBurns_ = 0;
+  int otherPenalty_ = 0;
 };
 
 void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false, int seeds = Seeds) {
+  if (const char* soak = std::getenv("RDX_SOAK_SEEDS")) seeds = std::max(1, std::atoi(soak));
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
+  long computerCards = 0, computerBurns = 0, otherPenalty = 0, periodCardEnds = 0, goals = 0;
   std::int64_t longest = 0;
   for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) + (lateTicks ? ", late ticks" : ""));
@@ -176,12 +233,20 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
     penalties += out->penalties;
     handled += out->handled;
     noRule += out->noRule;
+    computerCards += out->computerCards;
+    computerBurns += out->computerBurns;
+    otherPenalty += out->otherPenalty;
+    periodCardEnds += out->periodCardEnds;
+    goals += out->goals;
     longest = std::max(longest, out->virtualMs);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played, %ld burned, %ld penalties, %ld cards to "
-              "the zone rules of which %ld took the no-rule fallback, longest %.1f min of play, %.1f s\n",
-              label, seeds, turns, actions, played, burned, penalties, handled, noRule, longest / 60000.0, seconds);
+  std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played (%ld by the computer, %ld of them a "
+              "penalty card of another kind than the options'), %ld burned (%ld by the computer), %ld goals, %ld penalties, %ld ended "
+              "by the computer's Period card, %ld cards to the zone rules of which %ld took the no-rule "
+              "fallback, longest %.1f min of play, %.1f s\n",
+              label, seeds, turns, actions, played, computerCards, otherPenalty, burned, computerBurns, goals, penalties,
+              periodCardEnds, handled, noRule, longest / 60000.0, seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }
