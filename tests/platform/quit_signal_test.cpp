@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,9 +124,26 @@ bool waitWhileRunning(pid_t pid, const std::function<bool()>& ready) {
   return true;
 }
 
-// The launcher takes the single-instance lock as it loads.
+// Whether the process holds its lock on the file, as /proc/locks tells ("1: FLOCK  ADVISORY  WRITE <pid>
+// <major>:<minor>:<inode> 0 EOF"; a waiter's line carries "->" and is no holder).
+bool holdsLockOn(pid_t pid, const fs::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  const std::string inode = ":" + std::to_string(st.st_ino);
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream words(line);
+    std::string number, kind, advisory, mode, owner, where;
+    words >> number >> kind >> advisory >> mode >> owner >> where;
+    if (kind == "FLOCK" && owner == std::to_string(pid) && where.ends_with(inode)) return true;
+  }
+  return false;
+}
+
+// The launcher takes the single-instance lock as it loads. The file shows a moment before it is locked: a
+// signal or a second copy's look in that moment would find no copy holding it.
 bool waitForTheLock(pid_t pid, const Sandbox& sandbox) {
-  return waitWhileRunning(pid, [&sandbox] { return fs::exists(sandbox.lockFile()); });
+  return waitWhileRunning(pid, [&] { return holdsLockOn(pid, sandbox.lockFile()); });
 }
 
 void expectACleanEnd(pid_t pid, const Sandbox& sandbox, int signal) {
