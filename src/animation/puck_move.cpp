@@ -170,7 +170,9 @@ void PuckMove::HandOverToCelebration() {
   presentation().CelebrateGoal();
 }
 
-// The computer's play has been shown enough: the turn goes back to the turn hub.
+// The computer's play has been shown enough: the turn goes back to the turn hub. A burn under way hands the
+// turn over with its own clock tick: a play still on show when the computer burns (the user's card, shown
+// while the computer thinks) ends without a second hand-over.
 void PuckMove::EndComputerPlay() {
   auto& s = state;
   auto& b = board;
@@ -184,6 +186,7 @@ void PuckMove::EndComputerPlay() {
   }
   b.ImgJoueur.setVisible(true);
   s.PlayCode = PlayCodeWord::NoPuckMove;
+  if (s.DiscardDone) return;
   s.CompDeciding = false;
   s.CompState = CompStateWord::waiting;
   turnFlow().DispatchTurn();

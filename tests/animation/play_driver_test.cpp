@@ -155,6 +155,19 @@ TEST_F(PlayDriver, AComputerTurnThatOpensOnThePlayItLastSawHandsItBackUnshown) {
   EXPECT_EQ(s().PlayCode, PlayCodeWord::NoPuckMove);
 }
 
+// The user's card is still on show when the computer, on its turn, burns instead of playing: the burn's
+// clock tick hands the turn over, so the play's last stage ends without handing anything back.
+TEST_F(PlayDriver, APlayShownWhileTheComputerBurnsHandsNothingBack) {
+  Launch(PlayCodeWord::HPLft, TurnCode::CompTurn, PuckPaceWord::NewCard);
+  s().DiscardDone = true;
+  s().CompDeciding = true;
+  const Run run = Watch(30000);
+  EXPECT_EQ(run.handBacks, 0);
+  EXPECT_FALSE(rink->TimerPukZoom1.enabled() || rink->TimerPukZoom2.enabled()) << "the play has ended";
+  EXPECT_EQ(s().PlayCode, PlayCodeWord::NoPuckMove);
+  EXPECT_TRUE(s().CompDeciding) << "the burn's resolution clears it";
+}
+
 // A word that no table knows has nothing to show: the computer's card hands back at once. No play at
 // the launch only clears the first-frame flag.
 TEST_F(PlayDriver, NothingToShowEndsAtOnce) {

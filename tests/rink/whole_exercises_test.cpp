@@ -193,7 +193,7 @@ class WholeExercise {
     if (s.CardsDrawn < 32) return true;  // the first deal is still under way
     const int drawn = InHands() + out_->played + out_->burned;
     EXPECT_EQ(drawn, s.CardsDrawn) << InHands() << " in hands, " << out_->played << " played, " << out_->burned
-                                   << " burned";
+                                   << " burned; " << Describe();
     EXPECT_EQ(drawn + DeckSize - s.CardsDrawn, DeckSize);
     EXPECT_EQ(rink_->lblRemain.caption(), std::to_string(DeckSize - s.CardsDrawn));
     for (int p = 1; p <= 16; ++p) {
