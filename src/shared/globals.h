@@ -35,8 +35,8 @@ struct Settings {
   bool CardTipsOff = false;
   bool PlainCardFronts = false;
   bool RinkShimmer = false;
-  std::string IceStyle;
-  std::string IceWhitePick;
+  int IceStyle = 20;     // the ice of the next match: 1..16 a colour swatch, 17 aged, 18 water, 19..22 white
+  int IceWhitePick = 2;  // 1..4: the white ice chosen ("BLANCHE", "LUISSANTE", "GLACIALE", "ENNEIGER"); 0: none
   bool IceAged = false;
   bool IceWater = false;
   bool IceCustomColour = false;
