@@ -133,11 +133,14 @@ class VariedPlayer {
   harness::StallRules Rules() {
     harness::StallRules rules;
     rules.someoneCanAct = [this] { return SomeoneCanAct(); };
-    rules.ambientTimers = rinktest::AmbientTimers(mode_ != MatchModeWord::none);
+    rules.ambientTimers = rinktest::AmbientTimers(false);
     rules.ambientTimers.erase("HockeyRXForm.TimerRnkShowRim");
-    // Before the deal the rim show shuffles a refused deck again.
+    // Before the deal the rim show shuffles a refused deck again. The flash of the playable cards ticks
+    // for ever on the two-sided board only; against the computer the same timer finishes the computer's
+    // burn. The way to play is the exercise's own: the menu's combat option changes it between exercises.
     rules.ambientNow = [this](const std::string& timer) {
       if (timer == "HockeyRXForm.TimerRnkShowRim") return ex_.dealtAt >= 0;
+      if (timer == "HockeyRXForm.TmrHmnsBlnk") return session().CombatMode;
       return ex_.rink && rinktest::AmbientNow(*ex_.rink, timer);
     };
     return rules;
