@@ -3,7 +3,7 @@
 #include <array>
 
 #include "art/catalogue.h"
-#include "menu/menu_screens.h"
+#include "menu/rink_picture_forms.h"
 #include "platform/ports.h"
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
@@ -229,6 +229,9 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   TimerAvertir.setInterval(3000);
 
   ApplyDesignPictures(*this);
+  buildIcePanel();
+  buildCardBacksPanel();
+  buildOptionsPanel();
   wireEvents();
 }
 
@@ -263,18 +266,22 @@ void MenuPage2::wireEvents() {
   TimerAvertir.onTimer = [this] { TimerAvertir_Timer(); };
 }
 
-// A menu tune already on its way is left alone; otherwise one of the three is drawn.
-void MenuPage2::playMenuTune() {
-  Session& s = session();
-  if (s.NextTune == "menupre1m16s" || s.NextTune == "menucar1m6s" || s.NextTune == "menucmoll1m7s") return;
+const char* MenuPage2::DrawMenuTune() {
   static constexpr std::array<CaseGroup<const char*>, 3> MenuTunes{{
       {{Val(1), Val(2), Val(9)}, "menupre1m16s"},
       {{Val(3), Val(5), Val(8)}, "menucar1m6s"},
       {{Val(4), Val(6), Val(7)}, "menucmoll1m7s"},
   }};
+  return DrawCase(9, MenuTunes);
+}
+
+// A menu tune already on its way is left alone; otherwise one of the three is drawn.
+void MenuPage2::playMenuTune() {
+  Session& s = session();
+  if (s.NextTune == "menupre1m16s" || s.NextTune == "menucar1m6s" || s.NextTune == "menucmoll1m7s") return;
   s.MusicSwitch = MusicSwitchWord::switchTune;
   s.MusicContext = MusicContextWord::Menu;
-  s.NextTune = DrawCase(9, MenuTunes);
+  s.NextTune = DrawMenuTune();
   xMidiJoue();
 }
 
@@ -289,7 +296,7 @@ void MenuPage2::resetIce() {
   set.IceStyle = Luissante.style;
   if (flags.RinkFormAGELoaded) {
     set.IceAged = true;
-    Image1.setPicture(menuScreens().AgedIcePicture(1));
+    Image1.setPicture(RinkFormAGE::get().ImgGlce(1).picture());
     set.RinkColour = 16575180;
     set.IceStyle = 17;
     set.IceWhitePick = 0;
@@ -305,7 +312,7 @@ void MenuPage2::resetIce() {
     set.IceWhitePick = white.pick;
     set.RinkColour = white.colour;
     set.IceStyle = white.style;
-    Image1.setPicture(art::picture("RinkArcEnCiel.ImgMatWht", white.pick));
+    Image1.setPicture(RinkArcEnCiel::get().ImgMatWht(white.pick).picture());
   }
 }
 
@@ -334,6 +341,10 @@ void MenuPage2::Form_Load() {
 
   if (s.CombatMode) settings().ShrinkCardsOff = settings().CardTipsOff = true;
   else s.MatchMode = MatchModeWord::none;
+  PaintOptionsFromStores();
+  PaintCardsFromStores();
+  PaintIceFromStores();
+  paintMusicSwitch();
 
   static constexpr std::array<CaseGroup<const char*>, 3> Corners{{
       {{Val(1), Val(5), Val(8)}, "ClockW"},
@@ -484,12 +495,6 @@ void MenuPage2::openPanel(forms::Frame& panel, double left, double top) {
     SonsHear();
   }
   panel.zOrder(0);
-}
-
-void MenuPage2::LblIceChooze_Click() {
-  HidePanels({.cardBacks = true, .options = true, .series = true});
-  FrameIceColor.move(3020, 630, 2415, 3375);
-  openPanel(FrameIceColor, 3020, 630);
 }
 
 void MenuPage2::LblBckofCrdz_Click() {

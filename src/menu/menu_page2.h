@@ -50,15 +50,33 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   forms::Frame FrameIceColor{&Frame1, "FrameIceColor"};
   forms::Label LblIceTitle{&FrameIceColor, "LblIceTitle"};
   forms::Image ImgFinCouleur{&FrameIceColor, "ImgFinCouleur"};
+  forms::Label LblStandrdIce{&FrameIceColor, "LblStandrdIce"};
+  forms::Label LblWtrShdeIce{&FrameIceColor, "LblWtrShdeIce"};
+  forms::ControlArray<forms::Label> LblWhtAtoC{&FrameIceColor, "LblWhtAtoC", 1, 4};
+  forms::Label LblCouleurIce{&FrameIceColor, "LblCouleurIce"};
+  forms::ControlArray<forms::Label> LblColorNumero{&FrameIceColor, "LblColorNumero", 1, 16};
   forms::Frame FrameCrdBackz{&Frame1, "FrameCrdBackz"};
   forms::Label LblBacksTitle{&FrameCrdBackz, "LblBacksTitle"};
   forms::Image ImgDosSorty{&FrameCrdBackz, "ImgDosSorty"};
+  forms::ControlArray<forms::Label> LblCrteDosWht{&FrameCrdBackz, "LblCrteDosWht", 0, 5};
+  forms::ControlArray<forms::Image> ImgBckQuel{&FrameCrdBackz, "ImgBckQuel", 0, 5};
+  forms::ControlArray<forms::Image> ImgFrntQuel{&FrameCrdBackz, "ImgFrntQuel", 0, 1};
+  forms::Label LblFrntTitle{&FrameCrdBackz, "LblFrntTitle"};
+  forms::ControlArray<forms::Image> ImgFrntCrds{&FrameCrdBackz, "ImgFrntCrds", 0, 1};
+  forms::ControlArray<forms::Label> LblFrntCrds{&FrameCrdBackz, "LblFrntCrds", 0, 1};
+  forms::Label LblCrtsTitle{&FrameCrdBackz, "LblCrtsTitle"};
+  forms::ControlArray<forms::Label> LblCrtsSM{&FrameCrdBackz, "LblCrtsSM", 0, 16};  // 0: the colour plate
+  forms::Image ImgDosWht{&FrameCrdBackz, "ImgDosWht"};  // the preview, over the plate
+  forms::Label LblMusique{&FrameCrdBackz, "LblMusique"};
+  forms::ControlArray<forms::Label> BGMonoff{&FrameCrdBackz, "BGMonoff", 0, 1};
   forms::Frame FramePlayOffs{&Frame1, "FramePlayOffs"};
   forms::ControlArray<forms::Image> ImgTrophy{&Frame1, "ImgTrophy", 1, 2};
   forms::Frame FrameVarOptions{this, "FrameVarOptions"};
   forms::Label LblOptionsTitle{&FrameVarOptions, "LblOptionsTitle"};
   forms::Image ImgXtrazVar{&FrameVarOptions, "ImgXtrazVar"};
-  forms::Label LblReal20minDet{&FrameVarOptions, "LblReal20minDet"};
+  forms::ControlArray<forms::Label> LblVarPCS{&FrameVarOptions, "LblVarPCS", 0, 5};  // row titles
+  forms::ControlArray<forms::Label> LblPatinoireVar{&FrameVarOptions, "LblPatinoireVar", 0, 13};  // values
+  forms::Label LblReal20minDet{&FrameVarOptions, "LblReal20minDet"};  // the period length's details
 
   // The about box.
   forms::Frame FrameAbout{this, "FrameAbout"};
@@ -111,6 +129,34 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void LblChoiceNG_Click();
   void TimerAvertir_Timer();
 
+  // The ice panel (ice_panel.cpp).
+  void LblCouleurIce_Click();
+  void LblStandrdIce_Click();
+  void LblWtrShdeIce_Click();
+  void LblWhtAtoC_Click(int i);
+  void LblColorNumero_Click(int i);
+  void PaintIceFromStores();
+
+  // The card-back panel with the card faces and the music switch (card_backs_panel.cpp).
+  void LblCrteDosWht_Click(int i);
+  void LblFrntCrds_Click(int i);
+  void LblFrntCrds_MouseMove(int i);
+  void LblCrtsSM_Click(int i);
+  void BGMonoff_Click(int i);
+  void PaintCardsFromStores();
+
+  // The options panel (option_panels.cpp).
+  void LblPatinoireVar_Click(int i);
+  void LblPatinoireVar_MouseMove(int i);
+  void LblVarPCS_Click(int i);
+  void LblVarPCS_MouseMove(int i);
+  void LblReal20minDet_Click();
+  void LblReal20minDet_MouseMove();
+  void PaintOptionsFromStores();
+
+  // One of the three menu tunes, drawn.
+  static const char* DrawMenuTune();
+
   // The panels each navigation closes first.
   struct Panels {
     bool ice = false, cardBacks = false, options = false, series = false, about = false;
@@ -127,6 +173,13 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void leave(bool overTheNet);
   void openPanel(forms::Frame& panel, double left, double top);
   void warn(const std::string& text, double top, const char* field);
+  void buildIcePanel();
+  void buildCardBacksPanel();
+  void buildOptionsPanel();
+  void chooseIce(forms::Label& option, forms::Picture picture, bool swatch, double netLeft, double netTop);
+  void paintChoice(int chosen, int other);
+  void pageDetails();
+  void showDetailsTips();
 };
 
 // The four computer teams a player may meet.

@@ -2,6 +2,7 @@
 
 #include "forms/forms.h"
 #include "menu/menu_page2.h"
+#include "menu/rink_picture_forms.h"
 #include "menu/rink_spot_form_standin.h"
 #include "shared/globals.h"
 
@@ -51,7 +52,7 @@ forms::Picture MenuService::WaterIcePicture() const {
   return pictureOn(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
 }
 
-void MenuService::LoadWaterIce() { session().IceTag.clear(); }
+void MenuService::LoadWaterIce() { RinkArcEnCiel::get().load(); }
 
 void MenuService::UnloadWaterIce() { unloadIfLoaded(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The match's and the side screens' view of the main menu and the rink picture forms: it shows and closes
-// the menu, and finds the picture forms by name, closing or reading them only while their flags say they
-// are loaded; a random ice asked for stays the standard one.
+// the menu, and loads, reads and closes the picture forms, reading or closing them only while their flags
+// say they are loaded.
 #include "menu/menu_screens.h"
 
 namespace game {

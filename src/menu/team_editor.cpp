@@ -7,6 +7,7 @@
 #include "menu/menu_page2.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -179,6 +180,8 @@ void MenuPage2::Combo1_Click() {
     LblNmeTeamCom.setVisible(true);
     s.OpponentNameKept = true;
     s.MatchMode = s.CombatMode ? MatchModeWord::COMvsCOM : MatchModeWord::none;
+    if (s.CombatMode) paintChoice(2, 6);
+    else paintChoice(6, 2);
     return;
   }
   if (Combo1.text() == Friend) {
@@ -257,6 +260,8 @@ void MenuPage2::LblChoiceNG_Click() {
   setEnabled(false);
   LblVwCrdz.setVisible(false);
 
+  // The ice chosen in the menu, or the random rink it shows, becomes the match's.
+  if (s.IceTag.empty()) library::SetIce(Image1.picture());
   PrepareBackdropForNewMatch();
   StartCountDown();
   unload();

@@ -40,6 +40,9 @@ struct Settings {
   bool IceAged = false;
   bool IceWater = false;
   bool IceCustomColour = false;
+  // The base colour of a colour-swatch ice's shimmer, set with the swatch.
+  int ShimmerRed = 0, ShimmerGreen = 0, ShimmerBlue = 0;
+  int CardFrontSwatch = 0;  // 1..16: the swatch of the plain card faces' colour; 0: none chosen
 
   std::string CardBack = "IceAge BACK";  // FrmPeriod.LblPlayEncore.Tag: the card back of the next match
   bool MusicSwitchedOff = false;  // Form2.FrameAlpha.ToolTipText "OFF": the music switched off
