@@ -54,7 +54,8 @@ void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox
   panel.setBackColor(forms::colors::Black);
   panel.setBorderStyle(0);
   panel.setVisible(false);
-  title.move(120, 40, width - 600, 255);
+  title.move(120, 40);
+  title.setAutoSize(true);
   title.setCaption(caption);
   title.setForeColor(PanelTitleInk);
   title.setFont({"MS Sans Serif", 8.25, true});

@@ -118,6 +118,37 @@ TEST_F(MenuOptions, ThePeriodLengthPagesItsDetailsAndChangesNothing) {
   EXPECT_EQ(settings().NoviceSpeed, before);
 }
 
+// The tooltips tell what the next click on the period length does; the shrinking's values say they are
+// not used on the two-sided board.
+TEST_F(MenuOptions, HoveringTellsWhatTheNextClickDoes) {
+  h.click("MenuPage2", "LblXtraz");
+  struct Row {
+    const char* page;  // after this many clicks on "15"
+    const char* titleTip;
+    const char* textTip;
+  };
+  const Row rows[] = {{"", "cliquer pour détails", ""},
+                      {"Det1", "PLUS de détails", "cliquer pour PLUS de details"},
+                      {"Det2", "cliquer pour cacher ces détails", "cliquer pour cacher ces détails"}};
+  for (const Row& r : rows) {
+    ASSERT_EQ(menu->LblVarPCS(5).tag(), r.page);
+    h.moveOver("MenuPage2", "LblPatinoireVar", 13);
+    EXPECT_EQ(menu->LblVarPCS(1).toolTipText(), r.titleTip) << r.page;
+    EXPECT_EQ(menu->LblPatinoireVar(13).toolTipText(), r.titleTip) << r.page;
+    if (*r.textTip) {
+      h.moveOver("MenuPage2", "LblReal20minDet");
+      EXPECT_EQ(menu->LblReal20minDet.toolTipText(), r.textTip) << r.page;
+    }
+    h.click("MenuPage2", "LblPatinoireVar", 12);
+  }
+  EXPECT_FALSE(menu->LblReal20minDet.visible());
+  session().CombatMode = true;
+  for (int i : {0, 4}) {
+    h.moveOver("MenuPage2", "LblPatinoireVar", i);
+    EXPECT_EQ(menu->LblPatinoireVar(i).toolTipText(), "pas utilisé en mode 2 Joueurs") << i;
+  }
+}
+
 TEST_F(MenuOptions, EachVisitPaintsThePanelFromTheStores) {
   struct Row {
     bool combat, shrinkOff, shimmer, novice;
