@@ -173,6 +173,9 @@ TEST_F(TeamEditor, PickingTheOpponentSetsTheModeOrOpensTheFriendsBox) {
     EXPECT_FALSE(menu->Combo1.visible());
     EXPECT_TRUE(session().OpponentNameKept);
     EXPECT_EQ(session().MatchMode, r.mode) << r.item;
+    // "Mode Combat Ordinateur" shows the mode: OUI (2) or NON (6).
+    EXPECT_EQ(menu->LblPatinoireVar(r.combat ? 2 : 6).foreColor(), 16744448u) << r.item;
+    EXPECT_EQ(menu->LblPatinoireVar(r.combat ? 6 : 2).foreColor(), 8421504u) << r.item;
   }
   menu->ShowTeamEditor();
   menu->TxtNamePlyr.setText("Les Castors");
