@@ -1,6 +1,7 @@
 #include "services/exit_screen_standin.h"
 
 #include "board/rink_entry.h"
+#include "menu/menu_screens.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "shared/design_pictures.h"
@@ -102,6 +103,11 @@ void FormSortie::Form_Unload(int&) { session().FormLoadedFlags.FormSortieLoaded 
 void FormSortie::LblCancel_Click() {
   if (session().FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().TimerButonAnim.setInterval(80);
   session().LeaveAsked = false;
+  if (session().ExitCameFrom == "MnuXit") {
+    menuScreens().ShowMenu();
+    unload();
+    return;
+  }
   if (session().ExitCameFrom != "Period") return;
   session().PlayGoesOn = true;
   session().SoundToPlay = "PokCancel1";

@@ -1,7 +1,7 @@
 #pragma once
 // The exit screen, "Vraiment, Terminer la Partie ?", until the real one exists: " Quitter VADAD" ends the
-// program, "Annuler" goes back to the end-of-period screen it was opened from. Its slogan stays the first
-// one and no figure walks its edges; the updater is not offered.
+// program, "Annuler" goes back to the end-of-period screen or the menu it was opened from. Its slogan stays
+// the first one and no figure walks its edges; the updater is not offered.
 #include "forms/forms.h"
 
 namespace game {
