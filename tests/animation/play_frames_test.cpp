@@ -115,6 +115,9 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
     s().PrevCardCode = kind::PSS;
     s().PuckPaceTag = PuckPaceWord::OldCard;
     s().GameFlags[flag::FirstFrame] = true;
+    // As the board update leaves the rink: the referee's call gone, the skater of the play shown.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty})
+      c->setVisible(false);
     b.ImgJoueur.setVisible(true);
     b.animation.LancePuckMove();
     h.renderPng(b, name + "_1_launch");

@@ -54,8 +54,9 @@ TEST_F(ShotPlays, AZoneShotFliesFromTheShootersStickToTheNet) {
     const std::size_t sounds = h.sounds().size();
     Show(r.code, r.kind, r.draws);
     const std::string file = r.file;
-    if (file == "na") EXPECT_EQ(h.sounds().size(), sounds);
-    else EXPECT_EQ(h.sounds().back() + ".wav", file);
+    // One sound at the launch, none at a frame of its own.
+    EXPECT_EQ(h.sounds().size(), sounds + (file == "na" ? 0 : 1));
+    if (file != "na") EXPECT_EQ(h.sounds().back() + ".wav", file);
     forms::Shape& start = left ? rink->ShpePuckLeft : rink->ShpePuckRight;
     ExpectAt(rink->ImgJoueur, r.shooterLeft, r.shooterTop);
     if (r.pose) EXPECT_EQ(rink->ImgJoueur.picture(), library::Pose(r.pose));
