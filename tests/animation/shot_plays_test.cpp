@@ -56,7 +56,9 @@ TEST_F(ShotPlays, AZoneShotFliesFromTheShootersStickToTheNet) {
     const std::string file = r.file;
     // One sound at the launch, none at a frame of its own.
     EXPECT_EQ(h.sounds().size(), sounds + (file == "na" ? 0 : 1));
-    if (file != "na") EXPECT_EQ(h.sounds().back() + ".wav", file);
+    if (file != "na") {
+      EXPECT_EQ(h.sounds().back() + ".wav", file);
+    }
     forms::Shape& start = left ? rink->ShpePuckLeft : rink->ShpePuckRight;
     ExpectAt(rink->ImgJoueur, r.shooterLeft, r.shooterTop);
     if (r.pose) EXPECT_EQ(rink->ImgJoueur.picture(), library::Pose(r.pose));
