@@ -174,13 +174,14 @@ TEST_F(PlayFamilies, EveryPlayCodeTheRulesWriteIsShownByItsFamilyAndHandsBack) {
   }
   EXPECT_EQ(codes.size(), 90u) << "every play code but NoPuckMove";
   for (const std::string& family : awaited) std::cout << "[ awaiting ] the family \"" << family << "\" is not built yet\n";
-  EXPECT_GE(shown, 33) << "the families built so far";
+  EXPECT_GE(shown, 29 + 14) << "the families built so far, the pass and the post included";
   if (!awaited.empty()) GTEST_SKIP() << awaited.size() << " families still stand in with the plain showing";
 }
 
 // With the draws left to chance, over many plays of each path family: each of three stages of the
 // player's card ends, and a skater's stage ends with him exactly on his target.
 TEST_F(PlayFamilies, EveryStageOfThePathFamiliesEnds) {
+  int stages = 0;
   for (const FamilyRow& row : Families) {
     if (row.kind == kind::PSS || row.kind == kind::HP || !HasRoutine(row.routine)) continue;
     if (row.routine == R::AnimSave || row.routine == R::AnimScores) continue;
@@ -199,11 +200,13 @@ TEST_F(PlayFamilies, EveryStageOfThePathFamiliesEnds) {
           EXPECT_EQ(rink->ImgJoueur.top(), target.top());
         }
         EXPECT_EQ(s().PlayCode, row.code);
+        ++stages;
         h.advance(static_cast<std::int64_t>(rink->TimerPukZoom1.interval()));
       }
       StopClocks();
     }
   }
+  EXPECT_GE(stages, 29 * 6 * 3) << "the stages of the families built";
 }
 
 }  // namespace
