@@ -1,5 +1,6 @@
 #include "animation/path_kit.h"
 
+#include "shared/draws.h"
 #include "shared/rounding.h"
 
 namespace game {
@@ -11,6 +12,30 @@ PathSteps StepsBetween(int fromX, int fromY, int toX, int toY) {
   p.stepX = static_cast<int>(RoundHalfEven(toX < fromX ? fromX - toX : toX - fromX, 10));
   p.stepY = static_cast<int>(RoundHalfEven(toY < fromY ? fromY - toY : toY - fromY, 10));
   return p;
+}
+
+void SetPath(MatchState& s, int fromX, int fromY, int toX, int toY, PathDirWord levelX) {
+  const PathSteps p = StepsBetween(fromX, fromY, toX, toY);
+  s.StepX = p.stepX;
+  s.StepY = p.stepY;
+  s.DirX = toX == fromX ? levelX : p.dirX;
+  s.DirY = p.dirY;
+  s.PathDir = JoinedDir(s.DirX, s.DirY);
+}
+
+int Scaled(int step, int hundredths) { return static_cast<int>(RoundHalfEven(std::int64_t{step} * hundredths, 100)); }
+
+void ScaleSteps(MatchState& s, int hundredths) {
+  s.StepX = Scaled(s.StepX, hundredths);
+  s.StepY = Scaled(s.StepY, hundredths);
+}
+
+int DrawIndex(int n) { return Draw(n) - 1; }
+
+void ClearPathScratch(MatchState& s) {
+  s.DirX = s.DirY = PathDirWord::na;
+  s.TmpPickA = s.TmpPickB = 0;
+  s.SpeedFactor = 0;
 }
 
 PathDirWord JoinedDir(PathDirWord x, PathDirWord y) {

@@ -2,7 +2,11 @@
 // The arithmetic of the straight paths: a path takes a tenth of each offset as its step a tick (halves to
 // the even neighbour), in a direction word per axis joined into PathDir, and one tick moves a control by
 // the steps of its direction word.
+#include <array>
+#include <cstddef>
+
 #include "forms/forms.h"
+#include "shared/match_state.h"
 #include "shared/match_words.h"
 
 namespace game {
@@ -24,8 +28,43 @@ bool IsDiagonal(PathDirWord dir);
 bool GrowsX(PathDirWord dir);
 bool GrowsY(PathDirWord dir);
 
+// The path from a start to a target written into the state: StepX, StepY, DirX, DirY and PathDir. A level
+// horizontal axis takes `levelX` ("LeftP" for some plays, "LeftM" for the skating ones).
+void SetPath(MatchState& s, int fromX, int fromY, int toX, int toY, PathDirWord levelX = PathDirWord::LeftP);
+
+// A step times a factor given in hundredths (0.85 is 85), halves to the even neighbour.
+int Scaled(int step, int hundredths);
+// Both steps of the path times the factor.
+void ScaleSteps(MatchState& s, int hundredths);
+
+// Draws one of the listed values, each with equal chance (factors in hundredths, amounts in twips).
+template <std::size_t N>
+int DrawAmong(const std::array<int, N>& values);
+
+// The row of a play code in a family's table; nullptr when the family has none for it.
+template <class Row, std::size_t N>
+const Row* RowOf(const std::array<Row, N>& rows, PlayCodeWord code) {
+  for (const Row& row : rows)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+// A control's place in whole twips.
+inline int LeftOf(const forms::Control& c) { return static_cast<int>(c.left()); }
+inline int TopOf(const forms::Control& c) { return static_cast<int>(c.top()); }
+
+// The path set-ups' clean-up: the direction scratch words "na", the scratch picks and the speed 0.
+void ClearPathScratch(MatchState& s);
+
 // One tick: x and y by the steps of the word; "LRght" / "RLeft" by levelStep in x alone; other words
 // nothing.
 void MoveAlong(forms::Control& c, PathDirWord dir, int stepX, int stepY, int levelStep);
+
+int DrawIndex(int n);
+
+template <std::size_t N>
+int DrawAmong(const std::array<int, N>& values) {
+  return values[static_cast<std::size_t>(DrawIndex(static_cast<int>(N)))];
+}
 
 }  // namespace game

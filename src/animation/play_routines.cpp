@@ -16,6 +16,17 @@ struct RoutineRow {
 constexpr std::array Routines{
     RoutineRow{PlayRoutine::AnimHitPost, &AnimHitPost},
     RoutineRow{PlayRoutine::AnimPass, &AnimPass},
+    RoutineRow{PlayRoutine::AnimOffside, &AnimOffside},
+    RoutineRow{PlayRoutine::AnimTwoLinePass, &AnimTwoLinePass},
+    RoutineRow{PlayRoutine::AnimBreakaway, &AnimBreakaway},
+    RoutineRow{PlayRoutine::AnimNeutralZone, &AnimNeutralZone},
+    RoutineRow{PlayRoutine::AnimSlapShot, &AnimSlapShot},
+    RoutineRow{PlayRoutine::AnimWristShot, &AnimWristShot},
+    RoutineRow{PlayRoutine::AnimCheck, &AnimCheck},
+    RoutineRow{PlayRoutine::AnimCheckHit, &AnimCheckHit},
+    RoutineRow{PlayRoutine::AnimRecover, &AnimRecover},
+    RoutineRow{PlayRoutine::AnimIntercept, &AnimIntercept},
+    RoutineRow{PlayRoutine::AnimOffZone, &AnimOffZone},
 };
 
 RoutineFn FunctionOf(PlayRoutine routine) {
@@ -25,6 +36,8 @@ RoutineFn FunctionOf(PlayRoutine routine) {
 }
 
 }  // namespace
+
+bool HasRoutine(PlayRoutine routine) { return FunctionOf(routine) != nullptr; }
 
 void RunRoutine(const PlayStage& stage, PlayRoutine routine) {
   if (routine == PlayRoutine::None) return;

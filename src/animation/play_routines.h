@@ -4,8 +4,7 @@
 // file and its row there, and the driver and the clocks stay as they are.
 //
 // The families not shown yet (the shots at the net, the goal, the stray passes, the dumps, icing and out
-// of rink, offside and the two-zone pass, the breakaway and the skates, the slap and wrist shots, the check,
-// the regain and the interception) have no row: they stand in with a plain showing on the frame clock (the
+// of rink) have no row: they stand in with a plain showing on the frame clock (the
 // rest markers hidden for twenty frames, then back as they were), so that each of their plays still shows
 // something, ends its stage and hands back as the driver decides.
 #include "animation/dispatch_tables.h"
@@ -21,6 +20,22 @@ void RunFrame(const PlayStage& stage, PlayRoutine routine);
 // The routines shown today.
 void AnimHitPost(const PlayStage& stage);
 void AnimPass(const PlayStage& stage);
+
+// The stoppages, the skates, the long shots, the check, the regain and the interception.
+void AnimOffside(const PlayStage& stage);
+void AnimTwoLinePass(const PlayStage& stage);
+void AnimBreakaway(const PlayStage& stage);
+void AnimNeutralZone(const PlayStage& stage);
+void AnimSlapShot(const PlayStage& stage);
+void AnimWristShot(const PlayStage& stage);
+void AnimCheck(const PlayStage& stage);
+void AnimCheckHit(const PlayStage& stage);
+void AnimRecover(const PlayStage& stage);
+void AnimIntercept(const PlayStage& stage);
+void AnimOffZone(const PlayStage& stage);
+
+// Whether the routine has its own showing (the others stand in with the plain showing).
+bool HasRoutine(PlayRoutine routine);
 
 // The plain showing of the plays whose family has no routine yet.
 void PlainShow(const PlayStage& stage);

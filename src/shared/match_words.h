@@ -422,12 +422,16 @@ struct Spelling<BurnScanWord> {
 // The direction of a puck's path: "LeftP" / "LeftM" x grows / shrinks, "TopP" / "TopM" y grows / shrinks;
 // "na" once it has arrived, "NA" when a new card stops it; "LRght" / "RLeft" a level run of the puck by
 // the frame interval a tick.
-enum class PathDirWord { na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft };
+// The last four are the way a checked skater is knocked, kept in DirX after the hit.
+enum class PathDirWord {
+  na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft, LEFT, RIGHT, DOWN, UPUP
+};
 template <>
 struct Spelling<PathDirWord> {
-  static constexpr std::array<std::string_view, 12> words{"na",        "NA",        "LeftP",     "LeftM",
+  static constexpr std::array<std::string_view, 16> words{"na",        "NA",        "LeftP",     "LeftM",
                                                           "TopP",      "TopM",      "LeftPTopP", "LeftMTopP",
-                                                          "LeftPTopM", "LeftMTopM", "LRght",     "RLeft"};
+                                                          "LeftPTopM", "LeftMTopM", "LRght",     "RLeft",
+                                                          "LEFT",      "RIGHT",     "DOWN",      "UPUP"};
 };
 
 // The run of the rim light: the top boards left to right, or the bottom boards right to left.

@@ -1,5 +1,6 @@
 // Frames of plays on the dealt rink written out for review (under the review folder): a pass from its
-// launch to its arrival, and the offside call with the referee at the whistle and the linesman's figure.
+// launch to its arrival, the offside call with the referee at the whistle and the linesman's figure, and a
+// strip of each path play of the stoppages, skates, long shots, check, regain and interception.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,51 @@ TEST_F(PlayFrames, TheOffsideCall) {
   EXPECT_TRUE(b.ImgJoueurREF.visible() && b.LblPtyWhat.visible() && b.ShapePty.visible());
   EXPECT_EQ(h.sounds().back(), "PokOS");
   EXPECT_TRUE(b.ImgREFLR.visible());
+}
+
+// Each play from its launch, in flight and at its end (the check also in its shake), as side 1's card.
+TEST_F(PlayFrames, AStripOfEachPathPlay) {
+  struct Strip {
+    PlayCodeWord code;
+    CardCode kind;
+    int pose;
+  };
+  const Strip strips[] = {
+      {PlayCodeWord::OffSideRght, kind::OS, 100},   {PlayCodeWord::TwoLPLeft, kind::TLP, 100},
+      {PlayCodeWord::BAwayLeft, kind::BRK, 100},    {PlayCodeWord::NeutZfrRght, kind::NZ, 100},
+      {PlayCodeWord::SlpRghtZone, kind::SLP, 100},  {PlayCodeWord::WSLftZone, kind::WS, 100},
+      {PlayCodeWord::CheckNZ, kind::CHK, 4},        {PlayCodeWord::RcverZoneLft, kind::RCVR, 32},
+      {PlayCodeWord::ItceptRight, kind::ITCP, 16},  {PlayCodeWord::OZoneLeft, kind::OZ, 100},
+  };
+  auto& b = *rink;
+  s().PlyrNeedsCards = true;
+  for (const Strip& strip : strips) {
+    SCOPED_TRACE(strip.code);
+    const std::string name = "play_" + std::string(word(strip.code));
+    s().TurnSide = s().CardSide = TurnCode::PlyrTurn;
+    s().TableKind = strip.kind;
+    s().PlayCode = strip.code;
+    s().PoseIndex = strip.pose;
+    s().PrevCardCode = kind::PSS;
+    s().PuckPaceTag = PuckPaceWord::OldCard;
+    s().GameFlags[flag::FirstFrame] = true;
+    // As the board update leaves the rink: the referee's call gone, the skater of the play shown.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty})
+      c->setVisible(false);
+    b.ImgJoueur.setVisible(true);
+    b.animation.LancePuckMove();
+    h.renderPng(b, name + "_1_launch");
+    h.advance(400);
+    h.renderPng(b, name + "_2_flight");
+    ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled() || b.TimerPukZoom2.enabled(); }, 5000));
+    h.renderPng(b, name + "_3_end");
+    if (b.TimerPukZoom2.enabled()) {
+      h.advance(120);
+      h.renderPng(b, name + "_4_shake");
+    }
+    ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000));
+    for (forms::Timer* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
+  }
 }
 
 }  // namespace
