@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "animation/net_and_stoppage_routines.h"
+
 namespace game {
 
 namespace {
@@ -16,6 +18,16 @@ struct RoutineRow {
 constexpr std::array Routines{
     RoutineRow{PlayRoutine::AnimHitPost, &AnimHitPost},
     RoutineRow{PlayRoutine::AnimPass, &AnimPass},
+    RoutineRow{PlayRoutine::AnimBackhand, &AnimBackhand},
+    RoutineRow{PlayRoutine::AnimRebound, &AnimRebound},
+    RoutineRow{PlayRoutine::AnimMissNet, &AnimMissNet},
+    RoutineRow{PlayRoutine::AnimSave, &AnimSave},
+    RoutineRow{PlayRoutine::AnimScores, &AnimScores},
+    RoutineRow{PlayRoutine::AnimMisPass, &AnimMisPass},
+    RoutineRow{PlayRoutine::AnimDumpNZ, &AnimDumpNZ},
+    RoutineRow{PlayRoutine::AnimDumpOZ, &AnimDumpOZ},
+    RoutineRow{PlayRoutine::AnimIcing, &AnimIcing},
+    RoutineRow{PlayRoutine::AnimOutOfRink, &AnimOutOfRink},
 };
 
 RoutineFn FunctionOf(PlayRoutine routine) {

@@ -421,13 +421,18 @@ struct Spelling<BurnScanWord> {
 
 // The direction of a puck's path: "LeftP" / "LeftM" x grows / shrinks, "TopP" / "TopM" y grows / shrinks;
 // "na" once it has arrived, "NA" when a new card stops it; "LRght" / "RLeft" a level run of the puck by
-// the frame interval a tick.
-enum class PathDirWord { na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft };
+// the frame interval a tick. An icing keeps its route there: along the top or the bottom boards to the
+// left or the right net.
+enum class PathDirWord {
+  na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft,
+  Top2LeftNet, Bot2LeftNet, Top2RghtNet, Bot2RghtNet,
+};
 template <>
 struct Spelling<PathDirWord> {
-  static constexpr std::array<std::string_view, 12> words{"na",        "NA",        "LeftP",     "LeftM",
-                                                          "TopP",      "TopM",      "LeftPTopP", "LeftMTopP",
-                                                          "LeftPTopM", "LeftMTopM", "LRght",     "RLeft"};
+  static constexpr std::array<std::string_view, 16> words{"na",          "NA",          "LeftP",       "LeftM",
+                                                          "TopP",        "TopM",        "LeftPTopP",   "LeftMTopP",
+                                                          "LeftPTopM",   "LeftMTopM",   "LRght",       "RLeft",
+                                                          "Top2LeftNet", "Bot2LeftNet", "Top2RghtNet", "Bot2RghtNet"};
 };
 
 // The run of the rim light: the top boards left to right, or the bottom boards right to left.
