@@ -34,9 +34,13 @@ constexpr std::array<KeyFrame, 2> Start(F marker, const char* sound = nullptr) {
   return {{{20, marker, Keep, Keep, Keep, Show::Off}, {20, F::Puck, Keep, Keep, Keep, Show::On, sound}}};
 }
 
-// The rebound: from the slot to the crease, then out and up towards the top boards.
-constexpr std::array<Spot, 4> ReboundLeft{{{20, 1520, 1840}, {24, 1210, 1820}, {30, 1180, 1480}, {39, 880, 1020}}};
-constexpr std::array<Spot, 4> ReboundRight{{{20, 6260, 1860}, {26, 6680, 1760}, {30, 6620, 1520}, {39, 6320, 940}}};
+// The rebound: from the slot down to the crease, off the goalie back out a little, then up towards the
+// top boards, 20 to 130 twips a frame on each axis (frames 22 and 26 at the left net, 22 and 28 at the
+// right, shape the bounce).
+constexpr auto ReboundLeft = std::to_array<Spot>(
+    {{20, 1520, 1840}, {22, 1360, 1880}, {24, 1210, 1820}, {26, 1260, 1700}, {30, 1180, 1480}, {39, 880, 1020}});
+constexpr auto ReboundRight = std::to_array<Spot>(
+    {{20, 6260, 1860}, {22, 6400, 1900}, {26, 6680, 1760}, {28, 6720, 1640}, {30, 6620, 1520}, {39, 6320, 940}});
 constexpr auto ReboundLeftRows = Join(Start(F::LeftMarker, "PokRBD"), Glide<F::Puck, ReboundLeft>());
 constexpr auto ReboundRightRows = Join(Start(F::RightMarker, "PokRBD"), Glide<F::Puck, ReboundRight>());
 

@@ -109,8 +109,13 @@ TEST_F(NetPlays, TheReboundAndTheMissedNetPassTheirPoints) {
       EXPECT_EQ(seen[i].frame, seen[i - 1].frame + 1);
       EXPECT_EQ(seen[i].size, 195) << "no size of its own";
       EXPECT_TRUE(seen[i].shown);
-      EXPECT_LE(std::abs(seen[i].left - seen[i - 1].left), 140) << seen[i].frame;
-      EXPECT_LE(std::abs(seen[i].top - seen[i - 1].top), 140) << seen[i].frame;
+      const int dx = std::abs(seen[i].left - seen[i - 1].left), dy = std::abs(seen[i].top - seen[i - 1].top);
+      // The rebound moves 20 to 130 twips a frame on each axis, the missed shot 40 to 140 along x.
+      if (c.kind == kind::RBD) {
+        EXPECT_TRUE(dx >= 20 && dx <= 130 && dy >= 20 && dy <= 130) << seen[i].frame << ": " << dx << ", " << dy;
+      } else {
+        EXPECT_TRUE(dx >= 40 && dx <= 140) << seen[i].frame << ": " << dx;
+      }
     }
     EXPECT_EQ(seen.back().frame, c.endFrame);
     EXPECT_FALSE(seen.back().shown);
@@ -119,6 +124,41 @@ TEST_F(NetPlays, TheReboundAndTheMissedNetPassTheirPoints) {
     // The missed shot runs on behind the goal line.
     if (c.kind == kind::MN) {
       EXPECT_TRUE(right ? seen[seen.size() - 2].left > 7380 : seen[seen.size() - 2].left < 610);
+    }
+    StopClocks();
+  }
+}
+
+// The frames between the given points are the game's own: the rebound bounces off the goalie and back
+// out a little before it rises to the top boards; the missed shot runs straight between its points.
+TEST_F(NetPlays, TheReboundAndMissedNetFramesBetweenThePoints) {
+  struct Row {
+    PlayCodeWord code;
+    CardCode kind;
+    std::vector<std::array<int, 2>> frames;  // from frame 20
+  };
+  const Row rows[] = {
+      {PlayCodeWord::RbndLft, kind::RBD,
+       {{1520, 1840}, {1440, 1860}, {1360, 1880}, {1285, 1850}, {1210, 1820}, {1235, 1760}, {1260, 1700},
+        {1240, 1645}, {1220, 1590}, {1200, 1535}, {1180, 1480}, {1147, 1429}, {1114, 1378}, {1080, 1327},
+        {1047, 1276}, {1014, 1225}, {980, 1174},  {947, 1123},  {914, 1072},  {880, 1020}}},
+      {PlayCodeWord::RbndRght, kind::RBD,
+       {{6260, 1860}, {6330, 1880}, {6400, 1900}, {6470, 1865}, {6540, 1830}, {6610, 1795}, {6680, 1760},
+        {6700, 1700}, {6720, 1640}, {6670, 1580}, {6620, 1520}, {6587, 1456}, {6554, 1392}, {6520, 1327},
+        {6487, 1263}, {6454, 1198}, {6420, 1134}, {6387, 1069}, {6354, 1005}, {6320, 940}}},
+      {PlayCodeWord::MNLftA, kind::MN,
+       {{1200, 2240}, {1096, 2240}, {992, 2240}, {888, 2240}, {784, 2240}, {680, 2240}, {605, 2220}, {530, 2200},
+        {455, 2180}, {380, 2160}, {315, 2130}, {250, 2100}, {185, 2070}, {120, 2040}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    AfterCard(r.code == PlayCodeWord::RbndRght ? rink->ShpePuckRight : rink->ShpePuckLeft, 1000, 1000);
+    const std::vector<Seen> seen = Watch(r.code, r.kind, 1, 50, 80, 1);
+    for (std::size_t k = 0; k < r.frames.size(); ++k) {
+      const Seen* x = At(seen, 20 + static_cast<int>(k));
+      ASSERT_NE(x, nullptr);
+      EXPECT_EQ(x->left, r.frames[k][0]) << x->frame;
+      EXPECT_EQ(x->top, r.frames[k][1]) << x->frame;
     }
     StopClocks();
   }

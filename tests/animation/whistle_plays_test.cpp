@@ -282,7 +282,9 @@ TEST_F(WhistlePlays, TheFlightsOverTheBoardsEndInAWhistle) {
       Launch(r.code, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::OOR);
       std::vector<Seen> out{Now(heard)};
       while (!rink->TimerPukZoom1.enabled() && out.size() < 30) {
-        if (out.back().frame >= 20 && out.back().frame < 31) EXPECT_TRUE(rink->ImgJoueur.visible()) << out.back().frame;
+        if (out.back().frame >= 20 && out.back().frame < 31) {
+          EXPECT_TRUE(rink->ImgJoueur.visible()) << out.back().frame;
+        }
         h.advance(50);
         out.push_back(Now(heard));
       }
@@ -330,6 +332,52 @@ TEST_F(WhistlePlays, TheFlightsTellingRows) {
       ASSERT_NE(x, nullptr);
       EXPECT_EQ(x->left, left) << frame;
       EXPECT_EQ(x->top, top) << frame;
+    }
+    StopClocks();
+  }
+}
+
+// The frames between the points the courses give are the game's own, straight between them: the start of
+// the icing along the top boards to the right net (up to the boards at frame 24), the icing along the
+// bottom boards to the left net down to them, and two flights over the boards.
+TEST_F(WhistlePlays, TheCoursesBetweenTheirPoints) {
+  struct Row {
+    P code, before;
+    int variant, firstFrame, tickMs;
+    std::vector<std::array<int, 2>> frames;
+  };
+  const Row rows[] = {
+      {P::IcingRight, P::DOZ0to10tp, 1, 19, 100,
+       {{1560, 480}, {1820, 408}, {2080, 336}, {2340, 264}, {2600, 192}, {2860, 120}, {3110, 120}, {3360, 120}}},
+      {P::IcingLeft, P::DOZBtm10to0, 1, 19, 100,
+       {{6240, 2640}, {6000, 2748}, {5760, 2857}, {5520, 2965}, {5280, 3074}, {5040, 3182}, {4800, 3291}, {4560, 3400},
+        {4320, 3400}, {4080, 3380}}},
+      {P::OORRght, P::na, 1, 20, 50,
+       {{4680, 1200}, {4860, 1080}, {5040, 940}, {5220, 800}, {5403, 670}, {5586, 540}, {5770, 410}, {5953, 280},
+        {6136, 150}, {6320, 20}, {6500, -120}}},
+      {P::OORNZfrRght, P::na, 1, 20, 50,
+       {{5300, 2280}, {5120, 2400}, {4940, 2540}, {4760, 2680}, {4577, 2810}, {4394, 2940}, {4210, 3070}, {4027, 3200},
+        {3844, 3330}, {3660, 3460}, {3480, 3600}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    Clear();
+    s().LastPlayCode = r.before;
+    s().PlaySoundFile = "PokOOR1.wav";
+    const bool icing = r.code == P::IcingLeft || r.code == P::IcingRight;
+    Pace(r.variant, 1);
+    if (icing) h.scriptDraw(1, 14);
+    std::size_t heard = h.sounds().size();
+    Launch(r.code, TurnCode::PlyrTurn, PuckPaceWord::OldCard, icing ? kind::ICG : kind::OOR);
+    std::vector<Seen> seen{Now(heard)};
+    while (seen.size() < r.frames.size()) {
+      h.advance(r.tickMs);
+      seen.push_back(Now(heard));
+    }
+    for (std::size_t k = 0; k < r.frames.size(); ++k) {
+      EXPECT_EQ(seen[k].frame, r.firstFrame + static_cast<int>(k));
+      EXPECT_EQ(seen[k].left, r.frames[k][0]) << seen[k].frame;
+      EXPECT_EQ(seen[k].top, r.frames[k][1]) << seen[k].frame;
     }
     StopClocks();
   }
