@@ -97,14 +97,15 @@ constexpr int DeepRest = 29;  // the puck rests where frame 28 left it until the
 
 // ---- Along the boards into the far end ------------------------------------------------------------
 
-constexpr auto LeftToRightTop = std::to_array<Spot>({{19, 1840, 360}, {20, 2080, 260}, {21, 2360, 180}, {22, 2620, 140},
-                                               {23, 2880, 120}, {24, 3120, 120}, {39, 6720, 120}, {40, 6960, 160},
-                                               {41, 7200, 240}, {42, 7420, 360}, {43, 7560, 560}, {44, 7680, 760}});
-constexpr auto RightEndDown = std::to_array<Spot>({{45, 7700, 1020}, {46, 7700, 1280}, {47, 7700, 1540}, {48, 7700, 1800}});
-constexpr auto LeftToRightBottom = std::to_array<Spot>({{19, 1840, 2460}, {20, 2080, 2600}, {21, 2360, 2740}, {22, 2620, 2920},
-                                                  {23, 2880, 3100}, {24, 3120, 3260}, {25, 3360, 3400}, {26, 3600, 3400},
-                                                  {41, 7200, 3100}, {42, 7420, 3080}, {43, 7570, 2910}, {44, 7680, 2700},
-                                                  {45, 7700, 2460}, {46, 7700, 2220}, {47, 7700, 1980}, {48, 7700, 1760}});
+constexpr auto LeftToRightTop = std::to_array<Spot>(
+    {{19, 1840, 360}, {20, 2080, 260}, {21, 2360, 180}, {22, 2620, 140}, {23, 2880, 120}, {24, 3120, 120},
+     {39, 6720, 120}, {40, 6960, 160}, {41, 7200, 240}, {42, 7420, 360}, {43, 7560, 560}, {44, 7680, 760}});
+constexpr auto RightEndDown =
+    std::to_array<Spot>({{45, 7700, 1020}, {46, 7700, 1280}, {47, 7700, 1540}, {48, 7700, 1800}});
+constexpr auto LeftToRightBottom = std::to_array<Spot>(
+    {{19, 1840, 2460}, {20, 2080, 2600}, {21, 2360, 2740}, {22, 2620, 2920}, {23, 2880, 3100}, {24, 3120, 3260},
+     {25, 3360, 3400}, {26, 3600, 3400}, {41, 7200, 3100}, {42, 7420, 3080}, {43, 7570, 2910}, {44, 7680, 2700},
+     {45, 7700, 2460}, {46, 7700, 2220}, {47, 7700, 1980}, {48, 7700, 1760}});
 constexpr auto RightToLeftBottom = std::to_array<Spot>(
     {{19, 6000, 2760}, {20, 5760, 2880}, {21, 5520, 3000}, {22, 5280, 3100}, {23, 5040, 3220}, {24, 4800, 3320},
      {25, 4560, 3400}, {26, 4320, 3400}, {35, 2160, 3220}, {36, 1900, 3200}, {37, 1640, 3180}, {38, 1380, 3160},
@@ -112,9 +113,10 @@ constexpr auto RightToLeftBottom = std::to_array<Spot>(
      {45, 140, 2460},  {46, 140, 2220},   {47, 140, 1980},   {48, 140, 1760}});
 // Off the top boards at frame 28, then about 210 twips left and 50 down a frame to the corner. The icing
 // along the top boards to the left net runs the same stretch one frame later.
-constexpr auto RightToLeftTopStart = std::to_array<Spot>({{19, 6040, 600}, {20, 5840, 500}, {21, 5640, 420}, {22, 5440, 330},
-                                                    {23, 5280, 240}, {24, 5070, 180}, {25, 4880, 120}, {26, 4680, 110},
-                                                    {27, 4470, 70}, {28, 4260, 60}});
+constexpr auto RightToLeftTopStart = std::to_array<Spot>({{19, 6040, 600}, {20, 5840, 500}, {21, 5640, 420},
+                                                          {22, 5440, 330}, {23, 5280, 240}, {24, 5070, 180},
+                                                          {25, 4880, 120}, {26, 4680, 110}, {27, 4470, 70},
+                                                          {28, 4260, 60}});
 constexpr auto LeftEndDown = std::to_array<Spot>({{48, 140, 1260}, {49, 140, 1500}, {50, 140, 1740}});
 
 template <F Marker, auto Spots>
@@ -129,7 +131,8 @@ constexpr auto BoardRows() {
 constexpr auto TopToRight = BoardRows<F::LeftMarker, Then(LeftToRightTop, RightEndDown)>();
 constexpr auto BottomToRight = BoardRows<F::LeftMarker, LeftToRightBottom>();
 constexpr auto BottomToLeft = BoardRows<F::RightMarker, RightToLeftBottom>();
-constexpr auto TopToLeft = BoardRows<F::RightMarker, Then(Then(RightToLeftTopStart, TopBoardsToLeftCorner(29)), LeftEndDown)>();
+constexpr auto TopToLeftCourse = Then(Then(RightToLeftTopStart, TopBoardsToLeftCorner(29)), LeftEndDown);
+constexpr auto TopToLeft = BoardRows<F::RightMarker, TopToLeftCourse>();
 
 struct BoardDump {
   P code;

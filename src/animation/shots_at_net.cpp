@@ -109,7 +109,8 @@ constexpr std::array<std::array<KeyframedPlay, 2>, 2> Saves{{
 struct Lift {
   int frame, dx, dy, size;
 };
-constexpr std::array<Lift, 5> Lifts{{{20, 0, 0, 80}, {21, 60, -40, 105}, {22, 60, -80, 135}, {23, 120, -40, 150}, {24, 120, 0, 165}}};
+constexpr std::array<Lift, 5> Lifts{
+    {{20, 0, 0, 80}, {21, 60, -40, 105}, {22, 60, -80, 135}, {23, 120, -40, 150}, {24, 120, 0, 165}}};
 constexpr int LiftHandOver = 25;  // the path mover takes the puck from where the lift left it
 
 // The backhand flies the path the rules engine left towards its net. A path that leads elsewhere (or

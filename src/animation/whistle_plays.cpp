@@ -372,9 +372,9 @@ void AnimOutOfRink(const PlayStage& stage) {
   if (!play) return;
   // The flight's pace goes with its sound: the long frame for the second sound, the short one for the
   // others; with no sound of its own the frame clock keeps its interval.
-  const int interval = s.PlaySoundFile == "PokOOR2.wav"                                          ? s.ZoomTickAltMs
-                       : s.PlaySoundFile == "PokOOR1.wav" || s.PlaySoundFile == "PokOOR3.wav" ? s.ZoomTickMs
-                                                                                              : b.TimerPukZoom2.interval();
+  int interval = b.TimerPukZoom2.interval();
+  if (s.PlaySoundFile == "PokOOR2.wav") interval = s.ZoomTickAltMs;
+  if (s.PlaySoundFile == "PokOOR1.wav" || s.PlaySoundFile == "PokOOR3.wav") interval = s.ZoomTickMs;
   PlayFrames(stage, *play);
   b.TimerPukZoom2.setInterval(interval);
 
