@@ -113,7 +113,6 @@ TEST_F(NetAndStoppageFrames, TheStrayPassAndTheDumps) {
 }
 
 TEST_F(NetAndStoppageFrames, TheWhistles) {
-  auto& b = *rink;
   s().LastPlayCode = PlayCodeWord::PASSLft;
   s().FaceOffSpot = FaceOffSpotCode::FORightTop;
   Strip("play_icing_left", PlayCodeWord::IcingLeft, kind::ICG, 2, 31 * 100, 6);
