@@ -135,6 +135,18 @@ TEST_F(StrayAndDump, TheStrayPassMarkerShowsAgainAtTheRouteStart) {
   StopClocks();
 }
 
+// A stray pass at an end starts again only when its own end's marker shows: the neutral zone's marker
+// left on show beside it does not hold it at its first frame.
+TEST_F(StrayAndDump, AStrayPassAtAnEndRunsOnBesideTheNeutralMarker) {
+  ShowOnly(rink->ShpePuckRight);
+  rink->ShpePuckMid.setVisible(true);
+  s().LastPlayCode = P::PASSRght;
+  const std::vector<Seen> seen = Watch(P::MPRghtBtm, kind::MP, 1, 90);
+  EXPECT_EQ(seen.back().frame, 31);
+  EXPECT_TRUE(rink->TimerPukZoom1.enabled());
+  StopClocks();
+}
+
 // The arcs out of an end into the neutral zone, variant 1 (frames 19 to 26): the three given courses.
 const std::array<std::array<int, 2>, 8> LeftMiddle{{{1680, 1680}, {1980, 1440}, {2280, 1300}, {2640, 1200}, {3000, 1220},
                                                     {3340, 1320}, {3660, 1520}, {3880, 1800}}};
