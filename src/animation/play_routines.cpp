@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "animation/net_and_stoppage_routines.h"
+
 namespace game {
 
 namespace {
@@ -27,6 +29,16 @@ constexpr std::array Routines{
     RoutineRow{PlayRoutine::AnimRecover, &AnimRecover},
     RoutineRow{PlayRoutine::AnimIntercept, &AnimIntercept},
     RoutineRow{PlayRoutine::AnimOffZone, &AnimOffZone},
+    RoutineRow{PlayRoutine::AnimBackhand, &AnimBackhand},
+    RoutineRow{PlayRoutine::AnimRebound, &AnimRebound},
+    RoutineRow{PlayRoutine::AnimMissNet, &AnimMissNet},
+    RoutineRow{PlayRoutine::AnimSave, &AnimSave},
+    RoutineRow{PlayRoutine::AnimScores, &AnimScores},
+    RoutineRow{PlayRoutine::AnimMisPass, &AnimMisPass},
+    RoutineRow{PlayRoutine::AnimDumpNZ, &AnimDumpNZ},
+    RoutineRow{PlayRoutine::AnimDumpOZ, &AnimDumpOZ},
+    RoutineRow{PlayRoutine::AnimIcing, &AnimIcing},
+    RoutineRow{PlayRoutine::AnimOutOfRink, &AnimOutOfRink},
 };
 
 RoutineFn FunctionOf(PlayRoutine routine) {

@@ -3,10 +3,9 @@
 // (play_routines.cpp) names the function of each routine of the dispatch tables: a play family adds its
 // file and its row there, and the driver and the clocks stay as they are.
 //
-// The families not shown yet (the shots at the net, the goal, the stray passes, the dumps, icing and out
-// of rink) have no row: they stand in with a plain showing on the frame clock (the
-// rest markers hidden for twenty frames, then back as they were), so that each of their plays still shows
-// something, ends its stage and hands back as the driver decides.
+// A play code whose routine has no row is shown plainly on the frame clock (the rest markers hidden for
+// twenty frames, then back as they were), so that it still shows something, ends its stage and hands back
+// as the driver decides.
 #include "animation/dispatch_tables.h"
 #include "animation/play_stage.h"
 
@@ -17,7 +16,7 @@ namespace game {
 void RunRoutine(const PlayStage& stage, PlayRoutine routine);
 void RunFrame(const PlayStage& stage, PlayRoutine routine);
 
-// The routines shown today.
+// The routines shown today (and those of net_and_stoppage_routines.h).
 void AnimHitPost(const PlayStage& stage);
 void AnimPass(const PlayStage& stage);
 

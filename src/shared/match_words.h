@@ -421,17 +421,18 @@ struct Spelling<BurnScanWord> {
 
 // The direction of a puck's path: "LeftP" / "LeftM" x grows / shrinks, "TopP" / "TopM" y grows / shrinks;
 // "na" once it has arrived, "NA" when a new card stops it; "LRght" / "RLeft" a level run of the puck by
-// the frame interval a tick.
-// The last four are the way a checked skater is knocked, kept in DirX after the hit.
+// the frame interval a tick. An icing keeps its route there: along the top or the bottom boards to the
+// left or the right net. The last four are the way a checked skater is knocked, kept in DirX after the hit.
 enum class PathDirWord {
-  na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft, LEFT, RIGHT, DOWN, UPUP
+  na, NA, LeftP, LeftM, TopP, TopM, LeftPTopP, LeftMTopP, LeftPTopM, LeftMTopM, LRght, RLeft,
+  Top2LeftNet, Bot2LeftNet, Top2RghtNet, Bot2RghtNet, LEFT, RIGHT, DOWN, UPUP
 };
 template <>
 struct Spelling<PathDirWord> {
-  static constexpr std::array<std::string_view, 16> words{"na",        "NA",        "LeftP",     "LeftM",
-                                                          "TopP",      "TopM",      "LeftPTopP", "LeftMTopP",
-                                                          "LeftPTopM", "LeftMTopM", "LRght",     "RLeft",
-                                                          "LEFT",      "RIGHT",     "DOWN",      "UPUP"};
+  static constexpr std::array<std::string_view, 20> words{
+      "na",        "NA",        "LeftP",       "LeftM",       "TopP",        "TopM",        "LeftPTopP",
+      "LeftMTopP", "LeftPTopM", "LeftMTopM",   "LRght",       "RLeft",       "Top2LeftNet", "Bot2LeftNet",
+      "Top2RghtNet", "Bot2RghtNet", "LEFT",    "RIGHT",       "DOWN",        "UPUP"};
 };
 
 // The run of the rim light: the top boards left to right, or the bottom boards right to left.

@@ -156,9 +156,9 @@ TEST_F(StageClocks, ThePenaltyShotBlinksElevenTimesAndHandsBackOnce) {
 }
 
 TEST_F(StageClocks, TheFrameClocksEdges) {
-  // Above 254 the frame starts again from 1.
-  s().PlayCode = PlayCodeWord::MNLftA;
-  s().TableKind = kind::MN;
+  // Above 254 the frame starts again from 1 (a path play: no keyframed routine takes the frame over).
+  s().PlayCode = PlayCodeWord::PASSLft;
+  s().TableKind = kind::PSS;
   s().ZoomFrame = 255;
   rink->animation.TimerPukZoom2_Timer();
   EXPECT_EQ(s().ZoomFrame, 1);

@@ -137,7 +137,7 @@ TEST_F(PlayOnShow, TheRestMarkerHidesWhileThePlayRuns) {
   b.ShpePuckLeft.setVisible(false);
   b.ShpePuckMid.setVisible(true);
   b.ShpePuckRight.setVisible(false);
-  b.state.PlayCode = PlayCodeWord::MNLftA;
+  b.state.PlayCode = PlayCodeWord::TwoLPLeft;
   b.state.PuckPaceTag = PuckPaceWord::OldCard;
   b.state.GameFlags[flag::FirstFrame] = true;
   b.animation.LancePuckMove();
