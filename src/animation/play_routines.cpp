@@ -54,14 +54,9 @@ bool HasRoutine(PlayRoutine routine) { return FunctionOf(routine) != nullptr; }
 void RunRoutine(const PlayStage& stage, PlayRoutine routine) {
   if (routine == PlayRoutine::None) return;
   if (RoutineFn run = FunctionOf(routine)) run(stage);
-  else PlainShow(stage);
 }
 
 void RunFrame(const PlayStage& stage, PlayRoutine routine) {
-  if (stage.match().PlainShowOn) {
-    PlainShowFrame(stage);
-    return;
-  }
   if (RoutineFn run = FunctionOf(routine)) run(stage);
 }
 

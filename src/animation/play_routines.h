@@ -2,10 +2,6 @@
 // The play routines, one per family of play codes, each a function of the stage. The routine table
 // (play_routines.cpp) names the function of each routine of the dispatch tables: a play family adds its
 // file and its row there, and the driver and the clocks stay as they are.
-//
-// A play code whose routine has no row is shown plainly on the frame clock (the rest markers hidden for
-// twenty frames, then back as they were), so that it still shows something, ends its stage and hands back
-// as the driver decides.
 #include "animation/dispatch_tables.h"
 #include "animation/play_stage.h"
 
@@ -33,13 +29,7 @@ void AnimRecover(const PlayStage& stage);
 void AnimIntercept(const PlayStage& stage);
 void AnimOffZone(const PlayStage& stage);
 
-// Whether the routine has its own showing (the others stand in with the plain showing).
+// Whether the routine table names a function for the routine.
 bool HasRoutine(PlayRoutine routine);
-
-// The plain showing of the plays whose family has no routine yet.
-void PlainShow(const PlayStage& stage);
-void PlainShowFrame(const PlayStage& stage);
-// A plain showing cut off by a new dispatch gives the rest markers back.
-void EndPlainShow(const PlayStage& stage);
 
 }  // namespace game

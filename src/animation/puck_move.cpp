@@ -56,7 +56,6 @@ void PuckMove::AnimePuckMove() {
   b.TimerPukZoom1.setEnabled(false);
   b.TimerPukZoom2.setEnabled(false);
   b.TimerBoardz2.setEnabled(false);
-  EndPlainShow(stage_);
   // Nothing is on show: the step that put the play code back carries the turn on.
   if (s.PlayCode == PlayCodeWord::NoPuckMove) return;
 

@@ -8,8 +8,7 @@
 // dispatch. A replayed stoppage play gives way to a face-off after a drawn number of dispatches.
 //
 // All progress of a play is in the match state (frame, stage count, steps, first-frame flag ...), so a copy
-// of the state taken in the middle of a play shows it on. The plays of the families that have no routine
-// yet stand in with a plain showing (play_routines.h) and are paced, counted and handed back as the others.
+// of the state taken in the middle of a play shows it on.
 #include "animation/play_animation.h"
 #include "animation/play_stage.h"
 

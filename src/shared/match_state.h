@@ -296,10 +296,6 @@ struct MatchState {
   // ImgSBRghtB.Tag: stoppage plays dispatched in a row while a face-off is due, 1..7 for "One".."Seven",
   // StoppageVariety once the run is broken; 0: empty.
   int StoppageRun = 0;
-  // A play still without its own routine is shown plainly: the rest markers (left, middle, right) that
-  // showed as it began come back at its end.
-  bool PlainShowOn = false;
-  std::array<bool, 3> PlainShowMarkers{};
 
   // ---- Rink presentation --------------------------------------------------------------------------
   ShowStateWord ShowState = ShowStateWord::na;

@@ -295,26 +295,3 @@ TEST_F(PathMover, TheWristShotSoundsAtItsPoints) {
 }
 
 }  // namespace
-
-namespace {
-
-// A card played while a pass still flies: a play with no path of its own (a family still shown plainly)
-// stops the pass's path, which would otherwise run on under the new play's code.
-TEST_F(PathMover, APlayWithoutAPathStopsThePathBeforeIt) {
-  const DispatchRow* plain = nullptr;
-  for (const DispatchRow& row : SecondDispatchTable())
-    if (!HasRoutine(row.routine) && !plain) plain = &row;
-  if (!plain) GTEST_SKIP() << "every play has its own routine";
-  Launch(PlayCodeWord::PASSLft, TurnCode::PlyrTurn);
-  h.advance(200);
-  ASSERT_TRUE(rink->TimerGdPck.enabled());
-  rink->ImgJoueur.move(1000, 1000);
-  s().PathDir = PathDirWord::NA;
-  Launch(plain->code, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::OZ);
-  EXPECT_FALSE(rink->TimerGdPck.enabled());
-  h.advance(300);
-  EXPECT_EQ(rink->ImgJoueur.left(), 1000);
-  EXPECT_EQ(rink->ImgJoueur.top(), 1000);
-}
-
-}  // namespace

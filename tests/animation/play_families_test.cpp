@@ -1,10 +1,9 @@
 // Every play code the zone rules write, with the family that shows it: the dispatcher finds the family's
-// routine, the routine shows the play on its own clock (not the plain showing), and the computer's card
-// hands back exactly once. A family not built yet is listed and skipped by name. Over the path families,
+// routine, the routine shows the play on its own clock, and the computer's card hands back exactly once.
+// Over the path families,
 // with the draws left to chance, every stage ends, and a skater stands exactly on his target.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +132,9 @@ struct PlayFamilies : animtest::AnimationFixture {
     s().PathDir = row.code == P::SlapLftDiv || row.code == P::WSDivLeft ? PathDirWord::LeftMTopP : PathDirWord::LeftPTopP;
     s().StepX = 150;
     s().StepY = 900;
+    // An icing follows the route of the play before it: the clearing out of the defending zone.
+    if (row.code == P::IcingLeft) s().LastPlayCode = P::DOZciLeft;
+    if (row.code == P::IcingRight) s().LastPlayCode = P::DOZciRght;
     rink->ShpePuckLeft.move(1500, 900);
     rink->ShpePuckRight.move(6000, 900);
   }
@@ -150,19 +152,14 @@ PlayRoutine DispatchedRoutine(P code) {
 
 TEST_F(PlayFamilies, EveryPlayCodeTheRulesWriteIsShownByItsFamilyAndHandsBack) {
   std::set<P> codes;
-  std::set<std::string> awaited;
   int shown = 0;
   for (const FamilyRow& row : Families) {
     SCOPED_TRACE(testing::Message() << row.family << ": " << row.code);
     EXPECT_TRUE(codes.insert(row.code).second) << "listed twice";
     EXPECT_EQ(DispatchedRoutine(row.code), row.routine);
-    if (!HasRoutine(row.routine)) {
-      awaited.insert(row.family);
-      continue;
-    }
+    ASSERT_TRUE(HasRoutine(row.routine)) << "its family has its routine";
     Prepare(row);
     Launch(row.code, TurnCode::CompTurn, PuckPaceWord::OldCard, row.kind);
-    EXPECT_FALSE(s().PlainShowOn) << "shown by its own routine";
     EXPECT_TRUE(rink->TimerGdPck.enabled() || rink->TimerPukZoom2.enabled()) << "on its own clock";
     EXPECT_TRUE(h.runUntil([&] { return Count("DispatchTurn") > 0 || Celebrating(); }, 60000));
     h.advance(20000);
@@ -173,9 +170,7 @@ TEST_F(PlayFamilies, EveryPlayCodeTheRulesWriteIsShownByItsFamilyAndHandsBack) {
     ++shown;
   }
   EXPECT_EQ(codes.size(), 90u) << "every play code but NoPuckMove";
-  for (const std::string& family : awaited) std::cout << "[ awaiting ] the family \"" << family << "\" is not built yet\n";
-  EXPECT_GE(shown, 29 + 14) << "the families built so far, the pass and the post included";
-  if (!awaited.empty()) GTEST_SKIP() << awaited.size() << " families still stand in with the plain showing";
+  EXPECT_EQ(shown, 90);
 }
 
 // With the draws left to chance, over many plays of each path family: each of three stages of the
@@ -183,7 +178,7 @@ TEST_F(PlayFamilies, EveryPlayCodeTheRulesWriteIsShownByItsFamilyAndHandsBack) {
 TEST_F(PlayFamilies, EveryStageOfThePathFamiliesEnds) {
   int stages = 0;
   for (const FamilyRow& row : Families) {
-    if (row.kind == kind::PSS || row.kind == kind::HP || !HasRoutine(row.routine)) continue;
+    if (row.kind == kind::PSS || row.kind == kind::HP) continue;
     if (row.routine == R::AnimSave || row.routine == R::AnimScores) continue;
     SCOPED_TRACE(testing::Message() << row.family << ": " << row.code);
     for (int run = 0; run < 6; ++run) {
