@@ -78,6 +78,9 @@ class SideScreens {
   virtual void UnloadExitScreen() = 0;
 };
 
+// The updater, as the menu's about box opens it: shown, or brought to the front when it is there.
+void ShowUpdater();
+
 // The launcher opened again: the services form at start, and the menu's stand-in until the menu is built.
 void showLauncher();
 // The match that the launcher hands over to the menu, started as the menu would, through the count-down:

@@ -14,7 +14,7 @@
 #include "rink/rink_fixture.h"
 #include "services/backdrop.h"
 #include "services/count_down.h"
-#include "services/exit_screen_standin.h"
+#include "services/exit_screen.h"
 #include "services/launcher.h"
 #include "services/record_file.h"
 #include "shared/picture_library.h"
