@@ -476,6 +476,7 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
     EXPECT_FALSE(session().PlayGoesOn);
     EXPECT_EQ(session().LeaveAsked, std::string(button) == "ImgClosePO");
     EXPECT_EQ(h.sounds().back(), "PokFrmz");
+    if (std::string(button) == "ImgClosePO") h.renderScreenPng("exit_screen_over_the_rink");
     h.click("FormSortie", "LblCancel");
     EXPECT_TRUE(period.visible());
     EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
