@@ -1,9 +1,13 @@
 // The computer players' speed: one decision of the computer (its follow-up, then its general choice) as
 // functions of the match state, and one whole exercise against the computer, headless in virtual time,
 // from the first deal to its end, side 1 played by the test harness's player. Goal: a whole exercise in
-// 5 ms or less (Release).
+// 5 ms or less (Release). The record of games is saved at every goal and at the end, each save flushed to
+// the disk twice: the benchmark keeps the record's folder in memory, so that it times the game and not
+// the disk's flushes (tens of milliseconds an exercise on a busy disk).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "computer/card_choice.h"
@@ -107,4 +111,12 @@ BENCHMARK(BM_WholeExerciseAgainstTheComputer)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The harness makes its data folders in the temporary folder.
+  if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -313,7 +313,17 @@ void ComboBox::userEdited(const std::string& t) {
   setText(kept);
 }
 
-void ComboBox::userSelect(int index) { setListIndex(index); }
+// The user's pick raises Click even when the item was already the selected one, and the text follows it.
+void ComboBox::userSelect(int index) {
+  if (index < 0 || index >= listCount()) return;
+  if (index != listIndex_) {
+    setListIndex(index);
+    return;
+  }
+  text_ = items_[static_cast<size_t>(index)];
+  changed();
+  Control::fireClick();
+}
 
 // ---- ScrollBar, ProgressBar, StatusBar -------------------------------------------------------------
 

@@ -27,7 +27,7 @@ class MenuScreens {
 
 // The program's one menu, which outlives every rink: each rink puts it in its contract table when built,
 // and the end-of-period screen and the count-down ask it here. A test seats a fake in its place (nullptr
-// seats the stand-in again); the rinks built afterwards take the fake too.
+// seats the program's menu again); the rinks built afterwards take the fake too.
 MenuScreens& menuScreens();
 void seatMenuScreens(MenuScreens* menu);
 

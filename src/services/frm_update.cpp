@@ -287,8 +287,8 @@ void FrmUpdate::SiteLinkAnswered(bool reached) {
 
 // The home page opens in the player's browser, in a window of its own.
 void FrmUpdate::Image2_Click() {
-  const std::string site = SiteAddress();
-  if (LabelX6.visible() && !site.empty()) platform::ports().url->open(site + "/index.php");
+  const std::string home = SiteHomePage();
+  if (LabelX6.visible() && !home.empty()) platform::ports().url->open(home);
 }
 
 void FrmUpdate::ImgCloseWndw_Click() { unload(); }
@@ -346,6 +346,11 @@ void FrmUpdate::Dock() {
 }  // namespace game
 
 namespace game {
+
+std::string SiteHomePage() {
+  const std::string site = SiteAddress();
+  return site.empty() ? site : site + "/index.php";
+}
 
 void ShowUpdater() {
   auto& updater = FrmUpdate::get();

@@ -290,21 +290,9 @@ void Form1::Form_Unload(int&) {
     if (forms::Form* exit = forms::runtime().findForm("FormSortie")) exit->unload();
 }
 
-void startHandedOverMatch() {
-  if (session().MatchMode == MatchModeWord::HUMvsHUM) {
-    session().Player2TeamName = "ÉQUIPE DEUX";
-    session().ComputerTeamName = session().Player2TeamName;
-    session().OpponentNameKept = true;
-  }
-  if (session().NamesPickedMark.empty()) FrmPeriod::get().PickNewNames();
-  StartCountDown();
-}
-
 void showLauncher() {
   auto& launcher = Form1::get();
   launcher.show();
-  // Opened again after an exercise (in the menu's place), it finds the picture library already there.
-  if (session().FormLoadedFlags.FrmPeriodLoaded) launcher.ShowReady();
 }
 
 }  // namespace game

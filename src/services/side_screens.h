@@ -78,13 +78,26 @@ class SideScreens {
   virtual void UnloadExitScreen() = 0;
 };
 
-// The updater, as the menu's about box opens it: shown, or brought to the front when it is there.
-void ShowUpdater();
-
-// The launcher opened again: the services form at start, and the menu's stand-in until the menu is built.
+// The launcher opened by the services form at start.
 void showLauncher();
-// The match that the launcher hands over to the menu, started as the menu would, through the count-down:
-// the second human team named "ÉQUIPE DEUX", the names drawn when none are.
-void startHandedOverMatch();
+
+// What the main menu asks of the services: sounds and tunes by the session's words, both teams' names
+// drawn anew (the end-of-period form's draw), the backdrop repainted at random, the backdrop made ready
+// for a repeated start (its progress bar at 0 and shown, its clock "./"), and the count-down of the next
+// match; the button-glow timer started (GlowTarget and GlowStyle say which button and how); the exit
+// screen shown, which places itself.
+void SonsHear();
+void xMidiJoue();
+void PickNewNames();
+void RepaintBackdrop();
+void PrepareBackdropForNewMatch();
+void StartCountDown();
+void StartButtonGlowTimer();
+void ShowExitScreen();
+
+// The updater, as the menu's about box asks for it: shown, or brought to the front when it is there; and
+// the maker's home page (empty when the game has no site to reach).
+void ShowUpdater();
+std::string SiteHomePage();
 
 }  // namespace game

@@ -35,11 +35,14 @@ struct Settings {
   bool CardTipsOff = false;
   bool PlainCardFronts = false;
   bool RinkShimmer = false;
-  std::string IceStyle;
-  std::string IceWhitePick;
+  int IceStyle = 20;     // the ice of the next match: 1..16 a colour swatch, 17 aged, 18 water, 19..22 white
+  int IceWhitePick = 2;  // 1..4: the white ice chosen ("BLANCHE", "LUISSANTE", "GLACIALE", "ENNEIGER"); 0: none
   bool IceAged = false;
   bool IceWater = false;
   bool IceCustomColour = false;
+  // The base colour of a colour-swatch ice's shimmer, set with the swatch.
+  int ShimmerRed = 0, ShimmerGreen = 0, ShimmerBlue = 0;
+  int CardFrontSwatch = 0;  // 1..16: the swatch of the plain card faces' colour; 0: none chosen
 
   std::string CardBack = "IceAge BACK";  // FrmPeriod.LblPlayEncore.Tag: the card back of the next match
   bool MusicSwitchedOff = false;  // Form2.FrameAlpha.ToolTipText "OFF": the music switched off

@@ -20,6 +20,16 @@ forms::Picture chosen(const forms::Picture& match, std::string_view name, int in
 
 MatchPictures& matchPictures() { return forms::runtime().service<MatchPictures>(); }
 
+namespace {
+
+struct IceStore {
+  forms::Picture picture;
+};
+
+IceStore& iceStore() { return forms::runtime().service<IceStore>(); }
+
+}  // namespace
+
 forms::Picture TeamBack(int n) {
   const bool drawn = n >= 1 && n <= 4;
   return chosen(drawn ? matchPictures().teamBacks[static_cast<std::size_t>(n)] : nullptr, "FrmPeriod.ImgBWCteams", n);
@@ -33,7 +43,8 @@ forms::Picture RefereeFrame(int n) {
 forms::Picture PeriodCard() { return chosen(matchPictures().periodCard, "FrmPeriod.ImgPeriod"); }
 forms::Picture RefLookL() { return chosen(matchPictures().refLookL, "FrmPeriod.ImgRefLookL"); }
 forms::Picture RefLookR() { return chosen(matchPictures().refLookR, "FrmPeriod.ImgRefLookR"); }
-forms::Picture Ice() { return art::picture("FrmPeriod.ImgIce"); }
+forms::Picture Ice() { return chosen(iceStore().picture, "FrmPeriod.ImgIce"); }
+void SetIce(forms::Picture ice) { iceStore().picture = std::move(ice); }
 forms::Picture CardBack() { return chosen(matchPictures().cardBack, "FrmPeriod.imgBack"); }
 forms::Picture Pack() { return chosen(matchPictures().pack, "FrmPeriod.imgPack"); }
 forms::Picture LeftNet() { return art::picture("FrmPeriod.ImgYMnet", 18); }

@@ -19,7 +19,8 @@ forms::Picture RefereeFrame(int n);         // the referee figure's pictures 34.
 forms::Picture PeriodCard();
 forms::Picture RefLookL();
 forms::Picture RefLookR();
-forms::Picture Ice();       // the standard rink picture
+forms::Picture Ice();       // the ice of the next match (FrmPeriod.ImgIce); the standard rink until one is set
+void SetIce(forms::Picture ice);  // the menu's ice at the start of a match, or the random rink
 forms::Picture CardBack();  // the deck's back
 forms::Picture Pack();      // the pack of new cards
 forms::Picture LeftNet();

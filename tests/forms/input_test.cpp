@@ -229,4 +229,20 @@ TEST(Editing, SortedComboAndOptionGroups) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A pick from the list raises Click every time, the item already selected included, and the text follows.
+TEST(Editing, PickingTheSameComboItemAgainClicksAgain) {
+  Runtime rt;
+  auto& e = Entry::get();
+  for (const char* t : {"Vorqs", "Railleurs"}) e.Teams.addItem(t);
+  int clicks = 0;
+  e.Teams.onClick = [&] { ++clicks; };
+  e.Teams.userSelect(1);
+  e.Teams.setText("typed");
+  e.Teams.userSelect(1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(e.Teams.text(), "Railleurs");
+  e.Teams.userSelect(5);
+  EXPECT_EQ(clicks, 2) << "no such item";
+}
+
 }  // namespace

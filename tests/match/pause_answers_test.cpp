@@ -223,9 +223,8 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
     }
     if (tick == 4) {
       EXPECT_EQ(h.sounds().back(), "PokMNU");
-      // The launcher stands in for the menu, loaded afresh with no hand-over pending.
-      EXPECT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
-      EXPECT_FALSE(session().PlayGoesOn);
+      EXPECT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << "the menu opens";
+      EXPECT_TRUE(session().PlayGoesOn);
     }
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"5", "4", "3", "2", "1", "./"}));
@@ -240,8 +239,8 @@ TEST_F(Pause, CancellingClosesTheRinkForGoodAndLeadsToTheMenu) {
   EXPECT_EQ(session().GamesPlayed, before.GamesPlayed) << "no result is kept for a cancelled exercise";
   EXPECT_EQ(session().GamesWon, before.GamesWon);
 
-  // The next exercise from the launcher is a new game with its home team.
-  ASSERT_TRUE(harness::LaunchMatch(h, MatchModeWord::COMvsCOM));
+  // The next exercise from the menu is a new game with its home team.
+  h.click("MenuPage2", "LblChoiceNG");
   ASSERT_TRUE(h.runUntil([] { return !session().FormLoadedFlags.FormCountDownLoaded; }, 30000));
   ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
   auto& next = HockeyRXForm::get();

@@ -2,11 +2,12 @@
 // virtual time, it presses any shown, enabled control that lies on top where it presses (cards of either
 // hand by double-click or right press, the answers of the questions, " CARTES NEUVES", the pack, the
 // team-mate button, the pause columns, "RÉSUMER" and " MATCH CANCEL", "Jouer Autre Exercice" and the rest
-// of the end-of-period screen), in turn and out of turn, during flights, slides and plays, and plays
-// exercise after exercise. After every action the 144 cards are accounted for and the scores have not gone
-// down; before every tick the program must not stall; every exercise ends, its end-of-period screen comes,
-// and nothing of it runs after its end. RDX_SOAK_SEEDS=n plays n seeds a mode instead of the suite's few;
-// RDX_SOAK_SEED=n plays seed n alone and tells every action of it when it fails.
+// of the end-of-period screen, the menu's entries, names and opponents), in turn and out of turn, during
+// flights, slides and plays, and plays exercise after exercise. After every action the 144 cards are
+// accounted for and the scores have not gone down; before every tick the program must not stall; every
+// exercise ends, its end-of-period screen comes, and nothing of it runs after its end. RDX_SOAK_SEEDS=n
+// plays n seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every
+// action of it when it fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/menu_page2.h"
 #include "rink/cards_out.h"
 #include "rink/exercise_watch.h"
 #include "services/form2.h"
@@ -131,11 +133,14 @@ class VariedPlayer {
   harness::StallRules Rules() {
     harness::StallRules rules;
     rules.someoneCanAct = [this] { return SomeoneCanAct(); };
-    rules.ambientTimers = rinktest::AmbientTimers(mode_ != MatchModeWord::none);
+    rules.ambientTimers = rinktest::AmbientTimers(false);
     rules.ambientTimers.erase("HockeyRXForm.TimerRnkShowRim");
-    // Before the deal the rim show shuffles a refused deck again.
+    // Before the deal the rim show shuffles a refused deck again. The flash of the playable cards ticks
+    // for ever on the two-sided board only; against the computer the same timer finishes the computer's
+    // burn. The way to play is the exercise's own: the menu's combat option changes it between exercises.
     rules.ambientNow = [this](const std::string& timer) {
       if (timer == "HockeyRXForm.TimerRnkShowRim") return ex_.dealtAt >= 0;
+      if (timer == "HockeyRXForm.TmrHmnsBlnk") return session().CombatMode;
       return ex_.rink && rinktest::AmbientNow(*ex_.rink, timer);
     };
     return rules;
@@ -198,7 +203,43 @@ class VariedPlayer {
     return Gesture::MoveOver;
   }
 
+  // At the menu a person also types the teams' names and picks the opponent: the run's own way to play
+  // (a friend's team in the friends' runs, a computer team in the others), names right or wrong.
+  bool TypeAtMenu() {
+    if (!session().FormLoadedFlags.MenuPage2Loaded || Uniform(1, 3) != 1) return false;
+    MenuPage2& menu = MenuPage2::get();
+    std::vector<forms::Control*> fields;
+    for (forms::Control* c : {static_cast<forms::Control*>(&menu.TxtNamePlyr),
+                              static_cast<forms::Control*>(&menu.TxtNamePlyr2), static_cast<forms::Control*>(&menu.Combo1)})
+      if (harness::PointOnTop(h_.rt(), *c)) fields.push_back(c);
+    if (fields.empty()) return false;
+    forms::Control* field = fields[static_cast<std::size_t>(Uniform(0, static_cast<int>(fields.size()) - 1))];
+    ++actions_;
+    if (field == &menu.Combo1) {
+      std::vector<int> items;
+      for (int i = 0; i < menu.Combo1.listCount(); ++i)
+        if ((menu.Combo1.list(i) == "AMI Joueur 2") == (mode_ == MatchModeWord::HUMvsHUM)) items.push_back(i);
+      const int item = items[static_cast<std::size_t>(Uniform(0, static_cast<int>(items.size()) - 1))];
+      Log("pick " + menu.Combo1.list(item));
+      menu.Combo1.userSelect(item);
+      return true;
+    }
+    static const char* const Names[] = {"Les Castors", "Les Copains", "", "Essoreurs", "MON  ÉQUIPE", "JOUEUR DEUX",
+                                        "Les Grands Castors"};
+    const std::string name = Names[Uniform(0, 6)];
+    Log("type \"" + name + "\" into " + field->name());
+    harness::Perform(h_.rt(), Gesture::Click, *harness::PointOnTop(h_.rt(), *field));
+    if (h_.rt().focused() != field) return true;
+    auto& box = static_cast<forms::TextBox&>(*field);
+    box.setSelStart(0);
+    box.setSelLength(999);
+    if (name.empty()) h_.rt().pressBackspace();
+    else h_.rt().typeText(name);
+    return true;
+  }
+
   void Act() {
+    if (TypeAtMenu()) return;
     std::vector<forms::Control*> candidates;
     std::vector<double> weights;
     for (forms::Control* c : harness::PressableControls(h_.rt())) {

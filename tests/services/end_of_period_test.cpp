@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/fake_rules.h"
+#include "menu/menu_page2.h"
 #include "menu/menu_screens.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
@@ -378,12 +379,14 @@ TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
   EXPECT_EQ(session().ComputerTeamName, "Railleurs Rusé");
   EXPECT_EQ(session().PlayerTeamName, "100Desseins");
   EXPECT_TRUE(period.LabelGameOver.tag().empty());
-  // The launcher stands in for the menu: it loads afresh (no hand-over pending) and, the picture library
-  // being there, offers its play button at once.
-  ASSERT_TRUE(Form1::exists() && Form1::get().visible()) << "the menu stands in as the launcher";
-  EXPECT_FALSE(session().PlayGoesOn);
-  EXPECT_TRUE(Form1::get().LblLtsPlay.visible());
-  EXPECT_EQ(Form1::get().LblLtsPlay.caption(), " Nouvel Exercice");
+  // The menu opens with the name editor standing open on the new names.
+  ASSERT_TRUE(session().FormLoadedFlags.MenuPage2Loaded);
+  auto& menu = MenuPage2::get();
+  EXPECT_TRUE(menu.visible() && menu.enabled());
+  EXPECT_TRUE(session().PlayGoesOn);
+  EXPECT_TRUE(menu.TxtNamePlyr.visible() && menu.Combo1.visible());
+  EXPECT_EQ(menu.TxtNamePlyr.text(), "100Desseins");
+  EXPECT_EQ(menu.Combo1.text(), "Railleurs Rusé");
 }
 
 // A menu that says what it was asked, seated as the program's one menu while it lives.

@@ -148,9 +148,9 @@ TEST_F(Launcher, ThePlayButtonDrawsTheBoardThenOffersTheChoices) {
     EXPECT_FALSE(f.enabled());
     EXPECT_TRUE(session().PlayGoesOn);
     run.advance(3000);
-    // The menu opens in its place: until it is built, the handed-over match starts through the count-down.
+    // The menu opens in its place.
     EXPECT_FALSE(Form1::exists());
-    EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
+    EXPECT_TRUE(session().FormLoadedFlags.MenuPage2Loaded);
     EXPECT_TRUE(session().FormLoadedFlags.FrmPeriodLoaded);
   }
 }
@@ -207,9 +207,14 @@ TEST_F(Launcher, PlayingAFriendSetsTwoPeopleAndOpensTheMenuThreeSecondsLater) {
   EXPECT_TRUE(Form1::exists());
   h.advance(1);
   EXPECT_FALSE(Form1::exists());
+  EXPECT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << "the menu names the friend's team";
+  EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
+  harness::NameFriendAtMenu(h, "Les Copains");
+  EXPECT_FALSE(session().FormLoadedFlags.MenuPage2Loaded);
   EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
-  EXPECT_EQ(session().ComputerTeamName, "ÉQUIPE DEUX");
-  EXPECT_EQ(session().Player2TeamName, "ÉQUIPE DEUX");
+  EXPECT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
+  EXPECT_EQ(session().ComputerTeamName, "Les Copains");
+  EXPECT_EQ(session().Player2TeamName, "Les Copains");
   EXPECT_FALSE(session().PlayerTeamName.empty());
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// The match's and the side screens' view of the menu and the rink picture forms until the menu is built:
-// it finds those forms by name and closes or reads them only while their flags say they are loaded. Asked
-// to show the menu, it starts the match the launcher handed over to it, or else goes back to the launcher;
-// a random ice asked for stays the standard one.
+// The match's and the side screens' view of the main menu and the rink picture forms: it shows and closes
+// the menu, and loads, reads and closes the picture forms, reading or closing them only while their flags
+// say they are loaded.
 #include "menu/menu_screens.h"
 
 namespace game {
 
-class MenuStandin final : public MenuScreens {
+class MenuService final : public MenuScreens {
  public:
   void UnloadMenu() override;
   void ShowMenu() override;

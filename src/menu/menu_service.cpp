@@ -1,0 +1,72 @@
+#include "menu/menu_service.h"
+
+#include "forms/forms.h"
+#include "menu/menu_page2.h"
+#include "menu/rink_picture_forms.h"
+#include "menu/rink_spot_form_standin.h"
+#include "shared/globals.h"
+
+namespace game {
+
+namespace {
+
+void unloadIfLoaded(bool loaded, const char* name) {
+  if (!loaded) return;
+  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
+}
+
+forms::Picture pictureOn(bool loaded, const char* formName, const char* control, int index) {
+  if (!loaded) return nullptr;
+  forms::Form* form = forms::runtime().findForm(formName);
+  if (!form) return nullptr;
+  auto* image = dynamic_cast<forms::Image*>(form->find(control, index));
+  return image ? image->picture() : nullptr;
+}
+
+// The menu's seat: the program's menu until a test seats another.
+struct MenuSeat {
+  MenuService menu;
+  MenuScreens* seated = nullptr;
+};
+
+MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
+
+}  // namespace
+
+void MenuService::UnloadMenu() { unloadIfLoaded(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
+
+// Shown by the launcher, after an exercise, and back from the exit screen: enabled, in front.
+void MenuService::ShowMenu() {
+  auto& menu = MenuPage2::get();
+  menu.setEnabled(true);
+  menu.show();
+}
+
+void MenuService::UnloadCardViewer() { unloadIfLoaded(session().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
+
+void MenuService::LoadRinkSpots() {
+  if (!session().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+}
+
+forms::Picture MenuService::WaterIcePicture() const {
+  return pictureOn(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
+}
+
+void MenuService::LoadWaterIce() { RinkArcEnCiel::get().load(); }
+
+void MenuService::UnloadWaterIce() { unloadIfLoaded(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
+
+forms::Picture MenuService::AgedIcePicture(int n) const {
+  return pictureOn(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE", "ImgGlce", n);
+}
+
+void MenuService::UnloadAgedIce() { unloadIfLoaded(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
+
+MenuScreens& menuScreens() {
+  MenuSeat& seat = menuSeat();
+  return seat.seated ? *seat.seated : seat.menu;
+}
+
+void seatMenuScreens(MenuScreens* menu) { menuSeat().seated = menu; }
+
+}  // namespace game

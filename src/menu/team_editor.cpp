@@ -1,0 +1,270 @@
+// The menu's name editor and the start of a match: the human team's name, the opponent among the four
+// computer teams or a friend at the same screen, the friend's team name, and " Nouveau MATCH", which hands
+// the match to the count-down and closes the menu.
+#include <array>
+#include <string>
+
+#include "menu/menu_page2.h"
+#include "services/side_screens.h"
+#include "shared/globals.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* HumanDefault = "MON  ÉQUIPE";
+constexpr const char* FriendDefault = "JOUEUR DEUX";
+constexpr const char* OpponentDefault = "ÉQUIPE ADVERSAIRE";
+constexpr const char* Friend = "AMI Joueur 2";
+constexpr double OutOfSight = 4800;
+
+constexpr std::array<const char*, 4> ComputerTeams = {"Étourdis Infâme", "Vorqs Jouteurs", "Railleurs Rusé",
+                                                      "Essoreurs"};
+
+// Letters folded to lower case, the accented capitals of French (two bytes in UTF-8) included, so that a
+// team name typed in capitals is still the team's.
+std::string Folded(const std::string& text) {
+  std::string out = text;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 32);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The computer team a name stands for, however its letters are cased; empty when it is none of them.
+std::string ComputerTeamOf(const std::string& name) {
+  const std::string folded = Folded(name);
+  for (const char* team : ComputerTeams)
+    if (Folded(team) == folded) return team;
+  return {};
+}
+
+void unloadIfLoaded(const char* form) {
+  if (forms::Form* f = forms::runtime().findForm(form); f && f->loaded()) f->unload();
+}
+
+void selectAll(forms::TextBox& box) {
+  box.setSelStart(0);
+  box.setSelLength(999);
+}
+
+}  // namespace
+
+bool IsComputerTeam(const std::string& name) { return !ComputerTeamOf(name).empty(); }
+
+// A refused field stands out of sight behind the red warning; 3000 ms later it is back (the last warning
+// gets the full time).
+void MenuPage2::warn(const std::string& text, double top, const char* field) {
+  TimerAvertir.setEnabled(false);
+  const std::string which = field;
+  if (which == "TxtPyer1") TxtNamePlyr.setTop(OutOfSight);
+  else if (which == "TxtPyer2") TxtNamePlyr2.setTop(OutOfSight);
+  else Combo1.setTop(OutOfSight);
+  LblAvertir.setCaption(text);
+  LblAvertir.move(3120, top);
+  LblAvertir.setVisible(true);
+  LblAvertir.zOrder(0);
+  LblAvertir.setTag(which);
+  TimerAvertir.setEnabled(true);
+}
+
+void MenuPage2::TimerAvertir_Timer() {
+  TimerAvertir.setEnabled(false);
+  LblAvertir.setVisible(false);
+  const std::string field = LblAvertir.tag();
+  if (field == "TxtPyer1") {
+    TxtNamePlyr.setTop(90);
+    TxtNamePlyr.setVisible(true);
+  } else if (field == "TxtPyer2") {
+    TxtNamePlyr2.setTop(4160);
+    TxtNamePlyr2.setVisible(true);
+  } else if (field == "Combo") {
+    Combo1.setTop(4160);
+    Combo1.setVisible(true);
+  }
+  LblAvertir.setTag("");
+}
+
+void MenuPage2::ShowTeamEditor() {
+  LblNmeTeamPyr.setVisible(false);
+  LblNmeTeamCom.setVisible(false);
+  TxtNamePlyr2.setVisible(false);
+  TxtNamePlyr.setVisible(true);
+  if (IsComputerTeam(session().ComputerTeamName)) Combo1.setText(session().ComputerTeamName);
+  Combo1.setVisible(true);
+  selectAll(TxtNamePlyr);
+  TxtNamePlyr.setFocus();
+}
+
+// Each click proposes a newly drawn name, except right after a typed name was accepted.
+void MenuPage2::LblPyrName_Click() {
+  HidePanels({.ice = true, .cardBacks = true, .options = true});
+  LblNmeTeamPyr.setVisible(false);
+  LblNmeTeamCom.setVisible(false);
+  PickNewNames();
+  TxtNamePlyr.setText(session().PlayerTeamName);
+  LblNmeTeamPyr.setCaption(session().PlayerTeamName);
+  LblNmeTeamPyr.move(3200, 100);
+  session().SoundToPlay = "PokFO2Crwd";
+  SonsHear();
+  ShowTeamEditor();
+}
+
+void MenuPage2::TxtNamePlyr_Change() {
+  TxtNamePlyr.setFontSize(11);
+  TxtNamePlyr.setHeight(390);
+  session().PlayerTeamName = TxtNamePlyr.text();
+  LblNmeTeamPyr.setCaption(TxtNamePlyr.text());
+}
+
+void MenuPage2::TxtNamePlyr2_Change() {
+  TxtNamePlyr2.setFontSize(12);
+  TxtNamePlyr2.setHeight(400);
+  session().Player2TeamName = TxtNamePlyr2.text();
+  LblNmeTeamCom.setCaption(TxtNamePlyr2.text());
+  session().ComputerTeamName = TxtNamePlyr2.text();
+}
+
+void MenuPage2::TxtNamePlyr_Validate(int& cancel) {
+  LblAvertir.move(3120, 60);
+  TxtNamePlyr.move(3010, 90);
+  const std::string name = TxtNamePlyr.text();
+  if (!name.empty() && name != HumanDefault && !IsComputerTeam(name)) {
+    session().PlayerNameKept = true;
+    LblNmeTeamPyr.move(3200, 100);
+    TxtNamePlyr.setVisible(false);
+    LblNmeTeamPyr.setVisible(true);
+    return;
+  }
+  warn(IsComputerTeam(name) ? "Ce Nom d`Équipe est Déjà Pris" : "S.V.P. Entrez Votre Nom d'Équipe", 60, "TxtPyer1");
+  TxtNamePlyr.setText(HumanDefault);
+  selectAll(TxtNamePlyr);
+  cancel = 1;
+}
+
+void MenuPage2::TxtNamePlyr2_Validate(int& cancel) {
+  LblAvertir.move(3120, 4160);
+  TxtNamePlyr2.move(3010, 4160);
+  const std::string name = TxtNamePlyr2.text();
+  const bool missing = name.empty() || name == FriendDefault || IsComputerTeam(name);
+  if (!missing && name != TxtNamePlyr.text()) {
+    session().CombatMode = true;
+    session().MatchMode = MatchModeWord::HUMvsHUM;
+    LblNmeTeamCom.move(3200, 4160);
+    TxtNamePlyr2.setVisible(false);
+    LblNmeTeamCom.setVisible(true);
+    return;
+  }
+  warn(missing ? "S.V.P. Entrez Nom d'Équipe #2" : "Ce Nom d`Équipe est Déjà Pris", 4160, "TxtPyer2");
+  TxtNamePlyr2.setText(FriendDefault);
+  selectAll(TxtNamePlyr2);
+  cancel = 1;
+}
+
+void MenuPage2::Combo1_Click() {
+  Session& s = session();
+  const std::string team = ComputerTeamOf(Combo1.text());
+  if (!team.empty()) {
+    s.ComputerTeamName = team;
+    LblNmeTeamCom.setCaption(team);
+    LblNmeTeamCom.move(3200, 4160);
+    Combo1.setVisible(false);
+    LblNmeTeamCom.setVisible(true);
+    s.OpponentNameKept = true;
+    s.MatchMode = s.CombatMode ? MatchModeWord::COMvsCOM : MatchModeWord::none;
+    if (s.CombatMode) paintChoice(2, 6);
+    else paintChoice(6, 2);
+    return;
+  }
+  if (Combo1.text() == Friend) {
+    TxtNamePlyr2.move(3010, 4160);
+    Combo1.setVisible(false);
+    TxtNamePlyr2.setVisible(true);
+    selectAll(TxtNamePlyr2);
+    TxtNamePlyr2.setFocus();
+    return;
+  }
+  Combo1.setLeft(3010);
+  Combo1.setText(OpponentDefault);
+  warn("Choisir Une Équipe pour Jouer Contre", 4160, "Combo");
+}
+
+void MenuPage2::LblChoiceNG_Click() {
+  Session& s = session();
+  for (const char* form : {"FormViewCrds", "frmUpdate", "FormSortie", "FrmHlpRDXI"}) unloadIfLoaded(form);
+
+  const std::string human = TxtNamePlyr.text();
+  if (human.empty() || (human == HumanDefault && !s.NewGamePending)) {
+    ShowTeamEditor();
+    return;
+  }
+  const std::string opponent = Combo1.text();
+  if (!IsComputerTeam(opponent) && opponent != Friend) {
+    warn("Choisir Une Équipe pour Jouer Contre", 4160, "Combo");
+    Combo1.setVisible(false);
+    return;
+  }
+  if (opponent == Friend) {
+    const std::string second = TxtNamePlyr2.text();
+    if (second.empty() || second == FriendDefault || IsComputerTeam(second) || second == human) {
+      Combo1.setVisible(false);
+      warn("S.V.P. Entrez Nom d'Équipe #2", 4160, "TxtPyer2");
+      TxtNamePlyr2.setText(FriendDefault);
+      selectAll(TxtNamePlyr2);
+      return;
+    }
+    s.CombatMode = true;
+    s.MatchMode = MatchModeWord::HUMvsHUM;
+  }
+
+  if (s.CombatMode) {
+    settings().ShrinkCardsOff = true;
+    settings().CardTipsOff = true;
+    settings().PlainCardFronts = false;
+    if (s.MatchMode == MatchModeWord::none)
+      s.MatchMode = IsComputerTeam(s.ComputerTeamName) ? MatchModeWord::COMvsCOM : MatchModeWord::HUMvsHUM;
+  } else {
+    s.MatchMode = MatchModeWord::none;
+  }
+
+  // The zone-play counters, the computer's burned cards and the match style start again with the next
+  // rink's own match state.
+  if (s.NewGamePending) s.PracticeTag = PracticeWord::none;
+  // The first start and a start after an ended match lock the menu down alike until it goes.
+  if (Combo1.visible()) {
+    Combo1.setVisible(false);
+    LblNmeTeamCom.setVisible(true);
+  }
+  if (TxtNamePlyr.visible()) {
+    TxtNamePlyr.setVisible(false);
+    LblNmeTeamPyr.setVisible(true);
+  }
+  LblChoiceNG.setEnabled(false);
+  ImgVCE(0).setVisible(false);
+  for (forms::Control* c : {static_cast<forms::Control*>(&LblCardTbl), static_cast<forms::Control*>(&LblPyrName),
+                            static_cast<forms::Control*>(&LblJeuInstr), static_cast<forms::Control*>(&LblXitVrai)})
+    c->setEnabled(false);
+  if (settings().IceAged) {
+    if (s.FormLoadedFlags.RinkArcEnCielLoaded) unloadIfLoaded("RinkArcEnCiel");
+  } else if (s.FormLoadedFlags.RinkFormAGELoaded) {
+    unloadIfLoaded("RinkFormAGE");
+  }
+  setEnabled(false);
+  LblVwCrdz.setVisible(false);
+
+  // The ice chosen in the menu, or the random rink it shows, becomes the match's.
+  if (s.IceTag.empty()) library::SetIce(Image1.picture());
+  PrepareBackdropForNewMatch();
+  StartCountDown();
+  unload();
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// The options panel: every value's effect in each way to play, the colours of the chosen and other
+// values, the details text's three pages, and the panel painted from the stores at each visit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menu/menu_fixture.h"
+
+namespace {
+
+using game::MatchModeWord;
+using game::MenuPage2;
+using game::session;
+using game::settings;
+using menutest::MenuFixture;
+
+using MenuOptions = MenuFixture;
+
+constexpr forms::Color Chosen = 16744448;
+constexpr forms::Color Other = 8421504;
+
+struct Stores {
+  bool combat;
+  MatchModeWord mode;
+  bool shrinkOff, shimmer, novice;
+};
+
+TEST_F(MenuOptions, EachValueSetsItsStoreAndPaintsItsRow) {
+  struct Row {
+    int value;
+    Stores before;
+    Stores after;
+    const char* tip;  // the tooltip a refused click gives; "" when it acts
+    int chosen, other;  // painted; -1: none
+  };
+  const MatchModeWord none = MatchModeWord::none, H = MatchModeWord::HUMvsHUM, C = MatchModeWord::COMvsCOM;
+  const Row rows[] = {
+      // Shrinking, against the computer, and refused on both combat boards.
+      {0, {false, none, true, true, false}, {false, none, false, true, false}, "", 0, 4},
+      {4, {false, none, false, true, false}, {false, none, true, true, false}, "", 4, 0},
+      {0, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
+      {4, {true, C, true, true, false}, {true, C, true, true, false}, "pas utilisé en mode Combat", -1, -1},
+      // Combat mode: on with a computer team chosen (the shrinking off, as the match start has it), off.
+      {2, {false, none, false, true, false}, {true, C, true, true, false}, "", 2, 6},
+      {6, {true, C, true, true, false}, {false, none, true, true, false}, "", 6, 2},
+      {2, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
+      {6, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
+      // Shimmer and speed.
+      {3, {false, none, false, false, false}, {false, none, false, true, false}, "", 3, 7},
+      {7, {false, none, false, true, false}, {false, none, false, false, false}, "", 7, 3},
+      {8, {false, none, false, true, true}, {false, none, false, true, false}, "", 8, 9},
+      {9, {false, none, false, true, false}, {false, none, false, true, true}, "", 9, 8},
+      {9, {true, H, true, true, false}, {true, H, true, true, true}, "", 9, 8},
+      // The Period card in the pack acts on nothing.
+      {1, {false, none, false, true, false}, {false, none, false, true, false}, "", -1, -1},
+      {5, {false, none, false, true, false}, {false, none, false, true, false}, "", -1, -1},
+  };
+  for (const Row& r : rows) {
+    session().ComputerTeamName = "Essoreurs";
+    session().CombatMode = r.before.combat;
+    session().MatchMode = r.before.mode;
+    settings().ShrinkCardsOff = r.before.shrinkOff;
+    settings().RinkShimmer = r.before.shimmer;
+    settings().NoviceSpeed = r.before.novice;
+    menu->LblPatinoireVar(r.value).setToolTipText("");
+    menu->LblPatinoireVar_Click(r.value);
+    const std::string at = "value " + std::to_string(r.value);
+    EXPECT_EQ(session().CombatMode, r.after.combat) << at;
+    EXPECT_EQ(session().MatchMode, r.after.mode) << at;
+    EXPECT_EQ(settings().ShrinkCardsOff, r.after.shrinkOff) << at;
+    EXPECT_EQ(settings().RinkShimmer, r.after.shimmer) << at;
+    EXPECT_EQ(settings().NoviceSpeed, r.after.novice) << at;
+    if (*r.tip) EXPECT_EQ(menu->LblPatinoireVar(r.value).toolTipText(), r.tip) << at;
+    if (r.chosen >= 0) {
+      EXPECT_EQ(menu->LblPatinoireVar(r.chosen).foreColor(), Chosen) << at;
+      EXPECT_EQ(menu->LblPatinoireVar(r.other).foreColor(), Other) << at;
+    }
+  }
+}
+
+TEST_F(MenuOptions, CombatModeOnBeforeAnOpponentLeavesTheModeWordEmpty) {
+  againstTheComputer();
+  session().ComputerTeamName = "";
+  menu->LblPatinoireVar_Click(2);
+  EXPECT_TRUE(session().CombatMode);
+  EXPECT_EQ(session().MatchMode, MatchModeWord::none);
+}
+
+TEST_F(MenuOptions, ThePeriodLengthPagesItsDetailsAndChangesNothing) {
+  const std::string page1Start = "Si une Mise-au-Jeu est nécessaire l'horloge arrête.";
+  const std::string page2End = "L'horloge cesse la période si elle atteint  00 : 00";
+  const auto before = settings().NoviceSpeed;
+  h.click("MenuPage2", "LblXtraz");
+  for (int round = 0; round < 2; ++round) {
+    menu->LblPatinoireVar_Click(12);
+    EXPECT_TRUE(menu->LblReal20minDet.visible());
+    EXPECT_EQ(menu->LblReal20minDet.caption().substr(0, page1Start.size()), page1Start);
+    EXPECT_EQ(menu->LblReal20minDet.left(), 30);
+    EXPECT_EQ(menu->LblReal20minDet.top(), 1140);
+    EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det1");
+    menu->LblPatinoireVar_Click(12);
+    const std::string page2 = menu->LblReal20minDet.caption();
+    EXPECT_EQ(page2.substr(page2.size() - page2End.size()), page2End);
+    EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det2");
+    menu->LblPatinoireVar_Click(12);
+    EXPECT_FALSE(menu->LblReal20minDet.visible());
+    EXPECT_EQ(menu->LblVarPCS(5).tag(), "");
+  }
+  // The title and the text page it too; closed by the panel's close box, it starts again at page 1.
+  menu->LblVarPCS_Click(1);
+  menu->LblReal20minDet_Click();
+  EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det2");
+  h.click("MenuPage2", "ImgXtrazVar");
+  EXPECT_FALSE(menu->LblReal20minDet.visible() || menu->FrameVarOptions.visible());
+  h.click("MenuPage2", "LblXtraz");
+  menu->LblPatinoireVar_Click(10);
+  EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det1");
+  EXPECT_EQ(settings().NoviceSpeed, before);
+}
+
+// The tooltips tell what the next click on the period length does; the shrinking's values say they are
+// not used on the two-sided board.
+TEST_F(MenuOptions, HoveringTellsWhatTheNextClickDoes) {
+  h.click("MenuPage2", "LblXtraz");
+  struct Row {
+    const char* page;  // after this many clicks on "15"
+    const char* titleTip;
+    const char* textTip;
+  };
+  const Row rows[] = {{"", "cliquer pour détails", ""},
+                      {"Det1", "PLUS de détails", "cliquer pour PLUS de details"},
+                      {"Det2", "cliquer pour cacher ces détails", "cliquer pour cacher ces détails"}};
+  for (const Row& r : rows) {
+    ASSERT_EQ(menu->LblVarPCS(5).tag(), r.page);
+    h.moveOver("MenuPage2", "LblPatinoireVar", 13);
+    EXPECT_EQ(menu->LblVarPCS(1).toolTipText(), r.titleTip) << r.page;
+    EXPECT_EQ(menu->LblPatinoireVar(13).toolTipText(), r.titleTip) << r.page;
+    if (*r.textTip) {
+      h.moveOver("MenuPage2", "LblReal20minDet");
+      EXPECT_EQ(menu->LblReal20minDet.toolTipText(), r.textTip) << r.page;
+    }
+    h.click("MenuPage2", "LblPatinoireVar", 12);
+  }
+  EXPECT_FALSE(menu->LblReal20minDet.visible());
+  session().CombatMode = true;
+  for (int i : {0, 4}) {
+    h.moveOver("MenuPage2", "LblPatinoireVar", i);
+    EXPECT_EQ(menu->LblPatinoireVar(i).toolTipText(), "pas utilisé en mode 2 Joueurs") << i;
+  }
+}
+
+TEST_F(MenuOptions, EachVisitPaintsThePanelFromTheStores) {
+  struct Row {
+    bool combat, shrinkOff, shimmer, novice;
+    int chosen[4], other[4];
+  };
+  const Row rows[] = {
+      {false, false, true, false, {6, 0, 3, 8}, {2, 4, 7, 9}},
+      {true, false, false, true, {2, 4, 7, 9}, {6, 0, 3, 8}},  // combat mode turns the shrinking off first
+  };
+  for (const Row& r : rows) {
+    session().CombatMode = r.combat;
+    settings().ShrinkCardsOff = r.shrinkOff;
+    settings().RinkShimmer = r.shimmer;
+    settings().NoviceSpeed = r.novice;
+    reopen();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(menu->LblPatinoireVar(r.chosen[k]).foreColor(), Chosen) << r.chosen[k];
+      EXPECT_EQ(menu->LblPatinoireVar(r.other[k]).foreColor(), Other) << r.other[k];
+    }
+    EXPECT_EQ(menu->LblPatinoireVar(11).foreColor(), Chosen) << "the period length shown at NON";
+    EXPECT_EQ(menu->LblPatinoireVar(1).foreColor(), Chosen) << "the Period card shown at OUI";
+  }
+}
+
+}  // namespace
