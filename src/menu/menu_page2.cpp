@@ -19,8 +19,6 @@ constexpr double LoadedHeight = 5260;
 constexpr forms::Color EntryInk = 0x00FF8000;
 constexpr forms::Color TitleInk = forms::colors::Black;
 constexpr forms::Color PanelTitleInk = 13278287;
-// The maker's home page, opened in the player's browser from the about box.
-constexpr const char* HomePage = "https://rondelix.example/index.php";
 
 // The white ice that the menu rink shows, by its draw: its IceWhitePick, its colour and its IceStyle.
 struct WhiteIce {
@@ -544,17 +542,16 @@ void MenuPage2::TimerAbout_Timer() {
   TimerAbout.setEnabled(false);
 }
 
-// The updater is not part of the program yet: the question finds nothing to open.
 void MenuPage2::LabelGetVer_Click() {
-  forms::Form* updater = forms::runtime().findForm("frmUpdate");
-  if (!updater) return;
-  if (!session().FormLoadedFlags.FrmUpdateLoaded) updater->show();
-  updater->zOrder(0);
-  updater->setTop(top() + 1180);
+  ShowUpdater();
+  if (forms::Form* updater = forms::runtime().findForm("frmUpdate")) updater->setTop(top() + 1180);
 }
 
 // The home page opens in the player's browser as a normal window.
-void MenuPage2::Label8_Click() { platform::ports().url->open(HomePage); }
+void MenuPage2::Label8_Click() {
+  const std::string home = SiteHomePage();
+  if (!home.empty()) platform::ports().url->open(home);
+}
 
 void MenuPage2::LblPeriodTtl_Click() {
   const bool show = !LblBckofCrdz.visible();

@@ -50,6 +50,8 @@ class NullFileStore final : public FileStore {
   bool createEmpty(const std::filesystem::path&) override { return false; }
   std::optional<Bytes> read(const std::filesystem::path&, std::size_t) override { return std::nullopt; }
   bool replace(const std::filesystem::path&, const Bytes&) override { return false; }
+  bool makeFolder(const std::filesystem::path&) override { return false; }
+  bool createNew(const std::filesystem::path&, const Bytes&) override { return false; }
 };
 
 class NullHttp final : public HttpClient {

@@ -76,6 +76,11 @@ class FileStore {
   // a step failed: the name then holds what it held, or the new content when only the last flush failed.
   // The temporary files of the name that a write cut short left behind are removed first.
   virtual bool replace(const std::filesystem::path& file, const Bytes& content) = 0;
+  // Makes the folder when nothing stands at its name; true when a folder (not a link) stands there after.
+  virtual bool makeFolder(const std::filesystem::path& folder) = 0;
+  // Writes content into a new regular file, readable and writable by the user only and never executable;
+  // false when anything already stands at the name or the write fails (nothing is left behind then).
+  virtual bool createNew(const std::filesystem::path& file, const Bytes& content) = 0;
 };
 
 // Fetches a page or a file over HTTP; answers arrive through the event loop.

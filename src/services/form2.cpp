@@ -18,6 +18,8 @@ Form2::Form2() : FormOf("Form2") {
   Tmr2PGvsComp.setInterval(15000);
   Tmr2PGvsComp.setEnabled(false);
   Tmr2PGvsComp.onTimer = [this] { Tmr2PGvsComp_Timer(); };
+  TimerSiteCheck.setEnabled(false);
+  TimerSiteCheck.onTimer = [this] { TimerSiteCheck_Timer(); };
 }
 
 void Form2::Form_Load() {
@@ -40,6 +42,7 @@ void Form2::Form_QueryUnload(int& cancel, int) {
 }
 
 void Form2::Form_Unload(int&) {
+  StopConnectionCheck();
   if (MMControl1.Mode() != MMControl::ModeNotOpen) MMControl1.Command("Close");
   session().FormLoadedFlags.Form2Loaded = false;
 }

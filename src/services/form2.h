@@ -25,6 +25,7 @@ class Form2 : public forms::FormOf<Form2> {
   MMControl MMControl1{this, "MMControl1"};
   StateHolder Inet1{this, "Inet1"};
   forms::Timer Tmr2PGvsComp{this, "Tmr2PGvsComp"};
+  forms::Timer TimerSiteCheck{this, "TimerSiteCheck"};  // the connection check's time-out
 
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -39,8 +40,17 @@ class Form2 : public forms::FormOf<Form2> {
   void PickNextTune();
   void MMControl1_PositionCheck();
 
+  // The connection check, once the conditions of use are accepted: the maker's information page is asked
+  // for over https without waiting for it, and the version it publishes becomes the site version when it
+  // arrives in time, whole and small. Nothing is shown either way.
+  void CheckConnection();
+  void RDXvaDate(const std::string& page);
+  void TimerSiteCheck_Timer();
+  void StopConnectionCheck();
+
  private:
   bool musicStep(const std::function<bool()>& step);
+  int siteRequest_ = 0;
   void musicFailure();
 };
 

@@ -3,7 +3,7 @@
 #include "art/catalogue.h"
 #include "board/rink_entry.h"
 #include "platform/ports.h"
-#include "services/exit_screen_standin.h"
+#include "services/exit_screen.h"
 #include "services/button_glow.h"
 #include "services/form2.h"
 #include "services/launcher.h"
@@ -277,9 +277,11 @@ void FrmPeriod::OpenExitScreen() {
 // "SAUVEGARDE PÉRIODE" saves nothing in an exercise: it leads to the exit screen.
 void FrmPeriod::LblSvgrdeP_Click() { OpenExitScreen(); }
 
+// The close box asks to leave before the exit screen loads, so that its load finds the request and makes
+// the updater ready when a newer version is known.
 void FrmPeriod::ImgClosePO_Click() {
-  OpenExitScreen();
   session().LeaveAsked = true;
+  OpenExitScreen();
 }
 
 void FrmPeriod::CmdAirHockey_Click() {

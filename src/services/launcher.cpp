@@ -193,6 +193,7 @@ void Form1::ShowReady() {
 void Form1::Option1Agree_Click() {
   setEnabled(false);
   Option1Agree.setTag("go");
+  Form2::get().CheckConnection();
   Frame1.setVisible(false);
   setHeight(ReadyHeight);
   LblPeriodTtl.setCaption("Rondelix Hockey Exercice " + session().VersionNow);

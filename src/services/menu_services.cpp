@@ -1,6 +1,6 @@
 // The services the main menu calls between matches.
 #include "services/backdrop.h"
-#include "services/exit_screen_standin.h"
+#include "services/exit_screen.h"
 #include "services/frm_period.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"

@@ -95,4 +95,9 @@ void StartCountDown();
 void StartButtonGlowTimer();
 void ShowExitScreen();
 
+// The updater, as the menu's about box asks for it: shown, or brought to the front when it is there; and
+// the maker's home page (empty when the game has no site to reach).
+void ShowUpdater();
+std::string SiteHomePage();
+
 }  // namespace game

@@ -94,6 +94,7 @@ struct Session {
   bool CancelNotice = false;      // FrmPeriod.Lblwhatsupdoc.Tag "Practice is Cancelled", for the menu
   std::string ProgressStyle;      // Form2.Label4.ToolTipText: "First-try", "Play-Again" or empty
   bool LeaveAsked = false;        // Form2.LblVERnumSite.Tag "Leave": the exit came from a close button
+  bool GotNewVersion = false;     // Form2.Tag "gotNewVersion": the newer version offered or downloaded
 
   // Button glow.
   std::string GlowTarget;

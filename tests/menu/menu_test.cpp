@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menu/menu_fixture.h"
-#include "services/exit_screen_standin.h"
+#include "services/exit_screen.h"
 #include "services/frm_period.h"
 
 namespace {

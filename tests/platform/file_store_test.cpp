@@ -93,3 +93,33 @@ TEST_F(FileStore, AWriteTakesAwayTheTemporaryFilesAKilledWriteLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new file is made only where nothing stands, never through a link, and never executable; a folder is
+// made where nothing stands and taken as it is where a folder stands, never through a link.
+TEST_F(FileStore, ANewFileAndAFolderAreMadeOnlyWhereNothingStands) {
+  const fs::path inside = folder / "inside";
+  write(folder / "target.bin", "outside");
+  fs::create_symlink(folder / "target.bin", inside / "link.bin");
+  write(inside / "there.bin", "kept");
+  EXPECT_FALSE(store->createNew(inside / "link.bin", {'x'}));
+  EXPECT_FALSE(store->createNew(inside / "there.bin", {'x'}));
+  EXPECT_EQ(content(folder / "target.bin"), "outside");
+  EXPECT_EQ(content(inside / "there.bin"), "kept");
+  ASSERT_TRUE(store->createNew(inside / "new.bin", {'n', 'e', 'w'}));
+  EXPECT_EQ(content(inside / "new.bin"), "new");
+  const auto perms = fs::status(inside / "new.bin").permissions();
+  EXPECT_EQ(perms & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec), fs::perms::none);
+  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
+  EXPECT_TRUE(store->makeFolder(inside / "made"));
+  EXPECT_TRUE(fs::is_directory(inside / "made"));
+  EXPECT_TRUE(store->makeFolder(inside / "made")) << "a folder already there is taken";
+  fs::create_directory(folder / "elsewhere");
+  fs::create_directory_symlink(folder / "elsewhere", inside / "linked");
+  EXPECT_FALSE(store->makeFolder(inside / "linked"));
+  EXPECT_FALSE(store->makeFolder(inside / "there.bin"));
+}
+
+}  // namespace

@@ -15,7 +15,7 @@
 #include "rink/rink_fixture.h"
 #include "services/backdrop.h"
 #include "services/count_down.h"
-#include "services/exit_screen_standin.h"
+#include "services/exit_screen.h"
 #include "services/launcher.h"
 #include "services/record_file.h"
 #include "shared/picture_library.h"
@@ -479,6 +479,7 @@ TEST_F(EndOfPeriod, TheSaveButtonAndTheCloseBoxLeadToTheExitScreen) {
     EXPECT_FALSE(session().PlayGoesOn);
     EXPECT_EQ(session().LeaveAsked, std::string(button) == "ImgClosePO");
     EXPECT_EQ(h.sounds().back(), "PokFrmz");
+    if (std::string(button) == "ImgClosePO") h.renderScreenPng("exit_screen_over_the_rink");
     h.click("FormSortie", "LblCancel");
     EXPECT_TRUE(period.visible());
     EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);

@@ -1,5 +1,6 @@
 #include "support/fakes.h"
 
+#include "forms/runtime.h"
 #include "platform/posix/file_store.h"
 
 namespace harness {
@@ -63,20 +64,70 @@ bool FakeFileStore::replace(const std::filesystem::path& file, const platform::B
   return true;
 }
 
+struct FakeHttpClient::Pending final : forms::Scheduled {
+  FakeHttpClient* owner = nullptr;
+  int id = 0;
+  Reply reply;
+  std::function<void(const Reply&)> done;
+  std::function<void(const Progress&)> progress;
+  void fire() override { owner->finish(this); }
+};
+
+FakeHttpClient::FakeHttpClient() = default;
+
+FakeHttpClient::~FakeHttpClient() {
+  if (!forms::hasRuntime()) return;
+  for (auto& p : pending_) forms::runtime().scheduler().disarm(p.get());
+}
+
 int FakeHttpClient::get(const std::string& url, std::function<void(const Reply&)> done,
                         std::function<void(const Progress&)> progress) {
   requested.push_back(url);
-  int id = static_cast<int>(requested.size());
-  Reply r;
-  if (!replies.empty()) {
-    r = replies.front();
-    replies.pop_front();
-  } else {
-    r.error = "no reply queued";
-  }
-  if (progress && r.ok) progress({static_cast<std::int64_t>(r.body.size()), static_cast<std::int64_t>(r.body.size())});
-  if (done) done(r);
+  const int id = static_cast<int>(requested.size());
+  Answer answer;
+  if (site) answer = site(url);
+  else answer.reply.error = "no site";
+  auto p = std::make_unique<Pending>();
+  p->owner = this;
+  p->id = id;
+  p->reply = answer.reply;
+  p->done = std::move(done);
+  p->progress = std::move(progress);
+  if (!answer.hang) forms::runtime().scheduler().arm(p.get(), forms::runtime().scheduler().now() + answer.delayMs);
+  pending_.push_back(std::move(p));
   return id;
+}
+
+void FakeHttpClient::cancel(int id) {
+  cancelled.push_back(id);
+  if (id == finishing_) finishing_ = 0;
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if ((*it)->id != id) continue;
+    forms::runtime().scheduler().disarm(it->get());
+    pending_.erase(it);
+    return;
+  }
+}
+
+void FakeHttpClient::finish(Pending* p) {
+  std::unique_ptr<Pending> own;
+  for (auto it = pending_.begin(); it != pending_.end(); ++it)
+    if (it->get() == p) {
+      own = std::move(*it);
+      pending_.erase(it);
+      break;
+    }
+  if (!own) return;
+  // Progress at half and at the whole; a cancel from within it drops the answer, as a real client does.
+  finishing_ = own->id;
+  const auto size = static_cast<std::int64_t>(own->reply.body.size());
+  if (own->progress && size > 0) {
+    own->progress({size / 2, size});
+    if (finishing_ == own->id) own->progress({size, size});
+  }
+  const bool live = finishing_ == own->id;
+  finishing_ = 0;
+  if (live && own->done) own->done(own->reply);
 }
 
 }  // namespace harness

@@ -69,6 +69,10 @@ class FakeFileStore final : public platform::FileStore {
   bool createEmpty(const std::filesystem::path& file) override;
   std::optional<platform::Bytes> read(const std::filesystem::path& file, std::size_t limit) override;
   bool replace(const std::filesystem::path& file, const platform::Bytes& content) override;
+  bool makeFolder(const std::filesystem::path& folder) override { return !readOnlyFolder && real_->makeFolder(folder); }
+  bool createNew(const std::filesystem::path& file, const platform::Bytes& content) override {
+    return !readOnlyFolder && real_->createNew(file, content);
+  }
   std::set<std::string> unreadable;   // file names whose reads fail
   std::set<std::string> failReplace;  // file names whose replacing fails
   bool readOnlyFolder = false;        // creating and replacing fail
@@ -78,15 +82,31 @@ class FakeFileStore final : public platform::FileStore {
   std::unique_ptr<platform::FileStore> real_;
 };
 
-// Answers requests in the order the test queued its replies; unqueued requests fail.
+// A web site in virtual time: each request is answered through the scheduler, after its delay, by the
+// site function (a request it gives no answer to hangs until cancelled); without one, every request fails.
 class FakeHttpClient final : public platform::HttpClient {
  public:
+  struct Answer {
+    Reply reply;
+    std::int64_t delayMs = 20;
+    bool hang = false;  // never answered
+  };
+  FakeHttpClient();
+  ~FakeHttpClient() override;
   int get(const std::string& url, std::function<void(const Reply&)> done,
           std::function<void(const Progress&)> progress) override;
-  void cancel(int id) override { cancelled.push_back(id); }
-  std::deque<Reply> replies;
+  void cancel(int id) override;
+  std::size_t pending() const { return pending_.size(); }
+
+  std::function<Answer(const std::string& url)> site;
   std::vector<std::string> requested;
   std::vector<int> cancelled;
+
+ private:
+  struct Pending;
+  std::vector<std::unique_ptr<Pending>> pending_;
+  int finishing_ = 0;  // the request being answered, 0 once cancelled
+  void finish(Pending* p);
 };
 
 class FakeCalendar final : public platform::Calendar {

@@ -141,6 +141,21 @@ class PosixFileStore final : public FileStore {
     }
     return syncFolder(folder);
   }
+
+  bool makeFolder(const fs::path& folder) override {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  bool createNew(const fs::path& file, const Bytes& content) override {
+    Descriptor fd(openNoFollow(file, O_WRONLY | O_CREAT | O_EXCL, 0600));
+    if (!fd.ok()) return false;
+    bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
+    written = fd.close() && written;
+    if (!written) ::unlink(file.c_str());
+    return written;
+  }
 };
 
 }  // namespace

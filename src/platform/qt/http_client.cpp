@@ -3,6 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <map>
@@ -17,6 +19,8 @@ bool webScheme(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return scheme == "http" || scheme == "https";
 }
+
+bool secure(const QUrl& url) { return url.scheme().toLower() == "https"; }
 
 class QtHttpClient final : public HttpClient {
  public:
@@ -43,15 +47,31 @@ class QtHttpClient final : public HttpClient {
       failLater(id, "not a web address: " + url);
       return id;
     }
+    if (limits_.httpsOnly && !secure(target)) {
+      failLater(id, "not a secure address: " + url);
+      return id;
+    }
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(limits_.maxRedirects);
     request.setTransferTimeout(limits_.silenceMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, "Rondelix");
+    // Bodies come as they are sent: a compressed answer is never inflated here, so that a small answer
+    // cannot grow past the size cap in memory.
+    request.setRawHeader("Accept-Encoding", "identity");
+    // No cookie goes out and none is kept: a request says nothing of the ones before it.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!limits_.trustedCaPem.empty()) {
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.setCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(limits_.trustedCaPem)));
+      request.setSslConfiguration(tls);
+    }
     QNetworkReply* reply = manager_->get(request);
     pending_[id].reply = reply;
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [this, id, reply](const QUrl& to) {
-      if (webScheme(to)) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [this, id, reply, target](const QUrl& to) {
+      const bool downgrade = (limits_.httpsOnly || secure(target)) && !secure(to);
+      if (webScheme(to) && !downgrade) {
         emit reply->redirectAllowed();
         return;
       }
@@ -119,7 +139,6 @@ class QtHttpClient final : public HttpClient {
     pending_.erase(it);
     Reply r;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Qt itself stops at a redirection to a scheme it does not speak; say so in the same words.
     // Qt itself stops at a redirection to a scheme it does not speak; say so in the same words.
     const QUrl location = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
     if (p.error.empty() && reply->error() != QNetworkReply::NoError && r.status / 100 == 3 && !webScheme(location))

@@ -1,8 +1,10 @@
 #pragma once
 // HTTP on Qt's network access manager: answers come through the event loop, redirects are followed only
-// to http and https, and a download stops at a size cap or when the server falls silent.
+// to http and https (never from https down to http), and a download stops at a size cap or when the
+// server falls silent. The game's own client speaks https only.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/ports.h"
 
@@ -12,6 +14,9 @@ struct HttpLimits {
   std::int64_t maxBytes = 50LL * 1024 * 1024;
   int silenceMs = 30000;  // a transfer that moves no byte for this long fails
   int maxRedirects = 10;
+  bool httpsOnly = false;  // every address and every redirection must be https
+  // When set, the only certificate authorities trusted (PEM): a test's own, for its loopback server.
+  std::string trustedCaPem;
 };
 
 std::unique_ptr<HttpClient> makeHttpClient(HttpLimits limits = {});

@@ -128,7 +128,12 @@ void installRealPorts() {
   p.instance = makeInstanceGuard();
   p.data = posix::makeDataFolder();
   p.files = posix::makeFileStore();
-  p.http = makeHttpClient();
+  // The game reaches only its maker's site, and only over https.
+  HttpLimits web;
+  web.httpsOnly = true;
+  web.silenceMs = 20000;
+  web.maxRedirects = 5;
+  p.http = makeHttpClient(web);
 }
 
 }  // namespace platform::qt

@@ -1,0 +1,379 @@
+// The updater in virtual time against a site the test plays: its states and texts from the button's click
+// through the link check to the download, and the download's checks before it says "réussi".
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/sha256.h"
+#include "services/frm_update.h"
+#include "services/site.h"
+#include "services/site_fixture.h"
+#include "support/captions.h"
+
+namespace {
+
+using namespace game;
+using namespace sitetest;
+namespace fs = std::filesystem;
+
+constexpr forms::Color Ink = 16678923;
+constexpr forms::Color Red = 255;
+
+TEST(UpdaterTables, ElapsedTimeBySeconds) {
+  struct Case {
+    int n;
+    const char* text;
+  };
+  const Case cases[] = {{0, "00 : 00"},    {1, "00 : 01"},    {59, "00 : 59"},   {60, "01 : 00"},
+                        {61, "01 : 01"},   {600, "10 : 00"},  {1559, "25 : 59"}, {1560, "00 : 00"},
+                        {1561, "00 : 00"}, {32767, "00 : 00"}};
+  for (const Case& c : cases) EXPECT_EQ(ElapsedText(c.n), c.text) << c.n;
+}
+
+TEST(UpdaterTables, SizesInOneUnitBase) {
+  struct Case {
+    std::int64_t kilo;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0 KO"}, {999, "999 KO"}, {1000, "1,00 MO"}, {1536, "1,54 MO"}, {65536, "65,54 MO"}};
+  for (const Case& c : cases) EXPECT_EQ(SizeText(c.kilo), c.text) << c.kilo;
+}
+
+TEST(UpdaterTables, ThePublishedFingerprint) {
+  const std::string hex(64, 'a');
+  struct Case {
+    std::string text;
+    std::string fingerprint;
+  };
+  const Case cases[] = {{hex, hex},
+                        {hex + "  RDXexercice.exe\n", hex},
+                        {std::string(64, 'A') + "\r\n", hex},
+                        {hex.substr(1), ""},
+                        {hex + "a", ""},
+                        {"<html>" + hex, ""},
+                        {std::string(63, 'a') + "g", ""}};
+  for (const Case& c : cases) EXPECT_EQ(PublishedSha256(c.text), c.fingerprint) << c.text;
+}
+
+struct Updater : SiteFixture {
+  const std::string Setup = "MZ le programme d'installation";
+  static FrmUpdate& U() { return FrmUpdate::get(); }
+  fs::path folder = h.dataDir() / "MiseaJour";
+
+  Updater() {
+    pages[SiteUrl + "/"] = Page(200, "<html>Rondelix</html>");
+    pages[SetupUrl + ".sha256"] = Page(200, platform::sha256Hex(bytes(Setup)) + "  RDXexercice.exe\n");
+    pages[SetupUrl] = Page(200, Setup, 3000);
+  }
+  static platform::Bytes bytes(const std::string& s) { return platform::Bytes(s.begin(), s.end()); }
+  static std::string content(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Open(const std::string& siteVersion) {
+    SiteVersion(siteVersion);
+    U().show();
+  }
+  // The click, the link check's three ticks and the link test's answer.
+  void ClickAndCheck() {
+    h.click("frmUpdate", "LblUpdater");
+    h.advance(3000 + 100);
+  }
+  bool Shows(const forms::Label& l, const std::string& text, forms::Color color) {
+    return l.visible() && l.caption() == text && l.foreColor() == color;
+  }
+};
+
+// With the site's version equal to ours or older, a click says there is no update and the button is back.
+TEST_F(Updater, NoUpdateForAVersionThatIsNotNewer) {
+  for (const char* version : {"5.30", "5.30.0", "5.20"}) {
+    Open(version);
+    h.click("frmUpdate", "LblUpdater");
+    EXPECT_EQ(U().LblADV.caption(), std::string("Version disponible maintenant  ") + version);
+    EXPECT_TRUE(Shows(U().LabelX3, "Aucune mise-à-jour de disponible en ce moment !", Ink)) << version;
+    EXPECT_TRUE(U().LblUpdater.enabled());
+    EXPECT_EQ(U().LblUpdater.caption(), "Mise à Jour");
+    EXPECT_EQ(U().UpdateState, 0);
+    EXPECT_FALSE(U().TimerDownload.enabled());
+  }
+  EXPECT_TRUE(h.http().requested.empty());
+}
+
+TEST_F(Updater, AnUnreadVersionOffersNothing) {
+  Open("Version # on Site");
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(5000);
+  EXPECT_FALSE(U().LblUpdater.enabled());
+  EXPECT_FALSE(U().LabelX3.visible());
+  EXPECT_EQ(U().LblADV.caption(), "Version disponible maintenant  ???");
+  EXPECT_TRUE(h.http().requested.empty());
+}
+
+// A newer version: the link check ticks once a second, asks the site's root at the third tick, and the
+// answer decides: "Télécharger", or the message that the machine is not linked, the button back.
+TEST_F(Updater, TheLinkCheckThenTheSiteDecides) {
+  struct Case {
+    const char* what;
+    Answer root;
+    bool fromExit;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"the site answers", Page(200, "<html/>"), false, true},
+      {"the site answers with an error page", Page(500, "panne"), false, true},
+      {"no network", NoLink(), false, false},
+      {"no answer before the time-out", Hangs(), false, false},
+      {"no network, offered by the exit screen", NoLink(), true, false},
+  };
+  for (const Case& c : cases) {
+    pages[SiteUrl + "/"] = c.root;
+    session().GotNewVersion = c.fromExit;
+    Open("5.40");
+    const int before = Requests(SiteUrl + "/");
+    h.click("frmUpdate", "LblUpdater");
+    EXPECT_TRUE(Shows(U().LabelX3, "OUI - Mise-à-Jour disponible maintenant", Ink)) << c.what;
+    EXPECT_FALSE(U().LblUpdater.enabled());
+    h.advance(2999);
+    EXPECT_EQ(Requests(SiteUrl + "/"), before) << c.what;
+    EXPECT_EQ(U().UpdateState, 2);
+    EXPECT_TRUE(Shows(U().LabelX3, "Vérifiant la liaison à rondelix.test . . .", Ink)) << c.what;
+    h.advance(1);
+    EXPECT_EQ(Requests(SiteUrl + "/"), before + 1) << c.what;
+    EXPECT_EQ(U().UpdateState, 2) << "the answer is waited for without holding anything up";
+    h.advance(16000);
+    EXPECT_EQ(h.http().pending(), 0u) << c.what;
+    if (c.reached) {
+      EXPECT_EQ(U().UpdateState, 3) << c.what;
+      EXPECT_EQ(U().LblUpdater.caption(), "Télécharger");
+      EXPECT_TRUE(U().LblUpdater.enabled());
+      EXPECT_EQ(U().LblADV.caption(), "Version disponible maintenant  5.40");
+      EXPECT_TRUE(Shows(U().LabelX3, "OUI - Mise-à-Jour disponible maintenant", Ink));
+    } else {
+      EXPECT_EQ(U().UpdateState, 0) << c.what << ": never left at 2";
+      EXPECT_TRUE(U().LblUpdater.enabled());
+      EXPECT_EQ(U().LblUpdater.caption(), "Mise à Jour");
+      if (c.fromExit) {
+        EXPECT_TRUE(Shows(U().LabelX2, "Cet appareil n'est pas relié à l'internet !", Red));
+        EXPECT_TRUE(Shows(U().LabelX3, "Relier-vous à l'internet avant tout puis", Ink));
+        EXPECT_TRUE(U().LabelX6.visible());
+        EXPECT_EQ(U().LabelX6.caption(), "Cliquer sur le joueur pour        aller directement au site.");
+        EXPECT_EQ(U().Image2.toolTipText(), "vérifier sur le site maintenant");
+      } else {
+        EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", Red)) << c.what;
+        EXPECT_FALSE(U().LabelX6.visible());
+      }
+    }
+    U().unload();
+  }
+}
+
+// The player picture opens the home page in the browser only while its invitation shows; a second click
+// after a failed test starts a new link check.
+TEST_F(Updater, AfterAFailedLinkTheHomePageAndANewCheck) {
+  pages[SiteUrl + "/"] = NoLink();
+  Open("5.40");
+  h.click("frmUpdate", "Image2");
+  EXPECT_TRUE(h.urls().opened.empty());
+  session().GotNewVersion = true;
+  ClickAndCheck();
+  ASSERT_TRUE(U().LabelX6.visible());
+  h.click("frmUpdate", "Image2");
+  EXPECT_EQ(h.urls().opened, std::vector<std::string>{SiteUrl + "/index.php"});
+  pages[SiteUrl + "/"] = Page(200, "<html/>");
+  ClickAndCheck();
+  EXPECT_EQ(Requests(SiteUrl + "/"), 2);
+  EXPECT_EQ(U().LblUpdater.caption(), "Télécharger");
+}
+
+TEST_F(Updater, TheDownloadKeepsTheVerifiedSetupBesideItsNotice) {
+  Open("5.40");
+  ClickAndCheck();
+  ASSERT_EQ(U().LblUpdater.caption(), "Télécharger");
+  h.click("frmUpdate", "LblUpdater");
+  EXPECT_FALSE(U().LblUpdater.enabled());
+  EXPECT_TRUE(U().FrameDownLoad.visible());
+  EXPECT_EQ(U().FrameDownLoad.top(), 2160);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Vérifiant la liaison à rondelix.test . . .");
+  EXPECT_EQ(U().Soorce.text(), SetupUrl);
+  EXPECT_TRUE(U().TimerCNT.enabled());
+  h.advance(3100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+  EXPECT_EQ(U().LabelEtat2.caption(), "Le dossier MiseaJour contient RDXexercice.exe");
+  EXPECT_EQ(U().LabelEtat1.foreColor(), 8388608);
+  EXPECT_EQ(U().UpdateState, 5);
+  EXPECT_EQ(U().ProgressBar.value(), 100);
+  EXPECT_TRUE(session().GotNewVersion);
+  EXPECT_FALSE(U().TimerCNT.enabled());
+  EXPECT_FALSE(U().LblUpdater.enabled());
+  EXPECT_EQ(U().Infos.text(),
+            "Connection à l'hote : rondelix.test\r\nConnecté à : rondelix.test\r\nRecuperation du fichier : "
+            "RDXexercice.exe\r\nTéléchargement terminée...\r\n");
+  EXPECT_EQ(U().sbStatus.panelText(3), "100%");
+  EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
+  struct stat st;
+  ASSERT_EQ(::stat((folder / "RDXexercice.exe").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0111, 0u) << "never executable";
+  EXPECT_EQ(content(folder / "Mise-A-Jour.txt"),
+            "Ce Logiciel utilise une connection internet active pour vérifier des mise-à-jour si disponible.\r\n"
+            "Quand une mise-à-jour est disponible vous serez avisé de la télécharger, il est recommandé de le "
+            "faire.\r\n"
+            "Elle sera télécharger dans un dossier nommé 'MiseaJour' là où vous aviez déjà installé le jeu.\r\n"
+            "Fermer le logiciel puis débutez l'installation de la nouvelle version au même endroit "
+            "qu'auparavant.\r\n"
+            "(si vous désirez désinstaller la version anti-daté, vous pouvez le faire avant d'installer la "
+            "nouvelle)\r\n\r\n");
+}
+
+// A set-up already in the folder stays as it is: the new one takes a name of its own.
+TEST_F(Updater, AFileAlreadyThereIsNeverOverwritten) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "RDXexercice.exe") << "ancien";
+  Open("5.40");
+  ClickAndCheck();
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(3100);
+  EXPECT_EQ(U().UpdateState, 5);
+  EXPECT_EQ(content(folder / "RDXexercice.exe"), "ancien");
+  EXPECT_EQ(content(folder / "RDXexercice-2.exe"), Setup);
+  EXPECT_EQ(U().LabelEtat2.caption(), "Le dossier MiseaJour contient RDXexercice-2.exe");
+}
+
+// Every way a download can go wrong ends red, with its timers stopped and nothing kept.
+TEST_F(Updater, AFailedDownloadKeepsNothingAndSaysSo) {
+  const std::string fingerprint = platform::sha256Hex(bytes(Setup));
+  struct Case {
+    const char* what;
+    Answer published;
+    Answer setup;
+    const char* error;  // LabelEtat1
+  };
+  Answer truncated = Page(200, Setup.substr(0, 10));
+  const Case cases[] = {
+      {"no fingerprint published", Page(404, "introuvable"), Page(200, Setup),
+       "Erreur: 2 - empreinte SHA-256 introuvable"},
+      {"a fingerprint that is not one", Page(200, "<html>erreur</html>"), Page(200, Setup),
+       "Erreur: 2 - empreinte SHA-256 introuvable"},
+      {"a server error with a body", Page(200, fingerprint), Page(500, "<html>panne</html>"),
+       "Erreur: 500 - réponse du site 500"},
+      {"an error page given as the set-up", Page(200, fingerprint), Page(200, "<html>404 Not Found</html>"),
+       "Erreur: 5 - empreinte SHA-256 différente"},
+      {"a truncated set-up", Page(200, fingerprint), truncated,
+       "Erreur: 5 - empreinte SHA-256 différente"},
+      {"an empty set-up", Page(200, fingerprint), Page(200, ""), "Erreur: 4 - taille inattendue"},
+      {"the link lost", Page(200, fingerprint), NoLink(), "Erreur: 8 - liaison interrompue"},
+      {"a set-up that never comes", Page(200, fingerprint), Hangs(), "Erreur: 7 - délai dépassé"},
+  };
+  for (const Case& c : cases) {
+    pages[SetupUrl + ".sha256"] = c.published;
+    pages[SetupUrl] = c.setup;
+    session().GotNewVersion = false;
+    Open("5.40");
+    ClickAndCheck();
+    ASSERT_EQ(U().LblUpdater.caption(), "Télécharger") << c.what;
+    h.click("frmUpdate", "LblUpdater");
+    h.advance(21 * 60 * 1000);
+    EXPECT_EQ(U().LabelEtat1.caption(), c.error) << c.what;
+    EXPECT_EQ(U().LabelEtat1.foreColor(), Red);
+    EXPECT_EQ(U().LabelEtat2.caption(), "Le transfert de RDXexercice.exe a échoué.");
+    EXPECT_NE(U().Infos.text().find(std::string("Erreur : ") + (c.error + 8)), std::string::npos) << U().Infos.text();
+    EXPECT_EQ(U().UpdateState, 3) << c.what;
+    EXPECT_FALSE(U().TimerCNT.enabled()) << c.what << ": the elapsed time stops";
+    EXPECT_FALSE(U().TimerLiaison.enabled());
+    EXPECT_FALSE(U().LblUpdater.enabled());
+    EXPECT_FALSE(session().GotNewVersion);
+    EXPECT_EQ(h.http().pending(), 0u);
+    EXPECT_FALSE(fs::exists(folder / "RDXexercice.exe")) << c.what;
+    EXPECT_FALSE(fs::exists(folder / "Mise-A-Jour.txt")) << c.what;
+    U().unload();
+  }
+}
+
+// A set-up larger than the updater takes is dropped as soon as its size shows; closing the updater while
+// a download runs stops it and says so.
+TEST_F(Updater, TooLargeAndClosedDownloads) {
+  Open("5.40");
+  ClickAndCheck();
+  pages[SetupUrl] = Page(200, std::string(200 * 1000, 'x'));
+  U().SetupCap = 100 * 1000;
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(1000);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Erreur: 3 - fichier trop volumineux");
+  EXPECT_EQ(h.http().cancelled.size(), 1u);
+  U().unload();
+
+  pages[SetupUrl] = Hangs();
+  Open("5.40");
+  ClickAndCheck();
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(500);
+  h.click("frmUpdate", "ImgCloseWndw");
+  EXPECT_FALSE(session().FormLoadedFlags.FrmUpdateLoaded);
+  EXPECT_EQ(h.http().pending(), 0u) << "the transfer stops with the updater";
+  EXPECT_FALSE(fs::exists(folder / "RDXexercice.exe"));
+}
+
+// The elapsed time and the counters while a slow download runs.
+TEST_F(Updater, TheStatusBarFollowsTheDownload) {
+  Open("5.40");
+  ClickAndCheck();
+  pages[SetupUrl] = Page(200, Setup, 61500);
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(61000);
+  EXPECT_EQ(U().LblTime.caption(), "01 : 00") << "the 61st tick";
+  EXPECT_EQ(U().DownloadSeconds, 61);
+  h.advance(600);
+  EXPECT_EQ(U().sbStatus.panelText(1), "0 KO");
+  EXPECT_EQ(U().sbStatus.panelText(2), "30 / 30 (0 KO/s)");
+  EXPECT_EQ(U().sbStatus.panelText(4), "01 : 00");
+  EXPECT_EQ(U().UpdateState, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption the updater shows fits its label, in each state a player can see; the screens are kept
+// as pictures for review.
+TEST_F(Updater, EveryStateShowsItsCaptionsWhole) {
+  auto check = [this](const std::string& name) {
+    EXPECT_EQ(captions::clippedCaptions(U()), std::vector<std::string>{}) << name;
+    h.renderPng(U(), "updater_" + name);
+  };
+  Open("5.30");
+  h.click("frmUpdate", "LblUpdater");
+  check("no_update");
+  U().unload();
+  pages[SiteUrl + "/"] = NoLink();
+  session().GotNewVersion = true;
+  Open("5.40");
+  ClickAndCheck();
+  check("not_linked");
+  U().unload();
+  pages[SiteUrl + "/"] = Page(200, "<html/>");
+  Open("5.40");
+  ClickAndCheck();
+  check("download_offered");
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(1500);
+  check("downloading");
+  h.advance(2000);
+  check("downloaded");
+  U().unload();
+  pages[SetupUrl] = Page(200, "<html>erreur</html>");
+  Open("5.40");
+  ClickAndCheck();
+  h.click("frmUpdate", "LblUpdater");
+  h.advance(3500);
+  check("failed");
+  for (const char* longest : {"Erreur: 1 - aucun dossier de téléchargement", "Erreur: 6 - fichier impossible à écrire",
+                              "Erreur: 3 - fichier trop volumineux", "Erreur: 500 - réponse du site 500"}) {
+    U().LabelEtat1.setCaption(longest);
+    EXPECT_EQ(captions::clippedCaptions(U()), std::vector<std::string>{}) << longest;
+  }
+}
+
+}  // namespace
