@@ -133,14 +133,18 @@ game::HockeyRXForm* RinkAfterTheDeal(Runtime& rt) {
   return dealFirstHand(rt, rink) ? &rink : nullptr;
 }
 
+// The rink after its first deal, or null with the benchmark skipped.
+game::HockeyRXForm* DealtOrSkipped(benchmark::State& state, Runtime& rt) {
+  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
+  if (!dealt) state.SkipWithError("the rink never reached the first deal");
+  return dealt;
+}
+
 void BM_PaintRinkAfterTheDeal(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
-  if (!dealt) {
-    state.SkipWithError("the rink never reached the first deal");
-    return;
-  }
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
   auto& rink = *dealt;
   paintFrames(state, rink);
 }
@@ -150,11 +154,8 @@ BENCHMARK(BM_PaintRinkAfterTheDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 void BM_PaintRinkWhileAPlayAnimates(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
-  if (!dealt) {
-    state.SkipWithError("the rink never reached the first deal");
-    return;
-  }
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
   auto& rink = *dealt;
   auto& s = rink.state;
   s.TurnSide = s.CardSide = game::TurnCode::PlyrTurn;
@@ -180,11 +181,8 @@ BENCHMARK(BM_PaintRinkWhileAPlayAnimates)->Arg(1)->Arg(2)->Unit(benchmark::kMill
 void BM_PaintRinkScaled(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  game::HockeyRXForm* dealt = RinkAfterTheDeal(rt);
-  if (!dealt) {
-    state.SkipWithError("the rink never reached the first deal");
-    return;
-  }
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
   auto& rink = *dealt;
   const double scale = static_cast<double>(state.range(0)) / 10;
   QImage frame(static_cast<int>(rink.widthPx() * scale), static_cast<int>(rink.heightPx() * scale),

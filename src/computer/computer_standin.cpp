@@ -3,6 +3,7 @@
 #include "board/mate_talk.h"
 #include "board/turn_kit.h"
 #include "cards/cards_dealing.h"
+#include "computer/burn_choice.h"
 #include "computer/mate_quotes.h"
 #include "forms/runtime.h"
 #include "match/turn_flow.h"
@@ -87,34 +88,33 @@ void ComputerStandin::TimerOveride_Timer() {
 // the burn side, BurnSlot and PickedKey. A team-mate's BurnSlot is its hand place (17..24 for side 1), so
 // that ResolveBurn reads the burned key there; side 2's team-mates burn in their own phase, in which
 // ResolveBurn keeps the key the routine picked.
-HandSlot ComputerStandin::BurnMateCard(bool side1) {
+void ComputerStandin::BurnMateCard(bool side1, HandSlot slot) {
   auto& s = state;
   const HandSlot first = side1 ? 17 : 25;
-  for (HandSlot slot = first; slot < first + 8; ++slot) {
-    if (s.HandCodes[slot] == EmptySlotMark || s.HandCodes[slot] == PeriodCardCode) continue;
-    state.PickedKey = s.HandKeys[slot];
-    s.HandCodes[slot] = EmptySlotMark;
-    (side1 ? s.PlyrSlotsToFill : s.CompSlotsToFill)[slot - first + 9] = true;
-    (side1 ? s.PlyrNeedsCards : s.CompNeedsCards) = true;
-    s.DiscardDone = true;
-    s.CardsThisTurn = 0;
-    s.BurnSlot = side1 ? slot : slot - first + 1;
-    if (!side1) s.CompMatesPhase = true;
-    s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
-    s.NoBurnYet = false;
-    HideMateButton();
-    // The team-mates have the turn now: the captain's hand is out of play until the side's next turn.
-    HandOutOfPlay(s, board, side1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
-    if (!side1) Sonne("PokDscrd");
-    return slot;
-  }
-  return 0;
+  state.PickedKey = s.HandKeys[slot];
+  s.HandCodes[slot] = EmptySlotMark;
+  (side1 ? s.PlyrSlotsToFill : s.CompSlotsToFill)[slot - first + 9] = true;
+  (side1 ? s.PlyrNeedsCards : s.CompNeedsCards) = true;
+  s.DiscardDone = true;
+  s.CardsThisTurn = 0;
+  s.BurnSlot = side1 ? slot : slot - first + 1;
+  if (!side1) s.CompMatesPhase = true;
+  s.BurnSideTag = side1 ? BurnSideWord::BURNcardP : BurnSideWord::BURNcardC;
+  s.NoBurnYet = false;
+  HideMateButton();
+  // The team-mates have the turn now: the captain's hand is out of play until the side's next turn.
+  HandOutOfPlay(s, board, side1 ? TurnCode::PlyrTurn : TurnCode::CompTurn);
+  if (!side1) Sonne("PokDscrd");
 }
 
 // Side 1's team-mates burn; against the computer, a computer owed new cards is first shown taking them.
 void ComputerStandin::MateDiscard() {
   auto& s = state;
-  if (BurnMateCard(true) == 0) return;
+  const MateBurn choice = ChooseMateBurn(s, {.twoSided = session().CombatMode}, forms::runtime().chance());
+  s.MateLastDiscard = choice.lastDiscard;
+  s.BurnScan = choice.scan;
+  if (choice.slot == 0) return;
+  BurnMateCard(true, choice.slot);
   const bool owed = s.CardsToRefill != 0 && !s.NewCardsGate && !s.CompGiveTag;
   if (!session().CombatMode && owed) {
     s.NewCardsFollowTag = NewCardsFollowWord::MATErebut;
@@ -127,27 +127,58 @@ void ComputerStandin::MateDiscard() {
   turnFlow().TickClockDiscard();
 }
 
-void ComputerStandin::CompMateDiscard() {
-  if (BurnMateCard(false) != 0) turnFlow().TickClockDiscard();
-}
-
-// The first card of the captain hand goes on the discard pile: against the user it lands there after a
-// short delay (the tick of TmrHmnsBlnk finishes the burn); on the two-sided board the two-sided burn of
-// side 2 carries it, as a person's "OUI" does.
-void ComputerStandin::CompDiscard() {
+// Every computer burn starts afresh: the chained pair and the pass veto it kept are forgotten.
+CompBurn ComputerStandin::StartCompBurn(bool mates) {
   auto& s = state;
-  auto& b = board;
-  HandSlot slot = 0;
-  for (HandSlot n = 9; n <= 16 && slot == 0; ++n)
-    if (s.HandCodes[n] != EmptySlotMark && s.HandCodes[n] != PeriodCardCode) slot = n;
-  if (slot == 0) {
-    EndComputerTurn();
-    return;
-  }
-  const int index = slot - 8;
+  s.ChainCode = s.ChainSlot = s.AiCounter = 0;
+  s.LineupWingCount = s.LineupCenterCount = 0;
+  s.ChainPick = 0;
   s.CardsThisTurn = 0;
   s.CompDeciding = false;
   s.BurnSideTag = BurnSideWord::BURNcardC;
+  s.ChainMarks.fill(false);
+  s.PassVeto = false;
+  const CombatCompStepWord step = session().CombatCompStep;
+  const bool comVsCom = session().CombatMode && session().MatchMode == MatchModeWord::COMvsCOM;
+  const CompBurnContext context{
+      .mates = mates,
+      .unplayableStep = comVsCom && step == (mates ? CombatCompStepWord::ComTeamDiscardXXX
+                                                   : CombatCompStepWord::Com1DisOnlyXXX)};
+  const CompBurn choice = ChooseCompBurn(s, session().ComputerTeamName, context, forms::runtime().chance());
+  s.TeamBurnStyle = choice.teamStyle;
+  s.CompLastDiscard = choice.lastDiscard;
+  if (choice.index != 0 && !choice.lastResort) s.CompDeciding = true;
+  return choice;
+}
+
+void ComputerStandin::CompMateDiscard() {
+  if (state.TurnSide == TurnCode::PlyrTurn) return;
+  const CompBurn choice = StartCompBurn(true);
+  if (choice.index == 0) {
+    EndComputerTurn();
+    return;
+  }
+  BurnMateCard(false, 24 + choice.index);
+  turnFlow().TickClockDiscard();
+}
+
+// The burned card goes on the discard pile: against the user it lands there after a short delay (the tick
+// of TmrHmnsBlnk finishes the burn); on the two-sided board the two-sided burn of side 2 carries it, as a
+// person's "OUI" does.
+void ComputerStandin::CompDiscard() {
+  auto& s = state;
+  auto& b = board;
+  if (s.TurnSide == TurnCode::PlyrTurn) {
+    StartCompBurn(false);
+    return;
+  }
+  const CompBurn choice = StartCompBurn(false);
+  if (choice.index == 0) {
+    EndComputerTurn();
+    return;
+  }
+  const int index = choice.index;
+  const HandSlot slot = 8 + index;
   s.BurnSlot = index;
   state.PickedKey = s.HandKeys[slot];
   b.PicDBrastru.setPicture(library::CardFace(CardIndexOfKey(state.PickedKey)));
@@ -158,7 +189,7 @@ void ComputerStandin::CompDiscard() {
     s.DiscardDone = true;
     s.NoBurnYet = false;
     s.CompDiscardTag = CompDiscardWord::COMPDISCARD;
-    b.TmrHmnsBlnk.setInterval(1000);
+    b.TmrHmnsBlnk.setInterval(BurnShowDelay(settings().NoviceSpeed, forms::runtime().chance()));
     b.TmrHmnsBlnk.setEnabled(true);
     return;
   }

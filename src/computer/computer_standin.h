@@ -1,11 +1,12 @@
 #pragma once
-// Stands in for the computer players' steps still to come: the burns, side 2's team-mates and the close of
-// side 2's turn, side 1's team-mate button and the watchdog. The computer's captain burns its first card;
-// side 2's team-mates play no card yet: with no card of the turn down they leave the burn to the captain,
-// else they close the turn (on the two-sided board a card they put down is handed to the turn steps
-// first). The team-mates' button ends the side's turn once the side has put a card down, and before that
-// burns the team-mates' first card, which hands the turn over. The watchdog only stops at the exercise's end.
+// Stands in for the computer players' steps still to come: side 2's team-mates and the close of side 2's
+// turn, side 1's team-mate button and the watchdog. Side 2's team-mates play no card yet: with no card of the
+// turn down they leave the burn to the captain, else they close the turn (on the two-sided board a card
+// they put down is handed to the turn steps first). The team-mates' button ends the side's turn once the
+// side has put a card down, and before that has the team-mates burn, which hands the turn over. The
+// watchdog only stops at the exercise's end. The burns themselves choose their card as the game does.
 #include "board/match_part.h"
+#include "computer/burn_choice.h"
 
 namespace game {
 
@@ -25,9 +26,10 @@ class ComputerStandin final : public MatchPart {
 
  private:
   void EndComputerTurn();
-  // Empties the first team-mate place of a side (side 1: slots 17..24, side 2: 25..32) for a burn; 0 when
-  // the team-mates hold no card.
-  HandSlot BurnMateCard(bool side1);
+  // Empties a team-mate place of a side (side 1: slots 17..24, side 2: 25..32) for a burn.
+  void BurnMateCard(bool side1, HandSlot slot);
+  // The start of every computer burn and its choice.
+  CompBurn StartCompBurn(bool mates);
 };
 
 }  // namespace game

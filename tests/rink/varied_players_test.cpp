@@ -80,6 +80,7 @@ const char* GestureName(Gesture g) {
 
 struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
+  int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
@@ -118,6 +119,7 @@ class VariedPlayer {
     figures.actions += actions_;
     figures.exercises += ended_ - cancelled_;
     figures.cancelled += cancelled_;
+    figures.otherMode += otherMode_;
     figures.virtualMs += h_.now();
     return {kind_, failure_};
   }
@@ -218,7 +220,11 @@ class VariedPlayer {
       const Gesture gesture = GestureFor(c);
       Log(std::string(GestureName(gesture)) + " " + c.path());
       ++actions_;
-      if (IsPlayButton(c)) harness::ScriptPlayButton(h_, mode_);
+      if (IsPlayButton(c)) {
+        // Its hover draws too: the way to play is scripted once the pointer is over it.
+        h_.rt().pointerMove(at->x, at->y);
+        harness::ScriptPlayButton(h_, mode_);
+      }
       harness::Perform(h_.rt(), gesture, *at);
       return;
     }
@@ -294,6 +300,9 @@ class VariedPlayer {
       }
       ex_.dealtAt = h_.now();
       Log("(dealt)");
+      // Counted, not failed: an exercise that comes by another road than the play button (the menu's
+      // stand-in, a cancel) keeps the way to play as it was, which may be another.
+      if (session().MatchMode != mode_) ++otherMode_;
     }
     const int inHands = rinktest::CardsInHands(s);
     const int inFlight = s.DiscardDone ? 1 : 0;  // burned, its clock tick to come
@@ -344,7 +353,7 @@ class VariedPlayer {
   std::mt19937_64 chance_;  // the player's own: the program's chance draws as it would
   harness::StallDetector watch_;
   Exercise ex_;
-  int ended_ = 0, cancelled_ = 0, actions_ = 0;
+  int ended_ = 0, cancelled_ = 0, actions_ = 0, otherMode_ = 0;
   std::size_t logLength_;
   std::deque<std::string> log_;
   std::string kind_, failure_;
@@ -375,11 +384,13 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d runs, %d exercises ended, %d cancelled, %d actions, %.0f min of play; %d stalls, %d card-count "
-              "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end; %.1f s\n",
-              label, figures.runs, figures.exercises, figures.cancelled, figures.actions, figures.virtualMs / 60000.0,
-              figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal, figures.noEnd, figures.noScreen,
-              figures.afterEnd, seconds);
+  std::printf(
+      "%s: %d runs, %d exercises ended, %d cancelled, %d dealt in another way to play, %d actions, %.0f min of "
+      "play; %d stalls, %d card-count "
+      "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end; %.1f s\n",
+      label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
+      figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
+      figures.noEnd, figures.noScreen, figures.afterEnd, seconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 
