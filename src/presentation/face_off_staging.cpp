@@ -93,6 +93,12 @@ bool FaceOffStaging::HandOverDue() const {
          s.PenaltyTeamTag == PenaltyTeamWord::none && !s.FaceOffLoopTag;
 }
 
+bool FaceOffStaging::HandsOn() const {
+  const auto& s = state;
+  if (session().CombatMode || !s.FaceOffStaged || s.TableKind != FaceOffCode || s.FaceOffLoopTag) return false;
+  return board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled() || (s.FaceOffPlay && board.TimerPukZoom1.enabled());
+}
+
 void FaceOffStaging::HandOver() {
   auto& s = state;
   auto& b = board;

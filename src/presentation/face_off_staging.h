@@ -19,6 +19,8 @@ class FaceOffStaging : public MatchPart {
   void StartFOTrail();
   void TimerSLPandWS2_Timer();
   void CountDownFOTrail();
+  // The staging still runs (a drop, a trail or the pause after it) and has not handed the turn over.
+  bool HandsOn() const;
 
  private:
   void PlaceFOTrail();

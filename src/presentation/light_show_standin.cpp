@@ -31,8 +31,8 @@ void LightShow::SkateLineUp() {
 }
 
 // The skaters are back in place: side 1's holders at the net end show again as the goal left them, and the
-// goal light and the referee at the net go (the path mover that flashed the light stops); the turn hub then
-// gives the centre face-off.
+// goal light, the goal ring and the referee at the net go (the path mover that flashed the light stops); the
+// turn hub then gives the centre face-off.
 void LightShow::EndGoalLineUp() {
   auto& s = state;
   auto& b = board;
@@ -47,25 +47,7 @@ void LightShow::EndGoalLineUp() {
   b.TimerGdPck.setEnabled(false);
   b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);
-}
-
-void LightShow::TimerPTY2_Timer() {
-  board.TimerPTY2.setEnabled(false);
-  board.ShapeFOff.setVisible(false);
-  state.FaceOffRingTag = FaceOffRingWord::invisible;
-  if (state.TableKind == FaceOffCode && state.FaceOffStaged) HandBackAfterFaceOff();
-}
-
-void LightShow::StartFOTrail() {
-  board.ShpePuckRight.setVisible(false);
-  board.ShpePuckLeft.setVisible(false);
-  board.TimerSLPandWS2.setInterval(50);
-  board.TimerSLPandWS2.setEnabled(true);
-}
-
-void LightShow::TimerSLPandWS2_Timer() {
-  board.TimerSLPandWS2.setEnabled(false);
-  if (state.TableKind == FaceOffCode && state.FaceOffPlay) HandBackAfterFaceOff();
+  b.TimerSLPandWS2.setEnabled(false);
 }
 
 }  // namespace game
