@@ -1,14 +1,15 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
 // the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
-// face-offs are staged for real (the drop, the circling light, the trail and the goal ring); the line-up
-// for a face-off ends at once, leaving the worker timer to a serving step that waits on it, and the goal's
-// line-up hands the centre face-off to the turn hub; the pause panel and table hockey stand in on their own, and the shared tick hides
-// the team-mates' bubble; the other decorations do nothing yet.
+// face-offs are staged for real (the drop, the circling light, the trail and the goal ring), and so is
+// the skaters' line-up; a goal's celebration ends at once, the skaters in place for the line-up; the pause
+// panel and table hockey stand in on their own, and the shared tick hides the team-mates' bubble; the other
+// decorations do nothing yet.
 #include "board/mate_talk.h"
 #include "presentation/face_off_staging.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
+#include "presentation/skater_lineup.h"
 #include "presentation/table_hockey_standin.h"
 
 namespace game {
@@ -16,10 +17,11 @@ namespace game {
 class LightShow final : public NullRinkPresentation {
  public:
   explicit LightShow(const MatchContext& m)
-      : NullRinkPresentation(m), staging_(m), pausePanel_(m), tableHockey_(m) {}
+      : NullRinkPresentation(m), staging_(m), lineUp_(m), pausePanel_(m), tableHockey_(m) {}
 
   void NextShowRound() override;
   void SkateLineUp() override;
+  void CelebrateGoal() override;
   bool FaceOffHandsOn() const override { return staging_.HandsOn(); }
   void StartFOTrail() override { staging_.StartFOTrail(); }
   void EndPuckDrop() override { staging_.EndPuckDrop(); }
@@ -51,8 +53,9 @@ class LightShow final : public NullRinkPresentation {
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
-  void EndGoalLineUp();
+  void EndCelebration();
   FaceOffStaging staging_;
+  SkaterLineUp lineUp_;
   PausePanelStandin pausePanel_;
   TableHockeyStandin tableHockey_;
 };

@@ -11,8 +11,10 @@
 //   to the computer (side 1's team-mate button, a burn) leaves that hand-back to the staging while
 //   FaceOffHandsOn says so, and calls the hub itself otherwise; the hub, once it has opened the computer's
 //   turn, marks the face-off handed over, so that the staging never opens it a second time.
-// - The line-up shares TimerRechaud with the penalty hand-over: when it is done it stops that timer only if
-//   no serving step waits on it (PenaltyTeamTag empty), or the serving side would keep the turn for good.
+// - The line-up shares TimerRechaud with the penalty hand-over: it runs until the next card, but a serving
+//   step waiting on that timer (PenaltyTeamTag set) ends it at its next tick, the timer left running for
+//   the hand-over; a line-up done stops the timer only when no serving step waits on it, or the serving
+//   side would keep the turn for good.
 // - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); whatever starts a
 //   round later (the count-down's rim show, the goal celebration) never brings it back.
 // - Nothing of an exercise runs after its end: the end stops the rink's timers, and a step that runs all
