@@ -120,7 +120,7 @@ bool PuckMove::StoppageRunBreaks() {
   auto& s = state;
   const bool faceOffDue = s.NextOptions[1] == FaceOffCode && s.FaceOffCue == FaceOffCueWord::FaceOff;
   const bool stoppage = faceOffDue && IsStoppageKind(s.TableKind);
-  if (session().CombatMode && stoppage && !s.GameFlags[flag::LineUpPending] && !s.FaceOffSearch) {
+  if (session().CombatMode && stoppage && !s.GameFlags[flag::LineUpPending] && s.FaceOffSearch != FaceOffSearchWord::FindFO) {
     s.StoppageRun = s.StoppageRun >= 7 ? StoppageVariety : s.StoppageRun + 1;
     if (s.StoppageRun == s.StoppageLimit) s.StoppageRun = StoppageVariety;
   }
@@ -144,7 +144,7 @@ void PuckMove::CancelForFaceOff() {
   s.PoseIndex = 100;
   s.PoseBlinking = false;
   s.StoppageLimit = DrawOneOf(StoppageLimits);
-  s.FaceOffSearch = true;
+  s.FaceOffSearch = FaceOffSearchWord::FindFO;
   s.GameFlags[flag::LineUpPending] = true;
   b.TimerRechaud.setEnabled(true);
   s.StoppageRun = 0;

@@ -54,13 +54,14 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ImgSpotzRink.setStretch(true);
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);
-  ShapeFOff.setBorderColor(forms::rgb(255, 220, 0));
-  ShapeFOff.setBorderWidth(2);
+  ShapeFOff.setBorderColor(forms::colors::Yellow);
+  ShapeFOff.setBorderWidth(12);
   ShapeFOff.setVisible(false);
-  ShapeCircumFO.move(3900, 1740, 195, 195);
+  ShapeCircumFO.move(3900, 1740, 90, 90);
   ShapeCircumFO.setShape(forms::ShapeKind::Circle);
+  ShapeCircumFO.setBorderStyle(forms::LineStyle::Transparent);
   ShapeCircumFO.setFillStyle(forms::FillStyle::Solid);
-  ShapeCircumFO.setFillColor(forms::rgb(255, 255, 128));
+  ShapeCircumFO.setFillColor(0x8080FF);
   ShapeCircumFO.setVisible(false);
   ShapeRnkRim.move(0, 0, 495, 135);
   ShapeRnkRim.setShape(forms::ShapeKind::Oval);
@@ -143,15 +144,18 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ShpeLargPuck.forEach([](forms::Shape& ring) {
     ring.move(0, 0, 375, 375);
     ring.setShape(forms::ShapeKind::Circle);
-    ring.setBorderColor(forms::rgb(30, 30, 36));
+    ring.setBorderColor(forms::colors::Yellow);
+    ring.setFillStyle(forms::FillStyle::Solid);
+    ring.setFillColor(forms::colors::Black);
     ring.setVisible(false);
   });
   // Narrow enough to stand between the card holders and the rink at either end.
   ImgGoalLight.forEach([](forms::Image& light) { hiddenImage(light, 10000, 3500, 300, 400); });
   ImgGoalLight(0).setStretch(true);
-  ShapeCompte.move(0, 0, 735, 735);
+  ShapeCompte.move(0, 0, 1815, 1815);
   ShapeCompte.setShape(forms::ShapeKind::Circle);
-  ShapeCompte.setBorderWidth(3);
+  ShapeCompte.setBorderColor(forms::colors::Green);
+  ShapeCompte.setBorderWidth(4);
   ShapeCompte.setVisible(false);
 
   hiddenImage(ImgCDtime, 5760, 3420, 480, 480);

@@ -23,11 +23,14 @@ void ScriptedChance::push(std::initializer_list<int> values) {
   for (int v : values) push(v);
 }
 
+void ScriptedChance::pushAmid(int value, int n) { queue_.push_back({false, value, n, 0, true}); }
+
 void ScriptedChance::pushUnit(double value) { queue_.push_back({true, 0, 0, value}); }
 
 int ScriptedChance::uniform(int n) {
   if (n < 1) n = 1;
-  if (!queue_.empty() && !queue_.front().isUnit) {
+  const bool otherRange = !queue_.empty() && queue_.front().amid && queue_.front().expectedN != n;
+  if (!queue_.empty() && !queue_.front().isUnit && !otherRange) {
     Item item = queue_.front();
     queue_.pop_front();
     if (item.expectedN != 0 && item.expectedN != n)

@@ -39,6 +39,9 @@ class ScriptedChance : public Chance {
   // Queue values for the next uniform draws; expectedN 0 accepts any range.
   void push(int value, int expectedN = 0);
   void push(std::initializer_list<int> values);
+  // Queue a value for the next draw from 1..n only: draws from other ranges before it (a decoration that
+  // runs meanwhile) take the generator's own.
+  void pushAmid(int value, int n);
   void pushUnit(double value);
   bool pending() const { return !queue_.empty(); }
   size_t pendingCount() const { return queue_.size(); }
@@ -57,6 +60,7 @@ class ScriptedChance : public Chance {
     int value = 0;
     int expectedN = 0;
     double unitValue = 0;
+    bool amid = false;
   };
   std::deque<Item> queue_;
   std::vector<Draw> log_;

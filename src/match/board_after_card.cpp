@@ -175,7 +175,7 @@ void BoardAfterCard::ClearStoppageSigns() {
   if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
-  s.FaceOffSearch = false;
+  s.FaceOffSearch = FaceOffSearchWord::none;
 
   for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.ShapePty, &b.LblPtyWhat,
                                                                   &b.ImgNmePty, &b.LblPtyNmeWho})

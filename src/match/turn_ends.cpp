@@ -3,6 +3,7 @@
 #include "cards/cards_dealing.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
+#include "presentation/rink_presentation.h"
 #include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
@@ -53,9 +54,9 @@ void TurnEnds::EndPlyrTurn() {
     }
   }
   // A play still on show calls the hub when it ends, and so does a face-off whose staging still runs; a
-  // face-off whose staging has already ended would hand nothing on, and the computer would never play.
-  const bool stagingHandsOn = s.FaceOffStaged && (b.TimerPTY2.enabled() || b.TimerSLPandWS2.enabled());
-  if (s.PlayCode == PlayCodeWord::NoPuckMove && !stagingHandsOn) turnFlow().DispatchTurn();
+  // face-off whose staging has already ended or handed over would hand nothing on, and the computer would
+  // never play.
+  if (s.PlayCode == PlayCodeWord::NoPuckMove && !presentation().FaceOffHandsOn()) turnFlow().DispatchTurn();
 }
 
 void TurnEnds::EndHuman2Turn() {

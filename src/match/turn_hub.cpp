@@ -203,7 +203,10 @@ void TurnHub::OpenSide2() {
     // Side 1's card can no longer be burned once the computer's turn opens.
     CloseDiscardQuestion();
   }
-  if (session().CombatMode) return;             // side 2 is in the middle of its turn
+  if (session().CombatMode) return;  // side 2 is in the middle of its turn
+  // The computer's turn is open: a face-off still staged has nothing more to hand on, or the computer
+  // would start its turn a second time.
+  if (s.FaceOffStaged) s.FaceOffLoopTag = true;
   if (s.CompDeciding || s.DiscardDone) return;  // the computer's decision or burn is under way
   if (s.CardsThisTurn > 0) {
     s.CompState = CompStateWord::waiting;

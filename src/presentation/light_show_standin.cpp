@@ -2,6 +2,7 @@
 
 #include "cards/cards_dealing.h"
 #include "shared/globals.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -24,48 +25,41 @@ void LightShow::NextShowRound() {
   }
 }
 
+// A serving step waiting on the worker timer takes its next tick: the line-up is over, the skaters left
+// as they stand until the next card, or the serving side would keep the turn for good.
 void LightShow::SkateLineUp() {
-  const bool afterGoal = state.TurnSide == TurnCode::GoalPlyr || state.TurnSide == TurnCode::GoalComp;
-  if (afterGoal) EndGoalLineUp();
-  NullRinkPresentation::SkateLineUp();
+  lineUp_.SkateLineUp();
+  if (state.PenaltyTeamTag != PenaltyTeamWord::none) state.GameFlags[flag::LineUpPending] = false;
 }
 
-// The skaters are back in place: side 1's holders at the net end show again as the goal left them, and the
-// goal light and the referee at the net go (the path mover that flashed the light stops); the turn hub then
-// gives the centre face-off.
-void LightShow::EndGoalLineUp() {
-  auto& s = state;
+void LightShow::CelebrateGoal() {
+  EndCelebration();
+  state.StageCount = 0;
+  NullRinkPresentation::CelebrateGoal();
+}
+
+// The celebration's end: side 1's holders at the net end show again, the goal light, the goal ring and the
+// referee at the net go (the path mover that flashed the light stops), and the six skaters stand at
+// centre ice for the line-up, which paces the restart.
+void LightShow::EndCelebration() {
   auto& b = board;
-  const GoalSlotsWord held = s.GoalSlotsTag;
-  for (int slot : {1, 8}) {
-    b.ImgPCards(slot).setVisible(true);
-    const bool holds = held == GoalSlotsWord::Both || held == (slot == 1 ? GoalSlotsWord::One : GoalSlotsWord::Eight);
-    if (!session().CombatMode && holds) b.imgIPyrCard(slot).setVisible(true);
-  }
-  s.GoalSlotsTag = GoalSlotsWord::none;
+  for (int slot : {1, 8}) b.ImgPCards(slot).setVisible(true);
   b.ImgGoalLight(0).setVisible(false);
   b.TimerGdPck.setEnabled(false);
-  b.ImgSBLftB.setVisible(false);
   b.ShapeCompte.setVisible(false);
-}
-
-void LightShow::TimerPTY2_Timer() {
-  board.TimerPTY2.setEnabled(false);
-  board.ShapeFOff.setVisible(false);
-  state.FaceOffRingTag = FaceOffRingWord::invisible;
-  if (state.TableKind == FaceOffCode && state.FaceOffStaged) HandBackAfterFaceOff();
-}
-
-void LightShow::StartFOTrail() {
-  board.ShpePuckRight.setVisible(false);
-  board.ShpePuckLeft.setVisible(false);
-  board.TimerSLPandWS2.setInterval(50);
-  board.TimerSLPandWS2.setEnabled(true);
-}
-
-void LightShow::TimerSLPandWS2_Timer() {
-  board.TimerSLPandWS2.setEnabled(false);
-  if (state.TableKind == FaceOffCode && state.FaceOffPlay) HandBackAfterFaceOff();
+  b.TimerSLPandWS2.setEnabled(false);
+  static constexpr struct {
+    forms::Image RinkBoard::*skater;
+    int left, top;
+  } CentreIce[] = {{&RinkBoard::ImgSBRghtT, 6320, 480}, {&RinkBoard::ImgSBRghtB, 6320, 2280},
+                   {&RinkBoard::ImgSBLftT, 1200, 480},  {&RinkBoard::ImgSBLftB, 1200, 2280},
+                   {&RinkBoard::ImgSBCIR, 4080, 1400},  {&RinkBoard::ImgSBCIL, 3420, 1400}};
+  for (const auto& at : CentreIce) {
+    forms::Image& skater = b.*(at.skater);
+    skater.move(at.left, at.top);
+    skater.setVisible(true);
+  }
+  b.ImgSBLftB.setPicture(library::TeamBack(1));
 }
 
 }  // namespace game

@@ -1,33 +1,39 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
 // the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
-// a face-off's puck drops once, and the end-zone trail runs once, handing the turn to the turn hub as a
-// finished drop does when the computer is then to play; the line-up for a face-off ends at once, leaving
-// the worker timer to a serving step that waits on it, and the goal's line-up hands the centre face-off
-// to the turn hub; the pause panel and table hockey stand in on their own, and the shared tick hides
-// the team-mates' bubble; the other decorations do nothing yet.
+// face-offs are staged for real (the drop, the circling light, the trail and the goal ring), and so is
+// the skaters' line-up; a goal's celebration ends at once, the skaters in place for the line-up; the pause
+// panel and table hockey stand in on their own, and the shared tick hides the team-mates' bubble; the other
+// decorations do nothing yet.
 #include "board/mate_talk.h"
+#include "presentation/face_off_staging.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
+#include "presentation/skater_lineup.h"
 #include "presentation/table_hockey_standin.h"
 
 namespace game {
 
 class LightShow final : public NullRinkPresentation {
  public:
-  explicit LightShow(const MatchContext& m) : NullRinkPresentation(m), pausePanel_(m), tableHockey_(m) {}
+  explicit LightShow(const MatchContext& m)
+      : NullRinkPresentation(m), staging_(m), lineUp_(m), pausePanel_(m), tableHockey_(m) {}
 
   void NextShowRound() override;
   void SkateLineUp() override;
-  void StartFOTrail() override;
+  void CelebrateGoal() override;
+  bool FaceOffHandsOn() const override { return staging_.HandsOn(); }
+  void StartFOTrail() override { staging_.StartFOTrail(); }
+  void EndPuckDrop() override { staging_.EndPuckDrop(); }
+  void CountDownFOTrail() override { staging_.CountDownFOTrail(); }
   void OpenTableHockey() override { tableHockey_.CmdAirHockey_Click(); }
 
   // The board's events, wired by the rink form.
   void TimerToutUsage_Timer() { NextShowRound(); }
   void TimerRnkShowRim_Timer() { NextShowRound(); }
-  void TimerPTY2_Timer();
-  void TimerFOCircum_Timer() {}
-  void TimerSLPandWS2_Timer();
+  void TimerPTY2_Timer() { staging_.TimerPTY2_Timer(); }
+  void TimerFOCircum_Timer() { staging_.TimerFOCircum_Timer(); }
+  void TimerSLPandWS2_Timer() { staging_.TimerSLPandWS2_Timer(); }
   void TimerBoardz_Timer() {}
   void TimerBoardz2_Timer() {}
   void TimerRnkRimPS_Timer() {}
@@ -47,7 +53,9 @@ class LightShow final : public NullRinkPresentation {
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
-  void EndGoalLineUp();
+  void EndCelebration();
+  FaceOffStaging staging_;
+  SkaterLineUp lineUp_;
   PausePanelStandin pausePanel_;
   TableHockeyStandin tableHockey_;
 };

@@ -5,6 +5,11 @@
 
 namespace game {
 
+// A drop still on its timer hands on as it ends.
+bool NullRinkPresentation::FaceOffHandsOn() const {
+  return state.FaceOffStaged && !state.FaceOffLoopTag && (board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled());
+}
+
 void NullRinkPresentation::StartFOTrail() {
   if (state.TableKind == FaceOffCode && state.FaceOffPlay) HandBackAfterFaceOff();
 }

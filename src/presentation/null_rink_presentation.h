@@ -12,6 +12,7 @@ class NullRinkPresentation : public MatchPart, public RinkPresentation {
  public:
   using MatchPart::MatchPart;
 
+  bool FaceOffHandsOn() const override;
   void StartFOTrail() override;
   void EndPuckDrop() override {}
   void CountDownFOTrail() override {}

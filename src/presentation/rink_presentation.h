@@ -5,14 +5,16 @@
 // board's events, wired by the rink form to the presentation.
 //
 // What the turn steps rely on:
-// - Against the computer a face-off card on the table is staged (the puck drop on TimerPTY2 at a
-//   neutral-zone dot, the trail on TimerSLPandWS2 at an end-zone dot) and its staging hands the turn to
-//   the turn hub once the computer is to play, with no penalty step under way. A step that passes the turn
-//   to the computer (side 1's team-mate button, a burn) leaves that hand-back to the staging while one of
-//   those timers runs, and calls the hub itself once both are stopped: so a staging that finds the computer
-//   to play hands the turn on before it stops its timer.
-// - The line-up shares TimerRechaud with the penalty hand-over: when it is done it stops that timer only if
-//   no serving step waits on it (PenaltyTeamTag empty), or the serving side would keep the turn for good.
+// - Against the computer a face-off card on the table is staged (the puck drop at a neutral-zone dot, the
+//   trail and its pause at an end-zone dot) and its staging hands the turn to the turn hub once the
+//   computer is to play, with no penalty step under way, once per face-off. A step that passes the turn
+//   to the computer (side 1's team-mate button, a burn) leaves that hand-back to the staging while
+//   FaceOffHandsOn says so, and calls the hub itself otherwise; the hub, once it has opened the computer's
+//   turn, marks the face-off handed over, so that the staging never opens it a second time.
+// - The line-up shares TimerRechaud with the penalty hand-over: it runs until the next card, but a serving
+//   step waiting on that timer (PenaltyTeamTag set) ends it at its next tick, the timer left running for
+//   the hand-over; a line-up done stops the timer only when no serving step waits on it, or the serving
+//   side would keep the turn for good.
 // - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); whatever starts a
 //   round later (the count-down's rim show, the goal celebration) never brings it back.
 // - Nothing of an exercise runs after its end: the end stops the rink's timers, and a step that runs all
@@ -24,10 +26,10 @@ class RinkPresentation {
   virtual ~RinkPresentation() = default;
 
   // Face-offs: the end of a puck drop, the end-zone trail, the line-up.
-  // A face-off card's staging runs on TimerPTY2 (the puck drop) or TimerSLPandWS2 (the end-zone trail)
-  // and, as it ends, hands the turn back to the hub itself when the computer is to play against the user.
-  // Once both timers are stopped the staging hands nothing more on: a burn made then against the computer
-  // runs the hub at once, or the turn would wait for a staging that is over.
+  // A face-off card's staging hands the turn back to the hub itself when the computer is to play against
+  // the user. FaceOffHandsOn: the staging still runs and has not handed over; once it is false a burn made
+  // against the computer runs the hub at once, or the turn would wait for a staging that is over.
+  virtual bool FaceOffHandsOn() const = 0;
   virtual void StartFOTrail() = 0;
   virtual void EndPuckDrop() = 0;
   virtual void CountDownFOTrail() = 0;

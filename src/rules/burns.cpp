@@ -5,6 +5,7 @@
 
 #include "board/turn_kit.h"
 #include "match/turn_flow.h"
+#include "presentation/rink_presentation.h"
 #include "rules/next_options.h"
 #include "rules/rules_engine.h"
 #include "rules/zone_kit.h"
@@ -289,12 +290,11 @@ void Burns::HandOver() {
         break;
       }
       // Against the computer, a play still on show or a face-off being staged hands the turn on when it
-      // ends. A face-off card whose staging has already ended (its timers stopped) would hand nothing on:
-      // the hub runs now.
+      // ends. A face-off whose staging has already ended or handed over would hand nothing on: the hub
+      // runs now.
       const bool faceOffWaits = s.FaceOffStaged && !(s.FaceOffSpot == FaceOffSpotCode::NZCtrIce &&
                                                      s.PuckNowCode != PuckNowWord::FOdone);
-      const bool staging = board.TimerPTY2.enabled() || board.TimerSLPandWS2.enabled();
-      if (s.PlayCode != PlayCodeWord::NoPuckMove || (faceOffWaits && staging)) break;
+      if (s.PlayCode != PlayCodeWord::NoPuckMove || (faceOffWaits && presentation().FaceOffHandsOn())) break;
       s.GameFlags[flag::FirstFrame] = false;
       turnFlow().DispatchTurn();
       break;

@@ -195,7 +195,7 @@ void PenaltyCards::CallPenalty() {
     case PuckSideWord::OutRink: break;
   }
   if (s.GameFlags[flag::LineUpPending]) s.GameFlags[flag::LineUpPending] = false;
-  s.FaceOffSearch = false;
+  s.FaceOffSearch = FaceOffSearchWord::none;
 
   const std::string whistle(CallWhistle(Draw(9)));
   s.PlaySoundFile = whistle + ".wav";

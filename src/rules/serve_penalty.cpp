@@ -106,8 +106,8 @@ void ServingPenalty::EndThePenalty() {
   s.NextOpsStep[1] = 0;
   const bool faceOffOnly = s.NextOptions[1] == FaceOffCode;
   // The face-off that follows is lined up at its dot, or called by the linesman when no dot is set.
-  if (faceOffOnly && !s.GameFlags[flag::LineUpPending] && !s.FaceOffSearch && s.FaceOffSpot != FaceOffSpotCode::NonApp) {
-    s.FaceOffSearch = true;
+  if (faceOffOnly && !s.GameFlags[flag::LineUpPending] && s.FaceOffSearch != FaceOffSearchWord::FindFO && s.FaceOffSpot != FaceOffSpotCode::NonApp) {
+    s.FaceOffSearch = FaceOffSearchWord::FindFO;
     s.GameFlags[flag::LineUpPending] = true;
     b.TimerRechaud.setEnabled(true);
   }

@@ -128,7 +128,7 @@ void StallPenalties::StallPenalty() {
   if (s.GameFlags[flag::LineUpPending]) {
     SendLineUpOff(s, b);
   }
-  s.FaceOffSearch = false;
+  s.FaceOffSearch = FaceOffSearchWord::none;
   if (b.LblEndTurn.visible()) {
     HideMateButton();
   }

@@ -253,7 +253,7 @@ struct MatchState {
   FaceOffSpotCode FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   bool FaceOffPlay = false;
   bool FaceOffStaged = false;  // ShpePuckMid.Tag "FOison": a face-off card is on the table
-  bool FaceOffSearch = false;  // FrmPeriod.imgPack.Tag "Find-FO"
+  FaceOffSearchWord FaceOffSearch = FaceOffSearchWord::none;  // FrmPeriod.imgPack.Tag
   TurnCode DumpSide = TurnCode::na;  // the side whose dump put the puck out of the rink; na: none ("Finis")
   CardCode OutOfRinkFrom = 0;        // the kind whose play put the puck out of the rink; 0: none ("Finis")
   OptionsZoneWord OptionsZone = OptionsZoneWord::none;  // ImgJoueur.Tag
@@ -301,6 +301,12 @@ struct MatchState {
   ShowStateWord ShowState = ShowStateWord::na;
   int CycleCount = 0, SpotPattern = 0, SpotFrame = 0, ShowInterval = 0, ShowFrame = 0;
   int FOLightStep = 0;  // the step of the light circling the face-off circle (TimerFOCircum)
+  // The light's colour ramp goes on from face-off to face-off: its shade 0..8 and its way.
+  int FOLightShade = 0;
+  RampWayWord FOLightRamp = RampWayWord::none;  // ShapeCircumFO.Tag
+  int FOTrailCount = 0;  // the end-zone trail's disc to hide next, 13 down to 1
+  LineUpEndWord LineUpHomeEnd = LineUpEndWord::none;
+  int LineUpLastMode = 0;  // the line-up's mode on its last tick, kept from one line-up to the next
   int RimShiftTwips = 400;
   RimLightWayWord RimLightWay = RimLightWayWord::LRght;
   int BlinkPhase = 0;

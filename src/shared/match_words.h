@@ -273,6 +273,28 @@ struct Spelling<CircleWayWord> {
   static constexpr std::array<std::string_view, 3> words{"", "ClockWise", "CounterClock"};
 };
 
+// Which way the face-off light's colour ramp runs (ShapeCircumFO.Tag).
+enum class RampWayWord { none, PLUS, MINUS };
+template <>
+struct Spelling<RampWayWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "PLUS", "MINUS"};
+};
+
+// The face-off search of the line-up (FrmPeriod.imgPack.Tag): the centres are to be moved to the dot
+// ("Find-FO"), or have been ("Alive").
+enum class FaceOffSearchWord { none, FindFO, Alive };
+template <>
+struct Spelling<FaceOffSearchWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Find-FO", "Alive"};
+};
+
+// Which end the home team plays on, as the line-up last read it (ImgSBLftT.Tag).
+enum class LineUpEndWord { none, Left, Right };
+template <>
+struct Spelling<LineUpEndWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Left", "Right"};
+};
+
 // The message pulse: the base colour of the shown banner, the pulse's cue, and the banner it pulses.
 enum class PulseBaseWord { none, BLUE, BLACK, RED };
 template <>

@@ -192,7 +192,7 @@ TEST_F(PlayDriver, AReplayedStoppageGivesWayToTheFaceOff) {
     s().StoppageRun = 0;
     s().NextOptions.fill(FaceOffCode);
     s().FaceOffCue = FaceOffCueWord::FaceOff;
-    s().FaceOffSearch = false;
+    s().FaceOffSearch = FaceOffSearchWord::none;
     s().GameFlags[flag::LineUpPending] = false;
     rink->ShpePuckMid.setVisible(true);
     Launch(PlayCodeWord::IcingLeft, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::ICG);
@@ -204,7 +204,7 @@ TEST_F(PlayDriver, AReplayedStoppageGivesWayToTheFaceOff) {
     }
     EXPECT_EQ(dispatches, limit);
     EXPECT_EQ(s().PuckPaceTag, PuckPaceWord::NA);
-    EXPECT_TRUE(s().FaceOffSearch);
+    EXPECT_EQ(s().FaceOffSearch, FaceOffSearchWord::FindFO);
     EXPECT_TRUE(s().GameFlags[flag::LineUpPending]);
     EXPECT_TRUE(rink->TimerRechaud.enabled());
     EXPECT_FALSE(rink->ShpePuckMid.visible() || rink->ShpePuckLeft.visible() || rink->ShpePuckRight.visible());
@@ -213,7 +213,7 @@ TEST_F(PlayDriver, AReplayedStoppageGivesWayToTheFaceOff) {
     rink->TimerRechaud.setEnabled(false);
   }
   // A dispatch with no face-off due empties the run.
-  s().FaceOffSearch = false;
+  s().FaceOffSearch = FaceOffSearchWord::none;
   s().GameFlags[flag::LineUpPending] = false;
   s().StoppageRun = 2;
   s().NextOptions.fill(kind::PSS);

@@ -327,6 +327,33 @@ TEST_F(TurnHub, TheComputersTurnOpensWithItsBannerAndItsNewCardsFirst) {
   }
 }
 
+// Once the hub has opened the computer's turn (after a burn, the team-mate button, or a decision under
+// way), a face-off still staged hands nothing more on: its next drop must not open the turn again.
+TEST_F(TurnHub, OpeningTheComputersTurnMarksAStagedFaceOffHandedOver) {
+  Prepare();
+  RecordSteps();
+  auto& s = rink->state;
+  for (const bool deciding : {false, true}) {
+    s.TurnSide = TurnCode::CompTurn;
+    s.TableKind = FaceOffCode;
+    s.FaceOffStaged = true;
+    s.FaceOffLoopTag = false;
+    s.CompDeciding = deciding;
+    s.CardsThisTurn = deciding ? 1 : 0;
+    rink->TimerPTY2.setEnabled(true);
+    ASSERT_TRUE(rink->presentation.FaceOffHandsOn());
+    rink->match.DispatchTurn();
+    EXPECT_TRUE(s.FaceOffLoopTag) << deciding;
+    EXPECT_FALSE(rink->presentation.FaceOffHandsOn()) << deciding;
+  }
+  // Without a face-off on show the mark stays as it was.
+  s.FaceOffStaged = false;
+  s.FaceOffLoopTag = false;
+  s.CompDeciding = true;
+  rink->match.DispatchTurn();
+  EXPECT_FALSE(s.FaceOffLoopTag);
+}
+
 TEST_F(TurnHub, TheRestMarkerShowsWhereThePuckIs) {
   Prepare();
   RecordSteps();

@@ -74,8 +74,8 @@ struct HandBack : RinkFixture {
 };
 
 // Against the computer side 1 takes the opening face-off and hands the rest of its turn to its team-mates,
-// as the puck still drops or once the drop is over: either way the computer's turn opens and plays out,
-// and the turn comes back to side 1.
+// at once or a few drops later: either way the staging hands the computer's turn on once, the turn plays
+// out, and the turn comes back to side 1.
 struct FaceOffThenTeamMates : HandBack, ::testing::WithParamInterface<int> {};
 
 TEST_P(FaceOffThenTeamMates, TheComputerPlaysOn) {
@@ -84,7 +84,7 @@ TEST_P(FaceOffThenTeamMates, TheComputerPlaysOn) {
   Play(1);
   ASSERT_EQ(s().TableKind, FaceOffCode);
   h.advance(waitMs);
-  EXPECT_EQ(rink->TimerPTY2.enabled(), waitMs == 0) << "the drop lasts one tick of its timer";
+  EXPECT_TRUE(rink->TimerPTY2.enabled()) << "the puck drops again and again until the next card";
   ASSERT_TRUE(Usable(rink->LblEndTurn));
   h.click("HockeyRXForm", "LblEndTurn");
   EXPECT_EQ(s().TurnSide, T::CompTurn);

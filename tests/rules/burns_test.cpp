@@ -378,11 +378,27 @@ TEST_F(Burn, ThePileAndTheHandOver) {
   EXPECT_EQ(state.MateLastDiscard, "PSS");
   EXPECT_TRUE(calls.empty());
   state.PlayCode = PC::NoPuckMove;
+  state.TableKind = FaceOffCode;
   state.FaceOffStaged = true;
   state.FaceOffSpot = FaceOffSpotCode::NZTR;
   rink.TimerPTY2.setEnabled(true);
   Burned(T::PlyrTurn);
   EXPECT_TRUE(calls.empty());
+  // The end-zone trail resting between two trails still hands on; a staging that has handed over does not.
+  rink.TimerPTY2.setEnabled(false);
+  state.FaceOffSpot = FaceOffSpotCode::FORightTop;
+  state.FaceOffPlay = true;
+  rink.TimerPukZoom1.setEnabled(true);
+  Burned(T::PlyrTurn);
+  EXPECT_TRUE(calls.empty());
+  state.FaceOffLoopTag = true;
+  Burned(T::PlyrTurn);
+  EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
+  state.FaceOffLoopTag = false;
+  state.FaceOffPlay = false;
+  rink.TimerPukZoom1.setEnabled(false);
+  state.FaceOffSpot = FaceOffSpotCode::NZTR;
+  rink.TimerPTY2.setEnabled(true);
   state.PuckNowCode = PuckNowWord::FOdone;  // the opening face-off's
   state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;
   Burned(T::PlyrTurn);

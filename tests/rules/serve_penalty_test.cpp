@@ -94,7 +94,7 @@ TEST_F(Serving, ThePenaltyEndsWithTheFaceOff) {
   state.FaceOffSpot = FaceOffSpotCode::NZTL;
   Serve(3);
   EXPECT_EQ(state.PenaltySignStep, 0);
-  EXPECT_TRUE(state.FaceOffSearch);
+  EXPECT_EQ(state.FaceOffSearch, FaceOffSearchWord::FindFO);
   EXPECT_TRUE(state.GameFlags[flag::LineUpPending]);
   EXPECT_TRUE(rink.TimerRechaud.enabled());
   EXPECT_FALSE(rink.ImgREFLR.visible());
@@ -102,7 +102,7 @@ TEST_F(Serving, ThePenaltyEndsWithTheFaceOff) {
   state.PenaltyState = P::pyrPunis;
   state.PenaltyMode = PenaltyModeWord::Ptytake;
   state.GameFlags[flag::LineUpPending] = false;
-  state.FaceOffSearch = false;
+  state.FaceOffSearch = FaceOffSearchWord::none;
   state.FaceOffSpot = FaceOffSpotCode::NonApp;
   Serve(3);
   EXPECT_FALSE(state.GameFlags[flag::LineUpPending]);

@@ -70,13 +70,14 @@ struct EndOfPeriod : RinkFixture {
   }
 
   // The draws of an exercise's end, in their order: the table-hockey tip, the phrase set, the end tune,
-  // the trophy (the backdrop is loaded) and the glow of " Voir MENU" as the screen shows.
+  // the trophy (the backdrop is loaded) and the glow of " Voir MENU" as the screen shows. The skaters'
+  // line-up draws its modes until the end: the scripted draws wait for their ranges.
   void ScriptTheEnd(int tip, int phraseSet, int tune, int trophy, int glow) {
-    h.scriptDraw(tip, 12);
-    h.scriptDraw(phraseSet, 6);
-    h.scriptDraw(tune, 12);
-    h.scriptDraw(trophy, 12);
-    h.scriptDraw(glow, 3);
+    h.scriptDrawAmid(tip, 12);
+    h.scriptDrawAmid(phraseSet, 6);
+    h.scriptDrawAmid(tune, 12);
+    h.scriptDrawAmid(trophy, 12);
+    h.scriptDrawAmid(glow, 3);
   }
 
   // The record and the exercise's figures as a test wants them at the end.
@@ -263,10 +264,10 @@ TEST_F(EndOfPeriod, TheEndOnTheTwoSidedBoardAndWithoutTheBackdrop) {
   const forms::Picture star = period.Imgstar(0).picture();
   Form3::get().unload();
   SetTheScore(0, 2, 5, 1);
-  h.scriptDraw(7, 12);
-  h.scriptDraw(2, 6);
-  h.scriptDraw(5, 12);
-  h.scriptDraw(3, 3);
+  h.scriptDrawAmid(7, 12);
+  h.scriptDrawAmid(2, 6);
+  h.scriptDrawAmid(5, 12);
+  h.scriptDrawAmid(3, 3);
   rink->match.ToutCesse();
   EXPECT_TRUE(rink->state.PeriodOver);
   EXPECT_EQ(session().ExerciseClockTag, ExerciseClockWord::none) << "ARRET, then cleared by the end";
@@ -318,8 +319,8 @@ TEST_F(EndOfPeriod, TheMessageTimerDuringPlayOnlyHidesTheMessage) {
 TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   PlayToTheClock();
   rink = nullptr;  // the rink goes with the click
-  h.scriptDraw(6, 8);    // the computer team: "Essoreurs"
-  h.scriptDraw(146, 152);  // side 1's team: the 73rd name
+  h.scriptDrawAmid(6, 8);    // the computer team: "Essoreurs"
+  h.scriptDrawAmid(146, 152);  // side 1's team: the 73rd name
   h.click("FrmPeriod", "LblPlayEncore");
   ExpectNoDrawMismatch();
   EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
@@ -366,8 +367,8 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
 TEST_F(EndOfPeriod, TheMenuButtonLeadsToTheMenuWithNewNames) {
   PlayToTheClock();
   rink = nullptr;
-  h.scriptDraw(2, 8);
-  h.scriptDraw(1, 152);
+  h.scriptDrawAmid(2, 8);
+  h.scriptDrawAmid(1, 152);
   h.click("FrmPeriod", "LblMenuz");
   EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
   EXPECT_EQ(period.LabelGameOver.tag(), "Menu");
@@ -413,8 +414,8 @@ TEST_F(EndOfPeriod, TheMenuButtonReachesTheOneMenu) {
   PlayToTheClock();
   rink = nullptr;
   SeatedMenu menu;
-  h.scriptDraw(2, 8);
-  h.scriptDraw(1, 152);
+  h.scriptDrawAmid(2, 8);
+  h.scriptDrawAmid(1, 152);
   h.click("FrmPeriod", "LblMenuz");
   h.advance(3000);
   EXPECT_EQ(menu.asked, (std::vector<std::string>{"ShowMenu"}));
@@ -427,8 +428,8 @@ TEST_F(EndOfPeriod, PlayingAgainReachesTheOneMenu) {
   PlayToTheClock();
   rink = nullptr;
   SeatedMenu menu;
-  h.scriptDraw(6, 8);
-  h.scriptDraw(146, 152);
+  h.scriptDrawAmid(6, 8);
+  h.scriptDrawAmid(146, 152);
   h.click("FrmPeriod", "LblPlayEncore");
   h.advance(3000 + 5000);
   ASSERT_TRUE(session().FormLoadedFlags.HockeyRXFormLoaded);
@@ -600,8 +601,8 @@ TEST_F(EndOfPeriod, TheNamesDrawnAndTheNamesKept) {
     session().ComputerTeamName = "LES AMIS";
     session().PlayerNameKept = c.playerKept;
     session().OpponentNameKept = c.opponentKept;
-    if (c.computerDraw) h.scriptDraw(c.computerDraw, 8);
-    if (c.playerDraw) h.scriptDraw(c.playerDraw, 152);
+    if (c.computerDraw) h.scriptDrawAmid(c.computerDraw, 8);
+    if (c.playerDraw) h.scriptDrawAmid(c.playerDraw, 152);
     period.PickNewNames();
     EXPECT_EQ(session().ComputerTeamName, c.computer);
     EXPECT_EQ(session().PlayerTeamName, c.player);

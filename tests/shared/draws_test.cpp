@@ -52,6 +52,23 @@ TEST(Draws, RedrawnValuesAreSkippedInOrder) {
   EXPECT_EQ(DrawPermutation(4).values(), (std::vector<int>{3, 1, 4, 2}));
 }
 
+// A value scripted amid other draws waits for its range: the draws of other ranges before it take the
+// generator's own, and are logged as such.
+TEST(Draws, AValueScriptedAmidOtherDrawsWaitsForItsRange) {
+  forms::ScriptedChance chance;
+  chance.pushAmid(7, 12);
+  chance.push(2, 6);
+  chance.uniform(15);
+  chance.uniform(3);
+  EXPECT_EQ(chance.uniform(12), 7);
+  EXPECT_EQ(chance.uniform(6), 2);
+  EXPECT_TRUE(chance.mismatches().empty());
+  ASSERT_EQ(chance.log().size(), 4u);
+  EXPECT_FALSE(chance.log()[0].scripted);
+  EXPECT_FALSE(chance.log()[1].scripted);
+  EXPECT_TRUE(chance.log()[2].scripted);
+}
+
 TEST(Draws, CaseGroupsHoldFixedValuesAndPermutationEntries) {
   constexpr std::array<CaseGroup<char>, 3> table{{
       {{Perm(1), Val(8)}, 'a'},

@@ -54,6 +54,8 @@ class Harness {
   // The next uniform draws; expectedN checks the range each one is drawn from (0: any).
   void script(std::initializer_list<int> values) { chance_->push(values); }
   void scriptDraw(int value, int expectedN) { chance_->push(value, expectedN); }
+  // The next draw from 1..n, letting draws from other ranges (the skaters' line-up, say) pass before it.
+  void scriptDrawAmid(int value, int n) { chance_->pushAmid(value, n); }
 
   const std::vector<std::string>& sounds() const { return sound_->played; }
   const std::vector<std::string>& midiCommands() const { return midi_->commands; }
