@@ -91,8 +91,15 @@ class WholeExercise {
       }
       if (::testing::Test::HasFailure()) return std::nullopt;
       if (rink_->state.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
+      bool acted = false;
       for (auto& p : players)
-        if (p.mayAct() && !p.act().empty()) ++out.actions;
+        if (p.mayAct() && !p.act().empty()) {
+          ++out.actions;
+          acted = true;
+        }
+      // A click refused for the moment (new cards still settling into the hand) is tried again a little
+      // later.
+      if (!acted) h_.advance(50);
       if (out.actions > 2000) {
         ADD_FAILURE() << "no end after 2000 actions: " << Describe();
         return std::nullopt;
