@@ -16,7 +16,7 @@ inline constexpr int MateBubbleMs = 2500;
 inline constexpr double BenchMessageFontSize = 10;
 
 // Shows a side's team-mates' quote. LblTMquoi takes the quote in every mode; against the computer both
-// sides' show there, side 1's above the rink in white, side 2's higher, beside its played pile, in light
+// sides' show there, side 1's above the rink in white, side 2's beside its team's name and score, in light
 // blue; on the two-sided board side 1's shows in Label1TM and side 2's in Label2TM, at the top corner of
 // the hand frame nearest the rink's middle, in light blue.
 void ShowMateBubble(Board& board, const MatchState& state, TurnCode side, const std::string& quote);

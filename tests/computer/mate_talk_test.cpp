@@ -70,18 +70,21 @@ TEST_F(MateTalk, AgainstTheComputerSide1SpeaksAboveTheRink) {
   ExpectHiddenAtTheTick(bubble);
 }
 
-// Against the computer side 2's hand frame is not on show: its team-mates speak beside its played pile.
-TEST_F(MateTalk, AgainstTheComputerSide2SpeaksBesideItsPile) {
+// Against the computer side 2's hand frame is not on show: its team-mates speak by its name and score.
+TEST_F(MateTalk, AgainstTheComputerSide2SpeaksByItsName) {
   Prepare();
   s().HandsLayout = HandsLayoutWord::P1onLEFT;
   ShowMateBubble(*rink, s(), T::CompTurn, "Il Veut Ma Peau !");
   auto& bubble = rink->LblTMquoi;
   EXPECT_EQ(bubble.caption(), "Il Veut Ma Peau !");
-  EXPECT_EQ(bubble.left(), 7360);
-  EXPECT_EQ(bubble.top(), 480);
+  EXPECT_EQ(bubble.left(), 150);
+  EXPECT_EQ(bubble.top(), 1140);
   EXPECT_EQ(bubble.foreColor(), LightBlue);
   EXPECT_TRUE(bubble.visible());
   EXPECT_FALSE(rink->Label2TM.visible());
+  rink->PixScrCom.setVisible(true);
+  rink->PixScrPlyr.setVisible(true);
+  h.renderPng(*rink, "mate_bubble_side2_computer");
   ExpectHiddenAtTheTick(bubble);
 }
 
