@@ -243,7 +243,12 @@ void TeamMates::CompMateTurn() {
   const MateTurn turn = Choose(TurnCode::CompTurn);
   switch (turn.end) {
     case MateTurn::End::PeriodCard: PeriodCardSide2(); return;
-    case MateTurn::End::Bench: BenchMessage(TurnCode::CompTurn, turn); return;
+    case MateTurn::End::Bench:
+      BenchMessage(TurnCode::CompTurn, turn);
+      // The computer's captain takes the decision handed back to it at once: it burns, rather than leave
+      // its turn open until the watchdog's third tick.
+      if (TwoSided()) return;
+      break;
     case MateTurn::End::PutDown:
       if (turn.slot != 0) PutDownSide2(turn.slot);
       AfterPutDownSide2();

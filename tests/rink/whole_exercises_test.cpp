@@ -114,7 +114,7 @@ class WholeExercise {
     // rink soon after.
     if (rink_->enabled()) {
       out.periodCardEnds = 1;
-      out.computerPeriodCards = rink_->state.CompPeriodMark ? 1 : 0;
+      out.computerPeriodCards = rink_->state.TurnSide == TurnCode::CompTurn ? 1 : 0;
       EXPECT_EQ(rink_->state.TableKind, PeriodCardCode) << "only a Period card ends an exercise early here";
       EXPECT_TRUE(h_.runUntil([this] { return !rink_->enabled(); }, 60000)) << "the rink freezes after the end";
     } else {
