@@ -17,15 +17,19 @@ constexpr double InnerRightCorner = 2840;
 // LblTMquoi's place against the computer.
 constexpr double QuoteLeft = 7360;
 constexpr double QuoteTop = 1320;
+// Side 2's team-mates' place against the computer, whose hand frame is not on show: under side 2's team
+// name and score, clear of the pack.
+constexpr double Side2QuoteLeft = 150;
+constexpr double Side2QuoteTop = 1140;
 
 }  // namespace
 
 void ShowMateBubble(Board& board, const MatchState& state, TurnCode side, const std::string& quote) {
   board.LblTMquoi.setCaption(quote);
   const bool side1 = side != TurnCode::CompTurn;
-  if (side1 && !session().CombatMode) {
-    board.LblTMquoi.move(QuoteLeft, QuoteTop);
-    board.LblTMquoi.setForeColor(forms::colors::White);
+  if (!session().CombatMode) {
+    board.LblTMquoi.move(side1 ? QuoteLeft : Side2QuoteLeft, side1 ? QuoteTop : Side2QuoteTop);
+    board.LblTMquoi.setForeColor(side1 ? forms::colors::White : TwoSidedBubbleColour);
     board.LblTMquoi.setVisible(true);
     board.LblTMquoi.zOrder(0);
   } else {

@@ -15,9 +15,10 @@ inline constexpr int MateBubbleMs = 2500;
 // The bench message's font size on the rink banner.
 inline constexpr double BenchMessageFontSize = 10;
 
-// Shows a side's team-mates' quote. LblTMquoi takes the quote in every mode; against the computer side 1's
-// shows there, above the rink in white; on the two-sided board side 1's shows in Label1TM, and side 2's
-// always in Label2TM, at the top corner of the hand frame nearest the rink's middle, in light blue.
+// Shows a side's team-mates' quote. LblTMquoi takes the quote in every mode; against the computer both
+// sides' show there, side 1's above the rink in white, side 2's beside its team's name and score, in light
+// blue; on the two-sided board side 1's shows in Label1TM and side 2's in Label2TM, at the top corner of
+// the hand frame nearest the rink's middle, in light blue.
 void ShowMateBubble(Board& board, const MatchState& state, TurnCode side, const std::string& quote);
 
 // The bubble's share of TimerAirHcky's tick: LblTMquoi showing is hidden, else Label1TM and Label2TM

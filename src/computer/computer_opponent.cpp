@@ -175,16 +175,16 @@ void ComputerOpponent::CompChooseCard() {
       FinishCard();
       if (!ComVsCom()) HandToRules();
       break;
-    case CardChoice::End::CaptainBurn: standin_.CompDiscard(); break;
+    case CardChoice::End::CaptainBurn: burns_.CompDiscard(); break;
     case CardChoice::End::MatesBurn:
       // Team-mates holding nothing to burn leave the burn to their captain.
-      if (MatesHoldABurn()) standin_.CompMateDiscard();
-      else standin_.CompDiscard();
+      if (MatesHoldABurn()) burns_.CompMateDiscard();
+      else burns_.CompDiscard();
       break;
     case CardChoice::End::HandBack: HandBack(); break;
     case CardChoice::End::MateTurnBurn:
       session().CombatCompStep = CombatCompStepWord::ComTeamDiscardXXX;
-      standin_.CompMateTurn();
+      mates_.CompMateTurn();
       break;
     case CardChoice::End::MatesFollowUp:
       session().CombatCompStep = CombatCompStepWord::ComDontPlay;
@@ -250,7 +250,7 @@ void ComputerOpponent::CompFollowUp() {
       break;
     case End::PeriodCard: PlayPeriodCard(); break;
     case End::ChooseCard: CompChooseCard(); break;
-    case End::MateTurn: standin_.CompMateTurn(); break;
+    case End::MateTurn: mates_.CompMateTurn(); break;
   }
 }
 
@@ -275,7 +275,7 @@ void ComputerOpponent::CompMateFollowUp() {
     case End::PeriodCard: PlayPeriodCard(); break;
     case End::ChooseCard: CompChooseCard(); break;
     case End::MatesFollowUp:
-    case End::MateTurn: standin_.CompMateTurn(); break;
+    case End::MateTurn: mates_.CompMateTurn(); break;
   }
 }
 
@@ -388,7 +388,7 @@ void ComputerOpponent::MateCardOnTwoSidedBoard() {
   s.CompNeedsCards = true;
   s.CompCardDown = false;
   session().CombatCompStep = CombatCompStepWord::ComTMusedCard;
-  standin_.CompMateTurn();
+  mates_.CompMateTurn();
 }
 
 }  // namespace game

@@ -338,6 +338,7 @@ void ExerciseSetup::ResetExercise() {
 
   // The words of the turn's steps.
   s.WatchdogTag = false;
+  s.StallSeen = -1;
   s.NewCardsGate = false;
   s.GiveCardsMark = false;
   s.CompCardsWord = SlideCardsWord::none;

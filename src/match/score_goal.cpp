@@ -127,6 +127,11 @@ void Goal::EndRunningPenalty() {
     b.ImgPtyNoGo.setVisible(false);
     s.PenaltyMode = PenaltyModeWord::na;
     s.PenaltyState = PenaltyStateWord::finiPuni;
+    // The penalised side's hand frame comes back with the end of its penalty, as at the penalty's own end.
+    if (session().CombatMode) {
+      b.Frame1Human.setVisible(true);
+      b.Frame2Human.setVisible(true);
+    }
   }
   s.PenaltyStage = 0;
   s.PenaltyTeamTag = PenaltyTeamWord::none;

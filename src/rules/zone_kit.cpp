@@ -200,6 +200,10 @@ void ZoneKit::PenaltyShot(bool rinkInFront) {
   board.TimerPTY.setEnabled(false);
   state.BlinkPhase = 0;
   state.PenaltyState = PenaltyStateWord::finiPuni;
+  if (session().CombatMode) {
+    board.Frame1Human.setVisible(true);
+    board.Frame2Human.setVisible(true);
+  }
   state.PenaltyStage = 0;
   state.PenaltyMode = PenaltyModeWord::na;
   state.PenaltySignStep = 0;

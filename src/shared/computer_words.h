@@ -39,4 +39,13 @@ struct Spelling<CaptainHoldWord> {
   static constexpr std::array<std::string_view, 4> words{"", "CP#1", "CP#1=2", "Comp1discard"};
 };
 
+// The team-mates' mood for this step (FrmPeriod.ImgREFwho(41).Tag): a face-off is among the options, they
+// stand down this time (and keep what they could use from their burn), or side 2's hold a usable card they
+// do not play.
+enum class MateMoodWord { none, NoFaceOff, TakeItEasy, Garbage };
+template <>
+struct Spelling<MateMoodWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "NoFaceOff", "TakeItEasy", "Garbage"};
+};
+
 }  // namespace game

@@ -341,6 +341,13 @@ struct MatchState {
   CompIntentWord CompIntent = CompIntentWord::none;  // LblCScr.Tag
   CompVetoWord CompVetoMark = CompVetoWord::none;    // imgICmpCard(9).Tag
   bool MateDontPlay = false;                         // imgICmpCard(10).Tag "MateDontPlay"
+  MateMoodWord MateMood = MateMoodWord::none;        // FrmPeriod.ImgREFwho(41).Tag
+  bool PtyCardMark = false;  // ImgEndTurn.Tag "PtyCrdYes": the team-mates were last seen holding a penalty card
+  // TimerOveride.Tag: the computer's cards of the turn (3 for three or more) as the watchdog last saw them in
+  // its turn; -1 outside it.
+  int StallSeen = -1;
+  int StallMoves = 0;  // the cards played and burned in the exercise as the watchdog last saw them
+  bool SlideSeenByWatchdog = false;  // Line1.Tag "Whatsup": a tick of the watchdog saw the computer's slide run
   ChoiceCallWord ChoiceCall = ChoiceCallWord::none;      // FrameDiscard.Tag
   CaptainHoldWord CaptainHold = CaptainHoldWord::none;  // FrameNextOps.Tag
   bool PassHeldMark = false;  // FrmPeriod.ImgREFwho(37).Tag "PASS": the hand chosen from held a pass

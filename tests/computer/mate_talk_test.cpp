@@ -70,6 +70,24 @@ TEST_F(MateTalk, AgainstTheComputerSide1SpeaksAboveTheRink) {
   ExpectHiddenAtTheTick(bubble);
 }
 
+// Against the computer side 2's hand frame is not on show: its team-mates speak by its name and score.
+TEST_F(MateTalk, AgainstTheComputerSide2SpeaksByItsName) {
+  Prepare();
+  s().HandsLayout = HandsLayoutWord::P1onLEFT;
+  ShowMateBubble(*rink, s(), T::CompTurn, "Il Veut Ma Peau !");
+  auto& bubble = rink->LblTMquoi;
+  EXPECT_EQ(bubble.caption(), "Il Veut Ma Peau !");
+  EXPECT_EQ(bubble.left(), 150);
+  EXPECT_EQ(bubble.top(), 1140);
+  EXPECT_EQ(bubble.foreColor(), LightBlue);
+  EXPECT_TRUE(bubble.visible());
+  EXPECT_FALSE(rink->Label2TM.visible());
+  rink->PixScrCom.setVisible(true);
+  rink->PixScrPlyr.setVisible(true);
+  h.renderPng(*rink, "mate_bubble_side2_computer");
+  ExpectHiddenAtTheTick(bubble);
+}
+
 TEST_F(MateTalk, OnTheTwoSidedBoardEachSideSpeaksInItsHandFrameTowardsTheMiddle) {
   struct Row {
     MatchModeWord mode;
@@ -82,8 +100,6 @@ TEST_F(MateTalk, OnTheTwoSidedBoardEachSideSpeaksInItsHandFrameTowardsTheMiddle)
       {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onLEFT, T::PlyrTurn, 2840},
       {MatchModeWord::COMvsCOM, HandsLayoutWord::P1onLEFT, T::CompTurn, 60},
       {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onRIGHT, T::CompTurn, 2840},
-      // Against the computer side 2's team-mates speak in their hand frame all the same.
-      {MatchModeWord::none, HandsLayoutWord::P1onLEFT, T::CompTurn, 60},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.side == T::PlyrTurn ? "side 1" : "side 2") +
@@ -187,6 +203,8 @@ TEST_F(MateTalk, StandingDownTheTeamMatesSayWhyThenBurn) {
     Deal();
     s().TurnSide = row.side;
     s().HandsLayout = HandsLayoutWord::P1onLEFT;
+    // Nothing they may play: no bench message (three cells and a fourth draw on none of them), then the quote.
+    for (int cell : {1, 2, 3, 4}) h.scriptDraw(cell, 6);
     h.scriptDraw(10, 20);
     rink->computer.LblEndTurn_Click();
     ExpectNoDrawMismatch();

@@ -324,6 +324,22 @@ TEST_F(Goals, AGoalEndsARunningPenaltyAndCountsOnThePowerPlay) {
   }
 }
 
+// On the two-sided board the penalised side's hand frame, hidden while it serves, comes back when a goal
+// ends the penalty: else that side could never play again.
+TEST_F(Goals, AGoalEndingAPenaltyBringsThePenalisedHandBack) {
+  Prepare(MatchModeWord::HUMvsHUM);
+  Quietly();
+  auto& s = rink->state;
+  s.PenaltyState = PenaltyStateWord::pyrPunis;
+  s.PenaltyMode = PenaltyModeWord::Ptygive;
+  s.PenaltyStage = 2;
+  rink->Frame1Human.setVisible(false);
+  Scores(TurnCode::CompTurn);
+  rink->match.UpdateBoardAfterCard();
+  EXPECT_EQ(s.PenaltyState, PenaltyStateWord::finiPuni);
+  EXPECT_TRUE(rink->Frame1Human.visible());
+}
+
 TEST_F(Goals, NoScoreWhenTheHomeTeamIsNeitherTeam) {
   Prepare();
   Quietly();

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "board/turn_kit.h"
 #include "rink/hockey_rx_form.h"
 #include "shared/globals.h"
 #include "support/stall_detector.h"
@@ -13,9 +14,9 @@ namespace rinktest {
 
 inline bool Usable(const forms::Control& c) { return c.shown() && c.usable(); }
 
-// A human side can act when a card of its hand in turn is enabled and marked playable, or when the pack,
-// " CARTES NEUVES", the end-of-turn button or an answer of the Period card's or the discard question is
-// there to click.
+// A human side can act when a card of its hand in turn is enabled and marked playable, or, before a card
+// of its turn, held and enabled (to burn it), or when the pack, " CARTES NEUVES", the end-of-turn button or
+// an answer of the Period card's or the discard question is there to click.
 inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
   using namespace game;
   const auto& s = rink.state;
@@ -28,6 +29,12 @@ inline bool SomeoneCanAct(game::HockeyRXForm& rink) {
     if (session().CombatMode && side1 && s.PlayableSide1[n] && Usable(rink.Img1Human(n))) return true;
     if (side2Human && s.PlayableSide2[n] && Usable(rink.Img2Human(n))) return true;
   }
+  // Before a card of the turn a side that plays may burn a card of its hand.
+  if (s.CardsThisTurn == 0 && SideMayPlay(s, s.TurnSide))
+    for (int n = 1; n <= 8; ++n) {
+      const forms::Image& card = !session().CombatMode ? rink.imgIPyrCard(n) : side1 ? rink.Img1Human(n) : rink.Img2Human(n);
+      if (s.HandCodes[side1 ? n : n + 8] != EmptySlotMark && Usable(card)) return true;
+    }
   const forms::Control* buttons[] = {&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn, &rink.LblPeriodCardNo,
                                      &rink.LblDiscardNo};
   for (const forms::Control* c : buttons)

@@ -12,6 +12,7 @@
 #include "computer/computer_players.h"
 #include "board/turn_kit.h"
 #include "rink/rink_fixture.h"
+#include "shared/card_table.h"
 #include "shared/home_ice.h"
 
 namespace {
@@ -106,6 +107,19 @@ struct HandsInTurn : RinkFixture {
     ASSERT_TRUE(h.runUntil([&] { return Marked(side, n) && Usable(Card(side, n)); }, 60000)) << code;
     h.doubleClick("HockeyRXForm", Hand(side), n);
   }
+  // Side 1's team-mates hold nothing they may play, and their bench message is not drawn: called before a
+  // card of the turn, they burn.
+  void MatesStandDown() {
+    CardCode spare = 0;
+    for (CardCode code = 11; code <= 43 && spare == 0; ++code)
+      if (code != PeriodCardCode && !IsPenaltyKind(code) && !AmongOptions(code, s().NextOptions)) spare = code;
+    ASSERT_NE(spare, 0);
+    for (HandSlot slot = 17; slot <= 24; ++slot) {
+      s().HandCodes[slot] = spare;
+      s().HandKeys[slot] = cardKind(spare - CardCodeOffset).key;
+    }
+    for (int cell : {1, 2, 3, 4}) h.scriptDraw(cell, 6);
+  }
   void EndTurn() {
     ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblEndTurn); }, 60000));
     h.click("HockeyRXForm", "LblEndTurn");
@@ -174,6 +188,7 @@ struct MatesTakeTheTurn : HandsInTurn {
     }
     const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
     const int pile = s().DiscardPileCount;
+    MatesStandDown();
     h.click("HockeyRXForm", "LblEndTurn");
     const auto handIsOut = [&] {
       EXPECT_FALSE(AnyCardUsable(T::PlyrTurn)) << "turn " << word(s().TurnSide);
@@ -197,8 +212,8 @@ TEST_F(MatesTakeTheTurn, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
 
 // Against the computer each playable card carries its light and no other card does: at every opening,
 // after the pause panel, after a card and once the turn is over. The panel's resume gives the hand back
-// only to the side to play: paused while the team-mates' burn waits for the computer's new cards, the turn
-// passes under the panel, and the hand stays out of play.
+// only to the side to play; once the team-mates take the turn the board is locked (the pause columns too)
+// while their burn waits for the computer's new cards, and the hand stays out of play.
 TEST_F(HandsInTurn, LightsAndTheHandAfterThePausePanel) {
   Start(MatchModeWord::none);
   const auto lightsTellThePlayableCards = [&](const char* when) {
@@ -242,12 +257,12 @@ TEST_F(HandsInTurn, LightsAndTheHandAfterThePausePanel) {
   ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled() && Usable(rink->LblEndTurn); }, 10000));
   lightsTellThePlayableCards("the next turn opens");
   ASSERT_GT(s().CardsToRefill, 0) << "the computer is owed new cards";
+  MatesStandDown();
   h.click("HockeyRXForm", "LblEndTurn");
-  pauseAndResume();
+  EXPECT_FALSE(Usable(rink->ImgMenuezX2(0))) << "the board is locked while the team-mates hold the turn";
   ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000));
-  h.click("HockeyRXForm", "LblRsumez");
   EXPECT_FALSE(AnyCardUsable(T::PlyrTurn));
-  lightsTellThePlayableCards("resumed in the computer's turn");
+  lightsTellThePlayableCards("in the computer's turn");
   WaitFor(T::PlyrTurn);
 }
 

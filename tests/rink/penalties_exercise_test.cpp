@@ -2,6 +2,8 @@
 // the stall detector: two people at one screen, and the user against the computer.
 #include <gtest/gtest.h>
 
+#include "board/turn_kit.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,9 +100,17 @@ struct PenaltyExercise : RinkFixture {
         << code << " is not playable" << Debug();
     h.doubleClick("HockeyRXForm", Hand(side), n);
   }
+  // The side hands the rest of its turn to its team-mates, who hold nothing they may play here (the
+  // scripted deck's turns stay as they are): they praise the captain's cards and the turn ends.
   void EndTurn(T side) {
     WaitFor(side);
     ASSERT_TRUE(Usable(rink->LblEndTurn)) << Debug();
+    CardCode spare = 0;
+    for (CardCode code = 11; code <= 43 && spare == 0; ++code)
+      if (code != PeriodCardCode && !(code >= 29 && code <= 34) && !AmongOptions(code, s().NextOptions)) spare = code;
+    const HandSlot first = side == T::PlyrTurn ? 17 : 25;
+    for (HandSlot slot = first; slot < first + 8; ++slot)
+      if (s().HandCodes[slot] != EmptySlotMark) s().HandCodes[slot] = spare;
     h.click("HockeyRXForm", "LblEndTurn");
   }
   // The side burns the card in place n ("OUI"), or opens the question and answers "NON".

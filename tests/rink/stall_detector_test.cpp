@@ -54,6 +54,7 @@ TEST_F(StallDetector, APendingStepOrASideThatCanActIsNoStall) {
   rink->state.PlayableSide1[3] = true;
   EXPECT_TRUE(watch->stall().empty());
   rink->Img1Human(3).setEnabled(false);
+  rink->state.CardsThisTurn = 1;  // no burn either, after a card of the turn
   EXPECT_FALSE(watch->stall().empty()) << "a disabled card cannot be played";
 
   // The penalty sign blinks on after its announcement has handed the turn on: it carries nothing.

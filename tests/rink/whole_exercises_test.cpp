@@ -1,9 +1,13 @@
 // Whole exercises to their end in each mode, in virtual time, with the rink's own subsystems (the rules
-// engine, the computer players) and a harness player at every human side: the hands are refilled turn
-// after turn, the used-up deck or the computer's Period card ends the exercise, nothing stalls, the 144
-// cards are accounted for at every turn, and every card the computer puts down is among its options (but
-// the penalty card of another kind than the options', which the computer plays on purpose); and the same
-// with every tick of every timer coming late. RDX_SOAK_SEEDS=n plays n seeds a test instead of the suite's.
+// engine, the computer players) and a harness player at every human side that plays, burns, asks for its
+// team-mates and plays its Period card: the hands are refilled turn after turn, the used-up deck or a
+// Period card ends the exercise, nothing stalls, the 144 cards are accounted for at every turn (a burn
+// of an empty place, or two burns where one is resolved, would break the count), no side puts a fourth
+// card down in a turn, and every card the computer puts down is among its options (but the penalty card
+// of another kind than the options', which the computer plays on purpose, and a card its team-mates could
+// play before their intent against a penalty rewrote the options); and the same with every tick
+// of every timer coming late. The watchdog's rescues are counted. RDX_SOAK_SEEDS=n plays n seeds a test
+// instead of the suite's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +48,8 @@ struct Outcome {
   int computerBurns = 0;
   int otherPenalty = 0;
   int periodCardEnds = 0;
+  int computerPeriodCards = 0;
+  int rescues = 0;
   int goals = 0;
   std::int64_t virtualMs = 0;
 };
@@ -85,8 +91,15 @@ class WholeExercise {
       }
       if (::testing::Test::HasFailure()) return std::nullopt;
       if (rink_->state.PeriodOver || rink_->state.TurnSide != lastTurn) continue;
+      bool acted = false;
       for (auto& p : players)
-        if (p.mayAct() && !p.act().empty()) ++out.actions;
+        if (p.mayAct() && !p.act().empty()) {
+          ++out.actions;
+          acted = true;
+        }
+      // A click refused for the moment (new cards still settling into the hand) is tried again a little
+      // later.
+      if (!acted) h_.advance(50);
       if (out.actions > 2000) {
         ADD_FAILURE() << "no end after 2000 actions: " << Describe();
         return std::nullopt;
@@ -96,11 +109,13 @@ class WholeExercise {
     out.computerBurns = computerBurns_;
     out.otherPenalty = otherPenalty_;
     out.goals = rink_->state.PlyrScore + rink_->state.CompScore;
-    // The deck used up ends the exercise and freezes the rink at once; the computer's Period card ends it
-    // too, and the end's message steps freeze the rink soon after.
+    // The deck used up ends the exercise and freezes the rink at once; a Period card ends it too (the
+    // computer's, its team-mates', side 1's or its team-mates'), and the end's message steps freeze the
+    // rink soon after.
     if (rink_->enabled()) {
       out.periodCardEnds = 1;
-      EXPECT_TRUE(ComputerHoldsThePeriodCard()) << "only the computer ends an exercise early here";
+      out.computerPeriodCards = rink_->state.TurnSide == TurnCode::CompTurn ? 1 : 0;
+      EXPECT_EQ(rink_->state.TableKind, PeriodCardCode) << "only a Period card ends an exercise early here";
       EXPECT_TRUE(h_.runUntil([this] { return !rink_->enabled(); }, 60000)) << "the rink freezes after the end";
     } else {
       EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
@@ -111,6 +126,7 @@ class WholeExercise {
     out.penalties = out_->penalties;
     out.handled = rink_->rules.resolution().Handled - handledBefore_;
     out.noRule = rink_->zones.kit.NoRules - noRuleBefore_;
+    out.rescues = rink_->computer.WatchdogRescues;
     EXPECT_EQ(rink_->LblPeriodOver.caption(), "La PÉRIODE est Terminée");
     EXPECT_TRUE(rink_->LblPeriodOver.visible());
     EXPECT_EQ(rink_->lblRemain.caption(), "0");
@@ -134,10 +150,12 @@ class WholeExercise {
     rink_ = &HockeyRXForm::get();
     rink_->load();
     out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);
-    if (mode_ != MatchModeWord::HUMvsHUM) {
-      out_->onPlay = [this] { CheckComputerCard(); };
+    out_->onPlay = [this] {
+      CheckTurnCount();
+      if (mode_ != MatchModeWord::HUMvsHUM) CheckComputerCard();
+    };
+    if (mode_ != MatchModeWord::HUMvsHUM)
       out_->onBurn = [this] { computerBurns_ += rink_->state.BurnSideTag == BurnSideWord::BURNcardC; };
-    }
     rink_->contracts.rules = out_.get();
     handledBefore_ = rink_->rules.resolution().Handled;
     noRuleBefore_ = rink_->zones.kit.NoRules;
@@ -172,6 +190,11 @@ class WholeExercise {
       penaltyOffered = penaltyOffered || IsPenaltyKind(s.NextOptions[n]);
     }
     if (offered) return;
+    // The team-mates' intent against a penalty rewrites the options (all checks, or a check and offsides)
+    // and keeps the cards they could use before.
+    bool rewritten = s.NextOptions[1] == kind::CHK;
+    for (int n = 2; n <= 16; ++n) rewritten = rewritten && (s.NextOptions[n] == kind::CHK || s.NextOptions[n] == 25);
+    if (rewritten && s.CompMatesPhase) return;
     if (IsPenaltyKind(s.TableKind) && penaltyOffered) {
       ++otherPenalty_;
       return;
@@ -179,10 +202,9 @@ class WholeExercise {
     ADD_FAILURE() << "the computer put down " << s.TableKind << " outside its options: " << Describe();
   }
 
-  bool ComputerHoldsThePeriodCard() const {
-    for (HandSlot slot = 9; slot <= 32; ++slot)
-      if ((slot <= 16 || slot >= 25) && rink_->state.HandCodes[slot] == PeriodCardCode) return true;
-    return false;
+  // No side puts a fourth card down in a turn, its team-mates' cards included.
+  void CheckTurnCount() {
+    EXPECT_LE(rink_->state.CardsThisTurn, 3) << "a fourth card in the turn: " << Describe();
   }
   int InHands() const { return rinktest::CardsInHands(rink_->state); }
 
@@ -221,6 +243,7 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
   long computerCards = 0, computerBurns = 0, otherPenalty = 0, periodCardEnds = 0, goals = 0;
+  long computerPeriodCards = 0, rescues = 0;
   std::int64_t longest = 0;
   for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) + (lateTicks ? ", late ticks" : ""));
@@ -237,16 +260,18 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
     computerBurns += out->computerBurns;
     otherPenalty += out->otherPenalty;
     periodCardEnds += out->periodCardEnds;
+    computerPeriodCards += out->computerPeriodCards;
+    rescues += out->rescues;
     goals += out->goals;
     longest = std::max(longest, out->virtualMs);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played (%ld by the computer, %ld of them a "
               "penalty card of another kind than the options'), %ld burned (%ld by the computer), %ld goals, %ld penalties, %ld ended "
-              "by the computer's Period card, %ld cards to the zone rules of which %ld took the no-rule "
+              "by a Period card (%ld of them side 2's), %ld watchdog rescues, %ld cards to the zone rules of which %ld took the no-rule "
               "fallback, longest %.1f min of play, %.1f s\n",
               label, seeds, turns, actions, played, computerCards, otherPenalty, burned, computerBurns, goals, penalties,
-              periodCardEnds, handled, noRule, longest / 60000.0, seconds);
+              periodCardEnds, computerPeriodCards, rescues, handled, noRule, longest / 60000.0, seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }

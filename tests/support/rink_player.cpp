@@ -1,5 +1,6 @@
 #include "support/rink_player.h"
 
+#include "board/turn_kit.h"
 #include "shared/globals.h"
 
 namespace harness {
@@ -10,6 +11,9 @@ bool Usable(const forms::Control& c) { return c.shown() && c.usable(); }
 
 // A person ends the turn before the third card now and then.
 constexpr int EarlyEndOneIn = 5;
+// ... and plays the Period card once it holds it and two thirds of the deck are out, now and then.
+constexpr int PeriodCardOneIn = 30;
+constexpr int PeriodCardFromDrawn = 96;
 
 }  // namespace
 
@@ -47,9 +51,36 @@ std::vector<int> RinkPlayer::playableCards() const {
   return cards;
 }
 
+int RinkPlayer::burnableCard() const {
+  using namespace game;
+  const auto& s = rink_.state;
+  if (s.CardsThisTurn != 0 || !SideMayPlay(s, side_)) return 0;
+  const bool side1 = side_ == TurnCode::PlyrTurn;
+  const bool twoSided = globals_.CombatMode;
+  for (int n = 1; n <= 8; ++n) {
+    const forms::Image& card = !twoSided ? rink_.imgIPyrCard(n) : side1 ? rink_.Img1Human(n) : rink_.Img2Human(n);
+    if (s.HandCodes[side1 ? n : n + 8] != EmptySlotMark && Usable(card)) return n;
+  }
+  return 0;
+}
+
+int RinkPlayer::periodCard() const {
+  using namespace game;
+  const auto& s = rink_.state;
+  if (s.CardsDrawn < PeriodCardFromDrawn || !SideMayPlay(s, side_)) return 0;
+  const bool side1 = side_ == TurnCode::PlyrTurn;
+  const bool twoSided = globals_.CombatMode;
+  for (int n = 1; n <= 8; ++n) {
+    const forms::Image& card = !twoSided ? rink_.imgIPyrCard(n) : side1 ? rink_.Img1Human(n) : rink_.Img2Human(n);
+    if (s.HandCodes[side1 ? n : n + 8] == PeriodCardCode && Usable(card)) return n;
+  }
+  return 0;
+}
+
 // Asked before every tick of a whole exercise: the cheap questions first.
 bool RinkPlayer::mayAct() const {
-  return myTurn() && (newCardsOffered() || endTurnOffered() || !playableCards().empty());
+  return myTurn() &&
+         (newCardsOffered() || endTurnOffered() || !playableCards().empty() || burnableCard() != 0);
 }
 
 std::string RinkPlayer::act() {
@@ -59,6 +90,13 @@ std::string RinkPlayer::act() {
     const bool pack = std::uniform_int_distribution<int>(1, 2)(chance_) == 1 && Usable(rink_.imgPack);
     h_.click("HockeyRXForm", pack ? "imgPack" : "LblNewCards");
     return pack ? "pack" : "new cards";
+  }
+  if (const int period = periodCard();
+      period != 0 && std::uniform_int_distribution<int>(1, PeriodCardOneIn)(chance_) == 1) {
+    h_.doubleClick("HockeyRXForm", hand(), period);
+    if (!Usable(rink_.LblPeriodCardYs)) return {};
+    h_.click("HockeyRXForm", "LblPeriodCardYs");
+    return "Period card";
   }
   const std::vector<int> cards = playableCards();
   const bool endEarly = rink_.state.CardsThisTurn > 0 && endTurnOffered() &&
@@ -71,6 +109,12 @@ std::string RinkPlayer::act() {
   if (endTurnOffered()) {
     h_.click("HockeyRXForm", "LblEndTurn");
     return "end turn";
+  }
+  if (const int n = burnableCard()) {
+    h_.rightPress("HockeyRXForm", hand(), n);
+    if (!Usable(rink_.LblDiscardYs)) return {};
+    h_.click("HockeyRXForm", "LblDiscardYs");
+    return "burn " + std::to_string(n);
   }
   return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A person at the rink playing one side, as the harness's player in whole exercises: on its side's turn
 // it takes its new cards (" CARTES NEUVES" or the pack), or double-clicks one of the cards its hand may
-// play, or presses the end-of-turn button, choosing by its own chance. It never plays the Period card, so
-// that the exercise runs on to the deck's end or the clock's.
+// play, or presses the end-of-turn button, or, with nothing else to do before a card of its turn (its
+// team-mates handed the decision back with a bench message), burns a card of its hand ("OUI" to the
+// discard question), choosing by its own chance. Now and then, once the exercise is well on, it plays its
+// Period card ("OUI" to the question) and the exercise ends.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -28,6 +30,9 @@ class RinkPlayer {
   bool newCardsOffered() const;
   std::vector<int> playableCards() const;
   bool endTurnOffered() const;
+  // The place of a held card the side may burn now, or of its Period card; 0 for none.
+  int burnableCard() const;
+  int periodCard() const;
   const char* hand() const;
 
   Harness& h_;
