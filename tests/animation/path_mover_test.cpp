@@ -235,7 +235,9 @@ TEST_F(PathMover, TheOffsideCallAndItsWhistle) {
                 rink->ShapePty.visible());
     EXPECT_FALSE(rink->ShpePuckXample2.visible());
     EXPECT_EQ(h.sounds().size(), before + (needsCards ? 1 : 0));
-    if (needsCards) EXPECT_EQ(h.sounds().back(), "PokOS");
+    if (needsCards) {
+      EXPECT_EQ(h.sounds().back(), "PokOS");
+    }
     rink->TimerPukZoom1.setEnabled(false);
   }
 }

@@ -94,7 +94,9 @@ TEST_F(PlayDriver, StagesByModeSidePacingAndTable) {
     EXPECT_EQ(run.celebrated, r.end == End::Celebration);
     if (r.end == End::ShownAgain) EXPECT_GE(run.stages, r.stages);
     else EXPECT_EQ(run.stages, r.stages);
-    if (r.end != End::ShownAgain) EXPECT_EQ(run.codeAtEnd, PlayCodeWord::NoPuckMove) << "the play code goes back first";
+    if (r.end != End::ShownAgain) {
+      EXPECT_EQ(run.codeAtEnd, PlayCodeWord::NoPuckMove) << "the play code goes back first";
+    }
     if (r.end == End::HandBack) {
       EXPECT_EQ(s().CompState, CompStateWord::waiting);
       EXPECT_FALSE(s().CompDeciding);

@@ -121,7 +121,9 @@ TEST_F(StageClocks, TheStagePauseShowsTheMarkerAndKeepsOrRenewsTheSetUp) {
     EXPECT_EQ(rink->ShpePuckRight.visible(), r.shows == Shows::Right);
     EXPECT_EQ(rink->ShpePuckMid.visible(), r.shows == Shows::Mid);
     EXPECT_EQ(s().GameFlags[flag::FirstFrame], !r.keeps);
-    if (r.code == PlayCodeWord::IcingLeft) EXPECT_EQ(s().SpotX, 777);
+    if (r.code == PlayCodeWord::IcingLeft) {
+      EXPECT_EQ(s().SpotX, 777);
+    }
     for (auto* t : {&rink->TimerPukZoom1, &rink->TimerPukZoom2, &rink->TimerGdPck}) t->setEnabled(false);
   }
 }

@@ -190,7 +190,9 @@ TEST_F(Menu, EachEntryClosesItsPanels) {
     EXPECT_EQ(!m.LblReal20minDet.visible(), r.options || entry == "LblXtraz") << entry;
     EXPECT_EQ(!m.FramePlayOffs.visible(), r.series) << entry;
     EXPECT_EQ(!m.ImgTrophy(1).visible(), r.series) << entry << ": the trophies go with the séries";
-    if (entry != "LblAbout") EXPECT_EQ(!m.FrameAbout.visible(), r.about) << entry;
+    if (entry != "LblAbout") {
+      EXPECT_EQ(!m.FrameAbout.visible(), r.about) << entry;
+    }
     if (auto* exit = forms::runtime().findForm("FormSortie"); exit && exit->loaded()) exit->unload();
     m.setEnabled(true);
   }

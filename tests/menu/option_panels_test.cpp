@@ -70,7 +70,9 @@ TEST_F(MenuOptions, EachValueSetsItsStoreAndPaintsItsRow) {
     EXPECT_EQ(settings().ShrinkCardsOff, r.after.shrinkOff) << at;
     EXPECT_EQ(settings().RinkShimmer, r.after.shimmer) << at;
     EXPECT_EQ(settings().NoviceSpeed, r.after.novice) << at;
-    if (*r.tip) EXPECT_EQ(menu->LblPatinoireVar(r.value).toolTipText(), r.tip) << at;
+    if (*r.tip) {
+      EXPECT_EQ(menu->LblPatinoireVar(r.value).toolTipText(), r.tip) << at;
+    }
     if (r.chosen >= 0) {
       EXPECT_EQ(menu->LblPatinoireVar(r.chosen).foreColor(), Chosen) << at;
       EXPECT_EQ(menu->LblPatinoireVar(r.other).foreColor(), Other) << at;
