@@ -100,7 +100,9 @@ struct HttpTest : ::testing::Test {
 };
 
 TEST_F(HttpTest, AnswersAndRefusals) {
-  auto client = platform::qt::makeHttpClient({1000, 30000, 10});
+  platform::qt::HttpLimits limits;
+  limits.maxBytes = 1000;
+  auto client = platform::qt::makeHttpClient(limits);
   struct Case {
     const char* what;
     std::string url;
