@@ -190,16 +190,12 @@ void TeamMates::PutDownSide1(HandSlot slot) {
   turnFlow().TallyCardSide1();
 }
 
-// The Period card stays in its place: the exercise ends on it.
-void TeamMates::PeriodCardSide1(HandSlot slot) {
+// Either side's team-mates' Period card, shown large over the board as the exercise ends on it.
+void TeamMates::ShowPeriodCardDown() {
   auto& s = state;
   auto& b = board;
-  b.ImgScrPlyr.setPicture(b.SmPlyrCrds.picture(s.HandKeys[slot]));
-  SetBoardControls(b, false);
-  s.TableKind = PeriodCardCode;
   b.FrameScrBoard.setVisible(false);
   screens().SetButtonGlowInterval(80);
-  b.PixScrPlyr.setPicture(b.ImgScrPlyr.picture());
   for (int i : {1, 2}) {
     b.ImgScrZoom(i).setPicture(library::PeriodCard());
     b.ImgScrZoom(i).setVisible(true);
@@ -213,6 +209,17 @@ void TeamMates::PeriodCardSide1(HandSlot slot) {
     Sonne("PokPRD");
   }
   s.MateMood = MateMoodWord::none;
+}
+
+// The Period card stays in its place: the exercise ends on it.
+void TeamMates::PeriodCardSide1(HandSlot slot) {
+  auto& s = state;
+  auto& b = board;
+  b.ImgScrPlyr.setPicture(b.SmPlyrCrds.picture(s.HandKeys[slot]));
+  SetBoardControls(b, false);
+  s.TableKind = PeriodCardCode;
+  b.PixScrPlyr.setPicture(b.ImgScrPlyr.picture());
+  ShowPeriodCardDown();
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
   b.PixScrPlyr.setVisible(true);
@@ -316,21 +323,7 @@ void TeamMates::PeriodCardSide2() {
   b.ImgScrCom.setPicture(library::PeriodCard());
   SetBoardControls(b, false);
   s.TableKind = PeriodCardCode;
-  b.FrameScrBoard.setVisible(false);
-  screens().SetButtonGlowInterval(80);
-  for (int i : {1, 2}) {
-    b.ImgScrZoom(i).setPicture(library::PeriodCard());
-    b.ImgScrZoom(i).setVisible(true);
-  }
-  b.ImgScrZoom(2).zOrder(0);
-  b.ImgScrZoom(1).setTop(-1820);
-  b.ImgScrZoom(1).zOrder(0);
-  s.PeriodOver = true;
-  if (s.PlaySoundFile != "PokPRD.wav") {
-    s.PlaySoundFile = "PokPRD.wav";
-    Sonne("PokPRD");
-  }
-  s.MateMood = MateMoodWord::none;
+  ShowPeriodCardDown();
   s.CompPeriodMark = true;
   b.PicCompPly.setPicture(b.ImgScrCom.picture());
   b.PixScrCom.zOrder(0);

@@ -25,6 +25,7 @@ class TeamMates final : public MatchPart {
   MateTurn Choose(TurnCode side);
   void TidyBoard(TurnCode side);
   void LockBoard(TurnCode side);
+  void ShowPeriodCardDown();
   void Say(TurnCode side, const std::string& quote);
   // A bench message hands the decision back to the captain, whose hand plays again.
   void BenchMessage(TurnCode side, const MateTurn& turn);
