@@ -1,5 +1,6 @@
 #include "menu/menu_page2.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/catalogue.h"
@@ -176,6 +177,9 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   styleEntry(LblPasaPas, 100, 360, "Pas à Pas");
   styleEntry(LblXtraz, 80, 4440, "options", "options divers");
   styleEntry(LblAbout, 7760, 4440, "à Propos", "de Rondelix");
+  // Our bold face runs wider than the one the menu was laid out for: the entry keeps clear of the right
+  // edge by the margin "options" keeps from the left one.
+  LblAbout.setLeft(std::min(LblAbout.left(), DesignWidth - 80 - LblAbout.width()));
   ImgEGvrai.setVisible(false);
   LblXitVrai.setVisible(false);
   LblXitVrai.setToolTipText("Quitter le Jeu");

@@ -96,6 +96,11 @@ TEST_F(Menu, LoadPlacesTheMenuAndItsCirclesAndWritesTheVersion) {
     EXPECT_EQ(menu->LabelDZOZcircles(i).top(), circles[i][1]) << i;
     EXPECT_EQ(menu->LabelDZOZcircles(i).borderStyle(), 0) << i;
   }
+  // Measured in the game's own faces, the entries of the menu's foot stay whole inside it.
+  for (const forms::Label* entry : {&menu->LblXtraz, &menu->LblAbout}) {
+    EXPECT_GE(entry->left(), 0) << entry->name();
+    EXPECT_LE(entry->left() + entry->width(), menu->scaleWidth()) << entry->name();
+  }
   screen.width = 800 * forms::TwipsPerPixel;
   screen.height = 600 * forms::TwipsPerPixel;
   reopen();
