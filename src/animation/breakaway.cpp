@@ -128,21 +128,7 @@ void AimSkate(const PlayStage& stage, const SkateRow& row) {
     target.setLeft(skaterX > row.turnBackPast ? skaterX - turn : skaterX + turn);
   }
 
-  SetPath(s, skaterX, skaterY, LeftOf(target), TopOf(target), PathDirWord::LeftM);
-  ScaleSteps(s, 85);
-  s.SpotX = skaterX;
-  s.SpotY = skaterY;
-
-  const int shorter = std::min(std::abs(skaterX - LeftOf(target)), std::abs(skaterY - TopOf(target)));
-  int factor = 0;
-  if (shorter <= 1000) factor = DrawAmong(ShortSkateFactors);
-  else if (shorter <= 1500) factor = DrawAmong(MiddleSkateFactors);
-  if (factor) {
-    s.SpeedFactor = factor / 100.0;
-    ScaleSteps(s, factor);
-  }
-
-  ClearPathScratch(s);
+  LaySkatePath(s, skaterX, skaterY, target, ShortSkateFactors, MiddleSkateFactors);
   b.ShpePuckXample2.zOrder(0);
   stage.SetFirstFrame(false);
 }

@@ -118,19 +118,7 @@ void AnimOffZone(const PlayStage& stage) {
   }
   if (dx < dy && dx <= 500) TurnSteepApproach(*row, skaterX, target);
 
-  SetPath(s, skaterX, skaterY, LeftOf(target), TopOf(target), PathDirWord::LeftM);
-  ScaleSteps(s, 85);
-  s.SpotX = skaterX;
-  s.SpotY = skaterY;
-  const int shorter = std::min(std::abs(skaterX - LeftOf(target)), std::abs(skaterY - TopOf(target)));
-  int factor = 0;
-  if (shorter <= 1000) factor = DrawAmong(ShortFactors);
-  else if (shorter <= 1500) factor = DrawAmong(MiddleFactors);
-  if (factor) {
-    s.SpeedFactor = factor / 100.0;
-    ScaleSteps(s, factor);
-  }
-  ClearPathScratch(s);
+  LaySkatePath(s, skaterX, skaterY, target, ShortFactors, MiddleFactors);
   b.ShpePuckXample2.zOrder(0);
 
   stage.SoundOfFile({"PokOZ1", "PokOZ2", "PokNZOZ"});

@@ -2,8 +2,10 @@
 // The arithmetic of the straight paths: a path takes a tenth of each offset as its step a tick (halves to
 // the even neighbour), in a direction word per axis joined into PathDir, and one tick moves a control by
 // the steps of its direction word.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 
 #include "forms/forms.h"
 #include "shared/match_state.h"
@@ -65,6 +67,26 @@ int DrawIndex(int n);
 template <std::size_t N>
 int DrawAmong(const std::array<int, N>& values) {
   return values[static_cast<std::size_t>(DrawIndex(static_cast<int>(N)))];
+}
+
+// A skater's path from his spot to the target at 85 % of its steps: a skate short on its shorter axis is
+// quickened by a factor drawn among `shortFactors` (up to 1000 twips) or `middleFactors` (up to 1500).
+template <std::size_t N, std::size_t M>
+void LaySkatePath(MatchState& s, int skaterX, int skaterY, const forms::Control& target,
+                  const std::array<int, N>& shortFactors, const std::array<int, M>& middleFactors) {
+  SetPath(s, skaterX, skaterY, LeftOf(target), TopOf(target), PathDirWord::LeftM);
+  ScaleSteps(s, 85);
+  s.SpotX = skaterX;
+  s.SpotY = skaterY;
+  const int shorter = std::min(std::abs(skaterX - LeftOf(target)), std::abs(skaterY - TopOf(target)));
+  int factor = 0;
+  if (shorter <= 1000) factor = DrawAmong(shortFactors);
+  else if (shorter <= 1500) factor = DrawAmong(middleFactors);
+  if (factor) {
+    s.SpeedFactor = factor / 100.0;
+    ScaleSteps(s, factor);
+  }
+  ClearPathScratch(s);
 }
 
 }  // namespace game
