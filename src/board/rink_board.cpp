@@ -48,10 +48,12 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ImgJoueurREF.setStretch(true);
   hiddenImage(ImgREFLR, 3570, 240, 855, 855);
   ImgREFLR.setStretch(true);
-  hiddenImage(ImgHiYlw, 2520, 300, 2955, 3075);
-  ImgHiYlw.setStretch(true);
-  hiddenImage(ImgSpotzRink, 0, 0, 7995, 3675);
-  ImgSpotzRink.setStretch(true);
+  // Each takes the size of the picture it shows.
+  for (forms::Image* over : {&ImgHiYlw, &ImgSpotzRink}) {
+    hiddenImage(*over, 2000, 1820, 855, 855);
+    over->setOwnWindow(true);
+    over->setMouseThrough(true);
+  }
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);
   ShapeFOff.setBorderColor(forms::colors::Yellow);

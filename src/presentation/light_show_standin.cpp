@@ -1,29 +1,10 @@
 #include "presentation/light_show_standin.h"
 
-#include "cards/cards_dealing.h"
+#include "board/turn_kit.h"
+#include "services/side_screens.h"
 #include "shared/globals.h"
-#include "shared/picture_library.h"
 
 namespace game {
-
-void LightShow::NextShowRound() {
-  if (state.ShowState == ShowStateWord::DanseButFini) {  // the deal has ended the show
-    board.TimerToutUsage.setEnabled(false);
-    board.TimerRnkShowRim.setEnabled(false);
-    return;
-  }
-  if (state.PuckNowCode != PuckNowWord::Scores && board.LblPeriodOver.caption() == PlayersNotReady) {
-    cards().ShuffleDeck();
-    return;
-  }
-  // "Brasser" belongs to the exercise's start: once the deal has begun, a round (the count-down's rim show
-  // among them) never offers it again.
-  if (state.PeriodNotBegun && (!state.ShuffleDone || board.lblPlayerDeal.visible())) {
-    board.LblShuffle.setVisible(true);
-    board.LblShuffle.setEnabled(true);
-    board.ImgShuffle.setVisible(true);
-  }
-}
 
 // A serving step waiting on the worker timer takes its next tick: the line-up is over, the skaters left
 // as they stand until the next card, or the serving side would keep the turn for good.
@@ -32,34 +13,37 @@ void LightShow::SkateLineUp() {
   if (state.PenaltyTeamTag != PenaltyTeamWord::none) state.GameFlags[flag::LineUpPending] = false;
 }
 
+// The sequencer's next tick starts the celebration, whose end hands the turn back through the line-up.
+// Skaters still standing from the last line-up leave the ice (the celebration's step stops at the sight
+// of them), and the worker timer rests until the hand-back starts it again: its tick would stop the
+// sequencer before the celebration begins.
 void LightShow::CelebrateGoal() {
-  EndCelebration();
-  state.StageCount = 0;
-  NullRinkPresentation::CelebrateGoal();
+  state.PuckNowCode = PuckNowWord::Scores;
+  SendLineUpOff(state, board);
+  board.TimerToutUsage.setEnabled(true);
 }
 
-// The celebration's end: side 1's holders at the net end show again, the goal light, the goal ring and the
-// referee at the net go (the path mover that flashed the light stops), and the six skaters stand at
-// centre ice for the line-up, which paces the restart.
-void LightShow::EndCelebration() {
+// Stands in for the opening comet: its first step is its last. The shuffle button shows, disabled until
+// the skate-in enables it, and the skate-in follows on the sequencer. No rim light runs yet.
+void LightShow::TimerRnkShowRim_Timer() {
+  auto& s = state;
   auto& b = board;
-  for (int slot : {1, 8}) b.ImgPCards(slot).setVisible(true);
-  b.ImgGoalLight(0).setVisible(false);
-  b.TimerGdPck.setEnabled(false);
-  b.ShapeCompte.setVisible(false);
-  b.TimerSLPandWS2.setEnabled(false);
-  static constexpr struct {
-    forms::Image RinkBoard::*skater;
-    int left, top;
-  } CentreIce[] = {{&RinkBoard::ImgSBRghtT, 6320, 480}, {&RinkBoard::ImgSBRghtB, 6320, 2280},
-                   {&RinkBoard::ImgSBLftT, 1200, 480},  {&RinkBoard::ImgSBLftB, 1200, 2280},
-                   {&RinkBoard::ImgSBCIR, 4080, 1400},  {&RinkBoard::ImgSBCIL, 3420, 1400}};
-  for (const auto& at : CentreIce) {
-    forms::Image& skater = b.*(at.skater);
-    skater.move(at.left, at.top);
-    skater.setVisible(true);
-  }
-  b.ImgSBLftB.setPicture(library::TeamBack(1));
+  b.TimerRnkShowRim.setEnabled(false);
+  if (s.CometTag != CometTagWord::YLWrimFirst) return;
+  b.TimerToutUsage.setEnabled(false);
+  b.LblShuffle.setEnabled(false);
+  b.ShapeComet.setVisible(false);
+  b.TimerRnkShowRim.setInterval(50);
+  b.LblShuffle.setVisible(true);
+  b.ImgShuffle.setVisible(true);
+  screens().StartButtonGlow();
+  s.ShowState = ShowStateWord::Vedettes;
+  s.PathStep = 0;
+  s.CometLap = 0;
+  b.ImgHiYlw.move(2000, 1820);
+  s.CometTag = CometTagWord::RINKrimNow;
+  b.TimerToutUsage.setInterval(1500);
+  b.TimerToutUsage.setEnabled(true);
 }
 
 }  // namespace game

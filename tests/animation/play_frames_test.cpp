@@ -19,7 +19,7 @@ struct PlayFrames : rinktest::RinkFixture {
     ChooseMode(MatchModeWord::none);
     rink = &LoadRink();
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 120000));
     h.click("HockeyRXForm", "lblPlayerDeal");

@@ -62,7 +62,7 @@ struct Pause : RinkFixture {
   // Side 1 plays until one of its cards is on show (a play animating on the rink).
   void StartAPlay() {
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
     h.click("HockeyRXForm", "lblPlayerDeal");

@@ -62,7 +62,7 @@ struct EndOfPeriod : RinkFixture {
   // Set up, shuffled and dealt; a human side to play.
   void StartExercise() {
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
     h.click("HockeyRXForm", "lblPlayerDeal");
@@ -357,7 +357,7 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
   EXPECT_TRUE(session().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
-  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 6000));
+  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 30000));
   h.advance(6000);
   EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
   EXPECT_FALSE(next.ImgCDtime.visible());
@@ -399,6 +399,7 @@ struct SeatedMenu : MenuScreens {
   void ShowMenu() override { asked.push_back("ShowMenu"); }
   void UnloadCardViewer() override { asked.push_back("UnloadCardViewer"); }
   void LoadRinkSpots() override { asked.push_back("LoadRinkSpots"); }
+  forms::Picture SpotPicture(int) const override { return nullptr; }
   forms::Picture WaterIcePicture() const override { return nullptr; }
   void LoadWaterIce() override { asked.push_back("LoadWaterIce"); }
   void UnloadWaterIce() override { asked.push_back("UnloadWaterIce"); }
