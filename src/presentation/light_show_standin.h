@@ -1,11 +1,12 @@
 #pragma once
 // Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
 // the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
-// face-offs are staged for real (the drop, the circling light, the trail and the goal ring), and so is
-// the skaters' line-up; a goal's celebration ends at once, the skaters in place for the line-up; the pause
-// panel and table hockey stand in on their own, and the shared tick hides the team-mates' bubble; the other
-// decorations do nothing yet.
+// face-offs are staged for real (the drop, the circling light, the trail and the goal ring), and so are
+// the opening comet, the rim light and the skaters' line-up; a goal's celebration ends at once, the
+// skaters in place for the line-up; the pause panel and table hockey stand in on their own, and the shared
+// tick hides the team-mates' bubble; the other decorations do nothing yet.
 #include "board/mate_talk.h"
+#include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
@@ -17,7 +18,7 @@ namespace game {
 class LightShow final : public NullRinkPresentation {
  public:
   explicit LightShow(const MatchContext& m)
-      : NullRinkPresentation(m), staging_(m), lineUp_(m), pausePanel_(m), tableHockey_(m) {}
+      : NullRinkPresentation(m), comet_(m), staging_(m), lineUp_(m), pausePanel_(m), tableHockey_(m) {}
 
   void NextShowRound() override;
   void SkateLineUp() override;
@@ -30,13 +31,13 @@ class LightShow final : public NullRinkPresentation {
 
   // The board's events, wired by the rink form.
   void TimerToutUsage_Timer() { NextShowRound(); }
-  void TimerRnkShowRim_Timer() { NextShowRound(); }
+  void TimerRnkShowRim_Timer() { comet_.TimerRnkShowRim_Timer(); }
   void TimerPTY2_Timer() { staging_.TimerPTY2_Timer(); }
   void TimerFOCircum_Timer() { staging_.TimerFOCircum_Timer(); }
   void TimerSLPandWS2_Timer() { staging_.TimerSLPandWS2_Timer(); }
   void TimerBoardz_Timer() {}
   void TimerBoardz2_Timer() {}
-  void TimerRnkRimPS_Timer() {}
+  void TimerRnkRimPS_Timer() { comet_.TimerRnkRimPS_Timer(); }
   void TimerMSGcolor_Timer() {}
   void TimerSmPicBk1_Timer() {}
   void TimerSmPicBk2_Timer() {}
@@ -54,6 +55,7 @@ class LightShow final : public NullRinkPresentation {
 
  private:
   void EndCelebration();
+  ArenaComet comet_;
   FaceOffStaging staging_;
   SkaterLineUp lineUp_;
   PausePanelStandin pausePanel_;

@@ -307,8 +307,10 @@ struct MatchState {
   int FOTrailCount = 0;  // the end-zone trail's disc to hide next, 13 down to 1
   LineUpEndWord LineUpHomeEnd = LineUpEndWord::none;
   int LineUpLastMode = 0;  // the line-up's mode on its last tick, kept from one line-up to the next
+  int CometLap = 0;  // the opening comet's lap, 3 as it starts; 0 once it has run
   int RimShiftTwips = 400;
   RimLightWayWord RimLightWay = RimLightWayWord::LRght;
+  int RimBlinkStep = 0;  // the table-hockey buttons' blink phase, 0..3
   int BlinkPhase = 0;
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
