@@ -357,7 +357,8 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
   EXPECT_TRUE(session().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
-  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 6000));
+  // The opening comet runs its laps before "Brasser" is offered.
+  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 12000));
   h.advance(6000);
   EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
   EXPECT_FALSE(next.ImgCDtime.visible());
