@@ -219,6 +219,46 @@ void BM_PaintRinkWhileAGoalIsCelebrated(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintRinkWhileAGoalIsCelebrated)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The rink before the deal while the opening comet runs round it (started again whenever it has run its
+// laps). The argument is the device pixel ratio.
+void BM_PaintRinkWhileTheCometRuns(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
+  game::FrmPeriod::get().load();
+  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
+  auto& rink = game::HockeyRXForm::get();
+  rink.load();
+  rink.match.IceAdvantage();
+  auto& s = rink.state;
+  auto startComet = [&] {
+    rink.TimerToutUsage.setEnabled(false);
+    s.ShowState = game::ShowStateWord::YELLOW;
+    s.CometTag = game::CometTagWord::YLWrimFirst;
+    s.CometLap = 3;
+    s.PathStep = 0;
+    rink.TimerRnkShowRim.setInterval(500);
+    rink.TimerRnkShowRim.setEnabled(true);
+  };
+  startComet();
+  rt.scheduler().advance(1000);
+  QImage frame = frameFor(rink, static_cast<double>(state.range(0)));
+  auto paint = [&] {
+    rt.scheduler().advance(30);
+    if (!rink.TimerRnkShowRim.enabled()) {
+      startComet();
+      rt.scheduler().advance(500);
+    }
+    QPainter painter(&frame);
+    platform::qt::paintForm(painter, rink);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+}
+BENCHMARK(BM_PaintRinkWhileTheCometRuns)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The argument is the window's scale in tenths.
 void BM_PaintRinkScaled(benchmark::State& state) {
   platform::qt::ensureGuiApplication();

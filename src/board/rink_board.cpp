@@ -71,8 +71,13 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ShapeRnkRim.setFillColor(15329769);
   ShapeRnkRim.setBorderColor(15329769);
   ShapeRnkRim.setVisible(false);
-  ShapeComet.move(0, 0, 255, 255);
-  ShapeComet.setShape(forms::ShapeKind::Circle);
+  ShapeComet.move(0, 0, 135, 135);
+  ShapeComet.setShape(forms::ShapeKind::Oval);
+  ShapeComet.setOpaque(true);
+  ShapeComet.setFillStyle(forms::FillStyle::Solid);
+  ShapeComet.setFillColor(6184703);
+  ShapeComet.setBorderColor(49344);
+  ShapeComet.setOwnWindow(true);
   ShapeComet.setVisible(false);
   hiddenImage(ImgNETvrai, 400, 1490, 645, 690);
   ImgNETvrai.setStretch(true);

@@ -22,6 +22,8 @@ struct RinkBoard {
   forms::Image imgCrdzRnk{boardHost_, "imgCrdzRnk"};  // covers the rink while cards are dealt
   forms::Image ImgRnkZNZ{boardHost_, "ImgRnkZNZ"};    // the penalty-shot rink
   forms::Label LblRnkClor{boardHost_, "LblRnkClor"};
+  // The opening comet runs round the rink's boards, over the rink picture.
+  forms::Shape ShapeComet{boardHost_, "ShapeComet"};
 
   // Puck rest markers and the moving puck.
   forms::Shape ShpePuckLeft{&PicBxPUCK, "ShpePuckLeft"};
@@ -39,7 +41,6 @@ struct RinkBoard {
   forms::Shape ShapeFOff{&PicBxPUCK, "ShapeFOff"};
   forms::Shape ShapeCircumFO{&PicBxPUCK, "ShapeCircumFO"};
   forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
-  forms::Shape ShapeComet{&PicBxPUCK, "ShapeComet"};
   forms::Image ImgNETvrai{&PicBxPUCK, "ImgNETvrai"};  // the net of a goal
 
   // The six skaters of the face-off line-up.

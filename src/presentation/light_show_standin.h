@@ -1,11 +1,11 @@
 #pragma once
 // The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
-// light, the trail and the goal ring), the skaters' line-up, the light show's sequencer and its two
-// marquees (the skate-in until the deal, the goal celebration that hands the turn back through the
-// line-up). Standing in: the opening comet ends at its first step (the shuffle button shown, the skate-in
-// due) and the rim light does not run; the pause panel and table hockey stand in on their own, and the
-// shared tick hides the team-mates' bubble; the other decorations do nothing yet.
+// light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
+// and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
+// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
+// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
 #include "board/mate_talk.h"
+#include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
 #include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
@@ -20,6 +20,7 @@ class LightShow final : public NullRinkPresentation {
  public:
   explicit LightShow(const MatchContext& m)
       : NullRinkPresentation(m),
+        comet_(m),
         staging_(m),
         lineUp_(m),
         sequencer_(m),
@@ -39,13 +40,13 @@ class LightShow final : public NullRinkPresentation {
 
   // The board's events, wired by the rink form.
   void TimerToutUsage_Timer() { sequencer_.TimerToutUsage_Timer(); }
-  void TimerRnkShowRim_Timer();
+  void TimerRnkShowRim_Timer() { comet_.TimerRnkShowRim_Timer(); }
   void TimerPTY2_Timer() { staging_.TimerPTY2_Timer(); }
   void TimerFOCircum_Timer() { staging_.TimerFOCircum_Timer(); }
   void TimerSLPandWS2_Timer() { staging_.TimerSLPandWS2_Timer(); }
   void TimerBoardz_Timer() {}
   void TimerBoardz2_Timer() { marquee_.TimerBoardz2_Timer(); }
-  void TimerRnkRimPS_Timer() {}
+  void TimerRnkRimPS_Timer() { comet_.TimerRnkRimPS_Timer(); }
   void TimerMSGcolor_Timer() {}
   void TimerSmPicBk1_Timer() {}
   void TimerSmPicBk2_Timer() {}
@@ -62,6 +63,7 @@ class LightShow final : public NullRinkPresentation {
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
+  ArenaComet comet_;
   FaceOffStaging staging_;
   SkaterLineUp lineUp_;
   Sequencer sequencer_;

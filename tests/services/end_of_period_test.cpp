@@ -357,6 +357,7 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
   EXPECT_TRUE(session().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
+  // The opening comet runs its laps and the skate-in begins before "Brasser" is offered.
   ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 30000));
   h.advance(6000);
   EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
