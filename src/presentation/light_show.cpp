@@ -1,4 +1,4 @@
-#include "presentation/light_show_standin.h"
+#include "presentation/light_show.h"
 
 #include "board/turn_kit.h"
 #include "shared/globals.h"
