@@ -78,10 +78,11 @@ struct Pause : RinkFixture {
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    ExpectNoDrawMismatch();
     h.click("HockeyRXForm", "lblPlayerDeal");
     for (int cards = 0; rink->state.PlayCode == PlayCodeWord::NoPuckMove; ++cards) {
       ASSERT_LT(cards, 12) << "no card of side 1 went on show";
-      ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << cards << " " << rinktest::DescribeTurn(*rink, h.rt()) << " show " << static_cast<int>(rink->state.ShowState);
+      ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt());
       for (int n = 1; n <= 8; ++n)
         if (Playable(n) && Usable(Card(n)) && rink->state.HandCodes[n] != PeriodCardCode) {
           h.doubleClick("HockeyRXForm", session().CombatMode ? "Img1Human" : "imgIPyrCard", n);

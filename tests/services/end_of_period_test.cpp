@@ -78,8 +78,9 @@ struct EndOfPeriod : RinkFixture {
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    ExpectNoDrawMismatch();
     h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt()) << " show " << static_cast<int>(rink->state.ShowState);
+    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt());
   }
 
   // The draws of an exercise's end, in their order: the table-hockey tip, the phrase set, the end tune,
