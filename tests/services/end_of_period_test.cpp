@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/fake_rules.h"
@@ -26,6 +27,15 @@ namespace {
 
 using namespace game;
 using namespace rinktest;
+
+// A deck that deals each captain hand a face-off, so that the opening face-off never waits on a hand
+// without one: the arena's skate-in draws from the same chance before the shuffle, so the deck is scripted.
+inline rinktest::DeckOrder FaceOffInEachHand() {
+  rinktest::DeckOrder order = rinktest::IdentityDeck();
+  std::swap(order[1], order[31]);
+  std::swap(order[9], order[32]);
+  return order;
+}
 
 struct EndOfPeriod : RinkFixture {
   HockeyRXForm* rink = nullptr;
@@ -63,10 +73,14 @@ struct EndOfPeriod : RinkFixture {
   void StartExercise() {
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+    ScriptDeck(FaceOffInEachHand(), 14);
+    const int hints = session().CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    ExpectNoDrawMismatch();
     h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
+    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt());
   }
 
   // The draws of an exercise's end, in their order: the table-hockey tip, the phrase set, the end tune,
