@@ -120,10 +120,12 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   // The hints were drawn once, at the first shuffle.
   for (int k = 1; k <= 22; ++k) EXPECT_EQ(rink->state.HintOrder[k], k);
 
-  // The opening line-up runs on the worker timer and the show stays over.
+  // The opening line-up runs on the worker timer until the next card, and the show stays over.
   EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]);
   h.advance(3000);
-  EXPECT_FALSE(rink->state.GameFlags[flag::LineUpPending]);
+  EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]) << "the skaters skate on until a card is played";
+  EXPECT_TRUE(rink->TimerRechaud.enabled());
+  EXPECT_TRUE(rink->ImgSBCIL.visible() && rink->ImgSBCIR.visible());
   EXPECT_FALSE(rink->TimerToutUsage.enabled());
   EXPECT_FALSE(rink->LblShuffle.visible());
   if (home == TurnCode::PlyrTurn) {
