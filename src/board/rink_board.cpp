@@ -1,5 +1,7 @@
 #include "board/rink_board.h"
 
+#include "shared/penalty_sign.h"
+
 namespace game {
 
 namespace {
@@ -107,7 +109,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   hiddenImage(ImgNmePty, 2120, 160, 1860, 744);
   ImgNmePty.setStretch(true);
   ImgNmePty.setBorderStyle(1);
-  hiddenLabel(LblPenalized, 0, 1560, 2000, 330);
+  hiddenLabel(LblPenalized, 0, 1560, SignWordWidth, 330);
   LblPenalized.setFont({"Arial", 12, true});
   LblPenalized.setForeColor(forms::colors::Red);
   hiddenImage(ImgPtyNoGo, 240, 0, 600, 600);

@@ -1,5 +1,9 @@
 #include "presentation/marquee.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "cards/cards_dealing.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -34,6 +38,7 @@ constexpr int SkateStep = 315, GoalStep = 420;
 constexpr int SkateTickMs = 120, GoalTickMs = 130;
 constexpr int SpotsLeft = 2000, SpotsTop = 1820;  // the rink picture box's corner
 constexpr int StickLeft = 53, StickRight = 54;
+constexpr double NameCentre = 6040, NameTop = 6160, NameWidth = 2000;  // the play's name under the rink
 
 }  // namespace
 
@@ -190,14 +195,22 @@ void Marquee::SlideSkateMarquee() {
   b.ImgSpotzRink.setPicture(library::Pose(s.CycleCount));
   b.ImgSpotzRink.move(s.MarqueeLeft, s.MarqueeTop);
   b.ImgSpotzRink.setVisible(true);
-  auto& name = b.LblPenalized;
-  name.move(5040, 6160);
-  name.setFontSize(10);
-  name.setAlignment(forms::Alignment::Center);
-  name.setCaption(library::PoseTag(s.CycleCount));
-  name.setVisible(true);
+  ShowPlayName(library::PoseTag(s.CycleCount));
   b.TimerBoardz2.setInterval(SkateTickMs);
   ShowSpots();
+}
+
+// The play's name stands centred under the rink on one line: a long name widens its label round the same
+// centre rather than being cut.
+void Marquee::ShowPlayName(const std::string& caption) {
+  auto& name = board.LblPenalized;
+  name.setFontSize(10);
+  name.setAlignment(forms::Alignment::Center);
+  name.setCaption(caption);
+  const double textWidth = forms::runtime().textMeasurer().measure(name.font(), caption, 0).width;
+  const double width = std::max(NameWidth, std::ceil(textWidth + 2) * forms::TwipsPerPixel);
+  name.move(NameCentre - width / 2, NameTop, width, name.height());
+  name.setVisible(true);
 }
 
 void Marquee::SlideGoalMarquee() {

@@ -7,6 +7,7 @@
 // A pass draws a start slot, a height and a spot pattern, then steps its picture rightwards on TimerBoardz2
 // while the spots play the pattern's frames; 3361 twips on, the next pass begins.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "board/match_part.h"
@@ -113,6 +114,7 @@ class Marquee : public MatchPart {
 
  private:
   void SlideSkateMarquee();
+  void ShowPlayName(const std::string& caption);
   void SlideGoalMarquee();
   void OfferShuffle(bool scored);
   int DrawAdvice();
