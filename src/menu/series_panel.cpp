@@ -17,7 +17,7 @@ constexpr forms::Color NameInk = 16744448;
 constexpr forms::Color WinInk = 13278287;
 constexpr forms::Color LossInk = 8421631;
 constexpr forms::Color HeadInk = 14737632;
-constexpr forms::Color PlayOffInk = forms::colors::White;
+constexpr forms::Color PlayOffHeadInk = forms::colors::White;
 constexpr forms::Color ListInk = 8080949;
 constexpr forms::Color ListLossInk = 128;
 constexpr forms::Color ToggleInk = 15785162;
@@ -91,7 +91,7 @@ void MenuPage2::buildSeriesPanel() {
     text(LblLose(i), 2060, 600 + row, 345, 220, "0", LossInk, NumberFont);
   }
 
-  // The play-offs, over the trophy.
+  // The play-offs, over the trophy: the teams on its name plates.
   ImgTrophies1.move(3110, 585, 1695, 2760);
   ImgTrophies1.setStretch(true);
   text(Label13, 3420, 30, 1200, 220, "champions", HeadInk, HeadFont);
@@ -100,9 +100,9 @@ void MenuPage2::buildSeriesPanel() {
   centred(LblChampion);
   LblChampion.setTransparent(false);
   LblChampion.setBackColor(14447380);
-  text(Label2(2), 3480, 705, 1200, 240, "FINALES", PlayOffInk, NumberFont);
+  text(Label2(2), 3480, 705, 1200, 240, "FINALES", PlayOffHeadInk, NumberFont);
   text(LblWonT(0), 4800, 680, 420, 220, "Vic", HeadInk, HeadFont);
-  text(Label2(1), 3360, 1815, 1500, 240, "SEMI  FINALES", PlayOffInk, NumberFont);
+  text(Label2(1), 3360, 1815, 1500, 240, "SEMI  FINALES", PlayOffHeadInk, NumberFont);
   struct PlayOffRow {
     forms::Label* name;
     forms::Label* wins;
@@ -118,7 +118,7 @@ void MenuPage2::buildSeriesPanel() {
       {&LblSemiName(3), &LblWinSemi(3), "Équipe Trois", 3120},
   }};
   for (const PlayOffRow& r : rows) {
-    text(*r.name, 3120, r.top, 1665, 220, r.caption, PlayOffInk, RowFont);
+    text(*r.name, 3120, r.top, 1665, 220, r.caption, ListInk, RowFont);
     centred(*r.name);
     text(*r.wins, 4820, r.top + 20, 345, 220, "0", WinInk, NumberFont);
   }
