@@ -235,6 +235,7 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   buildIcePanel();
   buildCardBacksPanel();
   buildOptionsPanel();
+  buildSeriesPanel();
   wireEvents();
 }
 
@@ -390,6 +391,7 @@ void MenuPage2::Form_Activate() {
     LblVwCrdz.setVisible(true);
     s.CancelNotice = false;
   }
+  resumeSeriesBorder();
 }
 
 void MenuPage2::Form_GotFocus() { playMenuTune(); }
@@ -407,6 +409,7 @@ void MenuPage2::HidePanels(Panels which) {
     FramePlayOffs.setVisible(false);
     ImgTrophy(1).setVisible(false);
     ImgTrophy(2).setVisible(false);
+    stopSeriesBorder();
   }
   if (which.about) {
     FrameAbout.setVisible(false);
@@ -519,9 +522,6 @@ void MenuPage2::ImgXtrazVar_Click() {
   LblReal20minDet.setVisible(false);
   FrameVarOptions.setVisible(false);
 }
-
-// The séries panel is not part of the menu yet: " Voir Séries" leaves the menu as it is.
-void MenuPage2::LblVwCrdz_Click() {}
 
 void MenuPage2::LblAbout_Click() {
   if (TimerAbout.enabled()) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/forms.h"
+#include "menu/series_border.h"
 
 namespace game {
 
@@ -180,6 +181,68 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void paintChoice(int chosen, int other);
   void pageDetails();
   void showDetailsTips();
+
+  // The séries panel and its flying border (series_panel.cpp).
+ public:
+  forms::Image ImgBckPOffs{&FramePlayOffs, "ImgBckPOffs"};
+  forms::Image ImgTrophies1{&FramePlayOffs, "ImgTrophies1"};
+  forms::Label LblYlwPO{&FramePlayOffs, "LblYlwPO"};  // the row highlight, behind the rows
+  forms::Label LblTitlePOffs{&FramePlayOffs, "LblTitlePOffs"};
+  forms::Line LineTitlePOffs{&FramePlayOffs, "LineTitlePOffs"};
+  forms::Image ImgClosePO{&FramePlayOffs, "ImgClosePO"};
+  forms::ControlArray<forms::Label> LblWonT{&FramePlayOffs, "LblWonT", 0, 1};
+  forms::ControlArray<forms::Label> LblLostT{&FramePlayOffs, "LblLostT", 1, 1};
+  forms::Line LineStandings{&FramePlayOffs, "LineStandings"};
+  forms::ControlArray<forms::Label> LblPONames{&FramePlayOffs, "LblPONames", 1, 9};
+  forms::ControlArray<forms::Label> LblWin{&FramePlayOffs, "LblWin", 1, 9};
+  forms::ControlArray<forms::Label> LblLose{&FramePlayOffs, "LblLose", 1, 9};
+  forms::Label Label13{&FramePlayOffs, "Label13"};
+  forms::Label LblChampion{&FramePlayOffs, "LblChampion"};
+  forms::ControlArray<forms::Label> Label2{&FramePlayOffs, "Label2", 1, 2};
+  forms::ControlArray<forms::Label> LblFinalName{&FramePlayOffs, "LblFinalName", 1, 2};
+  forms::ControlArray<forms::Label> LblWinFinal{&FramePlayOffs, "LblWinFinal", 1, 2};
+  forms::ControlArray<forms::Label> LblSemiName{&FramePlayOffs, "LblSemiName", 1, 4};
+  forms::ControlArray<forms::Label> LblWinSemi{&FramePlayOffs, "LblWinSemi", 1, 4};
+  forms::ControlArray<forms::Image> ImgTnyStar{&FramePlayOffs, "ImgTnyStar", 0, 1};
+  forms::Label LblChampList{&FramePlayOffs, "LblChampList"};
+  // The border: the secondary bars beneath the primary ones, each set by edge (top, right, bottom, left).
+  forms::Label LblFlyTop2{&FramePlayOffs, "LblFlyTop2"};
+  forms::Label LblFLYRght2{&FramePlayOffs, "LblFLYRght2"};
+  forms::Label LblFlyBot2{&FramePlayOffs, "LblFlyBot2"};
+  forms::Label LblFLYLeft2{&FramePlayOffs, "LblFLYLeft2"};
+  forms::Label LblFlyHORTop{&FramePlayOffs, "LblFlyHORTop"};
+  forms::Label LblFLYVert2{&FramePlayOffs, "LblFLYVert2"};
+  forms::Label LblFlyHORBot{&FramePlayOffs, "LblFlyHORBot"};
+  forms::Label LblFLYVert1{&FramePlayOffs, "LblFLYVert1"};
+  forms::Frame FrameChampions{&FramePlayOffs, "FrameChampions"};
+  forms::ControlArray<forms::Image> ImgBckChamps{&FrameChampions, "ImgBckChamps", 0, 0};
+  forms::Image ImgTrophies2{&FrameChampions, "ImgTrophies2"};
+  forms::ControlArray<forms::Label> Label12{&FrameChampions, "Label12", 0, 0};
+  forms::Line LineChampions{&FrameChampions, "LineChampions"};
+  forms::ControlArray<forms::Label> LblWinsTtl{&FrameChampions, "LblWinsTtl", 0, 1};
+  forms::ControlArray<forms::Label> LblChamps{&FrameChampions, "LblChamps", 1, 9};
+  forms::ControlArray<forms::Label> LblShipsWin{&FrameChampions, "LblShipsWin", 1, 9};
+  forms::ControlArray<forms::Label> LblShipsLose{&FrameChampions, "LblShipsLose", 1, 9};
+  forms::Timer TimerFly{this, "TimerFly"};
+  SeriesBorder SeriesFly;
+
+  void LblChampList_Click();
+  void ImgClosePO_Click();
+  void TimerFly_Timer();
+  void LblPONames_MouseMove(int i);
+  void LblFinalName_MouseMove(int i);
+  void LblSemiName_MouseMove(int i);
+  void ImgTrophies1_MouseMove();
+  void LblChampList_MouseMove();
+  void ImgBckPOffs_MouseMove();
+  void ImgBckChamps_MouseMove(int i);
+
+ private:
+  void buildSeriesPanel();
+  void showSeriesBorder();
+  void stopSeriesBorder();
+  void resumeSeriesBorder();
+  void highlightRow(SeriesRow row, const forms::Label& name);
 };
 
 // The four computer teams a player may meet.
