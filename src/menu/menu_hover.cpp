@@ -34,6 +34,11 @@ void MenuPage2::buildDecorations() {
     entry->setForeColor(RowRest);
   for (forms::Label* corner : {&LblPasaPas, &LblXtraz, &LblAbout}) corner->setForeColor(CornerRest);
   LabelGetVer.setForeColor(RowHovered);
+  // "Pas à Pas" stands in three short lines, narrow enough for the right-hand corners of the rink.
+  LblPasaPas.setAutoSize(false);
+  LblPasaPas.setWordWrap(true);
+  LblPasaPas.setAlignment(forms::Alignment::Center);
+  LblPasaPas.move(100, 360, 420, 720);
 
   LblStreak.move(1000, 360);
   for (forms::Label* hidden : {&LblStreak, &LblWarnNA, &LblWarnNA2}) hidden->setVisible(false);

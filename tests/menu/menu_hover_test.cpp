@@ -68,6 +68,7 @@ TEST_F(MenuHover, TheHoveredEntryRetypesItselfAsTheStreakSwings) {
   EXPECT_EQ(menu->LblPyrName.caption(), "N");
   h.advance(450);
   EXPECT_EQ(menu->LblPyrName.caption(), "NOM É");
+  h.renderPng(*menu, "menu_row_typing");
   h.advance(30 * 50 - 600);
   EXPECT_EQ(menu->LblPyrName.caption(), "NOM ÉQUIPES");
   EXPECT_EQ(menu->LblStreak.top(), 600);
@@ -174,7 +175,9 @@ TEST_F(MenuHover, TheMenuLeftAloneRunsItsDecorations) {
   h.advance(20);
   EXPECT_NE(menu->LblPeriodTtl2.foreColor(), forms::colors::Black);
   EXPECT_FALSE(menu->ShapeRim.visible());
-  h.advance(8000 - 6210);
+  h.advance(100);
+  h.renderPng(*menu, "menu_title_fading");
+  h.advance(8000 - 6310);
   EXPECT_TRUE(menu->ShapeRim.visible());
   EXPECT_EQ(menu->ShapeRim.top(), 500);
   EXPECT_FALSE(menu->Image2Xample.visible());
@@ -182,7 +185,10 @@ TEST_F(MenuHover, TheMenuLeftAloneRunsItsDecorations) {
   h.advance(2000);
   EXPECT_TRUE(menu->Image2Xample.visible());
   EXPECT_EQ(menu->ShpePuckXample2.left(), 6020);
-  h.advance(1200);
+  h.advance(300);
+  h.renderPng(*menu, "menu_example_shot");
+  h.advance(900);
+  h.renderPng(*menu, "menu_example_goal");
   EXPECT_TRUE(menu->ImgEGvrai.visible());
   EXPECT_EQ(menu->ImgEGvrai.tag(), "LeftGoal");
   EXPECT_TRUE(menu->LblXitVrai.visible());
@@ -244,6 +250,7 @@ TEST_F(MenuHover, TheOpenPanelsSkinFlashesAndRestsOnceClosed) {
   const forms::Picture flash = menu->ImgSkin1b.picture();
   h.advance(2000);
   EXPECT_EQ(menu->ImgSkinOPS.picture(), flash);
+  h.renderPng(*menu, "menu_options_skin_flash");
   h.advance(500);
   EXPECT_EQ(menu->ImgSkinOPS.picture(), menu->ImgSkin1a.picture());
   h.advance(2000);
