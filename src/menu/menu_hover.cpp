@@ -250,7 +250,8 @@ void MenuPage2::Image1_MouseMove() {
   LblPasaPas.setForeColor(CornerRest);
   session().GlowTarget = "ExitGame";
   session().GlowStyle = "SUNfrm";
-  for (int i = 0; i <= 1; ++i) showPicture(ImgVCE(i), library::Button(2));
+  // The big buttons go back to their own resting plate, the light one their navy captions are written on.
+  for (int i = 0; i <= 1; ++i) showPicture(ImgVCE(i), art::picture("MenuPage2.ImgVCE", i));
 }
 
 void MenuPage2::LabelDZOZcircles_MouseMove(int i) {

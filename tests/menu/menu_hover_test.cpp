@@ -128,6 +128,7 @@ TEST_F(MenuHover, ButtonsGlowAndTheRinkPutsEverythingBack) {
   EXPECT_FALSE(menu->ShapeDZOZChosen.visible());
   EXPECT_TRUE(menu->LblBckofCrdz.visible());
   EXPECT_TRUE(menu->LblIceChooze.visible());
+  for (int i = 0; i <= 1; ++i) EXPECT_EQ(menu->ImgVCE(i).picture(), art::picture("MenuPage2.ImgVCE", i)) << i;
   // A visible goal net goes away with its exit and "Pas à Pas" under a button.
   menu->ImgEGvrai.setVisible(true);
   menu->LblXitVrai.setVisible(true);
