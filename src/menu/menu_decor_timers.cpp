@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/catalogue.h"
+#include "forms/runtime.h"
 #include "menu/menu_decor.h"
 #include "menu/menu_page2.h"
 #include "menu/menu_typing.h"
@@ -15,6 +16,8 @@ namespace game {
 
 namespace {
 
+constexpr std::int64_t RestAfterMs = 60000;
+
 forms::Color grey(int level) { return static_cast<forms::Color>(level * 65536 + level * 256 + level); }
 
 void setShown(forms::Control& c, bool shown) {
@@ -24,6 +27,7 @@ void setShown(forms::Control& c, bool shown) {
 }  // namespace
 
 void MenuPage2::startDecorations() {
+  lastStir_ = forms::runtime().scheduler().now();
   StreakPos = TitleGreyLevel = TitleFadeProfile = LastFlashColour = PasaPasCorner = 0;
   TimerRDXcolor.setTag("GO");
   TimerRDXcolor.setEnabled(true);
@@ -35,22 +39,29 @@ void MenuPage2::startDecorations() {
   if (session().PlayGoesOn) Timer3Xample.setEnabled(true);
 }
 
-void MenuPage2::setVisible(bool v) {
-  if (!v && visible()) {
-    for (forms::Timer* t : {&TimerMnueHlte, &TimerRDXcolor, &TimerCaVa, &TimerRimPS, &TimerShowRim, &Timer3Xample,
-                            &Timer2, &TimerSkin}) {
-      if (!t->enabled()) continue;
-      t->setEnabled(false);
-      pausedDecorations_.push_back(t);
-    }
+void MenuPage2::pauseDecorations() {
+  for (forms::Timer* t : {&TimerMnueHlte, &TimerRDXcolor, &TimerCaVa, &TimerRimPS, &TimerShowRim, &Timer3Xample,
+                          &Timer2, &TimerSkin}) {
+    if (!t->enabled()) continue;
+    t->setEnabled(false);
+    pausedDecorations_.push_back(t);
   }
+}
+
+void MenuPage2::setVisible(bool v) {
+  if (!v && visible()) pauseDecorations();
   FormOf::setVisible(v);
 }
 
 void MenuPage2::resumeDecorations() {
+  lastStir_ = forms::runtime().scheduler().now();
   for (forms::Timer* t : pausedDecorations_) t->setEnabled(true);
   pausedDecorations_.clear();
 }
+
+// Left a minute without the pointer moving over it, the menu rests its decorations between two of their
+// cycles, until the pointer comes back.
+bool MenuPage2::restingPlayer() const { return forms::runtime().scheduler().now() - lastStir_ >= RestAfterMs; }
 
 void MenuPage2::TimerMnueHlte_Timer() {
   TimerMnueHlte.setInterval(50);
@@ -93,6 +104,13 @@ void MenuPage2::TimerCaVa_Timer() {
 
 void MenuPage2::TimerRimPS_Timer() {
   TimerShowRim.setEnabled(false);
+  if (restingPlayer()) {
+    // The goal net would go on waving with the glow: it is put away as the next example would.
+    ImgEGvrai.setVisible(false);
+    LblXitVrai.setVisible(false);
+    pauseDecorations();
+    return;
+  }
   RimLight rim{RimWay, RimStep};
   StartRimSweep(rim);
   ShapeRim.move(rim.left, rim.top);
@@ -131,6 +149,10 @@ void MenuPage2::Timer3Xample_Timer() {
   ShpePuckXample2.move(x.puckLeft, x.puckTop);
   ImgEGvrai.setVisible(false);
   LblXitVrai.setVisible(false);
+  if (restingPlayer()) {
+    pauseDecorations();
+    return;
+  }
   Image2Xample.setVisible(true);
   ShpePuckXample2.setVisible(true);
   Timer2.setEnabled(true);

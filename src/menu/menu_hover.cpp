@@ -100,7 +100,13 @@ void MenuPage2::buildDecorations() {
 }
 
 void MenuPage2::wireHovers() {
-  const auto on = [](forms::Control& c, auto handler) { c.onMouseMove = [handler](const forms::MouseArgs&) { handler(); }; };
+  // Every move of the pointer over the menu wakes its resting decorations.
+  const auto on = [this](forms::Control& c, auto handler) {
+    c.onMouseMove = [this, handler](const forms::MouseArgs&) {
+      resumeDecorations();
+      handler();
+    };
+  };
   on(LblPyrName, [this] { LblPyrName_MouseMove(); });
   on(LblIceChooze, [this] { LblIceChooze_MouseMove(); });
   on(LblBckofCrdz, [this] { LblBckofCrdz_MouseMove(); });

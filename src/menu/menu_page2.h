@@ -3,6 +3,7 @@
 // while a match is loaded). From it the player names both teams, picks the opponent and starts a match
 // (the name editor, team_editor.cpp), opens the ice, card-back and options panels, reads the about box, and
 // leaves through the exit screen.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -250,11 +251,14 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void buildDecorations();
   void wireHovers();
   void startDecorations();
+  void pauseDecorations();
   void resumeDecorations();
+  bool restingPlayer() const;
   void hoverRowEntry(forms::Label& entry);
   void resetRow();
   void hideGoalDecoration();
   std::vector<forms::Timer*> pausedDecorations_;
+  std::int64_t lastStir_ = 0;  // when the pointer last moved over the menu
 };
 
 // The four computer teams a player may meet.

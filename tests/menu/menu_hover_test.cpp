@@ -231,6 +231,26 @@ TEST_F(MenuHover, DecorationsRestWhileTheMenuIsHidden) {
   EXPECT_NE(menu->ShpePuckXample2.left(), puck);
 }
 
+// Nobody at the menu for a minute: the decorations rest between two of their cycles, the net put away, and
+// the first move of the pointer wakes them.
+TEST_F(MenuHover, DecorationsRestAMinuteAfterThePointerLastMoved) {
+  menu->Combo1.setText("Essoreurs");
+  menu->Combo1_Click();
+  h.advance(75000);
+  for (forms::Timer* t : {&menu->TimerRDXcolor, &menu->TimerCaVa, &menu->TimerRimPS, &menu->TimerShowRim,
+                          &menu->Timer3Xample, &menu->Timer2})
+    EXPECT_FALSE(t->running()) << t->name();
+  EXPECT_FALSE(menu->ImgEGvrai.visible());
+  const std::size_t armed = h.rt().scheduler().armedCount();
+  h.advance(60000);
+  EXPECT_EQ(h.rt().scheduler().armedCount(), armed);
+  h.moveOver("MenuPage2", "Image1");
+  for (forms::Timer* t : {&menu->TimerRDXcolor, &menu->TimerCaVa, &menu->TimerRimPS, &menu->Timer3Xample})
+    EXPECT_TRUE(t->running()) << t->name();
+  h.advance(4150);
+  EXPECT_TRUE(menu->Image2Xample.visible()) << "the next example";
+}
+
 TEST_F(MenuHover, AComputerTeamChosenMakesNewMatchFlash) {
   EXPECT_FALSE(menu->TimerCaVa.enabled());
   menu->Combo1.setText("Essoreurs");
