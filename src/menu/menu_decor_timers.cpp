@@ -59,6 +59,21 @@ void MenuPage2::resumeDecorations() {
   pausedDecorations_.clear();
 }
 
+// At rest the goal net would go on waving with the glow and a shot would hang in the air: the net is put
+// away and a shot under way ends, the next example due as after a goal.
+void MenuPage2::restDecorations() {
+  ImgEGvrai.setVisible(false);
+  LblXitVrai.setVisible(false);
+  if (Timer2.enabled()) {
+    Timer2.setEnabled(false);
+    Image2Xample.setVisible(false);
+    ShpePuckXample2.setVisible(false);
+    Timer3Xample.setInterval(4000);
+    Timer3Xample.setEnabled(true);
+  }
+  pauseDecorations();
+}
+
 // Left a minute without the pointer moving over it, the menu rests its decorations between two of their
 // cycles, until the pointer comes back.
 bool MenuPage2::restingPlayer() const { return forms::runtime().scheduler().now() - lastStir_ >= RestAfterMs; }
@@ -105,10 +120,7 @@ void MenuPage2::TimerCaVa_Timer() {
 void MenuPage2::TimerRimPS_Timer() {
   TimerShowRim.setEnabled(false);
   if (restingPlayer()) {
-    // The goal net would go on waving with the glow: it is put away as the next example would.
-    ImgEGvrai.setVisible(false);
-    LblXitVrai.setVisible(false);
-    pauseDecorations();
+    restDecorations();
     return;
   }
   RimLight rim{RimWay, RimStep};
@@ -147,12 +159,12 @@ void MenuPage2::Timer3Xample_Timer() {
   Image2Xample.setPicture(library::Pose(x.skaterPose));
   Image2Xample.move(x.skater.left, x.skater.top);
   ShpePuckXample2.move(x.puckLeft, x.puckTop);
-  ImgEGvrai.setVisible(false);
-  LblXitVrai.setVisible(false);
   if (restingPlayer()) {
-    pauseDecorations();
+    restDecorations();
     return;
   }
+  ImgEGvrai.setVisible(false);
+  LblXitVrai.setVisible(false);
   Image2Xample.setVisible(true);
   ShpePuckXample2.setVisible(true);
   Timer2.setEnabled(true);

@@ -252,6 +252,7 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void wireHovers();
   void startDecorations();
   void pauseDecorations();
+  void restDecorations();
   void resumeDecorations();
   bool restingPlayer() const;
   void hoverRowEntry(forms::Label& entry);

@@ -241,6 +241,7 @@ TEST_F(MenuHover, DecorationsRestAMinuteAfterThePointerLastMoved) {
                           &menu->Timer3Xample, &menu->Timer2})
     EXPECT_FALSE(t->running()) << t->name();
   EXPECT_FALSE(menu->ImgEGvrai.visible());
+  EXPECT_FALSE(menu->ShpePuckXample2.visible()) << "no shot hangs in the air";
   const std::size_t armed = h.rt().scheduler().armedCount();
   h.advance(60000);
   EXPECT_EQ(h.rt().scheduler().armedCount(), armed);
