@@ -198,8 +198,17 @@ TEST_F(MenuHover, TheMenuLeftAloneRunsItsDecorations) {
   for (std::size_t i = sounds; i < h.sounds().size(); ++i) sirens += h.sounds()[i] == "PokPSTxxx" ? 1 : 0;
   EXPECT_EQ(sirens, 1);
   EXPECT_EQ(menu->XampleWay, "RLeft");
+  // The glow waves the net on show, with the sun frames of its side, and leaves a hidden one alone.
+  const forms::Picture first = menu->ImgEGvrai.picture();
+  h.advance(160);
+  EXPECT_NE(menu->ImgEGvrai.picture(), first);
+  menu->ImgEGvrai.setVisible(false);
+  const forms::Picture hidden = menu->ImgEGvrai.picture();
+  h.advance(400);
+  EXPECT_EQ(menu->ImgEGvrai.picture(), hidden);
+  menu->ImgEGvrai.setVisible(true);
   // The next example, 4 s after the puck reached its end, starts from the other side.
-  h.advance(4000);
+  h.advance(3440);
   EXPECT_TRUE(menu->Image2Xample.visible());
   EXPECT_FALSE(menu->ImgEGvrai.visible());
   EXPECT_EQ(menu->Image2Xample.left(), 2275);
