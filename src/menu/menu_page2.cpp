@@ -237,6 +237,8 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   buildOptionsPanel();
   buildSeriesPanel();
   wireEvents();
+  buildDecorations();
+  wireHovers();
 }
 
 void MenuPage2::wireEvents() {
@@ -358,9 +360,11 @@ void MenuPage2::Form_Load() {
   LblAbout.setTag(DrawCase(9, Corners));
   LblPeriodTtl.setTag("BLACK");
   LblJeuInstr.setTag("GoDOWN");
+  startDecorations();
 }
 
 void MenuPage2::Form_Activate() {
+  resumeDecorations();
   Session& s = session();
   s.GlowTarget = "ExitGame";
   s.GlowStyle = "SUNfrm";
@@ -500,6 +504,7 @@ void MenuPage2::openPanel(forms::Frame& panel, double left, double top) {
     session().SoundToPlay = "PokFrmz";
     SonsHear();
   }
+  if (!TimerSkin.enabled()) TimerSkin.setEnabled(true);
   panel.zOrder(0);
 }
 
