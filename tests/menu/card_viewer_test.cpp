@@ -253,3 +253,25 @@ TEST_F(Viewer, EveryCaptionFitsItsControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's name field holding a name it refuses keeps the focus among the menu's fields only: the
+// viewer's buttons still take the player's clicks, and "S O R T I E" closes it.
+TEST_F(Viewer, ARefusedNameInTheMenuDoesNotHoldTheViewersButtons) {
+  menu->ShowTeamEditor();
+  h.focus("MenuPage2", "TxtNamePlyr");
+  menu->TxtNamePlyr.setText("Essoreurs");
+  int cancel = 0;
+  menu->TxtNamePlyr_Validate(cancel);
+  ASSERT_NE(cancel, 0) << "a computer team's name is refused";
+  h.advance(3000);
+  openFromMenu();
+  h.click("FormViewCrds", "CmdStop");
+  h.click("FormViewCrds", "CmdQuit");
+  EXPECT_EQ(h.sounds().back(), "PokMNU");
+  h.advance(1500);
+  EXPECT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded);
+}
+
+}  // namespace
