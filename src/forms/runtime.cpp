@@ -330,11 +330,15 @@ bool Runtime::setFocus(Control* c) {
   if (c == focused_) return true;
   if (!c || !c->focusable() || !deliverable(*c)) return false;
   EventScope scope;
+  // Validate guards the moves of the focus within a form: the focus going to another window leaves a
+  // field's check for when the player comes back to it.
   if (Control* old = focused_) {
-    int cancel = 0;
-    if (auto* t = dynamic_cast<TextBox*>(old); t && t->onValidate) t->onValidate(cancel);
-    if (auto* cb = dynamic_cast<ComboBox*>(old); cb && cb->onValidate) cb->onValidate(cancel);
-    if (cancel != 0) return false;
+    if (old->form() == c->form()) {
+      int cancel = 0;
+      if (auto* t = dynamic_cast<TextBox*>(old); t && t->onValidate) t->onValidate(cancel);
+      if (auto* cb = dynamic_cast<ComboBox*>(old); cb && cb->onValidate) cb->onValidate(cancel);
+      if (cancel != 0) return false;
+    }
     if (focused_ == old && old->onLostFocus) old->onLostFocus();
   }
   focused_ = c;

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "art/catalogue.h"
+#include "menu/card_viewer.h"
+#include "menu/help_form.h"
 #include "menu/rink_picture_forms.h"
 #include "platform/ports.h"
 #include "services/side_screens.h"
@@ -421,26 +423,22 @@ void MenuPage2::HidePanels(Panels which) {
   }
 }
 
-// The help form and the card viewer are opened when they exist in the program; until then their entries
-// only close the panels, and the menu stays as it is.
 void MenuPage2::showHelp() {
-  forms::Form* help = forms::runtime().findForm("FrmHlpRDXI");
-  if (!help) return;
+  FrmHlpRDXI& help = FrmHlpRDXI::get();
   if (session().FormLoadedFlags.FrmHlpRDXILoaded) {
     if (LblPasaPas.tag() != "MenuPasaPas") hide();
-    help->setVisible(true);
-    help->zOrder(0);
+    help.setVisible(true);
+    help.zOrder(0);
     return;
   }
   setEnabled(false);
-  help->show();
+  help.show();
 }
 
 void MenuPage2::showCardViewer() {
-  forms::Form* viewer = forms::runtime().findForm("FormViewCrds");
-  if (!viewer) return;
-  if (!session().FormLoadedFlags.FormViewCrdsLoaded) viewer->show();
-  viewer->zOrder(0);
+  FormViewCrds& viewer = FormViewCrds::get();
+  if (!session().FormLoadedFlags.FormViewCrdsLoaded) viewer.show();
+  viewer.zOrder(0);
   setEnabled(false);
 }
 
