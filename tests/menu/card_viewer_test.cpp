@@ -3,6 +3,7 @@
 // captions fitting their controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ struct Viewer : MenuFixture {
     h.click("MenuPage2", "LblCardTbl");
     EXPECT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
     return FormViewCrds::get();
+  }
+  // The viewer's own sounds since the given count of sounds: the menu behind it plays its decorations'.
+  long ViewerSoundsSince(std::size_t from) {
+    const auto& all = h.sounds();
+    return std::count_if(all.begin() + static_cast<long>(from), all.end(),
+                         [](const std::string& s) { return s == "PokDscrd" || s == "PokMNU"; });
   }
 };
 
@@ -116,7 +123,7 @@ TEST_F(Viewer, ItBrowsesEveryTwoSecondsFromHalfASecondAfterOpeningRoundTheOrder)
   const std::size_t sounds = h.sounds().size();
   h.advance(1);
   expectShows(v, ViewingOrder[0]);
-  EXPECT_EQ(h.sounds().size(), sounds + 1);
+  EXPECT_EQ(ViewerSoundsSince(sounds), 1);
   EXPECT_EQ(h.sounds().back(), "PokDscrd");
   for (int p = 1; p < 33; ++p) {
     h.advance(1999);
@@ -128,7 +135,7 @@ TEST_F(Viewer, ItBrowsesEveryTwoSecondsFromHalfASecondAfterOpeningRoundTheOrder)
   EXPECT_EQ(v.ViewerPos, 0) << "past the last card, back to the first";
   h.advance(2000);
   expectShows(v, ViewingOrder[0]);
-  EXPECT_EQ(h.sounds().size(), sounds + 34);
+  EXPECT_EQ(ViewerSoundsSince(sounds), 34);
 }
 
 TEST_F(Viewer, TheArrowsStepByHandAndStopAndViewStopAndRestart) {
@@ -143,7 +150,7 @@ TEST_F(Viewer, TheArrowsStepByHandAndStopAndViewStopAndRestart) {
   expectShows(v, ViewingOrder[2]);
   h.advance(10000);
   expectShows(v, ViewingOrder[2], "stopped by the arrows");
-  EXPECT_EQ(h.sounds().size(), sounds) << "the arrows play no sound";
+  EXPECT_EQ(ViewerSoundsSince(sounds), 0) << "the arrows play no sound";
   for (int p = 1; p >= 0; --p) h.click("FormViewCrds", "ImagePrd2");
   expectShows(v, ViewingOrder[0]);
   h.click("FormViewCrds", "ImagePrd2");

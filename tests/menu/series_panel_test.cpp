@@ -113,7 +113,9 @@ TEST_F(Series, TheBoardsTextsStandInTheirPlaces) {
     EXPECT_EQ(r.label->toolTipText(), r.tip) << what;
     const bool inList = r.label->container() == &m.FrameChampions;
     EXPECT_EQ(r.label->container(), inList ? static_cast<forms::Container*>(&m.FrameChampions) : &m.FramePlayOffs);
-    if (r.label != &m.LblChampion) EXPECT_TRUE(r.label->transparent()) << what << ": rows show the highlight behind";
+    if (r.label != &m.LblChampion) {
+      EXPECT_TRUE(r.label->transparent()) << what << ": rows show the highlight behind";
+    }
   }
   for (int i = 1; i <= 9; ++i) {
     EXPECT_EQ(m.LblPONames(i).width(), 1425);
@@ -457,8 +459,9 @@ TEST_F(Series, EveryCaptionOfThePanelFitsItsLabel) {
   EXPECT_LE(m.FramePlayOffs.left() + m.FramePlayOffs.width(), m.Frame1.width());
   EXPECT_LE(m.FramePlayOffs.top() + m.FramePlayOffs.height(), m.Frame1.height());
   for (const forms::Control* c : m.FrameChampions.children())
-    if (c->kind() == forms::ControlKind::Label)
+    if (c->kind() == forms::ControlKind::Label) {
       EXPECT_LE(c->left() + c->width(), m.FrameChampions.width()) << c->path();
+    }
 }
 
 }  // namespace
