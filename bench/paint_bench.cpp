@@ -13,11 +13,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/forms.h"
+#include "platform/qt/changed_area.h"
 #include "platform/qt/painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
@@ -281,6 +283,49 @@ void BM_PaintRinkScaled(benchmark::State& state) {
   for (auto _ : state) paint();
 }
 BENCHMARK(BM_PaintRinkScaled)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The rink after the deal on the screen, in a window that shows the screen at a scale (the argument, in
+// tenths), as the screen window paints it: the window keeps its pixels from one frame to the next and
+// paints again only where the model changed. At rest nothing changes and nothing is painted; each frame
+// here follows one change, a card of the hand taken away or put back. Counted: the window pixels painted
+// a frame.
+void BM_PaintRinkWindowFrame(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
+  dealt->show();
+  const double scale = static_cast<double>(state.range(0)) / 10;
+  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
+  QImage window(static_cast<int>(screen.width() * scale), static_cast<int>(screen.height() * scale),
+                QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(window);
+  const platform::qt::ScreenView view = platform::qt::ScreenView::fit(QSizeF(window.size()), screen);
+  platform::qt::ChangedArea changed;
+  double pixels = 0;
+  auto frame = [&] {
+    const QRegion region = changed.take(view, window.rect());
+    QPainter painter(&window);
+    platform::qt::paintWindow(painter, region, view);
+    painter.end();
+    benchmark::DoNotOptimize(window.constBits());
+    for (const QRect& r : region) pixels += static_cast<double>(r.width()) * r.height();
+  };
+  frame();
+  forms::Image& card = dealt->imgIPyrCard(1);
+  pixels = 0;
+  for (auto _ : state) {
+    card.setVisible(!card.visible());
+    frame();
+  }
+  state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintRinkWindowFrame)
+    ->Arg(10)
+    ->Arg(24)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 // The argument: 0 the tiled backdrop, 1 the silver one; then the device pixel ratio.
 void BM_PaintLauncherOverBackdrop(benchmark::State& state) {

@@ -111,9 +111,18 @@ std::function<QImage()> fitted(std::function<QImage()> draw, QSize size) {
 void addScreenFigures(Registry& r) {
   add(r, "MenuPage2.ImgTrophy", 1, "", "", {27, 27}, fitted(trophies::whiteTrophy, {27, 27}));
   add(r, "MenuPage2.ImgTrophy", 2, "", "", {27, 27}, fitted(trophies::aluminiumTrophy, {27, 27}));
-  // Behind the séries' white names on the dark panel, and the champions' dark names on the ice.
+  // Behind the séries' play-off rows on the dark panel, and the champions' dark names on the ice. The
+  // séries trophy carries a pale name plate under each finals and semi-finals row, so that the rows' dark
+  // names read on it as well as on the pale highlight that lights a pointed row.
   add(r, "MenuPage2.ImgTrophies1", -1, "", "", {113, 184}, [] {
-    return trophies::trophyBehindText(trophies::whiteTrophy(), {113, 184}, {4, 10, 30}, {88, 118, 168});
+    QImage trophy = trophies::trophyBehindText(trophies::whiteTrophy(), {113, 184}, {4, 10, 30}, {88, 118, 168});
+    QPainter p(&trophy);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(196, 160, 84), 1));
+    p.setBrush(QColor(232, 240, 250));
+    for (double rowTop : {1000.0, 1320.0, 2100.0, 2420.0, 2800.0, 3120.0})
+      p.drawRoundedRect(QRectF(1.5, (rowTop - 585) / 15 + 0.5, 110, 220 / 15.0 - 1), 3, 3);
+    return trophy;
   });
   add(r, "MenuPage2.ImgTrophies2", -1, "", "", {72, 96}, [] {
     return trophies::trophyBehindText(trophies::aluminiumTrophy(), {72, 96}, {150, 172, 204}, {252, 253, 255});

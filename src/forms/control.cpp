@@ -37,6 +37,8 @@ std::string Component::path() const {
 
 Control::Control(Container* parent, std::string name, int index) : Component(parent, std::move(name), index) {
   if (parent_) parent_->adopt(this);
+  // A new control shows at once where its size puts it.
+  changed();
 }
 
 Control::~Control() {
@@ -50,12 +52,12 @@ void Control::setDimsBehind(bool on) {
 }
 
 void Control::changed() const {
-  if (hasRuntime()) runtime().markDirty();
+  if (hasRuntime()) runtime().markChanged(*this);
 }
 
 void Control::geometryChanged() const {
   if (!hasRuntime()) return;
-  runtime().markDirty();
+  runtime().markChanged(*this);
   if (runtime().onGeometryChange) runtime().onGeometryChange(*this);
 }
 

@@ -10,6 +10,8 @@ namespace forms {
 
 namespace {
 Runtime* current = nullptr;
+// Changed controls kept for the screen driver; past this many it paints the whole screen again.
+constexpr size_t MaxScreenChanges = 512;
 }
 
 Runtime& runtime() { return *current; }
@@ -138,7 +140,30 @@ void Runtime::collect() {
   }
 }
 
+void Runtime::capture(Control* c) {
+  // A button held down looks pressed.
+  if (captured_ == c) return;
+  if (captured_) markChanged(*captured_);
+  captured_ = c;
+  if (c) markChanged(*c);
+}
+
+void Runtime::markChanged(const Control& c) {
+  ++changes_;
+  if (screenChanges_.whole) return;
+  std::vector<const Control*>& controls = screenChanges_.controls;
+  if (!controls.empty() && controls.back() == &c) return;
+  // A screen driver that does not ask (a test without a window) keeps the list short.
+  if (controls.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};
+  else controls.push_back(&c);
+}
+
 void Runtime::forgetControl(const Control* c) {
+  if (!screenChanges_.whole) {
+    std::erase(screenChanges_.controls, c);
+    if (screenChanges_.gone.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};
+    else screenChanges_.gone.push_back(c);
+  }
   if (hovered_ == c) hovered_ = nullptr;
   if (captured_ == c) captured_ = nullptr;
   if (focused_ == c) focused_ = nullptr;
@@ -247,7 +272,7 @@ void Runtime::pointerPress(int button, double x, double y, int shift) {
   Control* c = h.control;
   if (c->form() && c->form() != active_) activate(c->form());
   if (c->focusable() && !setFocus(c)) return;
-  captured_ = c;
+  capture(c);
   lastPressed_ = c;
   c->fireMouseDown(localArgs(*c, button, x, y, shift));
 }
@@ -255,7 +280,7 @@ void Runtime::pointerPress(int button, double x, double y, int shift) {
 void Runtime::pointerRelease(int button, double x, double y, int shift) {
   EventScope scope;
   Control* c = captured_;
-  captured_ = nullptr;
+  capture(nullptr);
   // The release that ends a double-click raises no Click, even when the double-click took its control
   // away; the next click is a click again.
   const bool endsDoubleClick = std::exchange(suppressClick_, false);
@@ -278,7 +303,7 @@ void Runtime::pointerDoubleClick(int button, double x, double y, int shift) {
     return;
   }
   // The second press of a double-click raises DblClick, not MouseDown; its release raises only MouseUp.
-  captured_ = h.control;
+  capture(h.control);
   suppressClick_ = true;
   h.control->fireDblClick();
 }
@@ -330,15 +355,20 @@ bool Runtime::setFocus(Control* c) {
   if (c == focused_) return true;
   if (!c || !c->focusable() || !deliverable(*c)) return false;
   EventScope scope;
+  // Validate guards the moves of the focus within a form: the focus going to another window leaves a
+  // field's check for when the player comes back to it.
   if (Control* old = focused_) {
-    int cancel = 0;
-    if (auto* t = dynamic_cast<TextBox*>(old); t && t->onValidate) t->onValidate(cancel);
-    if (auto* cb = dynamic_cast<ComboBox*>(old); cb && cb->onValidate) cb->onValidate(cancel);
-    if (cancel != 0) return false;
+    if (old->form() == c->form()) {
+      int cancel = 0;
+      if (auto* t = dynamic_cast<TextBox*>(old); t && t->onValidate) t->onValidate(cancel);
+      if (auto* cb = dynamic_cast<ComboBox*>(old); cb && cb->onValidate) cb->onValidate(cancel);
+      if (cancel != 0) return false;
+    }
     if (focused_ == old && old->onLostFocus) old->onLostFocus();
   }
+  if (focused_) markChanged(*focused_);  // the focus mark moves
   focused_ = c;
-  markDirty();
+  markChanged(*c);
   if (c->onGotFocus) c->onGotFocus();
   return true;
 }

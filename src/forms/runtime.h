@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/chance.h"
@@ -120,9 +121,21 @@ class Runtime {
   void typeText(const std::string& text);  // into the focused text box or combo box
   void pressBackspace();
 
-  // Repaint bookkeeping: every visible change bumps the counter.
-  void markDirty() { ++changes_; }
+  // Repaint bookkeeping: every visible change bumps the counter. The screen driver also asks which controls
+  // changed since it last asked, so that it paints again only where they were and are; a change that is not
+  // one control's (a form brought to the front, the focus moving) takes in the whole screen.
+  void markDirty() {
+    ++changes_;
+    screenChanges_ = ScreenChanges{};
+  }
+  void markChanged(const Control& c);
   std::uint64_t changes() const { return changes_; }
+  struct ScreenChanges {
+    bool whole = true;                     // the whole screen, the lists aside
+    std::vector<const Control*> controls;  // alive, each at most once in a row
+    std::vector<const Control*> gone;      // destroyed since: never to be read, only looked up
+  };
+  ScreenChanges takeScreenChanges() { return std::exchange(screenChanges_, ScreenChanges{false, {}, {}}); }
   // Called after a control's place, size or visibility changed (the test harness records these).
   std::function<void(const Control&)> onGeometryChange;
 
@@ -144,6 +157,7 @@ class Runtime {
   };
   void release(Form* f);
   void activate(Form* f);
+  void capture(Control* c);
   void collect();
   Hit hitIn(Control* c, double x, double y, const RectF& clip) const;
   Control* hitContainer(Container* c, double x, double y, const RectF& clip, bool& swallowed) const;
@@ -168,6 +182,7 @@ class Runtime {
   bool suppressClick_ = false;
   int depth_ = 0;
   std::uint64_t changes_ = 0;
+  ScreenChanges screenChanges_;
 };
 
 // Base of every form class: T::get() gives the one instance, building it on first use.

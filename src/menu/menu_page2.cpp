@@ -4,6 +4,8 @@
 #include <array>
 
 #include "art/catalogue.h"
+#include "menu/card_viewer.h"
+#include "menu/help_form.h"
 #include "menu/rink_picture_forms.h"
 #include "platform/ports.h"
 #include "services/side_screens.h"
@@ -235,7 +237,10 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   buildIcePanel();
   buildCardBacksPanel();
   buildOptionsPanel();
+  buildSeriesPanel();
   wireEvents();
+  buildDecorations();
+  wireHovers();
 }
 
 void MenuPage2::wireEvents() {
@@ -357,9 +362,11 @@ void MenuPage2::Form_Load() {
   LblAbout.setTag(DrawCase(9, Corners));
   LblPeriodTtl.setTag("BLACK");
   LblJeuInstr.setTag("GoDOWN");
+  startDecorations();
 }
 
 void MenuPage2::Form_Activate() {
+  resumeDecorations();
   Session& s = session();
   s.GlowTarget = "ExitGame";
   s.GlowStyle = "SUNfrm";
@@ -390,6 +397,7 @@ void MenuPage2::Form_Activate() {
     LblVwCrdz.setVisible(true);
     s.CancelNotice = false;
   }
+  resumeSeriesBorder();
 }
 
 void MenuPage2::Form_GotFocus() { playMenuTune(); }
@@ -407,6 +415,7 @@ void MenuPage2::HidePanels(Panels which) {
     FramePlayOffs.setVisible(false);
     ImgTrophy(1).setVisible(false);
     ImgTrophy(2).setVisible(false);
+    stopSeriesBorder();
   }
   if (which.about) {
     FrameAbout.setVisible(false);
@@ -414,26 +423,22 @@ void MenuPage2::HidePanels(Panels which) {
   }
 }
 
-// The help form and the card viewer are opened when they exist in the program; until then their entries
-// only close the panels, and the menu stays as it is.
 void MenuPage2::showHelp() {
-  forms::Form* help = forms::runtime().findForm("FrmHlpRDXI");
-  if (!help) return;
+  FrmHlpRDXI& help = FrmHlpRDXI::get();
   if (session().FormLoadedFlags.FrmHlpRDXILoaded) {
     if (LblPasaPas.tag() != "MenuPasaPas") hide();
-    help->setVisible(true);
-    help->zOrder(0);
+    help.setVisible(true);
+    help.zOrder(0);
     return;
   }
   setEnabled(false);
-  help->show();
+  help.show();
 }
 
 void MenuPage2::showCardViewer() {
-  forms::Form* viewer = forms::runtime().findForm("FormViewCrds");
-  if (!viewer) return;
-  if (!session().FormLoadedFlags.FormViewCrdsLoaded) viewer->show();
-  viewer->zOrder(0);
+  FormViewCrds& viewer = FormViewCrds::get();
+  if (!session().FormLoadedFlags.FormViewCrdsLoaded) viewer.show();
+  viewer.zOrder(0);
   setEnabled(false);
 }
 
@@ -497,6 +502,7 @@ void MenuPage2::openPanel(forms::Frame& panel, double left, double top) {
     session().SoundToPlay = "PokFrmz";
     SonsHear();
   }
+  if (!TimerSkin.enabled()) TimerSkin.setEnabled(true);
   panel.zOrder(0);
 }
 
@@ -519,9 +525,6 @@ void MenuPage2::ImgXtrazVar_Click() {
   LblReal20minDet.setVisible(false);
   FrameVarOptions.setVisible(false);
 }
-
-// The séries panel is not part of the menu yet: " Voir Séries" leaves the menu as it is.
-void MenuPage2::LblVwCrdz_Click() {}
 
 void MenuPage2::LblAbout_Click() {
   if (TimerAbout.enabled()) return;

@@ -3,9 +3,12 @@
 // while a match is loaded). From it the player names both teams, picks the opponent and starts a match
 // (the name editor, team_editor.cpp), opens the ice, card-back and options panels, reads the about box, and
 // leaves through the exit screen.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
+#include "menu/series_border.h"
 
 namespace game {
 
@@ -180,6 +183,145 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void paintChoice(int chosen, int other);
   void pageDetails();
   void showDetailsTips();
+
+  // The séries panel and its flying border (series_panel.cpp).
+ public:
+  forms::Image ImgBckPOffs{&FramePlayOffs, "ImgBckPOffs"};
+  forms::Image ImgTrophies1{&FramePlayOffs, "ImgTrophies1"};
+  forms::Label LblYlwPO{&FramePlayOffs, "LblYlwPO"};  // the row highlight, behind the rows
+  forms::Label LblTitlePOffs{&FramePlayOffs, "LblTitlePOffs"};
+  forms::Line LineTitlePOffs{&FramePlayOffs, "LineTitlePOffs"};
+  forms::Image ImgClosePO{&FramePlayOffs, "ImgClosePO"};
+  forms::ControlArray<forms::Label> LblWonT{&FramePlayOffs, "LblWonT", 0, 1};
+  forms::ControlArray<forms::Label> LblLostT{&FramePlayOffs, "LblLostT", 1, 1};
+  forms::Line LineStandings{&FramePlayOffs, "LineStandings"};
+  forms::ControlArray<forms::Label> LblPONames{&FramePlayOffs, "LblPONames", 1, 9};
+  forms::ControlArray<forms::Label> LblWin{&FramePlayOffs, "LblWin", 1, 9};
+  forms::ControlArray<forms::Label> LblLose{&FramePlayOffs, "LblLose", 1, 9};
+  forms::Label Label13{&FramePlayOffs, "Label13"};
+  forms::Label LblChampion{&FramePlayOffs, "LblChampion"};
+  forms::ControlArray<forms::Label> Label2{&FramePlayOffs, "Label2", 1, 2};
+  forms::ControlArray<forms::Label> LblFinalName{&FramePlayOffs, "LblFinalName", 1, 2};
+  forms::ControlArray<forms::Label> LblWinFinal{&FramePlayOffs, "LblWinFinal", 1, 2};
+  forms::ControlArray<forms::Label> LblSemiName{&FramePlayOffs, "LblSemiName", 1, 4};
+  forms::ControlArray<forms::Label> LblWinSemi{&FramePlayOffs, "LblWinSemi", 1, 4};
+  forms::ControlArray<forms::Image> ImgTnyStar{&FramePlayOffs, "ImgTnyStar", 0, 1};
+  forms::Label LblChampList{&FramePlayOffs, "LblChampList"};
+  // The border: the secondary bars beneath the primary ones, each set by edge (top, right, bottom, left).
+  forms::Label LblFlyTop2{&FramePlayOffs, "LblFlyTop2"};
+  forms::Label LblFLYRght2{&FramePlayOffs, "LblFLYRght2"};
+  forms::Label LblFlyBot2{&FramePlayOffs, "LblFlyBot2"};
+  forms::Label LblFLYLeft2{&FramePlayOffs, "LblFLYLeft2"};
+  forms::Label LblFlyHORTop{&FramePlayOffs, "LblFlyHORTop"};
+  forms::Label LblFLYVert2{&FramePlayOffs, "LblFLYVert2"};
+  forms::Label LblFlyHORBot{&FramePlayOffs, "LblFlyHORBot"};
+  forms::Label LblFLYVert1{&FramePlayOffs, "LblFLYVert1"};
+  forms::Frame FrameChampions{&FramePlayOffs, "FrameChampions"};
+  forms::ControlArray<forms::Image> ImgBckChamps{&FrameChampions, "ImgBckChamps", 0, 0};
+  forms::Image ImgTrophies2{&FrameChampions, "ImgTrophies2"};
+  forms::ControlArray<forms::Label> Label12{&FrameChampions, "Label12", 0, 0};
+  forms::Line LineChampions{&FrameChampions, "LineChampions"};
+  forms::ControlArray<forms::Label> LblWinsTtl{&FrameChampions, "LblWinsTtl", 0, 1};
+  forms::ControlArray<forms::Label> LblChamps{&FrameChampions, "LblChamps", 1, 9};
+  forms::ControlArray<forms::Label> LblShipsWin{&FrameChampions, "LblShipsWin", 1, 9};
+  forms::ControlArray<forms::Label> LblShipsLose{&FrameChampions, "LblShipsLose", 1, 9};
+  forms::Timer TimerFly{this, "TimerFly"};
+  SeriesBorder SeriesFly;
+
+  void LblChampList_Click();
+  void ImgClosePO_Click();
+  void TimerFly_Timer();
+  void LblPONames_MouseMove(int i);
+  void LblFinalName_MouseMove(int i);
+  void LblSemiName_MouseMove(int i);
+  void ImgTrophies1_MouseMove();
+  void LblChampList_MouseMove();
+  void ImgBckPOffs_MouseMove();
+  void ImgBckChamps_MouseMove(int i);
+
+ private:
+  void buildSeriesPanel();
+  void showSeriesBorder();
+  void stopSeriesBorder();
+  void resumeSeriesBorder();
+  void highlightRow(SeriesRow row, const forms::Label& name);
+  // ---- Hover feedback and the running decorations: the row's typing effect, the title fade, the
+  // flashing " Nouveau MATCH", the rim light, the example puck, the panel skins (menu_hover.cpp,
+  // menu_decor_timers.cpp) ----
+ public:
+  forms::Label LblStreak{this, "LblStreak"};  // hidden: its Tag holds the typed entry, its Top the streak
+  forms::Shape ShapeDZOZChosen{&Frame1, "ShapeDZOZChosen"};
+  forms::Label LblWarnNA{this, "LblWarnNA"};    // hidden: its Tag holds the siren back
+  forms::Label LblWarnNA2{this, "LblWarnNA2"};  // hidden: its Tag is the siren's latch
+  forms::Shape ShapeRim{&Frame1, "ShapeRim"};
+  forms::Image Image2Xample{&Frame1, "Image2Xample"};
+  forms::Shape ShpePuckXample2{&Frame1, "ShpePuckXample2"};
+  forms::Image ImgSKINice{&FrameIceColor, "ImgSKINice"};
+  forms::Image ImgSkinCrdBcks{&FrameCrdBackz, "ImgSkinCrdBcks"};
+  forms::Image ImgSkinOPS{&FrameVarOptions, "ImgSkinOPS"};
+  forms::Image ImgSkin1a{&FrameVarOptions, "ImgSkin1a"};
+  forms::Image ImgSkin1b{&FrameVarOptions, "ImgSkin1b"};
+  forms::Timer TimerMnueHlte{this, "TimerMnueHlte"};
+  forms::Timer TimerRDXcolor{this, "TimerRDXcolor"};
+  forms::Timer TimerCaVa{this, "TimerCaVa"};
+  forms::Timer TimerRimPS{this, "TimerRimPS"};
+  forms::Timer TimerShowRim{this, "TimerShowRim"};
+  forms::Timer Timer3Xample{this, "Timer3Xample"};
+  forms::Timer Timer2{this, "Timer2"};
+  forms::Timer TimerSkin{this, "TimerSkin"};
+
+  int StreakPos = 0;
+  int TitleGreyLevel = 0;
+  int TitleFadeProfile = 0;
+  int LastFlashColour = 0;
+  std::string RimWay = "LRght";
+  int RimStep = 400;
+  int XamplePuckStep = 300;
+  std::string XampleWay = "LRght";
+  int PasaPasCorner = 0;
+
+  void LblPyrName_MouseMove();
+  void LblIceChooze_MouseMove();
+  void LblBckofCrdz_MouseMove();
+  void LblJeuInstr_MouseMove();
+  void LblCardTbl_MouseMove();
+  void LblPeriodTtl_MouseMove();
+  void Frame1_MouseMove();
+  void ImgBackMain_MouseMove();
+  void LblPasaPas_MouseMove();
+  void LblXtraz_MouseMove();
+  void LblAbout_MouseMove();
+  void LblQuitGame_MouseMove();
+  void LblChoiceNG_MouseMove();
+  void LblVwCrdz_MouseMove();
+  void Image1_MouseMove();
+  void LabelDZOZcircles_MouseMove(int i);
+  void LabelGetVer_MouseMove();
+  void ImgNow_MouseMove();
+  void ImgSkinCrdBcks_MouseMove();
+  void TimerMnueHlte_Timer();
+  void TimerRDXcolor_Timer();
+  void TimerCaVa_Timer();
+  void TimerRimPS_Timer();
+  void TimerShowRim_Timer();
+  void Timer3Xample_Timer();
+  void Timer2_Timer();
+  void TimerSkin_Timer();
+  void setVisible(bool v) override;
+
+ private:
+  void buildDecorations();
+  void wireHovers();
+  void startDecorations();
+  void pauseDecorations();
+  void restDecorations();
+  void resumeDecorations();
+  bool restingPlayer() const;
+  void hoverRowEntry(forms::Label& entry);
+  void resetRow();
+  void hideGoalDecoration();
+  std::vector<forms::Timer*> pausedDecorations_;
+  std::int64_t lastStir_ = 0;  // when the pointer last moved over the menu
 };
 
 // The four computer teams a player may meet.

@@ -179,6 +179,7 @@ void MenuPage2::Combo1_Click() {
     Combo1.setVisible(false);
     LblNmeTeamCom.setVisible(true);
     s.OpponentNameKept = true;
+    TimerCaVa.setEnabled(true);
     s.MatchMode = s.CombatMode ? MatchModeWord::COMvsCOM : MatchModeWord::none;
     if (s.CombatMode) paintChoice(2, 6);
     else paintChoice(6, 2);

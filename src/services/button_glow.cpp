@@ -122,7 +122,9 @@ void TimerButonAnim_Tick() {
   bool netTarget = false;
   for (std::string_view t : NetTargets) netTarget = netTarget || t == s.GlowTarget;
   if (s.FormLoadedFlags.MenuPage2Loaded && netTarget && shown >= 18 && shown <= 22) {
-    if (forms::Image* net = ImageOn("MenuPage2", "ImgEGvrai", -1)) {
+    // Only a net on show waves: a hidden one changing its picture would have the screen painted again
+    // for nothing at every tick.
+    if (forms::Image* net = ImageOn("MenuPage2", "ImgEGvrai", -1); net && net->visible()) {
       if (net->tag() == "LeftGoal") SetPicture(*net, art::picture("FrmPeriod.ImgXMnet", shown));
       else if (net->tag() == "RightGoal") SetPicture(*net, art::picture("FrmPeriod.ImgYMnet", shown));
     }

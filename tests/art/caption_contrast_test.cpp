@@ -77,25 +77,47 @@ TEST_F(CaptionContrast, EveryPlateKeepsItsCaptionLegible) {
     }
 }
 
-// The séries panel's trophy stands behind white names on the dark panel, the champions list's behind the
-// list's dark blue (8080949) on the ice: each is solid, and its shading keeps those names legible.
+// The séries panel's trophy stands behind the white headings of the play-offs on the dark panel and carries
+// a pale plate under each finals and semi-finals row for its dark blue (8080949) name; the champions list's
+// stands behind the list's dark blue on the ice: each is solid, and its shading keeps those captions legible.
 TEST_F(CaptionContrast, TrophiesStandSolidBehindTheNames) {
-  const std::pair<const char*, std::uint32_t> trophies[] = {{"MenuPage2.ImgTrophies1", White},
-                                                            {"MenuPage2.ImgTrophies2", 8080949}};
-  for (const auto& [name, ink] : trophies) {
-    forms::Picture pic = art::picture(name);
-    ASSERT_TRUE(pic) << name;
+  struct Behind {
+    const char* name;
+    std::uint32_t ink;
+    QRectF where;  // fractions of the picture
+    const char* what;
+    bool onTheTrophy = true;  // else partly over the panel, around the trophy's rim and stem
+  };
+  // The séries trophy spans 1695 x 2760 twips from (3110, 585) of the panel.
+  auto rowOf = [](double top, double height) { return QRectF(0.15, (top - 585) / 2760, 0.7, height / 2760); };
+  const Behind behind[] = {
+      {"MenuPage2.ImgTrophies1", White, rowOf(705, 240), "FINALES", false},
+      {"MenuPage2.ImgTrophies1", White, rowOf(1815, 240), "SEMI  FINALES", false},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(1000, 220), "finals row 1"},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(1320, 220), "finals row 2"},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(2100, 220), "semi-finals row 1"},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(2420, 220), "semi-finals row 4"},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(2800, 220), "semi-finals row 2"},
+      {"MenuPage2.ImgTrophies1", 8080949, rowOf(3120, 220), "semi-finals row 3"},
+      {"MenuPage2.ImgTrophies2", 8080949, QRectF(0, 0, 1, 1), "the champions' names"},
+  };
+  for (const Behind& b : behind) {
+    forms::Picture pic = art::picture(b.name);
+    ASSERT_TRUE(pic) << b.name;
     std::vector<std::uint32_t> solid;
     int drawn = 0;
-    for (std::uint32_t px : pic->pixels()) {
+    for (std::uint32_t px : pixelsIn(pic, b.where)) {
       drawn += (px >> 24) != 0;
       if ((px >> 24) == 255) solid.push_back(px);
     }
-    EXPECT_GT(solid.size(), drawn * 3 / 4u) << name << " is see-through";
-    contrast::Reading r = contrast::read(contrast::luminanceOf(ink), solid);
-    EXPECT_GE(r.mean, contrast::BodyText) << name;
-    EXPECT_GE(r.worstTenth, contrast::LargeText) << name;
+    if (b.onTheTrophy) EXPECT_GT(solid.size(), drawn * 3 / 4u) << b.name << " is see-through behind " << b.what;
+    if (solid.empty()) continue;
+    contrast::Reading r = contrast::read(contrast::luminanceOf(b.ink), solid);
+    EXPECT_GE(r.mean, contrast::BodyText) << b.name << " behind " << b.what;
+    EXPECT_GE(r.worstTenth, contrast::LargeText) << b.name << " behind " << b.what;
   }
+  // The pale highlight of a pointed row keeps the dark names legible too.
+  EXPECT_GE((contrast::luminanceOf(NearWhite) + 0.05) / (contrast::luminanceOf(8080949) + 0.05), contrast::BodyText);
 }
 
 TEST_F(CaptionContrast, PenaltySignsWriteTheirNamesLarge) {

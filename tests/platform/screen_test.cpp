@@ -317,6 +317,42 @@ TEST_F(ScreenTest, TypingGoesThroughTheEditorIntoTheModel) {
   EXPECT_EQ(form->Notes.selStart(), 19) << "the caret counts CR LF as two characters";
 }
 
+TEST_F(ScreenTest, CtrlASelectsTheWholeTextOfTheBox) {
+  click(centreOf(form->Name));
+  QLineEdit* editor = lineEditor();
+  ASSERT_NE(editor, nullptr);
+  key(editor, Qt::Key_A, "abc");
+  QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, "\x01");
+  QCoreApplication::sendEvent(editor, &shortcut);
+  key(editor, Qt::Key_A, "\x01", Qt::ControlModifier);
+  screen->syncWithModel();
+  EXPECT_EQ(form->Name.text(), "abc");
+  EXPECT_EQ(form->Name.selStart(), 0);
+  EXPECT_EQ(form->Name.selLength(), 3);
+  EXPECT_EQ(editor->selectedText(), "abc");
+}
+
+// The editor lies over the whole screen, not in the form: it shows only the part of the box the form shows.
+TEST_F(ScreenTest, TheEditorIsCutToTheBoxsForm) {
+  click(centreOf(form->Name));
+  QLineEdit* editor = lineEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->mask().isEmpty()) << "a box wholly inside its form shows whole";
+  form->Name.setTop(px(290));  // 10 of its 24 pixels inside the form
+  screen->syncWithModel();
+  ASSERT_EQ(lineEditor(), editor);
+  const QRect inForm = QRect(QPoint(0, 0), editor->size()).intersected(editor->mask().boundingRect());
+  EXPECT_FALSE(editor->mask().isEmpty());
+  EXPECT_LE(editor->mapTo(screen.get(), inForm.bottomLeft()).y(), 50 + 300);
+  form->Name.setTop(px(4800));
+  screen->syncWithModel();
+  EXPECT_EQ(screen->editing().editor(), nullptr) << "a box out of its form has no editor on the screen";
+  form->Name.setTop(px(70));
+  screen->syncWithModel();
+  EXPECT_EQ(lineEditor(), editor);
+  EXPECT_TRUE(editor->mask().isEmpty());
+}
+
 TEST_F(ScreenTest, TabMovesTheFocusUnlessValidateRefuses) {
   bool refuse = true;
   form->Name.onValidate = [&](int& cancel) { cancel = refuse ? 1 : 0; };

@@ -36,7 +36,8 @@ inline CaptionLayout layoutOf(const forms::Label& l) {
   return {r, forms::runtime().textMeasurer().measure(l.font(), l.caption(), wrap ? r.width : 0)};
 }
 
-inline std::vector<std::string> clippedCaptions(const forms::Form& form) {
+// On a whole form, or on one panel of it.
+inline std::vector<std::string> clippedCaptions(const forms::Container& form) {
   std::vector<const forms::Label*> labels;
   collectLabels(form, labels);
   std::vector<std::string> clipped;

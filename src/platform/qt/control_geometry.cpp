@@ -95,4 +95,12 @@ QRectF screenRectOf(const forms::Control& control) {
   return r;
 }
 
+QRectF shownScreenRectOf(const forms::Control& control) {
+  forms::RectF r = control.rectInForm();
+  for (const forms::Container* c = control.container(); c; c = c->container()) r = r.intersected(c->clientRectInForm());
+  QRectF shown = r.empty() ? QRectF() : toQRectF(r);
+  if (const forms::Form* f = control.form()) shown.translate(f->rectOnScreen().x, f->rectOnScreen().y);
+  return shown;
+}
+
 }  // namespace platform::qt

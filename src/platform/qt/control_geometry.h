@@ -38,5 +38,7 @@ QRectF comboTextRect(const forms::ComboBox& combo, const QRectF& rect);
 
 // The control's rectangle on the screen, in pixels.
 QRectF screenRectOf(const forms::Control& control);
+// The part of it that shows: what its containers and its form leave of it.
+QRectF shownScreenRectOf(const forms::Control& control);
 
 }  // namespace platform::qt

@@ -108,6 +108,16 @@ struct ResampledKeyHash {
   }
 };
 
+bool opaque(const QImage& image) {
+  if (!image.hasAlphaChannel()) return true;
+  if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+  }
+  return true;
+}
+
 // Draws the part `pixels` of the image resampled to the device pixels `dest` covers, its corner on a whole
 // device pixel; false when the painter turns or mirrors, or the part does not fall on whole pixels, and the
 // picture must be filtered as it is drawn.
@@ -127,6 +137,8 @@ bool drawResampled(QPainter& p, const QImage& image, const QRectF& dest, const Q
   if (!look) {
     QImage part = src == image.rect() ? image : image.copy(src);
     QImage resampled = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // An opaque picture (the rink, a card face) is then copied as it is, not blended pixel by pixel.
+    if (opaque(resampled)) resampled = std::move(resampled).convertToFormat(QImage::Format_RGB32);
     resampled.setDevicePixelRatio(deviceRatio(p));
     look = &cache.add(key, std::move(resampled));
   }
@@ -188,21 +200,33 @@ bool drawnEnabled(const Label& l) {
   return true;
 }
 
+// A label's caption as it is laid out in the label's rectangle `r`.
+struct LabelText {
+  QRectF rect;
+  int flags = 0;
+  QString caption;
+};
+
+LabelText labelText(const Label& l, const QRectF& r) {
+  LabelText t{r, 0, {}};
+  if (l.borderStyle() != 0) t.rect = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
+  // A caption wraps within the label, except when the label grows sideways to fit it.
+  const bool wrap = l.wordWrap() || !l.autoSize();
+  t.flags = captionFlags(l.alignment(), wrap);
+  t.caption = captionText(l.caption());
+  if (wrap) t.caption = wrapLeadingBlanks(t.caption, modelMetrics(l.font()), t.rect.width());
+  return t;
+}
+
 void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   QPainter& p = w.c.p;
   if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
-  QRectF text = r;
-  if (l.borderStyle() != 0) {
-    paintSunkenBorder(p, r);
-    text = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
-  }
-  if (l.caption().empty() || text.isEmpty()) return;
-  // A caption wraps within the label, except when the label grows sideways to fit it.
-  const bool wrap = l.wordWrap() || !l.autoSize();
+  if (l.borderStyle() != 0) paintSunkenBorder(p, r);
+  if (l.caption().empty()) return;
+  const LabelText text = labelText(l, r);
+  if (text.rect.isEmpty()) return;
   p.setFont(w.c.font(l.font()));
-  QString caption = captionText(l.caption());
-  if (wrap) caption = wrapLeadingBlanks(caption, modelMetrics(l.font()), text.width());
-  drawCaption(p, text, captionFlags(l.alignment(), wrap), caption, toQColor(l.foreColor()), drawnEnabled(l));
+  drawCaption(p, text.rect, text.flags, text.caption, toQColor(l.foreColor()), drawnEnabled(l));
 }
 
 void paintImage(Walk& w, const Image& img, const QRectF& r) {
@@ -481,12 +505,13 @@ void paintControl(Walk& w, const Control& control) {
 }
 
 // The veil drawn under a panel or form that is up and asks the player first: the whole screen behind it
-// dimmed.
-void paintVeil(QPainter& p) {
+// dimmed, as far as this frame paints it.
+void paintVeil(PaintContext& c) {
+  QPainter& p = c.p;
   p.save();
   p.resetTransform();
-  p.setClipping(false);
-  if (p.device()) p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), QColor(0, 0, 0, VeilAlpha));
+  p.setClipRect(c.veil, Qt::ReplaceClip);
+  p.fillRect(c.veil, QColor(0, 0, 0, VeilAlpha));
   p.restore();
 }
 
@@ -499,7 +524,7 @@ void paintChildren(Walk& w, const Container& container) {
     else paintControl(w, *child);
   }
   for (const Control* panel : up) {
-    paintVeil(w.c.p);
+    paintVeil(w.c);
     paintControl(w, *panel);
   }
 }
@@ -519,6 +544,9 @@ PaintContext contextFor(QPainter& p) {
     c.focused = runtime().focused();
     c.pressed = runtime().captured();
   }
+  if (p.device()) c.veil = QRectF(0, 0, p.device()->width(), p.device()->height());
+  // A frame that paints a part of the device again dims only that part: the rest is dimmed already.
+  if (p.hasClipping()) c.veil &= QRectF(p.worldTransform().mapRect(p.clipBoundingRect()).toRect());
   return c;
 }
 
@@ -554,6 +582,69 @@ void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRe
   if (!filtered) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+namespace {
+
+// Room around a control for what its painting may leave beside its rectangle: an etched caption's white
+// copy, a shape or a picture whose corner is rounded to a device pixel.
+constexpr double PaintedMargin = 2;
+
+// Where a control's caption may run past its rectangle `r`.
+QRectF captionArea(const Control& control, const QRectF& r) {
+  switch (control.kind()) {
+    case ControlKind::Label: {
+      const auto& l = static_cast<const Label&>(control);
+      if (l.caption().empty()) return {};
+      const LabelText text = labelText(l, r);
+      return modelMetrics(l.font()).boundingRect(text.rect, text.flags, text.caption);
+    }
+    case ControlKind::CommandButton: {
+      const auto& b = static_cast<const CommandButton&>(control);
+      const QRectF text = modelMetrics(b.font()).boundingRect(
+          r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, captionText(b.caption()));
+      return text.united(text.translated(1, 1));  // a pressed button's caption moves down and right
+    }
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox: {
+      // The caption sits on one line right of the mark.
+      const auto& b = static_cast<const TextControl&>(control);
+      const std::string& caption = control.kind() == ControlKind::OptionButton
+                                       ? static_cast<const OptionButton&>(control).caption()
+                                       : static_cast<const CheckBox&>(control).caption();
+      const QFontMetricsF metrics = modelMetrics(b.font());
+      const double width = r.height() + metrics.horizontalAdvance(captionText(caption));
+      return {r.left(), r.center().y() - metrics.height(), width, 2 * metrics.height()};
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+QRectF paintedArea(const Control& control) {
+  const Form* form = control.form();
+  if (!form || !form->loaded() || !control.shown()) return {};
+  QRectF area;
+  if (control.kind() == ControlKind::Line) {
+    const auto& l = static_cast<const Line&>(control);
+    if (l.borderStyle() == LineStyle::Transparent || !l.container()) return {};
+    const double pen = l.borderWidth();
+    area = QRectF(linePoint(*l.container(), l.x1(), l.y1()), linePoint(*l.container(), l.x2(), l.y2()))
+               .normalized()
+               .adjusted(-pen, -pen, pen, pen);
+  } else {
+    area = toQRectF(control.rectInForm());
+    if (area.isEmpty()) return {};
+    area |= captionArea(control, area);
+  }
+  area.adjust(-PaintedMargin, -PaintedMargin, PaintedMargin, PaintedMargin);
+  // Children are painted within their container's client area, and a form's controls within the form.
+  for (const Container* c = control.container(); c && !area.isEmpty(); c = c->container())
+    area &= c->kind() == ControlKind::Form ? QRectF(0, 0, c->widthPx(), c->heightPx()) : toQRectF(c->clientRectInForm());
+  if (area.isEmpty()) return {};
+  const RectF place = form->rectOnScreen();
+  return area.translated(place.x, place.y);
+}
+
 void paintForm(QPainter& painter, const Form& form) {
   painter.save();
   PaintContext c = contextFor(painter);
@@ -563,18 +654,50 @@ void paintForm(QPainter& painter, const Form& form) {
 
 void paintScreen(QPainter& painter, const QSizeF& size) {
   painter.save();
-  painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
-  if (hasRuntime()) {
+  const QRectF screen(QPointF(0, 0), size);
+  // The part of the screen this frame paints: all of it, or what the painter's clip leaves.
+  const QRectF part = painter.hasClipping() ? painter.clipBoundingRect() & screen : screen;
+  const std::vector<Form*> forms = hasRuntime() ? runtime().paintOrder() : std::vector<Form*>{};
+  // A form fills its whole rectangle with its colour: the screen's black shows only where no form lies over
+  // all of the part painted (a pixel's margin kept for the scale's rounding).
+  const bool underAForm = std::any_of(forms.begin(), forms.end(), [&](const Form* f) {
+    return toQRectF(f->rectOnScreen()).adjusted(1, 1, -1, -1).contains(part);
+  });
+  if (!underAForm) painter.fillRect(screen, Qt::black);
+  if (!part.isEmpty()) {
     PaintContext c = contextFor(painter);
-    for (const Form* form : runtime().paintOrder()) {
-      if (form->dimsBehind()) paintVeil(painter);
+    for (const Form* form : forms) {
+      if (form->dimsBehind()) paintVeil(c);
       RectF r = form->rectOnScreen();
       painter.save();
-      painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::ReplaceClip);
+      painter.setClipRect(part, Qt::ReplaceClip);
       painter.translate(r.x, r.y);
       paintFormWith(c, *form);
       painter.restore();
     }
+  }
+  painter.restore();
+}
+
+void paintWindow(QPainter& painter, const QRegion& region, const ScreenView& view) {
+  // Each part on its own, unless there are many: the forms are walked once a part.
+  constexpr qsizetype MaxParts = 8;
+  std::vector<QRect> parts(region.begin(), region.end());
+  if (std::ssize(parts) > MaxParts) parts = {region.boundingRect()};
+  QSizeF screen;
+  if (hasRuntime()) screen = QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx());
+  // The screen paints every pixel it lies over: the bars beside it are black (a pixel's margin kept).
+  const QRectF inner = view.toWindow(QRectF(QPointF(0, 0), screen)).adjusted(1, 1, -1, -1);
+  painter.save();
+  for (const QRect& part : parts) {
+    painter.setClipRect(part);
+    if (!inner.contains(QRectF(part))) painter.fillRect(part, Qt::black);
+    if (screen.isEmpty()) continue;
+    painter.save();
+    painter.translate(view.offset);
+    painter.scale(view.scale, view.scale);
+    paintScreen(painter, screen);
+    painter.restore();
   }
   painter.restore();
 }

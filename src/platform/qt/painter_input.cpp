@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -94,8 +95,11 @@ void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r
              QPalette::ButtonText);
     return;
   }
-  // The picture sits centred above the caption, or in the middle when there is no caption.
-  double captionHeight = caption.isEmpty() ? 0 : modelMetrics(b.font()).height();
+  // The picture sits centred above the caption, or in the middle when there is no caption. A caption too
+  // wide for one line (the letters of a tall strip, spaced to stand one under the other) is written a word
+  // to a line over the middle of the picture.
+  const bool stacked = !caption.isEmpty() && QFontMetricsF(c.p.font()).horizontalAdvance(caption.trimmed()) > content.width();
+  double captionHeight = caption.isEmpty() || stacked ? 0 : modelMetrics(b.font()).height();
   QRectF space = content.adjusted(0, 0, 0, -captionHeight);
   const QSizeF size = pictureSize(picture);
   QPointF at(space.center().x() - size.width() / 2.0, space.center().y() - size.height() / 2.0);
@@ -103,7 +107,10 @@ void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r
   c.p.setClipRect(content, Qt::IntersectClip);
   c.p.drawImage(QPointF(std::round(at.x()), std::round(at.y())), picture);
   c.p.restore();
-  if (!caption.isEmpty())
+  if (stacked)
+    drawText(c, content, Qt::AlignCenter | Qt::TextHideMnemonic, caption.simplified().replace(' ', '\n'), palette,
+             enabled, QPalette::ButtonText);
+  else if (!caption.isEmpty())
     drawText(c, QRectF(content.left(), content.bottom() - captionHeight, content.width(), captionHeight),
              Qt::AlignHCenter | Qt::AlignBottom | Qt::TextHideMnemonic, caption, palette, enabled, QPalette::ButtonText);
 }

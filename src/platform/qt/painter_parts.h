@@ -17,6 +17,7 @@ struct PaintContext {
   int pictureScale = 1;                       // pictures are asked for this fine (see pictureScaleOf)
   const forms::Control* focused = nullptr;    // shows a focus mark
   const forms::Control* pressed = nullptr;    // a button held down by the mouse
+  QRectF veil{};  // what a veil covers: the part of the device painted, in its pixels as the device counts them
   QFont font(const forms::Font& f) const;
 };
 

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QToolTip>
 
@@ -38,7 +40,7 @@ ScreenWindow::ScreenWindow()
     setMinimumSize(static_cast<int>(model.width() / 4), static_cast<int>(model.height() / 4));
     const QScreen* desktop = screen();
     resize(desktop ? openingSize(desktop->availableGeometry().size(), model) : model.toSize());
-    paintedChanges_ = requestedChanges_ = runtime().changes();
+    seenChanges_ = runtime().changes();
   }
 }
 
@@ -55,26 +57,30 @@ void ScreenWindow::syncWithModel() {
   if (!forms::hasRuntime()) return;
   editing_->setView(view());
   editing_->sync();
-  const std::uint64_t changes = runtime().changes();
-  if (changes != paintedChanges_ && changes != requestedChanges_) {
-    requestedChanges_ = changes;
+  if (const QRegion changed = takeChanged(); !changed.isEmpty()) {
     ++repaintRequests_;
-    update();
+    update(changed);
   }
   updateCursor();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+QRegion ScreenWindow::takeChanged() {
+  const std::uint64_t changes = runtime().changes();
+  if (changes == seenChanges_) return {};
+  seenChanges_ = changes;
+  return changed_.take(view(), rect());
+}
+
+void ScreenWindow::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    const QRegion region = event->region();
     if (forms::hasRuntime()) {
-      paintedChanges_ = runtime().changes();
-      const ScreenView v = view();
-      painter.translate(v.offset);
-      painter.scale(v.scale, v.scale);
-      paintScreen(painter, modelScreenSize());
+      // What changed since the last request is known where it was only until this frame paints it anew:
+      // what this frame leaves out goes to the next one.
+      if (const QRegion later = takeChanged() - region; !later.isEmpty()) update(later);
     }
+    paintWindow(painter, region, view());
   }
   ++framesPainted_;
   std::vector<std::function<void()>> callbacks;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/changed_area.h"
 #include "platform/qt/screen_view.h"
 
 namespace platform::qt {
@@ -20,7 +21,7 @@ class ScreenWindow final : public QWidget {
   ScreenWindow();
   ~ScreenWindow() override;
 
-  // After events and ticks: asks for a repaint when the model changed since the last frame (and only
+  // After events and ticks: asks for a repaint of what changed in the model since the last frame (and only
   // then), and brings the editor and the pointer's shape up to date.
   void syncWithModel();
   void afterNextPaint(std::function<void()> f);
@@ -46,12 +47,13 @@ class ScreenWindow final : public QWidget {
 
  private:
   void updateCursor();
+  // The part of the window to paint again for the model's changes since the last call; empty when none.
+  QRegion takeChanged();
   QPointF modelPoint(const QPointF& window) const { return view().toModel(window); }
   std::unique_ptr<TextEditing> editing_;
   std::unique_ptr<ControlGestures> gestures_;
-  std::uint64_t paintedChanges_ = 0;
-  std::uint64_t requestedChanges_ = 0;
-  bool everRequested_ = false;
+  ChangedArea changed_;
+  std::uint64_t seenChanges_ = 0;
   int repaintRequests_ = 0;
   int framesPainted_ = 0;
   bool pointerInside_ = false;

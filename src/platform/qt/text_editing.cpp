@@ -104,6 +104,13 @@ void TextEditing::sync() {
   }
   if (want != target_) attach(*want);
   style(*want);
+  QWidget* wanted = dynamic_cast<TextBox*>(want) && static_cast<TextBox*>(want)->multiLine()
+                        ? static_cast<QWidget*>(multi_)
+                        : static_cast<QWidget*>(line_);
+  if (!outOfView_ && wanted->isHidden()) {
+    wanted->show();
+    wanted->raise();
+  }
   pushModel(*want, false);
   // The model keeps the focus in the box (a click on a label, a cancelled Validate): so do the keys.
   QWidget* shown = editor();
@@ -117,6 +124,7 @@ void TextEditing::attach(Control& target) {
   QWidget* editor = box && box->multiLine() ? static_cast<QWidget*>(multi_) : static_cast<QWidget*>(line_);
   style(target);
   pushModel(target, true);
+  if (outOfView_) return;
   editor->show();
   editor->raise();
   editor->setFocus(Qt::MouseFocusReason);
@@ -137,6 +145,17 @@ void TextEditing::style(Control& target) {
   QRect area = view_.toWindow(box ? textBoxTextRect(*box, on) : comboTextRect(*combo, on)).toAlignedRect();
   QWidget* editor = box && box->multiLine() ? static_cast<QWidget*>(multi_) : static_cast<QWidget*>(line_);
   if (editor->geometry() != area) editor->setGeometry(area);
+  // The editor is a widget of the whole screen: it shows only where the box's form and containers let
+  // the box show, and not at all when they hide it all.
+  const QRect shown = view_.toWindow(shownScreenRectOf(target)).toAlignedRect().intersected(area);
+  if (shown == area) {
+    if (!editor->mask().isEmpty()) editor->clearMask();
+  } else if (!shown.isEmpty()) {
+    const QRegion mask(shown.translated(-area.topLeft()));
+    if (editor->mask() != mask) editor->setMask(mask);
+  }
+  outOfView_ = shown.isEmpty();
+  if (outOfView_ && !editor->isHidden()) editor->hide();
   QFont font = viewFont(fontOf(target), *editor, view_);
   if (editor->font() != font) editor->setFont(font);
   const auto& text = static_cast<const TextControl&>(target);
@@ -152,7 +171,9 @@ void TextEditing::style(Control& target) {
   if (line_->alignment() != (align | Qt::AlignVCenter)) line_->setAlignment(align | Qt::AlignVCenter);
   line_->setReadOnly(box && box->locked());
   const int limit = box ? box->maxLength() : combo->maxLength();
-  line_->setMaxLength(limit > 0 ? limit : 32767);
+  // Setting the limit lays the text in again and drops the selection: only a new limit is set.
+  const int maxLength = limit > 0 ? limit : 32767;
+  if (line_->maxLength() != maxLength) line_->setMaxLength(maxLength);
 }
 
 void TextEditing::pushModel(Control& target, bool force) {

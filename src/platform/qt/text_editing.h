@@ -58,6 +58,7 @@ class TextEditing {
   std::string shownText_;
   int shownSelStart_ = -1, shownSelLength_ = -1;
   bool updating_ = false;
+  bool outOfView_ = false;  // the box's form or containers hide the whole box
 };
 
 }  // namespace platform::qt
