@@ -157,6 +157,8 @@ TEST_F(HandsInTurn, NewCardsTurningOverGiveNoHandToASideThatNoLongerPlays) {
   h.click("HockeyRXForm", "LblNewCards");
   ASSERT_TRUE(h.runUntil([&] { return s().NewCardsSettling && Usable(rink->LblEndTurn); }, 30000));
   const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+  // The team-mates burn: a bench message would rightly give the captain's hand back.
+  MatesStandDown();
   h.click("HockeyRXForm", "LblEndTurn");
   ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
   for (bool computersTurn : {false, true}) {
