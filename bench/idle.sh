@@ -20,7 +20,7 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 until [ -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
@@ -38,13 +38,21 @@ measure() {
     -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$player/status")" -v threads="$(ls "/proc/$player/task" | wc -l)" \
     'BEGIN {printf "%-22s %5.2f %% of a core over %d s, %d threads, %d MB resident\n", what, 100 * t / (hz * s), s, threads, rss / 1024}'
 }
-# Clicks at the controls' places: the window is 1024x768 at the top left of a server without a window
-# manager, the launcher and the rink centred in it.
+# Clicks at the controls' places: on a 1600x1200 server without a window manager the screen window opens
+# at 1536x1152 at the top left, the board scaled by 1.92. The shuffle button shows only on some passes of
+# the skate-in, so it is clicked until the deal button has come (a click on the bare rink does nothing).
+# RDX_IDLE_SHOTS=folder keeps a screenshot of each phase, to check that the clicks reached the rink.
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
+shot() { [ -n "${RDX_IDLE_SHOTS:-}" ] && import -window root "$RDX_IDLE_SHOTS/$1.png" || true; }
 
 sleep 30
+shot launcher
 measure "launcher"
-click 452 489 6    # Contre l'Ordinateur (deux mains): the two-sided board, the computer as side 2
-click 513 472 8    # Brasser
-click 513 520 15   # RÉPARTIR CARTES
+click 551 675 2    # the conditions of use: accepted
+click 770 689 3    # " Nouvel Exercice"
+click 770 689 4
+click 878 696 10   # "Contre Ordinateur"
+for _ in $(seq 20); do click 770 702 1; done   # "Brasser", once it shows
+click 770 769 20   # RÉPARTIR CARTES
+shot rink
 measure "rink after the deal"

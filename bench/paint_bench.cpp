@@ -6,8 +6,9 @@
 // 1920 x 1080 desktop): no more than four times the frame at scale 1. The launcher over the backdrop, the
 // whole 1024 x 768 screen, is painted with the backdrop tiled (its smallest tile, the most copies) and with
 // the silver picture stretched across it: 2 ms or less at ratio 1. And one frame of the rink while a play
-// animates (a pass of side 1 shown again and again, the clock moving 20 ms a frame): a median of 1 ms or
-// less at ratio 1, no more than four times that at ratio 2.
+// animates (a pass of side 1 shown again and again, the clock moving 20 ms a frame), and one while a goal
+// is celebrated (the scorer over the spot-lit rink, celebrated again whenever it is over): a median of 1 ms
+// or less at ratio 1, no more than four times that at ratio 2.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -115,7 +116,7 @@ BENCHMARK(BM_PaintBusyForm)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repe
 bool dealFirstHand(Runtime& rt, game::HockeyRXForm& rink) {
   Scheduler& clock = rt.scheduler();
   rink.match.IceAdvantage();
-  if (!clock.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 5000)) return false;
+  if (!clock.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 30000)) return false;
   rt.clickControl(rink.LblShuffle);
   if (!clock.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 20000)) return false;
   rt.clickControl(rink.lblPlayerDeal);
@@ -178,6 +179,87 @@ void BM_PaintRinkWhileAPlayAnimates(benchmark::State& state) {
   for (auto _ : state) paint();
 }
 BENCHMARK(BM_PaintRinkWhileAPlayAnimates)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Side 1 has scored: the celebration starts on the sequencer's next tick, a second later.
+void CelebrateAGoal(game::HockeyRXForm& rink) {
+  for (Timer* t : runtime().armedTimers()) t->setEnabled(false);
+  auto& s = rink.state;
+  s.TableKind = 14;
+  s.CardSide = game::TurnCode::PlyrTurn;
+  s.PuckNowCode = game::PuckNowWord::Scores;
+  rink.TimerToutUsage.setInterval(1000);
+  s.ShowState = game::ShowStateWord::LanceCompte;
+  rink.presentation.CelebrateGoal();
+  runtime().scheduler().advance(1000);
+}
+
+// The argument is the device pixel ratio.
+void BM_PaintRinkWhileAGoalIsCelebrated(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
+  auto& rink = *dealt;
+  CelebrateAGoal(rink);
+  QImage frame = frameFor(rink, static_cast<double>(state.range(0)));
+  auto paint = [&] {
+    rt.scheduler().advance(20);
+    QPainter painter(&frame);
+    platform::qt::paintForm(painter, rink);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) {
+    if (rink.state.ShowState != game::ShowStateWord::LanceCompte) {
+      state.PauseTiming();
+      CelebrateAGoal(rink);
+      state.ResumeTiming();
+    }
+    paint();
+  }
+}
+BENCHMARK(BM_PaintRinkWhileAGoalIsCelebrated)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The rink before the deal while the opening comet runs round it (started again whenever it has run its
+// laps). The argument is the device pixel ratio.
+void BM_PaintRinkWhileTheCometRuns(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
+  game::FrmPeriod::get().load();
+  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
+  auto& rink = game::HockeyRXForm::get();
+  rink.load();
+  rink.match.IceAdvantage();
+  auto& s = rink.state;
+  auto startComet = [&] {
+    rink.TimerToutUsage.setEnabled(false);
+    s.ShowState = game::ShowStateWord::YELLOW;
+    s.CometTag = game::CometTagWord::YLWrimFirst;
+    s.CometLap = 3;
+    s.PathStep = 0;
+    rink.TimerRnkShowRim.setInterval(500);
+    rink.TimerRnkShowRim.setEnabled(true);
+  };
+  startComet();
+  rt.scheduler().advance(1000);
+  QImage frame = frameFor(rink, static_cast<double>(state.range(0)));
+  auto paint = [&] {
+    rt.scheduler().advance(30);
+    if (!rink.TimerRnkShowRim.enabled()) {
+      startComet();
+      rt.scheduler().advance(500);
+    }
+    QPainter painter(&frame);
+    platform::qt::paintForm(painter, rink);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  };
+  paint();
+  for (auto _ : state) paint();
+}
+BENCHMARK(BM_PaintRinkWhileTheCometRuns)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // The argument is the window's scale in tenths.
 void BM_PaintRinkScaled(benchmark::State& state) {

@@ -3,8 +3,11 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "art/figure_painter.h"
@@ -63,9 +66,21 @@ QColor tintOf(int frame) {
   return {255, 238, 190};
 }
 
+// The spot pictures are drawn at each density the window asks for; what they share is kept once per density.
+enum class Kept { Glossy, Cover, Rim };
+template <Kept What, class T, class Make>
+const T& perScale(Make make) {
+  static std::mutex guard;
+  static std::array<std::optional<T>, 5> kept;
+  const int scale = std::clamp(kit::canvasScale(), 1, 4);
+  const std::lock_guard lock(guard);
+  auto& slot = kept[static_cast<size_t>(scale)];
+  if (!slot) slot.emplace(make(scale));
+  return *slot;
+}
+
 QImage glossyRink() {
-  static const QImage img = paintRink(SpotWidthPx, Ice::Luissante);
-  return img;
+  return perScale<Kept::Glossy, QImage>([](int) { return paintRink(SpotWidthPx, Ice::Luissante); });
 }
 
 // How much of each pixel of the lit rink the boards' outline and the ice cover, 0..255.
@@ -74,9 +89,10 @@ struct Coverage {
 };
 
 const Coverage& coverage() {
-  static const Coverage c = [] {
-    auto paint = [](const QPainterPath& path) {
+  return perScale<Kept::Cover, Coverage>([](int scale) {
+    auto paint = [scale](const QPainterPath& path) {
       QImage img(glossyRink().size(), QImage::Format_Alpha8);
+      img.setDevicePixelRatio(scale);
       img.fill(0);
       QPainter p(&img);
       kit::prepare(p);
@@ -85,8 +101,7 @@ const Coverage& coverage() {
       return img;
     };
     return Coverage{paint(rinkOutline(SpotWidthPx * TwipsPerPixel)), paint(icePath())};
-  }();
-  return c;
+  });
 }
 
 // A gradient across a spot: its value at each distance 0..1 from the centre, between listed stops.
@@ -108,12 +123,13 @@ double along(const Stop (&stops)[N], double t) {
 constexpr Stop Opening[] = {{0, 1}, {0.78, 1}, {0.9, 150 / 255.0}, {1, 0}};
 constexpr Stop Light[] = {{0, 70 / 255.0}, {0.7, 35 / 255.0}, {0.86, 150 / 255.0}, {1, 0}};
 
-// Visits the pixels a spot covers, with the distance 0..1 of each from its centre (the spot is an
+// Visits the device pixels a spot covers, with the distance 0..1 of each from its centre (the spot is an
 // ellipse 1.3 times as wide as it is high).
 template <typename F>
-void eachPixelOf(const Spot& s, QSize size, F&& f) {
-  const double cx = s.x / TwipsPerPixel, cy = s.y / TwipsPerPixel;
-  const double rx = 1.3 * s.r / TwipsPerPixel, ry = s.r / TwipsPerPixel;
+void eachPixelOf(const Spot& s, QSize size, int scale, F&& f) {
+  const double perTwip = scale / TwipsPerPixel;
+  const double cx = s.x * perTwip, cy = s.y * perTwip;
+  const double rx = 1.3 * s.r * perTwip, ry = s.r * perTwip;
   const int x0 = std::max(0, static_cast<int>(cx - rx));
   const int x1 = std::min(size.width() - 1, static_cast<int>(cx + rx) + 1);
   const int y0 = std::max(0, static_cast<int>(cy - ry));
@@ -128,8 +144,8 @@ void eachPixelOf(const Spot& s, QSize size, F&& f) {
 
 // The yellow rim every lit rink shows along its boards, with its glow.
 const QImage& rimGlow() {
-  static const QImage img = [] {
-    QImage rimImg = kit::canvas(glossyRink().size());
+  return perScale<Kept::Rim, QImage>([](int scale) {
+    QImage rimImg = kit::canvas(glossyRink().size() / scale);
     QPainter p(&rimImg);
     kit::prepare(p);
     p.setTransform(QTransform::fromScale(1 / TwipsPerPixel, 1 / TwipsPerPixel));
@@ -146,8 +162,7 @@ const QImage& rimGlow() {
     p.setPen(QPen(QColor(255, 226, 80), 28));
     p.drawPath(rim);
     return rimImg;
-  }();
-  return img;
+  });
 }
 
 std::uint32_t channel(float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
@@ -162,6 +177,7 @@ QImage spotRink(int frame) {
   const QSize size = img.size();
   const int w = size.width();
   auto* pixels = reinterpret_cast<QRgb*>(img.bits());
+  const int scale = static_cast<int>(img.devicePixelRatio());
   const std::vector<Spot> spots = spotsOf(frame);
   const Coverage& cover = coverage();
   auto ice = [&](int x, int y) { return cover.ice.constScanLine(y)[x] * (1.0f / 255); };
@@ -175,7 +191,7 @@ QImage spotRink(int frame) {
     for (int x = 0; x < w; ++x) dark[static_cast<size_t>(y * w + x)] = Darkness * outline[x] * (1.0f / 255);
   }
   for (const Spot& s : spots)
-    eachPixelOf(s, size, [&](int x, int y, double t) {
+    eachPixelOf(s, size, scale, [&](int x, int y, double t) {
       dark[static_cast<size_t>(y * w + x)] *= 1 - static_cast<float>(along(Opening, t)) * ice(x, y);
     });
   constexpr float NightRed = 3, NightGreen = 8, NightBlue = 24;
@@ -193,7 +209,7 @@ QImage spotRink(int frame) {
   const float red = static_cast<float>(tint.red()), green = static_cast<float>(tint.green()),
               blue = static_cast<float>(tint.blue());
   for (const Spot& s : spots)
-    eachPixelOf(s, size, [&](int x, int y, double t) {
+    eachPixelOf(s, size, scale, [&](int x, int y, double t) {
       const float a = static_cast<float>(along(Light, t)) * ice(x, y);
       if (a <= 0) return;
       QRgb& p = pixels[y * w + x];

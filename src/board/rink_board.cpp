@@ -1,5 +1,7 @@
 #include "board/rink_board.h"
 
+#include "shared/penalty_sign.h"
+
 namespace game {
 
 namespace {
@@ -48,10 +50,12 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ImgJoueurREF.setStretch(true);
   hiddenImage(ImgREFLR, 3570, 240, 855, 855);
   ImgREFLR.setStretch(true);
-  hiddenImage(ImgHiYlw, 2520, 300, 2955, 3075);
-  ImgHiYlw.setStretch(true);
-  hiddenImage(ImgSpotzRink, 0, 0, 7995, 3675);
-  ImgSpotzRink.setStretch(true);
+  // Each takes the size of the picture it shows.
+  for (forms::Image* over : {&ImgHiYlw, &ImgSpotzRink}) {
+    hiddenImage(*over, 2000, 1820, 855, 855);
+    over->setOwnWindow(true);
+    over->setMouseThrough(true);
+  }
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);
   ShapeFOff.setBorderColor(forms::colors::Yellow);
@@ -69,8 +73,13 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ShapeRnkRim.setFillColor(15329769);
   ShapeRnkRim.setBorderColor(15329769);
   ShapeRnkRim.setVisible(false);
-  ShapeComet.move(0, 0, 255, 255);
-  ShapeComet.setShape(forms::ShapeKind::Circle);
+  ShapeComet.move(0, 0, 135, 135);
+  ShapeComet.setShape(forms::ShapeKind::Oval);
+  ShapeComet.setOpaque(true);
+  ShapeComet.setFillStyle(forms::FillStyle::Solid);
+  ShapeComet.setFillColor(6184703);
+  ShapeComet.setBorderColor(49344);
+  ShapeComet.setOwnWindow(true);
   ShapeComet.setVisible(false);
   hiddenImage(ImgNETvrai, 400, 1490, 645, 690);
   ImgNETvrai.setStretch(true);
@@ -100,7 +109,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   hiddenImage(ImgNmePty, 2120, 160, 1860, 744);
   ImgNmePty.setStretch(true);
   ImgNmePty.setBorderStyle(1);
-  hiddenLabel(LblPenalized, 0, 1560, 2000, 330);
+  hiddenLabel(LblPenalized, 0, 1560, SignWordWidth, 330);
   LblPenalized.setFont({"Arial", 12, true});
   LblPenalized.setForeColor(forms::colors::Red);
   hiddenImage(ImgPtyNoGo, 240, 0, 600, 600);

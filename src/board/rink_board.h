@@ -15,9 +15,15 @@ struct RinkBoard {
  public:
   // Rink.
   forms::PictureBox PicBxPUCK{boardHost_, "PicBxPUCK"};
+  // Over the rink, on the form: the spot-lit rink of the light shows (and the penalty-shot figure), and
+  // the play picture that slides across it. Both have windows of their own, above the rink's box.
+  forms::Image ImgHiYlw{boardHost_, "ImgHiYlw"};
+  forms::Image ImgSpotzRink{boardHost_, "ImgSpotzRink"};
   forms::Image imgCrdzRnk{boardHost_, "imgCrdzRnk"};  // covers the rink while cards are dealt
   forms::Image ImgRnkZNZ{boardHost_, "ImgRnkZNZ"};    // the penalty-shot rink
   forms::Label LblRnkClor{boardHost_, "LblRnkClor"};
+  // The opening comet runs round the rink's boards, over the rink picture.
+  forms::Shape ShapeComet{boardHost_, "ShapeComet"};
 
   // Puck rest markers and the moving puck.
   forms::Shape ShpePuckLeft{&PicBxPUCK, "ShpePuckLeft"};
@@ -32,12 +38,9 @@ struct RinkBoard {
   forms::Image ImgJoueur{&PicBxPUCK, "ImgJoueur"};
   forms::Image ImgJoueurREF{&PicBxPUCK, "ImgJoueurREF"};
   forms::Image ImgREFLR{&PicBxPUCK, "ImgREFLR"};
-  forms::Image ImgHiYlw{&PicBxPUCK, "ImgHiYlw"};
-  forms::Image ImgSpotzRink{&PicBxPUCK, "ImgSpotzRink"};
   forms::Shape ShapeFOff{&PicBxPUCK, "ShapeFOff"};
   forms::Shape ShapeCircumFO{&PicBxPUCK, "ShapeCircumFO"};
   forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
-  forms::Shape ShapeComet{&PicBxPUCK, "ShapeComet"};
   forms::Image ImgNETvrai{&PicBxPUCK, "ImgNETvrai"};  // the net of a goal
 
   // The six skaters of the face-off line-up.

@@ -155,10 +155,14 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   LblAsstCoach.setForeColor(forms::rgb(255, 255, 192));
   LblAsstCoach.setFont({"Arial", 8.25, false});
   LblAsstCoach.setVisible(false);
-  LblOverCardz.move(3000, 1320, 5000, 300);
+  // The light show's advice, big under the rink where the hands lie once dealt.
+  LblOverCardz.move(4560, 6580, 2895, 2295);
+  LblOverCardz.setCaption("BRASSEZ les cartes et débutez la période # ");
   LblOverCardz.setTransparent(true);
+  LblOverCardz.setWordWrap(true);
   LblOverCardz.setAlignment(forms::Alignment::Center);
-  LblOverCardz.setFont({"Arial", 9.75, true});
+  LblOverCardz.setForeColor(forms::colors::Yellow);
+  LblOverCardz.setFont({"Arial", 24, true});
   LblOverCardz.setVisible(false);
   ImgAnimCur(1).setVisible(false);
 }

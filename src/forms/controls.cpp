@@ -155,6 +155,10 @@ Shape::Shape(Container* parent, std::string name, int index) : Control(parent, s
   height_ = 1215;
 }
 
+void Shape::setOwnWindow(bool on) {
+  ownWindow_ = on;
+  changed();
+}
 void Shape::setShape(ShapeKind k) {
   shape_ = k;
   changed();

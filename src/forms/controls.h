@@ -109,8 +109,13 @@ class Shape : public Control {
   void setBorderStyle(LineStyle s);
   int borderWidth() const { return borderWidth_; }
   void setBorderWidth(int w);
+  // A shape given a window of its own paints among the windowed controls, in its z-order: it can stand
+  // over a picture box.
+  void setOwnWindow(bool on);
+  bool windowed() const override { return ownWindow_; }
 
  private:
+  bool ownWindow_ = false;
   ShapeKind shape_ = ShapeKind::Rectangle;
   bool opaque_ = false;
   Color backColor_ = colors::WindowBackground;

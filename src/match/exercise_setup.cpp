@@ -494,7 +494,7 @@ void ExerciseSetup::SetupMatch() {
     session().GlowStyle = "BluDwnUpFA";
     b.TimerToutUsage.setInterval(1000);
     state.CometTag = CometTagWord::YLWrimFirst;
-    state.StepY = 3;
+    state.CometLap = 3;
     state.PathStep = 0;
     session().RinkLoadHandshake = HandshakeWord::Completed;
     if (countDownLoaded) {

@@ -1,5 +1,7 @@
 #include "match/shuffle_button.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "cards/cards_dealing.h"
@@ -11,6 +13,10 @@
 #include "shared/picture_library.h"
 
 namespace game {
+
+namespace {
+constexpr double HomeIceWidth = 6000;  // the banner's width, enough for the usual team names
+}  // namespace
 
 void ShuffleButton::LblShuffle_Click() {
   auto& r = board;
@@ -55,14 +61,17 @@ void ShuffleButton::LblShuffle_Click() {
 // At the exercise's first shuffle: who has home ice, until the path mover's next tick hides it.
 void ShuffleButton::AnnounceHomeIce() {
   auto& banner = board.LblIceAdv;
-  banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
-  banner.setTop(4740);
   banner.setTransparent(true);
   banner.setForeColor(forms::colors::Yellow);
   if (SideHasHomeIce(TurnCode::PlyrTurn))
     banner.setCaption("L'Équipe à Domicile sont les " + session().HomeTeamName + ", hourra!");
   else if (SideHasHomeIce(TurnCode::CompTurn))
     banner.setCaption("Les " + session().HomeTeamName + " sont l'Équipe à Domicile, hourra!");
+  // A long team name widens the banner, centred over the rink, rather than wrapping it out of its height.
+  const double text = forms::runtime().textMeasurer().measure(banner.font(), banner.caption(), 0).width;
+  banner.setWidth(std::max(HomeIceWidth, std::ceil(text + 2) * forms::TwipsPerPixel));
+  banner.setLeft(board.PicBxPUCK.left() + board.PicBxPUCK.width() / 2 - banner.width() / 2);
+  banner.setTop(4740);
   banner.setVisible(true);
   board.TimerGdPck.setEnabled(false);
   board.TimerGdPck.setInterval(4000);

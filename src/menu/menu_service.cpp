@@ -3,7 +3,7 @@
 #include "forms/forms.h"
 #include "menu/menu_page2.h"
 #include "menu/rink_picture_forms.h"
-#include "menu/rink_spot_form_standin.h"
+#include "menu/rink_spot_form.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -46,6 +46,10 @@ void MenuService::UnloadCardViewer() { unloadIfLoaded(session().FormLoadedFlags.
 
 void MenuService::LoadRinkSpots() {
   if (!session().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
+}
+
+forms::Picture MenuService::SpotPicture(int frame) const {
+  return pictureOn(session().FormLoadedFlags.RinkSPOTSetYLWLoaded, "RinkSPOTSetYLW", "ImgSpotsRnk", frame);
 }
 
 forms::Picture MenuService::WaterIcePicture() const {

@@ -12,6 +12,7 @@ class MenuService final : public MenuScreens {
   void ShowMenu() override;
   void UnloadCardViewer() override;
   void LoadRinkSpots() override;
+  forms::Picture SpotPicture(int frame) const override;
   forms::Picture WaterIcePicture() const override;
   void LoadWaterIce() override;
   void UnloadWaterIce() override;

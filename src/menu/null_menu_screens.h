@@ -11,6 +11,7 @@ class NullMenuScreens : public MenuScreens {
   void ShowMenu() override {}
   void UnloadCardViewer() override {}
   void LoadRinkSpots() override {}
+  forms::Picture SpotPicture(int) const override { return nullptr; }
   forms::Picture WaterIcePicture() const override { return nullptr; }
   void LoadWaterIce() override {}
   void UnloadWaterIce() override {}

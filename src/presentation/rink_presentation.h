@@ -15,8 +15,8 @@
 //   step waiting on that timer (PenaltyTeamTag set) ends it at its next tick, the timer left running for
 //   the hand-over; a line-up done stops the timer only when no serving step waits on it, or the serving
 //   side would keep the turn for good.
-// - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); whatever starts a
-//   round later (the count-down's rim show, the goal celebration) never brings it back.
+// - NextShowRound offers "Brasser" only before the exercise's deal (PeriodNotBegun); a round started later
+//   (the goal celebration's) never brings it back.
 // - Nothing of an exercise runs after its end: the end stops the rink's timers, and a step that runs all
 //   the same finds the turn hub closed.
 namespace game {

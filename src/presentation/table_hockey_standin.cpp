@@ -1,5 +1,6 @@
 #include "presentation/table_hockey_standin.h"
 
+#include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 
@@ -13,6 +14,7 @@ void TableHockeyStandin::CmdAirHockey_Click() {
   b.CmdAirHockyEnd.setVisible(true);
   b.CmdAirHockyEnd.setEnabled(true);
   session().AirHockeyOn = true;
+  b.TimerRnkRimPS.setEnabled(true);
   screens().HideEndOfPeriod();
   b.rinkForm.setEnabled(true);
 }
@@ -22,6 +24,9 @@ void TableHockeyStandin::CmdAirHockyEnd_Click() {
   for (forms::CommandButton* button : {&b.CmdAirHocky, &b.CmdAirHockyEnd, &b.CmdAHpause}) button->setVisible(false);
   b.TimerAirHcky.setEnabled(false);
   b.TimerPeriod.setEnabled(false);
+  // The whole rim light goes, not only its restart: a run still under way would restart it behind the
+  // end-of-period screen.
+  RimLightOff(b);
   b.LblPeriodOver.setVisible(false);
   b.rinkForm.setEnabled(false);
   session().AirHockeyOn = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for table hockey (the real game replaces it): the end-of-period screen's button opens the
-// rink with only " Terminez HOCKEY de Table" on it, which closes it back to the end-of-period screen.
+// rink with only " Terminez HOCKEY de Table" on it, which closes it back to the end-of-period screen; the
+// rim light runs and the button blinks meanwhile.
 #include "board/match_part.h"
 
 namespace game {

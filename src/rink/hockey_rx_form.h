@@ -11,7 +11,7 @@
 #include "forms/forms.h"
 #include "match/match_flow.h"
 #include "menu/menu_screens.h"
-#include "presentation/light_show_standin.h"
+#include "presentation/light_show.h"
 #include "rules/rules_subsystem.h"
 #include "rules/zone_handlers.h"
 #include "services/side_screens_service.h"

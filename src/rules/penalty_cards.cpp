@@ -177,7 +177,7 @@ void PenaltyCards::CallPenalty() {
       s.CompNextSlot = 0;  // the computer's chosen follow-up is dropped
     }
     const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
-    b.LblPenalized.move(leftHalf ? 0 : 9960, 1560);
+    b.LblPenalized.move(leftHalf ? 0 : 9960, 1560, SignWordWidth, b.LblPenalized.height());
     b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
     b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
     b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));

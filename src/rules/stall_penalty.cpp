@@ -92,7 +92,7 @@ void StallPenalties::StallPenalty() {
   who.setCaption(side1 ? session().PlayerTeamName : session().ComputerTeamName);
   if (!side1) who.setBackColor(settings().RinkColour);
   const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
-  b.LblPenalized.move(leftHalf ? 0 : 9960, 1560);
+  b.LblPenalized.move(leftHalf ? 0 : 9960, 1560, SignWordWidth, b.LblPenalized.height());
   b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
   b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
   b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));

@@ -307,14 +307,20 @@ struct MatchState {
   int FOTrailCount = 0;  // the end-zone trail's disc to hide next, 13 down to 1
   LineUpEndWord LineUpHomeEnd = LineUpEndWord::none;
   int LineUpLastMode = 0;  // the line-up's mode on its last tick, kept from one line-up to the next
+  int CometLap = 0;  // the opening comet's lap, 3 as it starts; 0 once it has run
   int RimShiftTwips = 400;
   RimLightWayWord RimLightWay = RimLightWayWord::LRght;
+  int RimBlinkStep = 0;  // the table-hockey buttons' blink phase, 0..3
   int BlinkPhase = 0;
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
   bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
-  int ShowRound = 0;  // the arena light show's round counter
+  int ShowRound = 0;  // the light show's pass counter: back to 20 above 30; only the goal celebration reads it
+  // The marquee's pass: its start slot 1..13, where its picture stands (form twips), the skate-in's step
+  // counter 1..10, and the stick picture 53/54 of the goal celebration, or the skate-in's last advice.
+  int MarqueeSlot = 0, MarqueeLeft = 0, MarqueeTop = 0, LoopCount = 0, MarqueePic = 0;
+  int AdviceRepeat = 0;  // LblDiscrte.Tag: passes in a row on the same advice ("ONE".."THREE"); 0: empty
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves

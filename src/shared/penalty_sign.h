@@ -16,4 +16,8 @@ constexpr int HandOnStep = 6;
 // would be handed on without the whistle.
 constexpr int AnnouncementStart(int step, bool noviceSpeed) { return step < WhistleStep(noviceSpeed) ? step : 0; }
 
+// The sign's word fits this width at either edge of the rink; the skate-in's play names widen the same label
+// under the rink, so a call gives it its own width back.
+constexpr double SignWordWidth = 2000;
+
 }  // namespace game

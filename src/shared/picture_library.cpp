@@ -10,6 +10,13 @@ forms::Picture PlainFace(CardIndex index) { return art::picture("HockeyRXForm.Ch
 forms::Picture SmallCard(CardIndex index) { return art::picture("HockeyRXForm.SmPlyrCrds", index); }
 forms::Picture Pose(int n) { return art::picture("FrmPeriod.ImgHRA", n); }
 forms::Picture PoseBW(int n) { return art::picture("FrmPeriod.ImgHRABL", n); }
+std::string PoseTag(int n) {
+  const forms::Picture pose = Pose(n);
+  if (!pose) return {};
+  for (const art::ListItem& item : art::imageList("FrmPeriod.ImgHRA"))
+    if (item.picture == pose) return item.tag;
+  return {};
+}
 namespace {
 
 forms::Picture chosen(const forms::Picture& match, std::string_view name, int index = -1) {

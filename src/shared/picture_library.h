@@ -2,6 +2,7 @@
 // The program's picture library: card faces, poses, team backs, buttons and the other pictures that the
 // match copies into its controls. Each is drawn the first time it is painted; asking for one draws nothing.
 #include <array>
+#include <string>
 
 #include "forms/picture.h"
 #include "shared/match_types.h"
@@ -13,6 +14,7 @@ forms::Picture PlainFace(CardIndex index);  // the plain coloured face, whose pl
 forms::Picture SmallCard(CardIndex index);  // the small card of the played piles
 forms::Picture Pose(int n);                 // skater pose n (0..62)
 forms::Picture PoseBW(int n);               // its black-and-white twin
+std::string PoseTag(int n);                 // the play's French name that pose n carries; empty for none
 forms::Picture TeamBack(int n);             // the card back of team colours 1..4
 forms::Picture Button(int n);               // button pictures 0..33
 forms::Picture RefereeFrame(int n);         // the referee figure's pictures 34..41

@@ -15,18 +15,7 @@ using namespace game;
 struct NetAndStoppageFrames : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
 
-  void SetUp() override {
-    ChooseMode(MatchModeWord::none);
-    rink = &LoadRink();
-    rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
-    h.click("HockeyRXForm", "LblShuffle");
-    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 120000));
-    h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32; }, 60000));
-    h.advance(3000);
-    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
-  }
+  void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
 
   // Shows the play as the player's card and writes `shots` frames spread over its first stage.

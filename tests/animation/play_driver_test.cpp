@@ -280,6 +280,9 @@ namespace {
 // After the goal's stage the celebration hands the turn back through the skaters' line-up, also while the
 // worker timer already ticks for another step.
 TEST_F(PlayDriver, TheGoalsCelebrationHandsTheTurnBack) {
+  // A goal comes after the deal, and the deal after the opening comet's laps: the comet is over.
+  s().CometTag = CometTagWord::RINKrimNow;
+  rink->TimerToutUsage.setEnabled(false);
   rink->contracts.presentation = &rink->presentation;
   rink->TimerRechaud.setInterval(300);
   rink->TimerRechaud.setEnabled(true);

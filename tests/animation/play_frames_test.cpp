@@ -15,19 +15,7 @@ using namespace game;
 struct PlayFrames : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
 
-  void SetUp() override {
-    ChooseMode(MatchModeWord::none);
-    rink = &LoadRink();
-    rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
-    h.click("HockeyRXForm", "LblShuffle");
-    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 120000));
-    h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32; }, 60000));
-    h.advance(3000);
-    // The rink alone: no turn steps run on while the frames are taken.
-    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
-  }
+  void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
 };
 

@@ -124,3 +124,37 @@ TEST_F(PictureScale, CanvasesAreFinerWhileTheCatalogueDrawsFiner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PictureScale, TheSpotLitRinkIsTheWholeRinkAtEveryDensity) {
+  // The spot-lit rinks share their rink, boards and rim between frames: what is kept for one density must
+  // never serve another, whichever the window asks for first.
+  const art::PictureDef* def = nullptr;
+  for (const auto& d : art::registry().pictures)
+    if (d.name == "RinkSPOTSetYLW.ImgSpotsRnk" && d.index == 18) def = &d;
+  ASSERT_TRUE(def);
+  QImage two, one, twoAgain;
+  {
+    art::CanvasScale finer(2);
+    two = def->draw();
+  }
+  one = def->draw();
+  {
+    art::CanvasScale finer(2);
+    twoAgain = def->draw();
+  }
+  ASSERT_EQ(one.size(), def->size);
+  ASSERT_EQ(two.size(), def->size * 2);
+  ASSERT_EQ(twoAgain.size(), def->size * 2);
+  const QSize quarter((def->size.width() + 3) / 4, (def->size.height() + 3) / 4);
+  auto quartered = [&quarter](const QImage& img) {
+    QImage argb = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    argb.setDevicePixelRatio(1);
+    return shrunk(argb, quarter);
+  };
+  EXPECT_LT(largestDifference(quartered(one), quartered(two)), 130)
+      << "the lights and the dark cover the whole rink when drawn finer";
+}
+
+}  // namespace

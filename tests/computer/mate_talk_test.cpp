@@ -45,6 +45,12 @@ struct MateTalk : TurnFixture {
     s().TeamMatesCalled = false;
     s().DiscardDone = false;
   }
+  // The team-mates speak during play: the deal has ended the opening comet and the skate-in, whose passes
+  // would take the rink banner away.
+  void EndOpeningShow() {
+    for (forms::Timer* t : {&rink->TimerToutUsage, &rink->TimerBoardz2, &rink->TimerRnkShowRim, &rink->TimerRnkRimPS})
+      t->setEnabled(false);
+  }
   // The bubble goes at the tick 2500 ms after it showed, not before.
   void ExpectHiddenAtTheTick(const forms::Label& bubble) {
     EXPECT_TRUE(rink->TimerAirHcky.enabled());
@@ -162,6 +168,7 @@ TEST_F(MateTalk, TheBenchMessageStandsOnTheRinkInItsSidesColour) {
     SCOPED_TRACE(row.what);
     Prepare(row.mode);
     GiveHomeIce(row.home);
+    EndOpeningShow();
     rink->TimerMSGcolor.setEnabled(false);
     rink->TimerPeriod.setEnabled(true);
     const auto soundsBefore = h.sounds().size();

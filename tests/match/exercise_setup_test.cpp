@@ -365,7 +365,7 @@ TEST_F(ExerciseSetup, WithTheCountDownLoadedOnlyThePacingIsDrawn) {
   EXPECT_EQ(word(session().RinkLoadHandshake), "Completed");
   EXPECT_FALSE(rink.TimerToutUsage.enabled());
   EXPECT_EQ(rink.state.CometTag, CometTagWord::YLWrimFirst);
-  EXPECT_EQ(rink.state.StepY, 3);
+  EXPECT_EQ(rink.state.CometLap, 3);
 }
 
 }  // namespace

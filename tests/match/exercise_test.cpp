@@ -72,7 +72,7 @@ struct Exercise : RinkFixture {
       GiveHomeIce(home);
     }
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     ScriptDeck(ScriptedDeck(), 14);
     const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);

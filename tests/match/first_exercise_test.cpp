@@ -36,9 +36,12 @@ struct FirstExercise : RinkFixture {
   // it, the first deck is refused and the show shuffles again until the deal button shows.
   void SetUpAndShuffle() {
     hub->IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     ScriptDeck(NoFaceOffDealt(), 1);
     ScriptHints(session().CombatMode ? 23 : 22);
+    // The skate-in's next pass: its slot (one that draws no glow) and its advice, then the new deck.
+    h.scriptDraw(7, 13);
+    h.scriptDraw(3, 9);
     ScriptDeck(IdentityDeck(), 14);
     h.click("HockeyRXForm", "LblShuffle");
     EXPECT_EQ(rink->LblPeriodOver.caption(), PlayersNotReady);
@@ -117,10 +120,12 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
   // The hints were drawn once, at the first shuffle.
   for (int k = 1; k <= 22; ++k) EXPECT_EQ(rink->state.HintOrder[k], k);
 
-  // The opening line-up runs on the worker timer and the show stays over.
+  // The opening line-up runs on the worker timer until the next card, and the show stays over.
   EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]);
   h.advance(3000);
-  EXPECT_FALSE(rink->state.GameFlags[flag::LineUpPending]);
+  EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]) << "the skaters skate on until a card is played";
+  EXPECT_TRUE(rink->TimerRechaud.enabled());
+  EXPECT_TRUE(rink->ImgSBCIL.visible() && rink->ImgSBCIR.visible());
   EXPECT_FALSE(rink->TimerToutUsage.enabled());
   EXPECT_FALSE(rink->LblShuffle.visible());
   if (home == TurnCode::PlyrTurn) {
@@ -131,7 +136,7 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
 TEST_F(FirstExercise, RinkAfterTheDealPicture) {
   // A deck as chance gives it, for a board that looks like a real one.
   hub->IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
   Deal();
@@ -165,7 +170,7 @@ TEST_F(FirstExercise, ARematchClearsTheBoardKeepsHomeIceAndDealsAgain) {
   EXPECT_TRUE(rink->TimerToutUsage.enabled()) << "Debute1Go starts the next exercise's show";
 
   // The next exercise shuffles and deals from a fresh deck; the home-ice announcement shows again.
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 10000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   ScriptDeck(IdentityDeck(), 14);
   ScriptHints(22);
   h.click("HockeyRXForm", "LblShuffle");

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/fake_rules.h"
@@ -22,6 +23,15 @@ namespace {
 
 using namespace game;
 using namespace rinktest;
+
+// A deck that deals each captain hand a face-off, so that the opening face-off never waits on a hand
+// without one: the arena's skate-in draws from the same chance before the shuffle, so the deck is scripted.
+inline rinktest::DeckOrder FaceOffInEachHand() {
+  rinktest::DeckOrder order = rinktest::IdentityDeck();
+  std::swap(order[1], order[31]);
+  std::swap(order[9], order[32]);
+  return order;
+}
 
 // A menu that says what it was asked.
 struct FakeMenu : NullMenuScreens {
@@ -62,13 +72,17 @@ struct Pause : RinkFixture {
   // Side 1 plays until one of its cards is on show (a play animating on the rink).
   void StartAPlay() {
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+    ScriptDeck(FaceOffInEachHand(), 14);
+    const int hints = session().CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    ExpectNoDrawMismatch();
     h.click("HockeyRXForm", "lblPlayerDeal");
     for (int cards = 0; rink->state.PlayCode == PlayCodeWord::NoPuckMove; ++cards) {
       ASSERT_LT(cards, 12) << "no card of side 1 went on show";
-      ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
+      ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt());
       for (int n = 1; n <= 8; ++n)
         if (Playable(n) && Usable(Card(n)) && rink->state.HandCodes[n] != PeriodCardCode) {
           h.doubleClick("HockeyRXForm", session().CombatMode ? "Img1Human" : "imgIPyrCard", n);

@@ -52,7 +52,7 @@ struct RinkCaptions : RinkFixture {
 
 TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   rink->match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "with \"Brasser\" offered";
   h.renderPng(*rink, "rink_shuffle_button");
   h.click("HockeyRXForm", "LblShuffle");
@@ -73,7 +73,7 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
 // the Period card's question keep every caption whole, in the game's one sans-serif family.
 TEST_F(RinkCaptions, ThePanelsThatAskFirstCutNoCaption) {
   rink->match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   ASSERT_TRUE(rink->visible());
   for (forms::Frame* panel : {&rink->FrameRsumes, &rink->FrameDiscard, &rink->FramePeriodend}) {
     panel->setVisible(true);
@@ -87,7 +87,7 @@ TEST_F(RinkCaptions, ThePanelsThatAskFirstCutNoCaption) {
 
 TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
   rink->match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   // "Brasser" on its resting picture and on every frame of the blue glow that runs on it.
   for (int frame : {2, 6, 7, 8, 9}) {
     rink->ImgShuffle.setPicture(library::Button(frame));

@@ -106,10 +106,10 @@ TEST_P(KeptRink, FramesMatchTheWholeRepaintFromShuffleToRest) {
     return differences.empty();
   };
   rink.match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 30000));
   ASSERT_TRUE(step(0));
   h.click("HockeyRXForm", "LblShuffle");
-  ASSERT_TRUE(h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 20000));
+  ASSERT_TRUE(h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 120000));
   ASSERT_TRUE(step(0));
   h.click("HockeyRXForm", "lblPlayerDeal");
   for (int t = 0; t < 600 && (rink.state.CardsDrawn < 32 || rink.cards.flying()); ++t) ASSERT_TRUE(step(100));

@@ -58,6 +58,7 @@ TEST_F(Contracts, ADealRunsThroughAFakeLightShow) {
 TEST_F(Contracts, TheStateBeforeAndAfterAStep) {
   auto& rink = LoadRink();
   rink.match.IceAdvantage();
+  rink.TimerToutUsage.setEnabled(false);  // the light show rests: only the deck's message timer runs
   ScriptDeck(IdentityDeck(), 14);
   rink.cards.ShuffleDeck();
 

@@ -131,7 +131,7 @@ TEST_F(ExerciseRoad, AnotherExerciseOffersBrasserOnlyBeforeItsDeal) {
       [&] { return flags.HockeyRXFormLoaded && session().RinkLoadHandshake == HandshakeWord::Completed; }, 30000));
   auto& next = HockeyRXForm::get();
   ShuffleAndDeal(next, IdentityDeck());
-  EXPECT_TRUE(next.TimerRnkShowRim.enabled()) << "the count-down's rim show runs as the deal begins";
+  EXPECT_EQ(next.state.CometTag, CometTagWord::RINKrimNow) << "the count-down's opening comet has run before the deal";
   bool offered = false;
   h.runUntil(
       [&] {

@@ -50,9 +50,8 @@ inline std::set<std::string> AmbientTimers(bool twoSided) {
       // lights, the referee figure, the button glow, the music player's status.
       "HockeyRXForm.TmrAROID2", "HockeyRXForm.TmrAROID3", "HockeyRXForm.TmrAROID4", "HockeyRXForm.TimerMSGcolor",
       "HockeyRXForm.TimerCardIcoAnim", "HockeyRXForm.TimerSmPicBk1", "HockeyRXForm.TimerSmPicBk2",
-      "HockeyRXForm.TimerRnkRimPS", "HockeyRXForm.TimerRnkShowRim", "HockeyRXForm.TimerFOCircum",
-      "HockeyRXForm.TimerREFLRpx", "HockeyRXForm.TimerBoardz",
-      "HockeyRXForm.TimerBoardz2", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
+      "HockeyRXForm.TimerRnkRimPS", "HockeyRXForm.TimerFOCircum",
+      "HockeyRXForm.TimerREFLRpx", "HockeyRXForm.TimerBoardz", "FrmPeriod.TimerButonAnim", "Form2.MMControl1_Status",
       // The clocks and the watchdog run through the whole exercise whatever the players do.
       "FrmPeriod.Timer20min", "HockeyRXForm.TimerOveride"};
   if (twoSided) timers.insert("HockeyRXForm.TmrHmnsBlnk");
@@ -79,6 +78,11 @@ inline bool PlayShownAgain(const game::MatchState& s) {
 inline bool AmbientNow(const game::HockeyRXForm& rink, const std::string& timer) {
   using namespace game;
   const MatchState& s = rink.state;
+  // The opening comet leads to the skate-in; the marquees' steps carry the skate-in (which shuffles a
+  // refused deck again) and the goal celebration (which hands the turn back) on.
+  if (timer == "HockeyRXForm.TimerRnkShowRim") return s.CometTag != CometTagWord::YLWrimFirst;
+  if (timer == "HockeyRXForm.TimerBoardz2")
+    return s.ShowState != ShowStateWord::Patinez && s.ShowState != ShowStateWord::LanceCompte;
   if (timer == "HockeyRXForm.TimerPTY") return !s.PenaltyFresh;
   const bool clock = timer == "HockeyRXForm.TimerPukZoom1" || timer == "HockeyRXForm.TimerPukZoom2" ||
                      timer == "HockeyRXForm.TimerGdPck";

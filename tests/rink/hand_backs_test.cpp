@@ -40,7 +40,7 @@ struct HandBack : RinkFixture {
     s().MatchStyle = 1;
     GiveHomeIce(home);
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return Usable(rink->LblShuffle); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return Usable(rink->LblShuffle); }, 30000));
     ScriptDeck(deck, 14);
     const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);

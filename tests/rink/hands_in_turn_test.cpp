@@ -56,7 +56,7 @@ struct HandsInTurn : RinkFixture {
     s().MatchStyle = 1;
     GiveHomeIce(T::PlyrTurn);
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     ScriptDeck(Deck(), 14);
     const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
@@ -157,6 +157,8 @@ TEST_F(HandsInTurn, NewCardsTurningOverGiveNoHandToASideThatNoLongerPlays) {
   h.click("HockeyRXForm", "LblNewCards");
   ASSERT_TRUE(h.runUntil([&] { return s().NewCardsSettling && Usable(rink->LblEndTurn); }, 30000));
   const std::vector<CardCode> hand = CaptainHand(T::PlyrTurn);
+  // The team-mates burn: a bench message would rightly give the captain's hand back.
+  MatesStandDown();
   h.click("HockeyRXForm", "LblEndTurn");
   ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
   for (bool computersTurn : {false, true}) {

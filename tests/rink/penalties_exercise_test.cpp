@@ -45,7 +45,7 @@ struct PenaltyExercise : RinkFixture {
     s().MatchStyle = 1;
     GiveHomeIce(home);
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     ScriptDeck(deck, 14);
     const int hints = session().CombatMode ? 23 : 22;
     for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
@@ -249,6 +249,9 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
                       BS3 + 1, WS3 + 1, SLP2 + 1, SLP2 + 2, WS3 + 2, OZ2 + 1}));
   Play(T::PlyrTurn, FaceOffCode);
   EndTurn(T::PlyrTurn);
+  // The computer answers the face-off, then recovers: a recovery that keeps the puck in the neutral zone.
+  ASSERT_TRUE(h.runUntil([&] { return s().CardSide == T::CompTurn && s().CardsThisTurn == 1; }, 60000)) << Debug();
+  for (int v : {1, 2, 4, 3}) h.scriptDrawAmid(v, 4);
   // The computer's recovery is shown on the rink, then the turn comes back.
   ASSERT_TRUE(h.runUntil([&] { return s().TableKind == kind::RCVR && s().PlayCode != PlayCodeWord::NoPuckMove; }, 60000))
       << Debug();

@@ -102,6 +102,21 @@ struct RinkFixture : ::testing::Test {
     h.scriptDraw(guardDraw, 14);
   }
 
+  // Against the computer, the skate-in over, shuffled and dealt, then every timer stopped: the rink at rest
+  // for a test that shows one play or moment by hand, no turn steps running on while it looks.
+  void DealAndStill(game::HockeyRXForm*& rink) {
+    ChooseMode(game::MatchModeWord::none);
+    rink = &LoadRink();
+    rink->match.IceAdvantage();
+    ASSERT_TRUE(h.runUntil([rink] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([rink] { return rink->lblPlayerDeal.visible(); }, 120000));
+    h.click("HockeyRXForm", "lblPlayerDeal");
+    ASSERT_TRUE(h.runUntil([rink] { return rink->state.CardsDrawn >= 32; }, 60000));
+    h.advance(3000);
+    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
+  }
+
   void ExpectNoDrawMismatch() { EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front(); }
 };
 

@@ -69,7 +69,7 @@ struct RinkMoments : RinkFixture {
 // holder.
 TEST_F(RinkMoments, EveryDealtCardFliesInSight) {
   rink->match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
   h.click("HockeyRXForm", "lblPlayerDeal");

@@ -24,7 +24,7 @@ struct StateCopy : rinktest::RinkFixture {
     ChooseMode(mode);
     rink = &LoadRink();
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 10000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 120000));
     h.click("HockeyRXForm", "lblPlayerDeal");

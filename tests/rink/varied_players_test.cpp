@@ -135,9 +135,9 @@ class VariedPlayer {
     rules.someoneCanAct = [this] { return SomeoneCanAct(); };
     rules.ambientTimers = rinktest::AmbientTimers(false);
     rules.ambientTimers.erase("HockeyRXForm.TimerRnkShowRim");
-    // Before the deal the rim show shuffles a refused deck again. The flash of the playable cards ticks
-    // for ever on the two-sided board only; against the computer the same timer finishes the computer's
-    // burn. The way to play is the exercise's own: the menu's combat option changes it between exercises.
+    // Before the deal the opening show leads to the skate-in, which shuffles a refused deck again. The
+    // flash of the playable cards ticks for ever on the two-sided board only; against the computer the same
+    // timer finishes the computer's burn. The way to play is the exercise's own: the menu's combat option changes it between exercises.
     rules.ambientNow = [this](const std::string& timer) {
       if (timer == "HockeyRXForm.TimerRnkShowRim") return ex_.dealtAt >= 0;
       if (timer == "HockeyRXForm.TmrHmnsBlnk") return session().CombatMode;

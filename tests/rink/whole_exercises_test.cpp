@@ -160,7 +160,7 @@ class WholeExercise {
     handledBefore_ = rink_->rules.resolution().Handled;
     noRuleBefore_ = rink_->zones.kit.NoRules;
     rink_->match.IceAdvantage();
-    if (!h_.runUntil([this] { return rink_->LblShuffle.visible() && rink_->LblShuffle.enabled(); }, 10000)) {
+    if (!h_.runUntil([this] { return rink_->LblShuffle.visible() && rink_->LblShuffle.enabled(); }, 30000)) {
       ADD_FAILURE() << "no shuffle button";
       return false;
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/fake_rules.h"
@@ -26,6 +27,15 @@ namespace {
 
 using namespace game;
 using namespace rinktest;
+
+// A deck that deals each captain hand a face-off, so that the opening face-off never waits on a hand
+// without one: the arena's skate-in draws from the same chance before the shuffle, so the deck is scripted.
+inline rinktest::DeckOrder FaceOffInEachHand() {
+  rinktest::DeckOrder order = rinktest::IdentityDeck();
+  std::swap(order[1], order[31]);
+  std::swap(order[9], order[32]);
+  return order;
+}
 
 struct EndOfPeriod : RinkFixture {
   HockeyRXForm* rink = nullptr;
@@ -62,11 +72,15 @@ struct EndOfPeriod : RinkFixture {
   // Set up, shuffled and dealt; a human side to play.
   void StartExercise() {
     rink->match.IceAdvantage();
-    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 5000));
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+    ScriptDeck(FaceOffInEachHand(), 14);
+    const int hints = session().CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+    ExpectNoDrawMismatch();
     h.click("HockeyRXForm", "lblPlayerDeal");
-    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000));
+    ASSERT_TRUE(h.runUntil([this] { return Side1ToPlay(); }, 60000)) << DescribeTurn(*rink, h.rt());
   }
 
   // The draws of an exercise's end, in their order: the table-hockey tip, the phrase set, the end tune,
@@ -357,7 +371,8 @@ TEST_F(EndOfPeriod, PlayingAgainStartsANewMatchThroughTheCountDown) {
   EXPECT_EQ(next.LblYou.caption(), "VingtCoeurs");
   EXPECT_TRUE(session().IceTag.empty()) << "the random ice stands in as the standard one";
   EXPECT_EQ(next.PicBxPUCK.picture(), library::Ice());
-  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 6000));
+  // The opening comet runs its laps and the skate-in begins before "Brasser" is offered.
+  ASSERT_TRUE(h.runUntil([&] { return next.LblShuffle.visible() && next.LblShuffle.enabled(); }, 30000));
   h.advance(6000);
   EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
   EXPECT_FALSE(next.ImgCDtime.visible());
@@ -399,6 +414,7 @@ struct SeatedMenu : MenuScreens {
   void ShowMenu() override { asked.push_back("ShowMenu"); }
   void UnloadCardViewer() override { asked.push_back("UnloadCardViewer"); }
   void LoadRinkSpots() override { asked.push_back("LoadRinkSpots"); }
+  forms::Picture SpotPicture(int) const override { return nullptr; }
   forms::Picture WaterIcePicture() const override { return nullptr; }
   void LoadWaterIce() override { asked.push_back("LoadWaterIce"); }
   void UnloadWaterIce() override { asked.push_back("UnloadWaterIce"); }

@@ -1,14 +1,16 @@
 #pragma once
-// Stands in for the rink's presentation (the real one replaces it): each round of the light show shows
-// the shuffle button when it is due (before the deal only) and shuffles again a deck the players refused;
-// face-offs are staged for real (the drop, the circling light, the trail and the goal ring), and so is
-// the skaters' line-up; a goal's celebration ends at once, the skaters in place for the line-up; the pause
-// panel and table hockey stand in on their own, and the shared tick hides the team-mates' bubble; the other
-// decorations do nothing yet.
+// The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
+// light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
+// and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
+// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
+// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
 #include "board/mate_talk.h"
+#include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
+#include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
+#include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
 #include "presentation/table_hockey_standin.h"
 
@@ -17,9 +19,17 @@ namespace game {
 class LightShow final : public NullRinkPresentation {
  public:
   explicit LightShow(const MatchContext& m)
-      : NullRinkPresentation(m), staging_(m), lineUp_(m), pausePanel_(m), tableHockey_(m) {}
+      : NullRinkPresentation(m),
+        comet_(m),
+        staging_(m),
+        lineUp_(m),
+        sequencer_(m),
+        marquee_(m),
+        pausePanel_(m),
+        tableHockey_(m) {}
 
-  void NextShowRound() override;
+  void NextShowRound() override { marquee_.NextShowRound(); }
+  void PickSpotPattern() override { marquee_.PickSpotPattern(); }
   void SkateLineUp() override;
   void CelebrateGoal() override;
   bool FaceOffHandsOn() const override { return staging_.HandsOn(); }
@@ -29,14 +39,14 @@ class LightShow final : public NullRinkPresentation {
   void OpenTableHockey() override { tableHockey_.CmdAirHockey_Click(); }
 
   // The board's events, wired by the rink form.
-  void TimerToutUsage_Timer() { NextShowRound(); }
-  void TimerRnkShowRim_Timer() { NextShowRound(); }
+  void TimerToutUsage_Timer() { sequencer_.TimerToutUsage_Timer(); }
+  void TimerRnkShowRim_Timer() { comet_.TimerRnkShowRim_Timer(); }
   void TimerPTY2_Timer() { staging_.TimerPTY2_Timer(); }
   void TimerFOCircum_Timer() { staging_.TimerFOCircum_Timer(); }
   void TimerSLPandWS2_Timer() { staging_.TimerSLPandWS2_Timer(); }
   void TimerBoardz_Timer() {}
-  void TimerBoardz2_Timer() {}
-  void TimerRnkRimPS_Timer() {}
+  void TimerBoardz2_Timer() { marquee_.TimerBoardz2_Timer(); }
+  void TimerRnkRimPS_Timer() { comet_.TimerRnkRimPS_Timer(); }
   void TimerMSGcolor_Timer() {}
   void TimerSmPicBk1_Timer() {}
   void TimerSmPicBk2_Timer() {}
@@ -53,9 +63,11 @@ class LightShow final : public NullRinkPresentation {
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
  private:
-  void EndCelebration();
+  ArenaComet comet_;
   FaceOffStaging staging_;
   SkaterLineUp lineUp_;
+  Sequencer sequencer_;
+  Marquee marquee_;
   PausePanelStandin pausePanel_;
   TableHockeyStandin tableHockey_;
 };
