@@ -5,6 +5,7 @@
 
 #include "match/end_commentary.h"
 #include "match/score_goal.h"
+#include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -52,7 +53,7 @@ void ExerciseEnd::EndPeriodNow() {
   b.ImgScrZoom(2).zOrder(0);
   b.ImgScrZoom(1).setTop(-1820);
   b.ImgScrZoom(1).zOrder(0);
-  if (s.ShimmerOn) StopTheShimmer();
+  if (s.ShimmerOn) StopIceShimmer(s, b);
 
   auto& banner = b.LblPeriodOver;
   if (!(banner.visible() && banner.caption() == EndOfExerciseText)) {
@@ -123,12 +124,6 @@ void ExerciseEnd::ShowThePeriodCard() {
     board.ImgScrZoom(i).setPicture(library::PeriodCard());
     board.ImgScrZoom(i).setVisible(true);
   }
-}
-
-void ExerciseEnd::StopTheShimmer() {
-  for (auto* t : {&board.TmrAROID2, &board.TmrAROID3, &board.TmrAROID4}) t->setEnabled(false);
-  state.ShimmerTag = false;
-  state.ShimmerOn = false;
 }
 
 void ExerciseEnd::TimerPeriod_Timer() {
