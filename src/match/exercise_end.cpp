@@ -136,6 +136,9 @@ void ExerciseEnd::TimerPeriod_Timer() {
   if (b.LblPeriodOver.visible() && state.MessageMark != MessageMarkWord::endPRDend) b.LblPeriodOver.setVisible(false);
   if (b.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") b.LblIceAdv.setVisible(false);
   state.MessageMark = MessageMarkWord::none;
+  // The message gone, the turn blink and the card cursor rest until the next turn opening or hover.
+  for (auto* t : {&b.TimerSmPicBk1, &b.TimerSmPicBk2, &b.TimerCardIcoAnim}) t->setEnabled(false);
+  b.ShapeValide.setVisible(false);
   if (session().CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
   if (b.FrameNextOps.visible()) {
     b.FrameNextOps.setVisible(false);

@@ -237,6 +237,16 @@ TEST_F(Blink, TheMarkerLightsAfterACardOfTheServedSide) {
   }
 }
 
+// The message timer's tick rests the turn blink and the card cursor and takes the frame away.
+TEST_F(Blink, TheMessagesEndRestsTheBlinkAndTheCursor) {
+  Load();
+  for (auto* t : {&rink->TimerSmPicBk1, &rink->TimerSmPicBk2, &rink->TimerCardIcoAnim}) t->setEnabled(true);
+  rink->ShapeValide.setVisible(true);
+  rink->TimerPeriod.onTimer();
+  for (auto* t : {&rink->TimerSmPicBk1, &rink->TimerSmPicBk2, &rink->TimerCardIcoAnim}) EXPECT_FALSE(t->enabled());
+  EXPECT_FALSE(rink->ShapeValide.visible());
+}
+
 // With no pose the label alone blinks: no sound, no marker.
 TEST_F(Blink, WithoutAPoseNeitherSoundNorMarker) {
   Load();
