@@ -26,6 +26,31 @@ void hiddenLabel(forms::Label& l, double left, double top, double width, double 
   l.setVisible(false);
 }
 
+// The shimmer's lines wait below the ice, out of sight, under everything else on it; the main lines start
+// pale cyan, as do the copies of each first streak. Two pixels wide, they catch the eye on the white ices.
+void DesignShimmer(RinkBoard& b) {
+  constexpr forms::Color FirstColour = forms::rgb(128, 255, 255);
+  const struct {
+    forms::Line* main;
+    forms::ControlArray<forms::Line>* copies;
+  } streaks[] = {{&b.LineAROID2, &b.LineAROID2a}, {&b.LineAROID3, &b.LineAROID3a}, {&b.LineAROID4, &b.LineAROID4a}};
+  double left = 2000;
+  for (const auto& streak : streaks) {
+    streak.main->setPoints(left, 5760, left + 300, 6060);
+    streak.main->setBorderColor(FirstColour);
+    streak.main->setBorderWidth(2);
+    streak.main->zOrder(1);
+    for (int k = 0; k <= 3; ++k) {
+      auto& copy = (*streak.copies)(k);
+      copy.setPoints(left + 50 * (k + 1), 5760, left + 300 + 50 * (k + 1), 6060);
+      copy.setBorderColor(FirstColour);
+      copy.setBorderWidth(2);
+      copy.zOrder(1);
+    }
+    left += 2000;
+  }
+}
+
 }  // namespace
 
 RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
@@ -56,6 +81,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
     over->setOwnWindow(true);
     over->setMouseThrough(true);
   }
+  DesignShimmer(*this);
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);
   ShapeFOff.setBorderColor(forms::colors::Yellow);

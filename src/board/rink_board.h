@@ -43,6 +43,14 @@ struct RinkBoard {
   forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
   forms::Image ImgNETvrai{&PicBxPUCK, "ImgNETvrai"};  // the net of a goal
 
+  // The ice shimmer: three streaks, each a main line and four copies beside it.
+  forms::Line LineAROID2{&PicBxPUCK, "LineAROID2"};
+  forms::ControlArray<forms::Line> LineAROID2a{&PicBxPUCK, "LineAROID2a", 0, 3};
+  forms::Line LineAROID3{&PicBxPUCK, "LineAROID3"};
+  forms::ControlArray<forms::Line> LineAROID3a{&PicBxPUCK, "LineAROID3a", 0, 3};
+  forms::Line LineAROID4{&PicBxPUCK, "LineAROID4"};
+  forms::ControlArray<forms::Line> LineAROID4a{&PicBxPUCK, "LineAROID4a", 0, 3};
+
   // The six skaters of the face-off line-up.
   forms::Image ImgSBLftT{&PicBxPUCK, "ImgSBLftT"};
   forms::Image ImgSBLftB{&PicBxPUCK, "ImgSBLftB"};

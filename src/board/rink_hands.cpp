@@ -21,8 +21,10 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     imgIPyrCard(n).move(3360, 0, 1020, 1815);
     imgIPyrCard(n).setVisible(false);
   }
-  ShapeValide.move(0, 0, 300, 300);
-  ShapeValide.setShape(forms::ShapeKind::Circle);
+  // The frame round the playable card under the cursor.
+  ShapeValide.move(0, 0, 1980, 3510);
+  ShapeValide.setShape(forms::ShapeKind::Rectangle);
+  ShapeValide.setBorderWidth(3);
   ShapeValide.setVisible(false);
 
   FrameComCards.move(0, 0, 2000, 1000);

@@ -3,16 +3,21 @@
 // light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
 // and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
 // turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
-// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
+// the shared tick hides the team-mates' bubble. The ice shimmer, the message pulse, the turn blink and the
+// card cursor run on their own timers.
 #include "board/mate_talk.h"
+#include "presentation/card_cursor.h"
+#include "presentation/colour_pulse.h"
 #include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
+#include "presentation/ice_shimmer.h"
 #include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
 #include "presentation/pause_panel_standin.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
 #include "presentation/table_hockey_standin.h"
+#include "presentation/turn_blink.h"
 
 namespace game {
 
@@ -26,7 +31,11 @@ class LightShow final : public NullRinkPresentation {
         sequencer_(m),
         marquee_(m),
         pausePanel_(m),
-        tableHockey_(m) {}
+        tableHockey_(m),
+        shimmer_(m),
+        pulse_(m),
+        blink_(m),
+        cursor_(m) {}
 
   void NextShowRound() override { marquee_.NextShowRound(); }
   void PickSpotPattern() override { marquee_.PickSpotPattern(); }
@@ -47,13 +56,13 @@ class LightShow final : public NullRinkPresentation {
   void TimerBoardz_Timer() {}
   void TimerBoardz2_Timer() { marquee_.TimerBoardz2_Timer(); }
   void TimerRnkRimPS_Timer() { comet_.TimerRnkRimPS_Timer(); }
-  void TimerMSGcolor_Timer() {}
-  void TimerSmPicBk1_Timer() {}
-  void TimerSmPicBk2_Timer() {}
-  void TimerCardIcoAnim_Timer() {}
-  void TmrAROID2_Timer() {}
-  void TmrAROID3_Timer() {}
-  void TmrAROID4_Timer() {}
+  void TimerMSGcolor_Timer() { pulse_.TimerMSGcolor_Timer(); }
+  void TimerSmPicBk1_Timer() { blink_.TimerSmPicBk1_Timer(); }
+  void TimerSmPicBk2_Timer() { blink_.TimerSmPicBk2_Timer(); }
+  void TimerCardIcoAnim_Timer() { cursor_.TimerCardIcoAnim_Timer(); }
+  void TmrAROID2_Timer() { shimmer_.StreakTick(0); }
+  void TmrAROID3_Timer() { shimmer_.StreakTick(1); }
+  void TmrAROID4_Timer() { shimmer_.StreakTick(2); }
   void LblPrdOT_Click() {}
   void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
   // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
@@ -70,6 +79,10 @@ class LightShow final : public NullRinkPresentation {
   Marquee marquee_;
   PausePanelStandin pausePanel_;
   TableHockeyStandin tableHockey_;
+  IceShimmer shimmer_;
+  ColourPulse pulse_;
+  TurnBlink blink_;
+  CardCursor cursor_;
 };
 
 }  // namespace game

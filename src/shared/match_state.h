@@ -25,6 +25,19 @@ struct DiscardCaps {
   friend bool operator==(const DiscardCaps&, const DiscardCaps&) = default;
 };
 
+// One streak of the ice shimmer: how far it moves a tick and how long its lines are (twips), the words of
+// its timer's Tag ("begin": lay out a new streak), of its main line's Tag ("Go": draw its colour), of its
+// first copy's Tag (the height band) and of its second copy's Tag (the side it started from).
+struct ShimmerStreak {
+  int StreakStep = 0;
+  int StreakLength = 0;
+  bool LayOutDue = false;
+  bool ColourDue = false;
+  StreakBandWord Band = StreakBandWord::none;
+  StreakSideWord Side = StreakSideWord::none;
+  friend bool operator==(const ShimmerStreak&, const ShimmerStreak&) = default;
+};
+
 // Cards of each kind played or burned in the exercise; the six penalty cards share one counter and the
 // Period card has none.
 struct UsedKinds {
@@ -315,7 +328,16 @@ struct MatchState {
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
-  bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
+  std::array<ShimmerStreak, 3> Streaks;  // the ice shimmer's streaks on TmrAROID2, TmrAROID3 and TmrAROID4
+  // The message pulse: how far the banners stand from their base colour towards white, the rhythm of the
+  // fade and its way (LineAROID2a(3).Tag).
+  int PulseLevel = 0;
+  int PulsePattern = 0;
+  PulseWayWord PulseWay = PulseWayWord::none;
+  // The card cursor: its picture 1..6 (0 before the first tick), and the phase 1..2 of the card lights.
+  int CursorFrame = 0;
+  int LightPhase = 0;
+  int HoveredSlot = 0;  // the hand slot 1..8 under the mouse; 0: none yet
   int ShowRound = 0;  // the light show's pass counter: back to 20 above 30; only the goal celebration reads it
   // The marquee's pass: its start slot 1..13, where its picture stands (form twips), the skate-in's step
   // counter 1..10, and the stick picture 53/54 of the goal celebration, or the skate-in's last advice.
