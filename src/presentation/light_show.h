@@ -2,8 +2,8 @@
 // The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
 // light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
 // and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
-// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
+// turn back through the line-up), and table hockey. Standing in: the pause panel stands in on its own; the
+// other decorations do nothing yet.
 #include "board/mate_talk.h"
 #include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
@@ -12,7 +12,7 @@
 #include "presentation/pause_panel_standin.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
-#include "presentation/table_hockey_standin.h"
+#include "presentation/table_hockey.h"
 
 namespace game {
 
@@ -56,11 +56,11 @@ class LightShow final : public NullRinkPresentation {
   void TmrAROID4_Timer() {}
   void LblPrdOT_Click() {}
   void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
-  // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
-  void TimerAirHcky_Timer() {
-    if (!pausePanel_.StepStripes()) HideMateBubble(board);
-  }
+  void TimerAirHcky_Timer();
+  void CmdAirHocky_Click() { tableHockey_.CmdAirHocky_Click(); }
+  void CmdAHpause_Click() { tableHockey_.CmdAHpause_Click(); }
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
+  void PicBxPUCK_MouseMove(int button, int shift, double x, double y);
 
  private:
   ArenaComet comet_;
@@ -69,7 +69,11 @@ class LightShow final : public NullRinkPresentation {
   Sequencer sequencer_;
   Marquee marquee_;
   PausePanelStandin pausePanel_;
-  TableHockeyStandin tableHockey_;
+  TableHockey tableHockey_;
+
+  // The shared tick's jobs other than table hockey, one each.
+  bool StepPausePanel() { return pausePanel_.StepStripes(); }
+  bool EndCardZoom();
 };
 
 }  // namespace game
