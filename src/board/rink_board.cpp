@@ -143,27 +143,52 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   for (auto* sign : {&ImgPtyCC, &ImgPtyELB, &ImgPtyHOOK, &ImgPtyINT, &ImgPtyRGH, &ImgPtyTRP})
     hiddenImage(*sign, 0, 0, 1500, 600);
 
-  puck.move(3900, 1740, 195, 195);
+  // Table hockey: the puck starts its first game in the bottom left corner.
+  puck.move(360, 3720, 195, 195);
   puck.setShape(forms::ShapeKind::Circle);
   puck.setFillStyle(forms::FillStyle::Solid);
   puck.setFillColor(forms::colors::Black);
-  Line1.setPoints(3997, 0, 3997, 3675);
+  puck.setBorderColor(forms::colors::Black);
+  puck.setBorderWidth(2);
+  puck.setVisible(false);
+  Line1.setPoints(3990, 120, 3990, 3540);
   Line1.setBorderColor(forms::colors::Red);
-  for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
-    l->move(0, 60, 900, 420);
-    l->setTransparent(true);
-    l->setFont({"Arial", 18, true});
-    l->setAlignment(forms::Alignment::Center);
+  Line1.setVisible(false);
+  LinePlyerGoal.setPoints(610, 1440, 610, 2160);
+  LineCompGoal.setPoints(7380, 1440, 7380, 2160);
+  for (auto* goal : {&LinePlyerGoal, &LineCompGoal}) {
+    goal->setBorderColor(0x009999FF);
+    goal->setBorderWidth(2);
+    goal->setVisible(false);
   }
-  ScoreAirHPyr.move(6960, 60);
-  ScoreAirHCom.move(120, 60);
+  // The mallets let the mouse through to the rink, which moves the player's.
+  hiddenImage(HStick1, 6600, 1597, 480, 480);  // before the mouse comes, at the right end's goal
+  hiddenImage(HStick2, 0, 0, 480, 480);
+  for (auto* mallet : {&HStick1, &HStick2}) {
+    mallet->setStretch(true);
+    mallet->setMouseThrough(true);
+  }
+  ScoreAirHCom.move(0, -45, 615, 375);
+  ScoreAirHPyr.move(7400, -45, 615, 375);
+  for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
+    l->setTransparent(true);
+    l->setFont({"Times New Roman", 18, true});
+    l->setAlignment(forms::Alignment::Right);
+    l->setCaption("0");
+    l->setVisible(false);
+  }
+  CmdAirHocky.move(4380, 5520, 1080, 640);
+  CmdAirHockyEnd.move(6500, 5520, 1080, 640);
+  CmdAHpause.move(5490, 5640, 975, 360);
+  CmdAirHocky.setCaption("Jouez au HOCKEY de Table");
+  CmdAirHockyEnd.setCaption("Terminez HOCKEY de Table");
+  CmdAHpause.setCaption("PAUSE");
   for (auto* b : {&CmdAirHocky, &CmdAirHockyEnd, &CmdAHpause}) {
-    b->move(10100, 5000, 1560, 360);
+    b->setBackColor(forms::colors::White);
+    b->setFont({"MS Sans Serif", 8.25, true});
+    b->setGraphical(true);
     b->setVisible(false);
   }
-  CmdAirHocky.setCaption("Hockey sur Table");
-  CmdAirHockyEnd.setCaption("Fin");
-  CmdAHpause.setCaption("Pause");
 
   LblPeriodOver.move(1980, 2940, 3975, 600);
   LblPeriodOver.setAlignment(forms::Alignment::Center);

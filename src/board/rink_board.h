@@ -78,6 +78,10 @@ struct RinkBoard {
   // Table hockey.
   forms::Shape puck{&PicBxPUCK, "puck"};
   forms::Line Line1{&PicBxPUCK, "Line1"};
+  forms::Line LinePlyerGoal{&PicBxPUCK, "LinePlyerGoal"};
+  forms::Line LineCompGoal{&PicBxPUCK, "LineCompGoal"};
+  forms::Image HStick1{&PicBxPUCK, "HStick1"};  // the player's mallet
+  forms::Image HStick2{&PicBxPUCK, "HStick2"};  // the computer's
   forms::Label ScoreAirHPyr{&PicBxPUCK, "ScoreAirHPyr"};  // Tag: "endPRDend" keeps the end text shown
   forms::Label ScoreAirHCom{&PicBxPUCK, "ScoreAirHCom"};  // Tag: PulseBaseTag
   forms::CommandButton CmdAirHocky{boardHost_, "CmdAirHocky"};

@@ -2,9 +2,8 @@
 // The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
 // light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
 // and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
-// the shared tick hides the team-mates' bubble. The ice shimmer, the message pulse, the turn blink and the
-// card cursor run on their own timers.
+// turn back through the line-up), table hockey, the ice shimmer, the message pulse, the turn blink and the
+// card cursor. Standing in: the pause panel stands in on its own.
 #include "board/mate_talk.h"
 #include "presentation/card_cursor.h"
 #include "presentation/colour_pulse.h"
@@ -16,7 +15,7 @@
 #include "presentation/pause_panel_standin.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
-#include "presentation/table_hockey_standin.h"
+#include "presentation/table_hockey.h"
 #include "presentation/turn_blink.h"
 
 namespace game {
@@ -65,11 +64,11 @@ class LightShow final : public NullRinkPresentation {
   void TmrAROID4_Timer() { shimmer_.StreakTick(2); }
   void LblPrdOT_Click() {}
   void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
-  // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
-  void TimerAirHcky_Timer() {
-    if (!pausePanel_.StepStripes()) HideMateBubble(board);
-  }
+  void TimerAirHcky_Timer();
+  void CmdAirHocky_Click() { tableHockey_.CmdAirHocky_Click(); }
+  void CmdAHpause_Click() { tableHockey_.CmdAHpause_Click(); }
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
+  void PicBxPUCK_MouseMove(int button, int shift, double x, double y);
 
  private:
   ArenaComet comet_;
@@ -78,11 +77,15 @@ class LightShow final : public NullRinkPresentation {
   Sequencer sequencer_;
   Marquee marquee_;
   PausePanelStandin pausePanel_;
-  TableHockeyStandin tableHockey_;
+  TableHockey tableHockey_;
   IceShimmer shimmer_;
   ColourPulse pulse_;
   TurnBlink blink_;
   CardCursor cursor_;
+
+  // The shared tick's jobs other than table hockey, one each.
+  bool StepPausePanel() { return pausePanel_.StepStripes(); }
+  bool EndCardZoom();
 };
 
 }  // namespace game

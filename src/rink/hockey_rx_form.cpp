@@ -45,7 +45,10 @@ void HockeyRXForm::WireEvents() {
   LblDiscardNo.onClick = [this] { match.LblDiscardNo_Click(); };
   LblRsumez.onClick = [this] { match.LblRsumez_Click(); };
   LblRsumez2.onClick = [this] { match.LblRsumez2_Click(); };
+  CmdAirHocky.onClick = [this] { presentation.CmdAirHocky_Click(); };
+  CmdAHpause.onClick = [this] { presentation.CmdAHpause_Click(); };
   CmdAirHockyEnd.onClick = [this] { presentation.CmdAirHockyEnd_Click(); };
+  PicBxPUCK.onMouseMove = [this](const forms::MouseArgs& a) { presentation.PicBxPUCK_MouseMove(a.button, a.shift, a.x, a.y); };
 
   struct Wiring {
     forms::Timer* timer;
@@ -124,10 +127,10 @@ void HockeyRXForm::Form_Load() {
   LblCScr.setCaption("0");
   state.MatchStyle = 0;
 
-  state.PuckX = static_cast<float>(puck.left());
-  state.PuckY = static_cast<float>(puck.top());
-  state.PuckVX = 200;
-  state.PuckVY = 0;
+  state.AirTable.PuckX = static_cast<float>(puck.left());
+  state.AirTable.PuckY = static_cast<float>(puck.top());
+  state.AirTable.PuckVX = 200;
+  state.AirTable.PuckVY = 0;
   puck.setVisible(false);
   ScoreAirHPyr.setVisible(false);
   ScoreAirHCom.setForeColor(forms::colors::Black);

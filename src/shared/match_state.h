@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/types.h"
+#include "shared/air_hockey_table.h"
 #include "shared/computer_words.h"
 #include "shared/deal_flight.h"
 #include "shared/match_types.h"
@@ -345,7 +346,7 @@ struct MatchState {
   int AdviceRepeat = 0;  // LblDiscrte.Tag: passes in a row on the same advice ("ONE".."THREE"); 0: empty
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
-  float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves
+  AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------
