@@ -18,8 +18,10 @@ inline constexpr float AirContact = 240;   // a mallet's reach, corner to corner
 inline constexpr float AirCompSpeedCap = 70;
 // The mallets (480 x 480) stay on the rink picture (7995 x 3675).
 inline constexpr float AirMalletMaxLeft = 7995 - 480, AirMalletMaxTop = 3675 - 480;
-// One step is this many milliseconds of play.
-inline constexpr int AirStepMs = 1;
+// One step is this many milliseconds of play. The table's tick asks for 1 ms, which a desktop timer of the
+// classic kind delivered at its own resolution of about 16 ms: a step each millisecond would send the puck
+// across the table in 40 ms, too fast for anyone to follow, so a step stands for those 16 ms.
+inline constexpr int AirStepMs = 16;
 
 enum class AirScorer { none, Player, Computer };
 

@@ -113,10 +113,10 @@ TEST_F(TableHockeyOn, StartShowsTheTableAndTheFirstStepFoldsThePuckBack) {
   EXPECT_EQ(rink->ScoreAirHCom.foreColor(), 255u);
   EXPECT_FALSE(rink->CmdAirHocky.enabled());
   EXPECT_TRUE(rink->CmdAHpause.enabled());
-  EXPECT_EQ(rink->TimerAirHcky.interval(), 1);
+  EXPECT_EQ(rink->TimerAirHcky.interval(), AirStepMs);
   EXPECT_TRUE(rink->TimerAirHcky.enabled());
   EXPECT_EQ(rink->state.RimLightWay, RimLightWayWord::LRght);
-  h.advance(1);
+  h.advance(AirStepMs);
   EXPECT_FLOAT_EQ(table().PuckX, 560);
   EXPECT_FLOAT_EQ(table().PuckY, 3080);
   EXPECT_FLOAT_EQ(table().PuckVX, 200);
@@ -133,11 +133,11 @@ TEST_F(TableHockeyOn, WithNoExerciseOverNoGameStarts) {
   EXPECT_FALSE(rink->TimerAirHcky.enabled());
 }
 
-// Pause keeps the puck where it stands; start resumes from there, one step a millisecond again, the pause
+// Pause keeps the puck where it stands; start resumes from there, one step a tick again, the pause
 // itself not caught up.
 TEST_F(TableHockeyOn, PauseThenStartResumes) {
   Start();
-  h.advance(5);
+  h.advance(5 * AirStepMs);
   h.click("HockeyRXForm", "CmdAHpause");
   EXPECT_TRUE(table().PauseRest);
   EXPECT_FALSE(rink->TimerAirHcky.enabled());
@@ -151,7 +151,7 @@ TEST_F(TableHockeyOn, PauseThenStartResumes) {
   EXPECT_TRUE(rink->CmdAHpause.enabled());
   AirHockeyTable want = table();
   AirHockeyStep(want, static_cast<float>(rink->HStick1.left()), static_cast<float>(rink->HStick1.top()));
-  h.advance(1);
+  h.advance(AirStepMs);
   EXPECT_FLOAT_EQ(table().PuckX, want.PuckX);
   EXPECT_FLOAT_EQ(table().PuckY, want.PuckY);
   EXPECT_FLOAT_EQ(table().PuckVX, want.PuckVX);
@@ -204,9 +204,9 @@ TEST_F(TableHockeyOn, AGoalCountsAndIsTold) {
     table().CompMalletX = table().CompMalletY = 0;
     rink->LblPeriodOver.setVisible(false);
     Place(r.x, 1800, r.vx, 0);
-    h.advance(2);
+    h.advance(2 * AirStepMs);
     ASSERT_TRUE(table().AirGoalFlag) << r.message;
-    h.advance(1);
+    h.advance(AirStepMs);
     EXPECT_EQ(rink->ScoreAirHPyr.caption(), r.wantPlayer);
     EXPECT_EQ(rink->ScoreAirHCom.caption(), r.wantComputer);
     EXPECT_EQ(rink->LblPeriodOver.caption(), r.message);
@@ -219,8 +219,8 @@ TEST_F(TableHockeyOn, AGoalCountsAndIsTold) {
   }
 }
 
-// Ticks that come late take as many steps as the milliseconds gone: the puck and the computer's mallet end
-// where ticks of 1 ms leave them.
+// Ticks that come late take as many steps as the time gone holds: the puck and the computer's mallet end
+// where ticks on time leave them.
 TEST_F(TableHockeyOn, LateTicksKeepThePuckToTheClock) {
   Start();
   rink->HStick1.move(5000, 600);
@@ -256,7 +256,7 @@ TEST_F(TableHockeyOn, TheMouseMovesThePlayersMalletOnlyDuringTableHockey) {
   move(1000, 4000);
   EXPECT_EQ(rink->HStick1.left(), 3990);
   EXPECT_EQ(rink->HStick1.top(), 3195);
-  h.advance(1);
+  h.advance(AirStepMs);
   EXPECT_FLOAT_EQ(table().PlyrMalletX, 3990);
   EXPECT_FLOAT_EQ(table().PlyrMalletY, 3195);
 }
@@ -307,7 +307,7 @@ TEST_F(TableHockeyOn, TheTableIsSeen) {
   Place(2500, 1200, 0, 0);
   table().CompMalletX = 900;
   table().CompMalletY = 800;
-  h.advance(1);
+  h.advance(AirStepMs);
   rink->TimerAirHcky.setEnabled(false);
   const forms::Bitmap shot = review::snapshot(*rink, "rink_table_hockey");
   const forms::RectF ice = rink->PicBxPUCK.rectInForm();
