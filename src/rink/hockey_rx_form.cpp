@@ -89,6 +89,7 @@ void HockeyRXForm::WireEvents() {
       {&TmrAROID4, [this] { presentation.TmrAROID4_Timer(); }},
   };
   for (const Wiring& w : timers) w.timer->onTimer = w.tick;
+  hover.Wire();
 }
 
 void HockeyRXForm::Form_Load() {

@@ -200,7 +200,7 @@ struct MatchState {
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
   bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
-  bool HolderPreviewTag = false;  // Label2Human.Tag "card-back": side 1's outer holder shows the card back
+  HolderPreviewWord HolderPreviewTag = HolderPreviewWord::none;  // Label2Human.Tag
   CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
   TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
   bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
@@ -348,6 +348,7 @@ struct MatchState {
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down
+  int HoveredSlot = 0;  // the hand slot 1..8 under the pointer, where the card cursor runs; 0: none yet
 
   // ---- Computer players ---------------------------------------------------------------------------
   bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over

@@ -318,6 +318,14 @@ struct Spelling<PulseLabelWord> {
   static constexpr std::array<std::string_view, 3> words{"", "Label1Human", "Label2Human"};
 };
 
+// What side 1's outer holder shows on the two-sided board against the computer (Label2Human.Tag): a hovered
+// card of the hand, or the card back.
+enum class HolderPreviewWord { none, hint, cardBack };
+template <>
+struct Spelling<HolderPreviewWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "hint", "card-back"};
+};
+
 // The mark that keeps the rink banner as it is: the end text of the exercise, or a penalty-box message.
 enum class MessageMarkWord { none, endPRDend, noFade };
 template <>
