@@ -348,7 +348,6 @@ struct MatchState {
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down
-  int HoveredSlot = 0;  // the hand slot 1..8 under the pointer, where the card cursor runs; 0: none yet
 
   // ---- Computer players ---------------------------------------------------------------------------
   bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over
