@@ -2,14 +2,15 @@
 // The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
 // light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
 // and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
-// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
+// turn back through the line-up), and the rink's controls (the card zoom, the tips, the hints and the pause
+// panel). Standing in: table hockey stands in on its own, and the shared tick hides the team-mates' bubble;
+// the other decorations do nothing yet.
 #include "board/mate_talk.h"
 #include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
 #include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
-#include "presentation/pause_panel_standin.h"
+#include "presentation/rink_controls.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
 #include "presentation/table_hockey_standin.h"
@@ -25,7 +26,7 @@ class LightShow final : public NullRinkPresentation {
         lineUp_(m),
         sequencer_(m),
         marquee_(m),
-        pausePanel_(m),
+        controls_(m),
         tableHockey_(m) {}
 
   void NextShowRound() override { marquee_.NextShowRound(); }
@@ -54,11 +55,14 @@ class LightShow final : public NullRinkPresentation {
   void TmrAROID2_Timer() {}
   void TmrAROID3_Timer() {}
   void TmrAROID4_Timer() {}
-  void LblPrdOT_Click() {}
-  void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
-  // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
+  void LblPrdOT_Click() { controls_.LblPrdOT_Click(); }
+  void ImgMenuezX2_Click(int index) { controls_.ImgMenuezX2_Click(index); }
+  // The card piles, the zoomed card, the statistics board, the logo and the form's background.
+  RinkControls& controls() { return controls_; }
+  // The shared tick: the pause panel and the card zoom take their share, then the team-mates' bubble; a
+  // tick that finds none of them stops the timer.
   void TimerAirHcky_Timer() {
-    if (!pausePanel_.StepStripes()) HideMateBubble(board);
+    if (!controls_.TimerAirHckyShare() && !HideMateBubble(board)) board.TimerAirHcky.setEnabled(false);
   }
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
 
@@ -68,7 +72,7 @@ class LightShow final : public NullRinkPresentation {
   SkaterLineUp lineUp_;
   Sequencer sequencer_;
   Marquee marquee_;
-  PausePanelStandin pausePanel_;
+  RinkControls controls_;
   TableHockeyStandin tableHockey_;
 };
 
