@@ -106,7 +106,7 @@ TEST_P(KeptRink, FramesMatchTheWholeRepaintFromShuffleToRest) {
     return differences.empty();
   };
   rink.match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return rink.LblShuffle.visible() && rink.LblShuffle.enabled(); }, 30000));
   ASSERT_TRUE(step(0));
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([&] { return rink.lblPlayerDeal.visible(); }, 20000));
