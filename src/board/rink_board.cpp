@@ -194,6 +194,10 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblPeriodOver.setAlignment(forms::Alignment::Center);
   LblPeriodOver.setFont({"Arial", 9.75, true});
   LblPeriodOver.setVisible(false);
+  hiddenLabel(LabelHintsP3, 1660, 140, 4620, 165);
+  LabelHintsP3.setTransparent(false);
+  LabelHintsP3.setBackColor(forms::colors::White);
+  LabelHintsP3.setFont({"Arial", 6.75, false});
   LblIceAdv.move(3000, 4740, 6000, 420);
   LblIceAdv.setAlignment(forms::Alignment::Center);
   LblIceAdv.setFont({"Arial", 12, true});

@@ -90,6 +90,7 @@ struct RinkBoard {
 
   // Messages: the rink banner (over everything else in the rink) and the home-ice announcement.
   forms::Label LblPeriodOver{&PicBxPUCK, "LblPeriodOver"};
+  forms::Label LabelHintsP3{&PicBxPUCK, "LabelHintsP3"};  // the hint line against the computer
   forms::Label LblIceAdv{boardHost_, "LblIceAdv"};
   forms::Shape ShapeCompte{boardHost_, "ShapeCompte"};  // the goal ring over a score
   // The goal light beside the net that was scored in (0), and its lit pictures (1..6).

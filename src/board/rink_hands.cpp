@@ -60,6 +60,16 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     l->setForeColor(forms::colors::White);
     l->setVisible(false);
   }
+  // The hint lines stand over the foot of the lower row of cards, on a black plate of their own so that
+  // the words stay readable over the pictures until the pointer moves on.
+  for (auto* l : {&LabelHintsP1, &LabelHintsP2}) {
+    l->move(400, 2980, 3200, 400);
+    l->setBackColor(forms::colors::Black);
+    l->setAlignment(forms::Alignment::Center);
+    l->setFont({"Arial", 6.75, false});
+    l->setForeColor(forms::colors::White);
+    l->setVisible(false);
+  }
   for (auto* s : {&ShapeRem1HUM, &ShapeRem2HUM}) {
     s->move(60, 2340, 3870, 60);
     s->setVisible(false);

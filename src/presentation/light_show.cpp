@@ -22,27 +22,16 @@ void LightShow::CelebrateGoal() {
   board.TimerToutUsage.setEnabled(true);
 }
 
-// The shared tick: the first job that applies takes it. With none left it stops, or it would tick on idle.
+// The shared tick: the first job that applies takes it (the pause panel's stripes, the team-mates' bubble,
+// the card zoom's end, then table hockey). With none left it stops, or it would tick on idle.
 void LightShow::TimerAirHcky_Timer() {
-  if (StepPausePanel()) return;
+  if (controls_.TimerAirHckyShare()) return;
   if (HideMateBubble(board)) return;
-  if (EndCardZoom()) return;
   if (session().AirHockeyOn) {
     tableHockey_.GameTick();
     return;
   }
   board.TimerAirHcky.setEnabled(false);
-}
-
-// The zoomed card goes and the statistics board comes back.
-bool LightShow::EndCardZoom() {
-  auto& b = board;
-  if (!b.ImgScrZoom(1).visible() && !b.ImgScrZoom(2).visible()) return false;
-  b.ImgScrZoom(1).setVisible(false);
-  b.ImgScrZoom(2).setVisible(false);
-  b.FrameScrBoard.setVisible(true);
-  b.TimerAirHcky.setEnabled(false);
-  return true;
 }
 
 // Over the rink the mouse moves the player's mallet while table hockey is on.

@@ -1,9 +1,8 @@
 #pragma once
-// The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
-// light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
+// The rink's presentation: the face-off staging (the drop, the circling light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
 // and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up), table hockey, the ice shimmer, the message pulse, the turn blink and the
-// card cursor. Standing in: the pause panel stands in on its own.
+// turn back through the line-up), table hockey, the rink's controls (the card zoom, the tips, the hints and
+// the pause panel), the ice shimmer, the message pulse, the turn blink and the card cursor.
 #include "board/mate_talk.h"
 #include "presentation/card_cursor.h"
 #include "presentation/colour_pulse.h"
@@ -12,7 +11,7 @@
 #include "presentation/ice_shimmer.h"
 #include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
-#include "presentation/pause_panel_standin.h"
+#include "presentation/rink_controls.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
 #include "presentation/table_hockey.h"
@@ -29,7 +28,7 @@ class LightShow final : public NullRinkPresentation {
         lineUp_(m),
         sequencer_(m),
         marquee_(m),
-        pausePanel_(m),
+        controls_(m),
         tableHockey_(m),
         shimmer_(m),
         pulse_(m),
@@ -62,8 +61,10 @@ class LightShow final : public NullRinkPresentation {
   void TmrAROID2_Timer() { shimmer_.StreakTick(0); }
   void TmrAROID3_Timer() { shimmer_.StreakTick(1); }
   void TmrAROID4_Timer() { shimmer_.StreakTick(2); }
-  void LblPrdOT_Click() {}
-  void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
+  void LblPrdOT_Click() { controls_.LblPrdOT_Click(); }
+  void ImgMenuezX2_Click(int index) { controls_.ImgMenuezX2_Click(index); }
+  // The card piles, the zoomed card, the statistics board, the logo and the form's background.
+  RinkControls& controls() { return controls_; }
   void TimerAirHcky_Timer();
   void CmdAirHocky_Click() { tableHockey_.CmdAirHocky_Click(); }
   void CmdAHpause_Click() { tableHockey_.CmdAHpause_Click(); }
@@ -76,16 +77,12 @@ class LightShow final : public NullRinkPresentation {
   SkaterLineUp lineUp_;
   Sequencer sequencer_;
   Marquee marquee_;
-  PausePanelStandin pausePanel_;
+  RinkControls controls_;
   TableHockey tableHockey_;
   IceShimmer shimmer_;
   ColourPulse pulse_;
   TurnBlink blink_;
   CardCursor cursor_;
-
-  // The shared tick's jobs other than table hockey, one each.
-  bool StepPausePanel() { return pausePanel_.StepStripes(); }
-  bool EndCardZoom();
 };
 
 }  // namespace game

@@ -29,6 +29,14 @@ void HockeyRXForm::WireEvents() {
   LblEndTurn.onClick = [this] { computer.LblEndTurn_Click(); };
   LblPrdOT.onClick = [this] { presentation.LblPrdOT_Click(); };
   ImgMenuezX2.onClick([this](int index) { presentation.ImgMenuezX2_Click(index); });
+  PixScrCom.onClick = [this] { presentation.controls().PixScrCom_Click(); };
+  PixDscrd.onClick = [this] { presentation.controls().PixDscrd_Click(); };
+  ImgDscrd.onClick = [this] { presentation.controls().ImgDscrd_Click(); };
+  PixScrPlyr.onClick = [this] { presentation.controls().PixScrPlyr_Click(); };
+  ImgScrZoom.onClick([this](int index) { presentation.controls().ImgScrZoom_Click(index); });
+  FrameScrBoard.onClick = [this] { presentation.controls().FrameScrBoard_Click(); };
+  Rondelix.onClick = [this] { presentation.controls().Rondelix_Click(); };
+  onClick = [this] { presentation.controls().Form_Click(); };
   imgIPyrCard.onDblClick([this](int index) {
     if (index <= 8) match.imgIPyrCard_DblClick(index);
   });

@@ -141,6 +141,7 @@ struct MatchState {
   // The hint order of the exercise (FrmPeriod.ImgBtnz(1..23).Tag); 0 until the first shuffle draws it.
   OneBased<int, 23> HintOrder;
   int HintIndex = 0;
+  int LastTip = 0;  // the tip the logo showed last, 0 before the first
 
   // ---- Match and turn flow ------------------------------------------------------------------------
   // The exercise: its score, its side draw (0 before a match, 1 with "ODD", 2 with "EVEN"), its end, and
