@@ -1,8 +1,9 @@
 #pragma once
-// The rink's presentation: the face-off staging (the drop, the circling light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
-// and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up), table hockey, the rink's controls (the card zoom, the tips, the hints and
-// the pause panel), the ice shimmer, the message pulse, the turn blink and the card cursor.
+// The rink's presentation: the face-off staging (the drop, the circling light, the trail and the goal
+// ring), the skaters' line-up, the light show's sequencer, the opening comet and the rim light, the two
+// marquees (the skate-in until the deal, the goal celebration that hands the turn back through the
+// line-up), table hockey, the rink's controls (the card zoom, the tips, the hints and the pause panel), the
+// ice shimmer, the message pulse, the turn blink and the card cursor.
 #include "board/mate_talk.h"
 #include "presentation/card_cursor.h"
 #include "presentation/colour_pulse.h"
