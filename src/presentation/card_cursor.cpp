@@ -66,6 +66,8 @@ void CardCursor::ShowCallout(int frame) {
     return;
   }
   label.setBackColor(cursor::CalloutBackground(twoSided, frame));
+  // The button's white ink would vanish on the callout's pale box.
+  label.setForeColor(cursor::CalloutInk);
 }
 
 // The lights of the playable cards blink, and the playable card under the cursor is framed.

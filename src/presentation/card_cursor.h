@@ -14,6 +14,7 @@ inline constexpr forms::Color CalloutPale = 16710643;   // (243, 251, 254)
 inline constexpr forms::Color FrameGold = 7130602;      // (234, 205, 108)
 inline constexpr forms::Color FrameGrey = 14737632;     // (224, 224, 224)
 inline constexpr int CalloutHeight = 480;
+inline constexpr forms::Color CalloutInk = 8388608;  // navy (0, 0, 128)
 
 // The callout's background at cursor frame f (before the tick's step): against the computer, or on the
 // two-sided board.

@@ -224,6 +224,7 @@ void RinkHover::HandOverFace(TurnCode side) {
   b.LblEndTurn.setHeight(480);
   b.LblEndTurn.setTransparent(true);
   b.LblEndTurn.setBackColor(forms::colors::White);
+  b.LblEndTurn.setForeColor(forms::colors::White);
   b.LblEndTurn.setCaption(" Jouer Équipier");
 }
 

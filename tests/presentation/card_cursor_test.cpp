@@ -59,6 +59,7 @@ TEST_F(Cursor, AgainstTheComputerTheCursorCyclesAndTheCalloutFlashes) {
   const auto& callout = rink->LblEndTurn;
   EXPECT_EQ(callout.caption(), "On est prêts, Capitaine!");
   EXPECT_EQ(callout.backColor(), White);
+  EXPECT_NE(callout.foreColor(), White) << "the words stay readable on the callout's box";
   EXPECT_EQ(callout.borderStyle(), 1);
   EXPECT_EQ(callout.height(), 480);
   EXPECT_FALSE(callout.transparent());

@@ -279,7 +279,7 @@ TEST_F(TableHockeyOn, TheSharedTicksJobs) {
       {"card zoom", [&] { rink->ImgScrZoom(2).setVisible(true); rink->FrameScrBoard.setVisible(false); },
        [&] { return !rink->ImgScrZoom(1).visible() && !rink->ImgScrZoom(2).visible() && rink->FrameScrBoard.visible(); },
        false},
-      {"table hockey", [&] { session().AirHockeyOn = true; Place(3000, 2000, 50, 0); table().StepClock = h.now() - 1; },
+      {"table hockey", [&] { session().AirHockeyOn = true; Place(3000, 2000, 50, 0); table().StepClock = h.now() - AirStepMs; },
        [&] { return table().PuckX == 3050; }, true},
       {"nothing", [&] { session().AirHockeyOn = false; }, [] { return true; }, false},
   };
