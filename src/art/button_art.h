@@ -32,8 +32,9 @@ void paintCloseBox(QPainter& p, QSizeF size, bool hot, bool onRed);
 void paintRoundButton(QPainter& p, QSizeF size, const QColor& colour);
 void paintValidLight(QPainter& p, QSizeF size, bool bright);
 // A playable card's light: a green glow all along the card's edge, fading inwards, clear in the middle so
-// that the card reads through it, with the light itself lit in the top right corner.
-void paintCardGlow(QPainter& p, QSizeF size);
+// that the card reads through it, with the light itself lit in the top right corner; dimmed, the off
+// phase of its blink while the cursor rests on a card.
+void paintCardGlow(QPainter& p, QSizeF size, bool bright = true);
 
 // The goal net with its crease, seen from above, at sun frame 0..4; `rightEnd` puts the net at the
 // right-hand end, its mouth to the left.

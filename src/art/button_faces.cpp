@@ -189,8 +189,8 @@ void paintValidLight(QPainter& p, QSizeF size, bool bright) {
   p.drawEllipse(c, core, core);
 }
 
-void paintCardGlow(QPainter& p, QSizeF size) {
-  const QColor on(120, 255, 90);
+void paintCardGlow(QPainter& p, QSizeF size, bool bright) {
+  const QColor on = bright ? QColor(120, 255, 90) : QColor(40, 150, 50);
   p.setBrush(Qt::NoBrush);
   // Rings from the edge inwards, each fainter than the one outside it.
   constexpr int Rings = 9;
@@ -205,7 +205,7 @@ void paintCardGlow(QPainter& p, QSizeF size) {
   const double lamp = 16;
   p.save();
   p.translate(size.width() - lamp - 4, 4);
-  paintValidLight(p, QSizeF(lamp, lamp), true);
+  paintValidLight(p, QSizeF(lamp, lamp), bright);
   p.restore();
 }
 

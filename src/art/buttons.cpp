@@ -122,6 +122,10 @@ void addButtonPictures(Registry& r) {
     add(r, name, -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, false); });
   for (int i = 1; i <= 8; ++i)
     add(r, "HockeyRXForm.ImgValide", i, CardGlow, [](QPainter& p, QSizeF s) { buttons::paintCardGlow(p, s); });
+  // The two phases of a card's light while the cursor rests on a card: lit, then dimmed.
+  for (int phase = 1; phase <= 2; ++phase)
+    add(r, "FrmPeriod.ImgLghtGlow", phase, CardGlow,
+        [phase](QPainter& p, QSizeF s) { buttons::paintCardGlow(p, s, phase == 1); });
   // The exit screen's two answers, under " Quitter VADAD" and "Annuler" (900 x 525 twips).
   add(r, "FormSortie.ImgLveRnk", -1, ExitButton, [](QPainter& p, QSizeF s) {
     buttons::paintButton(p, s, ButtonLook{{170, 32, 42}, {96, 10, 20}, {}});

@@ -26,6 +26,31 @@ void hiddenLabel(forms::Label& l, double left, double top, double width, double 
   l.setVisible(false);
 }
 
+// The shimmer's lines wait below the ice, out of sight, under everything else on it; the main lines start
+// pale cyan, as do the copies of each first streak. Two pixels wide, they catch the eye on the white ices.
+void DesignShimmer(RinkBoard& b) {
+  constexpr forms::Color FirstColour = forms::rgb(128, 255, 255);
+  const struct {
+    forms::Line* main;
+    forms::ControlArray<forms::Line>* copies;
+  } streaks[] = {{&b.LineAROID2, &b.LineAROID2a}, {&b.LineAROID3, &b.LineAROID3a}, {&b.LineAROID4, &b.LineAROID4a}};
+  double left = 2000;
+  for (const auto& streak : streaks) {
+    streak.main->setPoints(left, 5760, left + 300, 6060);
+    streak.main->setBorderColor(FirstColour);
+    streak.main->setBorderWidth(2);
+    streak.main->zOrder(1);
+    for (int k = 0; k <= 3; ++k) {
+      auto& copy = (*streak.copies)(k);
+      copy.setPoints(left + 50 * (k + 1), 5760, left + 300 + 50 * (k + 1), 6060);
+      copy.setBorderColor(FirstColour);
+      copy.setBorderWidth(2);
+      copy.zOrder(1);
+    }
+    left += 2000;
+  }
+}
+
 }  // namespace
 
 RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
@@ -56,6 +81,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
     over->setOwnWindow(true);
     over->setMouseThrough(true);
   }
+  DesignShimmer(*this);
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);
   ShapeFOff.setBorderColor(forms::colors::Yellow);
@@ -117,32 +143,61 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   for (auto* sign : {&ImgPtyCC, &ImgPtyELB, &ImgPtyHOOK, &ImgPtyINT, &ImgPtyRGH, &ImgPtyTRP})
     hiddenImage(*sign, 0, 0, 1500, 600);
 
-  puck.move(3900, 1740, 195, 195);
+  // Table hockey: the puck starts its first game in the bottom left corner.
+  puck.move(360, 3720, 195, 195);
   puck.setShape(forms::ShapeKind::Circle);
   puck.setFillStyle(forms::FillStyle::Solid);
   puck.setFillColor(forms::colors::Black);
-  Line1.setPoints(3997, 0, 3997, 3675);
+  puck.setBorderColor(forms::colors::Black);
+  puck.setBorderWidth(2);
+  puck.setVisible(false);
+  Line1.setPoints(3990, 120, 3990, 3540);
   Line1.setBorderColor(forms::colors::Red);
-  for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
-    l->move(0, 60, 900, 420);
-    l->setTransparent(true);
-    l->setFont({"Arial", 18, true});
-    l->setAlignment(forms::Alignment::Center);
+  Line1.setVisible(false);
+  LinePlyerGoal.setPoints(610, 1440, 610, 2160);
+  LineCompGoal.setPoints(7380, 1440, 7380, 2160);
+  for (auto* goal : {&LinePlyerGoal, &LineCompGoal}) {
+    goal->setBorderColor(0x009999FF);
+    goal->setBorderWidth(2);
+    goal->setVisible(false);
   }
-  ScoreAirHPyr.move(6960, 60);
-  ScoreAirHCom.move(120, 60);
+  // The mallets let the mouse through to the rink, which moves the player's.
+  hiddenImage(HStick1, 6600, 1597, 480, 480);  // before the mouse comes, at the right end's goal
+  hiddenImage(HStick2, 0, 0, 480, 480);
+  for (auto* mallet : {&HStick1, &HStick2}) {
+    mallet->setStretch(true);
+    mallet->setMouseThrough(true);
+  }
+  ScoreAirHCom.move(0, -45, 615, 375);
+  ScoreAirHPyr.move(7400, -45, 615, 375);
+  for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
+    l->setTransparent(true);
+    l->setFont({"Times New Roman", 18, true});
+    l->setAlignment(forms::Alignment::Right);
+    l->setCaption("0");
+    l->setVisible(false);
+  }
+  CmdAirHocky.move(4380, 5520, 1080, 640);
+  CmdAirHockyEnd.move(6500, 5520, 1080, 640);
+  CmdAHpause.move(5490, 5640, 975, 360);
+  CmdAirHocky.setCaption("Jouez au HOCKEY de Table");
+  CmdAirHockyEnd.setCaption("Terminez HOCKEY de Table");
+  CmdAHpause.setCaption("PAUSE");
   for (auto* b : {&CmdAirHocky, &CmdAirHockyEnd, &CmdAHpause}) {
-    b->move(10100, 5000, 1560, 360);
+    b->setBackColor(forms::colors::White);
+    b->setFont({"MS Sans Serif", 8.25, true});
+    b->setGraphical(true);
     b->setVisible(false);
   }
-  CmdAirHocky.setCaption("Hockey sur Table");
-  CmdAirHockyEnd.setCaption("Fin");
-  CmdAHpause.setCaption("Pause");
 
   LblPeriodOver.move(1980, 2940, 3975, 600);
   LblPeriodOver.setAlignment(forms::Alignment::Center);
   LblPeriodOver.setFont({"Arial", 9.75, true});
   LblPeriodOver.setVisible(false);
+  hiddenLabel(LabelHintsP3, 1660, 140, 4620, 165);
+  LabelHintsP3.setTransparent(false);
+  LabelHintsP3.setBackColor(forms::colors::White);
+  LabelHintsP3.setFont({"Arial", 6.75, false});
   LblIceAdv.move(3000, 4740, 6000, 420);
   LblIceAdv.setAlignment(forms::Alignment::Center);
   LblIceAdv.setFont({"Arial", 12, true});

@@ -43,6 +43,14 @@ struct RinkBoard {
   forms::Shape ShapeRnkRim{&PicBxPUCK, "ShapeRnkRim"};
   forms::Image ImgNETvrai{&PicBxPUCK, "ImgNETvrai"};  // the net of a goal
 
+  // The ice shimmer: three streaks, each a main line and four copies beside it.
+  forms::Line LineAROID2{&PicBxPUCK, "LineAROID2"};
+  forms::ControlArray<forms::Line> LineAROID2a{&PicBxPUCK, "LineAROID2a", 0, 3};
+  forms::Line LineAROID3{&PicBxPUCK, "LineAROID3"};
+  forms::ControlArray<forms::Line> LineAROID3a{&PicBxPUCK, "LineAROID3a", 0, 3};
+  forms::Line LineAROID4{&PicBxPUCK, "LineAROID4"};
+  forms::ControlArray<forms::Line> LineAROID4a{&PicBxPUCK, "LineAROID4a", 0, 3};
+
   // The six skaters of the face-off line-up.
   forms::Image ImgSBLftT{&PicBxPUCK, "ImgSBLftT"};
   forms::Image ImgSBLftB{&PicBxPUCK, "ImgSBLftB"};
@@ -70,6 +78,10 @@ struct RinkBoard {
   // Table hockey.
   forms::Shape puck{&PicBxPUCK, "puck"};
   forms::Line Line1{&PicBxPUCK, "Line1"};
+  forms::Line LinePlyerGoal{&PicBxPUCK, "LinePlyerGoal"};
+  forms::Line LineCompGoal{&PicBxPUCK, "LineCompGoal"};
+  forms::Image HStick1{&PicBxPUCK, "HStick1"};  // the player's mallet
+  forms::Image HStick2{&PicBxPUCK, "HStick2"};  // the computer's
   forms::Label ScoreAirHPyr{&PicBxPUCK, "ScoreAirHPyr"};  // Tag: "endPRDend" keeps the end text shown
   forms::Label ScoreAirHCom{&PicBxPUCK, "ScoreAirHCom"};  // Tag: PulseBaseTag
   forms::CommandButton CmdAirHocky{boardHost_, "CmdAirHocky"};
@@ -78,6 +90,7 @@ struct RinkBoard {
 
   // Messages: the rink banner (over everything else in the rink) and the home-ice announcement.
   forms::Label LblPeriodOver{&PicBxPUCK, "LblPeriodOver"};
+  forms::Label LabelHintsP3{&PicBxPUCK, "LabelHintsP3"};  // the hint line against the computer
   forms::Label LblIceAdv{boardHost_, "LblIceAdv"};
   forms::Shape ShapeCompte{boardHost_, "ShapeCompte"};  // the goal ring over a score
   // The goal light beside the net that was scored in (0), and its lit pictures (1..6).

@@ -164,7 +164,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   LblOverCardz.setForeColor(forms::colors::Yellow);
   LblOverCardz.setFont({"Arial", 24, true});
   LblOverCardz.setVisible(false);
-  ImgAnimCur(1).setVisible(false);
+  ImgAnimCur.forEach([](forms::Image& frame) { frame.setVisible(false); });
 }
 
 }  // namespace game

@@ -39,7 +39,7 @@ struct RinkDialogs {
   forms::ControlArray<forms::Label> Lbl5ChoixLineup{dialogsHost_, "Lbl5ChoixLineup", 1, 6};
   forms::Label LblAsstCoach{dialogsHost_, "LblAsstCoach"};
   forms::Label LblOverCardz{dialogsHost_, "LblOverCardz"};
-  forms::ControlArray<forms::Image> ImgAnimCur{dialogsHost_, "ImgAnimCur", 1, 1};
+  forms::ControlArray<forms::Image> ImgAnimCur{dialogsHost_, "ImgAnimCur", 1, 6};  // the hand cursor's frames
 };
 
 }  // namespace game

@@ -21,8 +21,10 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     imgIPyrCard(n).move(3360, 0, 1020, 1815);
     imgIPyrCard(n).setVisible(false);
   }
-  ShapeValide.move(0, 0, 300, 300);
-  ShapeValide.setShape(forms::ShapeKind::Circle);
+  // The frame round the playable card under the cursor.
+  ShapeValide.move(0, 0, 1980, 3510);
+  ShapeValide.setShape(forms::ShapeKind::Rectangle);
+  ShapeValide.setBorderWidth(3);
   ShapeValide.setVisible(false);
 
   FrameComCards.move(0, 0, 2000, 1000);
@@ -55,6 +57,16 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     l->setAlignment(forms::Alignment::Center);
     l->setWordWrap(true);
     l->setFont({"Arial", 7, true});
+    l->setForeColor(forms::colors::White);
+    l->setVisible(false);
+  }
+  // The hint lines stand over the foot of the lower row of cards, on a black plate of their own so that
+  // the words stay readable over the pictures until the pointer moves on.
+  for (auto* l : {&LabelHintsP1, &LabelHintsP2}) {
+    l->move(400, 2980, 3200, 400);
+    l->setBackColor(forms::colors::Black);
+    l->setAlignment(forms::Alignment::Center);
+    l->setFont({"Arial", 6.75, false});
     l->setForeColor(forms::colors::White);
     l->setVisible(false);
   }

@@ -32,12 +32,14 @@ struct RinkHands {
   forms::ControlArray<forms::Image> Img1Human{&Frame1Human, "Img1Human", 1, 8};
   forms::Label Label1Human{&Frame1Human, "Label1Human"};  // Tag: PulseLabelTag
   forms::Label Label1TM{&Frame1Human, "Label1TM"};
+  forms::Label LabelHintsP1{&Frame1Human, "LabelHintsP1"};  // the hint line of side 1
   forms::Shape ShapeRem1HUM{&Frame1Human, "ShapeRem1HUM"};
   forms::Image ImgHum1Bck{&Frame1Human, "ImgHum1Bck"};  // Tag: side 1's callout on the two-sided board
   forms::Frame Frame2Human{handsHost_, "Frame2Human"};
   forms::ControlArray<forms::Image> Img2Human{&Frame2Human, "Img2Human", 1, 8};
   forms::Label Label2Human{&Frame2Human, "Label2Human"};
   forms::Label Label2TM{&Frame2Human, "Label2TM"};
+  forms::Label LabelHintsP2{&Frame2Human, "LabelHintsP2"};  // the hint line of side 2
   forms::Shape ShapeRem2HUM{&Frame2Human, "ShapeRem2HUM"};
   forms::Image ImgHum2Bck{&Frame2Human, "ImgHum2Bck"};
 

@@ -15,7 +15,7 @@ RinkTimers::RinkTimers(forms::Form& form) : timersHost_(&form) {
       {&TimerPukZoom2, 70},     {&TimerREFLRpx, 400},     {&TimerSLPandWS2, 100},  {&TimerFOCircum, 400},
       {&TimerToutUsage, 0},     {&TimerBoardz, 250},      {&TimerBoardz2, 50},     {&TimerRnkShowRim, 50},
       {&TimerRnkRimPS, 4000},   {&TimerSmPicBk1, 1500},   {&TimerSmPicBk2, 1500},  {&TimerCardIcoAnim, 300},
-      {&TimerAirHcky, 1},       {&TmrAROID2, 700},        {&TmrAROID3, 1100},      {&TmrAROID4, 1500},
+      {&TimerAirHcky, 1},       {&TmrAROID2, 700},        {&TmrAROID3, 1000},      {&TmrAROID4, 1500},
   };
   for (const Design& d : designs) d.timer->setInterval(d.interval);
   for (auto* shimmer : {&TmrAROID2, &TmrAROID3, &TmrAROID4}) shimmer->setEnabled(true);

@@ -17,6 +17,13 @@ constexpr const char* UseOrBurn = "pas de nouvelles cartes... Utilisez une de ce
 constexpr const char* AnotherCard = "pas de nouvelles cartes... Servez-vous d'une Autre carte ou de l'ÉQUIPIER...";
 constexpr int BlankOptionIcon = 49;
 
+// The puck's word follows the play's situation again; but a goal's hand-back counts its line-up ticks on
+// "Scores", and a click on the pack then must not take the word away, or the line-up would never give the
+// centre face-off.
+void RefreshPuckNow(MatchState& s) {
+  if (s.PuckNowCode != PuckNowWord::Scores) s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
+}
+
 }  // namespace
 
 bool NewCardsButtons::ClockAtStart() const { return board.LblTime.caption() == ClockAtTwenty; }
@@ -71,7 +78,7 @@ void NewCardsButtons::LblNewCards_Click() {
   b.FrameScrBoard.setVisible(true);
   b.Label1Human.setVisible(false);
   b.Label2Human.setVisible(false);
-  s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
+  RefreshPuckNow(s);
 
   if (!session().CombatMode && s.PlyrNeedsCards) refills_.CoverRinkWhileCardsFly();
   if (side1 && s.CardsThisTurn == 0) {
@@ -150,7 +157,7 @@ void NewCardsButtons::imgPack_Click() {
   }
   if (b.LblPeriodOver.visible()) b.TimerPeriod.setEnabled(true);
 
-  s.PuckNowCode = PuckNowOfSituation(s.PlaySituation);
+  RefreshPuckNow(s);
   for (int i = 1; i <= 5; ++i) {
     const bool blank = s.OptionRowEmpty[i] || b.ImgNxtOppz(i).picture() == library::Pose(BlankOptionIcon);
     if (!blank) continue;

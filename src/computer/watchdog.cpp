@@ -24,14 +24,16 @@ constexpr int MostTicks = 6;
 
 }  // namespace
 
+// After the end of the exercise it only rests: a slide caught by the end stays where it stopped, or its
+// end would deal the computer its cards and hand the turn on after the exercise is over.
 void ComputerOpponent::TimerOveride_Timer() {
   auto& s = state;
-  if (FinishStalledSlide()) return;
   if (s.WatchdogTag) {
     s.StallTicks = 0;
     board.TimerOveride.setEnabled(false);
     return;
   }
+  if (FinishStalledSlide()) return;
   const bool active = !session().CombatMode || session().MatchMode == MatchModeWord::COMvsCOM;
   if (active) CompStallOverride();
 }

@@ -7,6 +7,7 @@
 #include "animation/play_animation.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
+#include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "presentation/rink_presentation.h"
 #include "services/side_screens.h"
@@ -124,16 +125,8 @@ void BoardAfterCard::UpdateBoardAfterCard() {
 void BoardAfterCard::StopOrStartShimmer() {
   auto& s = state;
   auto& b = board;
-  if (StopsShimmer(s.TableKind)) {
-    for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag = false;
-    s.ShimmerOn = false;
-  }
-  if (!s.ShimmerOn && !StopsShimmer(s.TableKind)) {
-    s.ShimmerTag = true;
-    for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(true);
-    s.ShimmerOn = true;
-  }
+  if (StopsShimmer(s.TableKind)) StopIceShimmer(s, b);
+  else if (!s.ShimmerOn) StartIceShimmer(s, b);
 }
 
 void BoardAfterCard::ShowReferee() {

@@ -59,9 +59,10 @@ void Discards::Press(int side, int index, int button) {
   for (int n = 1; n <= 8; ++n)
     if (toFill[n]) hand(n).setVisible(false);
   // Side 1's outer holder on the two-sided board against the computer shows the card back again.
-  if (side == 1 && session().MatchMode == MatchModeWord::COMvsCOM && !s.HolderPreviewTag) {
+  if (side == 1 && session().MatchMode == MatchModeWord::COMvsCOM &&
+      s.HolderPreviewTag != HolderPreviewWord::cardBack) {
     b.ImgPCards(b.Frame1Human.left() < 500 ? 1 : 8).setPicture(b.imgBack.picture());
-    s.HolderPreviewTag = true;
+    s.HolderPreviewTag = HolderPreviewWord::cardBack;
   }
   if (b.FrameDiscard.visible()) {
     b.LblEndTurn.setVisible(false);

@@ -5,6 +5,7 @@
 
 #include "match/end_commentary.h"
 #include "match/score_goal.h"
+#include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -52,7 +53,7 @@ void ExerciseEnd::EndPeriodNow() {
   b.ImgScrZoom(2).zOrder(0);
   b.ImgScrZoom(1).setTop(-1820);
   b.ImgScrZoom(1).zOrder(0);
-  if (s.ShimmerOn) StopTheShimmer();
+  if (s.ShimmerOn) StopIceShimmer(s, b);
 
   auto& banner = b.LblPeriodOver;
   if (!(banner.visible() && banner.caption() == EndOfExerciseText)) {
@@ -125,12 +126,6 @@ void ExerciseEnd::ShowThePeriodCard() {
   }
 }
 
-void ExerciseEnd::StopTheShimmer() {
-  for (auto* t : {&board.TmrAROID2, &board.TmrAROID3, &board.TmrAROID4}) t->setEnabled(false);
-  state.ShimmerTag = false;
-  state.ShimmerOn = false;
-}
-
 void ExerciseEnd::TimerPeriod_Timer() {
   auto& b = board;
   if (session().AirHockeyOn) {
@@ -141,6 +136,9 @@ void ExerciseEnd::TimerPeriod_Timer() {
   if (b.LblPeriodOver.visible() && state.MessageMark != MessageMarkWord::endPRDend) b.LblPeriodOver.setVisible(false);
   if (b.LblIceAdv.caption() == "LANCER DE PÉNALITÉ") b.LblIceAdv.setVisible(false);
   state.MessageMark = MessageMarkWord::none;
+  // The message gone, the turn blink and the card cursor rest until the next turn opening or hover.
+  for (auto* t : {&b.TimerSmPicBk1, &b.TimerSmPicBk2, &b.TimerCardIcoAnim}) t->setEnabled(false);
+  b.ShapeValide.setVisible(false);
   if (session().CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
   if (b.FrameNextOps.visible()) {
     b.FrameNextOps.setVisible(false);

@@ -17,7 +17,6 @@ class ExerciseEnd : public MatchPart {
 
  private:
   void ShowThePeriodCard();
-  void StopTheShimmer();
   void FreezeTheRink();
   void StopTheRinkSteps();
   void ShowTheResult();

@@ -1,5 +1,6 @@
 #include "match/pause_answers.h"
 
+#include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
@@ -44,11 +45,7 @@ void PauseAnswers::LblRsumez_Click() {
   b.imgBack.setPicture(library::CardBack());
   b.imgPack.setPicture(library::Pack());
   RedrawHandFaces();
-  if (!settings().RinkShimmer && s.ShimmerOn) {
-    for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag = false;
-    s.ShimmerOn = false;
-  }
+  if (!settings().RinkShimmer && s.ShimmerOn) StopIceShimmer(s, b);
   GiveTheBoardBack();
   screens().RedrawBackdrop();
   b.LblRsumez.setEnabled(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animation/play_animation.h"
+#include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
@@ -54,11 +55,7 @@ void Goal::ScoreGoal() {
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();
   // Both sides' goals count in the record, so the record is kept after each of them.
   screens().SaveRecord();
-  if (s.ShimmerOn) {
-    for (auto* t : {&b.TmrAROID2, &b.TmrAROID3, &b.TmrAROID4}) t->setEnabled(false);
-    s.ShimmerTag = false;
-    s.ShimmerOn = false;
-  }
+  if (s.ShimmerOn) StopIceShimmer(s, b);
   if (side1Scored) (s.PlyrTurnDone ? s.MateGoalCount : s.PlyrGoalCount) += 1;
   s.PeriodGoals += 1;
   if (b.ShapeRnkRim.visible()) RimLightOff(b);

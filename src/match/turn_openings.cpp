@@ -190,6 +190,7 @@ void TurnOpenings::ShowMateButton(TurnCode side) {
   b.LblEndTurn.setHeight(480);
   b.LblEndTurn.setTransparent(true);
   b.LblEndTurn.setBackColor(side1 ? forms::colors::White : forms::rgb(216, 241, 252));
+  b.LblEndTurn.setForeColor(forms::colors::White);
   b.LblEndTurn.setCaption(" Jouer Équipier");
   b.ImgEndTurn.setPicture(library::Button(side1 ? 2 : 29));
   b.LblEndTurn.setVisible(true);

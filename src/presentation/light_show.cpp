@@ -22,4 +22,21 @@ void LightShow::CelebrateGoal() {
   board.TimerToutUsage.setEnabled(true);
 }
 
+// The shared tick: the first job that applies takes it (the pause panel's stripes, the team-mates' bubble,
+// the card zoom's end, then table hockey). With none left it stops, or it would tick on idle.
+void LightShow::TimerAirHcky_Timer() {
+  if (controls_.TimerAirHckyShare()) return;
+  if (HideMateBubble(board)) return;
+  if (session().AirHockeyOn) {
+    tableHockey_.GameTick();
+    return;
+  }
+  board.TimerAirHcky.setEnabled(false);
+}
+
+// Over the rink the mouse moves the player's mallet while table hockey is on.
+void LightShow::PicBxPUCK_MouseMove(int, int, double x, double y) {
+  if (session().AirHockeyOn) tableHockey_.MoveMallet(x, y);
+}
+
 }  // namespace game

@@ -1,18 +1,22 @@
 #pragma once
-// The rink's presentation, partly standing in still. Real: the face-off staging (the drop, the circling
-// light, the trail and the goal ring), the skaters' line-up, the light show's sequencer, the opening comet
-// and the rim light, and the two marquees (the skate-in until the deal, the goal celebration that hands the
-// turn back through the line-up). Standing in: the pause panel and table hockey stand in on their own, and
-// the shared tick hides the team-mates' bubble; the other decorations do nothing yet.
+// The rink's presentation: the face-off staging (the drop, the circling light, the trail and the goal
+// ring), the skaters' line-up, the light show's sequencer, the opening comet and the rim light, the two
+// marquees (the skate-in until the deal, the goal celebration that hands the turn back through the
+// line-up), table hockey, the rink's controls (the card zoom, the tips, the hints and the pause panel), the
+// ice shimmer, the message pulse, the turn blink and the card cursor.
 #include "board/mate_talk.h"
+#include "presentation/card_cursor.h"
+#include "presentation/colour_pulse.h"
 #include "presentation/comet.h"
 #include "presentation/face_off_staging.h"
+#include "presentation/ice_shimmer.h"
 #include "presentation/marquee.h"
 #include "presentation/null_rink_presentation.h"
-#include "presentation/pause_panel_standin.h"
+#include "presentation/rink_controls.h"
 #include "presentation/sequencer.h"
 #include "presentation/skater_lineup.h"
-#include "presentation/table_hockey_standin.h"
+#include "presentation/table_hockey.h"
+#include "presentation/turn_blink.h"
 
 namespace game {
 
@@ -25,8 +29,12 @@ class LightShow final : public NullRinkPresentation {
         lineUp_(m),
         sequencer_(m),
         marquee_(m),
-        pausePanel_(m),
-        tableHockey_(m) {}
+        controls_(m),
+        tableHockey_(m),
+        shimmer_(m),
+        pulse_(m),
+        blink_(m),
+        cursor_(m) {}
 
   void NextShowRound() override { marquee_.NextShowRound(); }
   void PickSpotPattern() override { marquee_.PickSpotPattern(); }
@@ -47,20 +55,22 @@ class LightShow final : public NullRinkPresentation {
   void TimerBoardz_Timer() {}
   void TimerBoardz2_Timer() { marquee_.TimerBoardz2_Timer(); }
   void TimerRnkRimPS_Timer() { comet_.TimerRnkRimPS_Timer(); }
-  void TimerMSGcolor_Timer() {}
-  void TimerSmPicBk1_Timer() {}
-  void TimerSmPicBk2_Timer() {}
-  void TimerCardIcoAnim_Timer() {}
-  void TmrAROID2_Timer() {}
-  void TmrAROID3_Timer() {}
-  void TmrAROID4_Timer() {}
-  void LblPrdOT_Click() {}
-  void ImgMenuezX2_Click(int index) { pausePanel_.ImgMenuezX2_Click(index); }
-  // The shared tick: the pause panel's stripes while it shows, else the team-mates' bubble goes.
-  void TimerAirHcky_Timer() {
-    if (!pausePanel_.StepStripes()) HideMateBubble(board);
-  }
+  void TimerMSGcolor_Timer() { pulse_.TimerMSGcolor_Timer(); }
+  void TimerSmPicBk1_Timer() { blink_.TimerSmPicBk1_Timer(); }
+  void TimerSmPicBk2_Timer() { blink_.TimerSmPicBk2_Timer(); }
+  void TimerCardIcoAnim_Timer() { cursor_.TimerCardIcoAnim_Timer(); }
+  void TmrAROID2_Timer() { shimmer_.StreakTick(0); }
+  void TmrAROID3_Timer() { shimmer_.StreakTick(1); }
+  void TmrAROID4_Timer() { shimmer_.StreakTick(2); }
+  void LblPrdOT_Click() { controls_.LblPrdOT_Click(); }
+  void ImgMenuezX2_Click(int index) { controls_.ImgMenuezX2_Click(index); }
+  // The card piles, the zoomed card, the statistics board, the logo and the form's background.
+  RinkControls& controls() { return controls_; }
+  void TimerAirHcky_Timer();
+  void CmdAirHocky_Click() { tableHockey_.CmdAirHocky_Click(); }
+  void CmdAHpause_Click() { tableHockey_.CmdAHpause_Click(); }
   void CmdAirHockyEnd_Click() { tableHockey_.CmdAirHockyEnd_Click(); }
+  void PicBxPUCK_MouseMove(int button, int shift, double x, double y);
 
  private:
   ArenaComet comet_;
@@ -68,8 +78,12 @@ class LightShow final : public NullRinkPresentation {
   SkaterLineUp lineUp_;
   Sequencer sequencer_;
   Marquee marquee_;
-  PausePanelStandin pausePanel_;
-  TableHockeyStandin tableHockey_;
+  RinkControls controls_;
+  TableHockey tableHockey_;
+  IceShimmer shimmer_;
+  ColourPulse pulse_;
+  TurnBlink blink_;
+  CardCursor cursor_;
 };
 
 }  // namespace game

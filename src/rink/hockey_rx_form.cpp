@@ -29,6 +29,14 @@ void HockeyRXForm::WireEvents() {
   LblEndTurn.onClick = [this] { computer.LblEndTurn_Click(); };
   LblPrdOT.onClick = [this] { presentation.LblPrdOT_Click(); };
   ImgMenuezX2.onClick([this](int index) { presentation.ImgMenuezX2_Click(index); });
+  PixScrCom.onClick = [this] { presentation.controls().PixScrCom_Click(); };
+  PixDscrd.onClick = [this] { presentation.controls().PixDscrd_Click(); };
+  ImgDscrd.onClick = [this] { presentation.controls().ImgDscrd_Click(); };
+  PixScrPlyr.onClick = [this] { presentation.controls().PixScrPlyr_Click(); };
+  ImgScrZoom.onClick([this](int index) { presentation.controls().ImgScrZoom_Click(index); });
+  FrameScrBoard.onClick = [this] { presentation.controls().FrameScrBoard_Click(); };
+  Rondelix.onClick = [this] { presentation.controls().Rondelix_Click(); };
+  onClick = [this] { presentation.controls().Form_Click(); };
   imgIPyrCard.onDblClick([this](int index) {
     if (index <= 8) match.imgIPyrCard_DblClick(index);
   });
@@ -45,7 +53,10 @@ void HockeyRXForm::WireEvents() {
   LblDiscardNo.onClick = [this] { match.LblDiscardNo_Click(); };
   LblRsumez.onClick = [this] { match.LblRsumez_Click(); };
   LblRsumez2.onClick = [this] { match.LblRsumez2_Click(); };
+  CmdAirHocky.onClick = [this] { presentation.CmdAirHocky_Click(); };
+  CmdAHpause.onClick = [this] { presentation.CmdAHpause_Click(); };
   CmdAirHockyEnd.onClick = [this] { presentation.CmdAirHockyEnd_Click(); };
+  PicBxPUCK.onMouseMove = [this](const forms::MouseArgs& a) { presentation.PicBxPUCK_MouseMove(a.button, a.shift, a.x, a.y); };
 
   struct Wiring {
     forms::Timer* timer;
@@ -86,6 +97,7 @@ void HockeyRXForm::WireEvents() {
       {&TmrAROID4, [this] { presentation.TmrAROID4_Timer(); }},
   };
   for (const Wiring& w : timers) w.timer->onTimer = w.tick;
+  hover.Wire();
 }
 
 void HockeyRXForm::Form_Load() {
@@ -124,10 +136,10 @@ void HockeyRXForm::Form_Load() {
   LblCScr.setCaption("0");
   state.MatchStyle = 0;
 
-  state.PuckX = static_cast<float>(puck.left());
-  state.PuckY = static_cast<float>(puck.top());
-  state.PuckVX = 200;
-  state.PuckVY = 0;
+  state.AirTable.PuckX = static_cast<float>(puck.left());
+  state.AirTable.PuckY = static_cast<float>(puck.top());
+  state.AirTable.PuckVX = 200;
+  state.AirTable.PuckVY = 0;
   puck.setVisible(false);
   ScoreAirHPyr.setVisible(false);
   ScoreAirHCom.setForeColor(forms::colors::Black);

@@ -12,6 +12,7 @@
 #include "match/match_flow.h"
 #include "menu/menu_screens.h"
 #include "presentation/light_show.h"
+#include "presentation/rink_hover.h"
 #include "rules/rules_subsystem.h"
 #include "rules/zone_handlers.h"
 #include "services/side_screens_service.h"
@@ -44,6 +45,7 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   LightShow presentation{context()};
   ZoneHandlers zones{context()};
   RulesSubsystem rules{context()};
+  RinkHover hover{context()};
 };
 
 }  // namespace game

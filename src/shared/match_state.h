@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/types.h"
+#include "shared/air_hockey_table.h"
 #include "shared/computer_words.h"
 #include "shared/deal_flight.h"
 #include "shared/match_types.h"
@@ -23,6 +24,19 @@ struct DiscardCaps {
   int DiscardCapWS = 0, DiscardCapSLP = 0, DiscardCapSCRS = 0, DiscardCapICG = 0, DiscardCapOS = 0;
   int DiscardCapNZ = 0, DiscardCapBRK = 0, DiscardCapDNZ = 0;
   friend bool operator==(const DiscardCaps&, const DiscardCaps&) = default;
+};
+
+// One streak of the ice shimmer: how far it moves a tick and how long its lines are (twips), the words of
+// its timer's Tag ("begin": lay out a new streak), of its main line's Tag ("Go": draw its colour), of its
+// first copy's Tag (the height band) and of its second copy's Tag (the side it started from).
+struct ShimmerStreak {
+  int StreakStep = 0;
+  int StreakLength = 0;
+  bool LayOutDue = false;
+  bool ColourDue = false;
+  StreakBandWord Band = StreakBandWord::none;
+  StreakSideWord Side = StreakSideWord::none;
+  friend bool operator==(const ShimmerStreak&, const ShimmerStreak&) = default;
 };
 
 // Cards of each kind played or burned in the exercise; the six penalty cards share one counter and the
@@ -127,6 +141,7 @@ struct MatchState {
   // The hint order of the exercise (FrmPeriod.ImgBtnz(1..23).Tag); 0 until the first shuffle draws it.
   OneBased<int, 23> HintOrder;
   int HintIndex = 0;
+  int LastTip = 0;  // the tip the logo showed last, 0 before the first
 
   // ---- Match and turn flow ------------------------------------------------------------------------
   // The exercise: its score, its side draw (0 before a match, 1 with "ODD", 2 with "EVEN"), its end, and
@@ -186,7 +201,7 @@ struct MatchState {
   int TeamBlinkPlyr = 0, TeamBlinkComp = 0;  // FrmPeriod.ImgHRABL shown while playable cards blink
   HandsLayoutWord HandsLayout = HandsLayoutWord::none;  // FrameComCards.Tag on the two-sided board
   bool PackClickGuard = false;                          // Frame1Human.Tag "P1GO"
-  bool HolderPreviewTag = false;  // Label2Human.Tag "card-back": side 1's outer holder shows the card back
+  HolderPreviewWord HolderPreviewTag = HolderPreviewWord::none;  // Label2Human.Tag
   CombatChoiceWord CombatChoiceTag = CombatChoiceWord::none;  // Form2.Label3.Tag
   TwoSidedStepWord TwoSidedStep = TwoSidedStepWord::none;     // Form2.Label2.Tag
   bool ShuffleDone = false;     // LblShuffle.Tag "DoneIt"
@@ -315,7 +330,16 @@ struct MatchState {
   CircleWayWord FOLightWay = CircleWayWord::none;           // TimerFOCircum.Tag
   FaceOffRingWord FaceOffRingTag = FaceOffRingWord::none;   // ShapeFOff.Tag
   bool ShimmerOn = false;   // LineAROID2a(2).Tag "Shimmer": the ice shimmer runs
-  bool ShimmerTag = false;  // TmrAROID2..4.Tag "begin": the shimmer starts
+  std::array<ShimmerStreak, 3> Streaks;  // the ice shimmer's streaks on TmrAROID2, TmrAROID3 and TmrAROID4
+  // The message pulse: how far the banners stand from their base colour towards white, the rhythm of the
+  // fade and its way (LineAROID2a(3).Tag).
+  int PulseLevel = 0;
+  int PulsePattern = 0;
+  PulseWayWord PulseWay = PulseWayWord::none;
+  // The card cursor: its picture 1..6 (0 before the first tick), and the phase 1..2 of the card lights.
+  int CursorFrame = 0;
+  int LightPhase = 0;
+  int HoveredSlot = 0;  // the hand slot 1..8 under the mouse; 0: none yet
   int ShowRound = 0;  // the light show's pass counter: back to 20 above 30; only the goal celebration reads it
   // The marquee's pass: its start slot 1..13, where its picture stands (form twips), the skate-in's step
   // counter 1..10, and the stick picture 53/54 of the goal celebration, or the skate-in's last advice.
@@ -323,7 +347,7 @@ struct MatchState {
   int AdviceRepeat = 0;  // LblDiscrte.Tag: passes in a row on the same advice ("ONE".."THREE"); 0: empty
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
-  float PuckX = 0, PuckY = 0, PuckVX = 0, PuckVY = 0;  // the table-hockey puck: where it starts, how it moves
+  AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down
 
   // ---- Computer players ---------------------------------------------------------------------------

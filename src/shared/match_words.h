@@ -301,10 +301,16 @@ template <>
 struct Spelling<PulseBaseWord> {
   static constexpr std::array<std::string_view, 4> words{"", "BLUE", "BLACK", "RED"};
 };
-enum class PulseCueWord { none, GO, begin };
+enum class PulseCueWord { none, GO, begin, wait, end };
 template <>
 struct Spelling<PulseCueWord> {
-  static constexpr std::array<std::string_view, 3> words{"", "GO", "begin"};
+  static constexpr std::array<std::string_view, 5> words{"", "GO", "begin", "wait", "end"};
+};
+// Which way the pulse's colour goes: towards white, or back to the base colour.
+enum class PulseWayWord { none, PLUS, MIN };
+template <>
+struct Spelling<PulseWayWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "PLUS", "MIN"};
 };
 enum class PulseLabelWord { none, Label1Human, Label2Human };
 template <>
@@ -312,11 +318,31 @@ struct Spelling<PulseLabelWord> {
   static constexpr std::array<std::string_view, 3> words{"", "Label1Human", "Label2Human"};
 };
 
+// What side 1's outer holder shows on the two-sided board against the computer (Label2Human.Tag): a hovered
+// card of the hand, or the card back.
+enum class HolderPreviewWord { none, hint, cardBack };
+template <>
+struct Spelling<HolderPreviewWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "hint", "card-back"};
+};
+
 // The mark that keeps the rink banner as it is: the end text of the exercise, or a penalty-box message.
 enum class MessageMarkWord { none, endPRDend, noFade };
 template <>
 struct Spelling<MessageMarkWord> {
   static constexpr std::array<std::string_view, 3> words{"", "endPRDend", "noFade"};
+};
+
+// A shimmer streak's height band on the ice, and the side it starts from.
+enum class StreakBandWord { none, No1, No2, No3 };
+template <>
+struct Spelling<StreakBandWord> {
+  static constexpr std::array<std::string_view, 4> words{"", "No1", "No2", "No3"};
+};
+enum class StreakSideWord { none, Right, Left };
+template <>
+struct Spelling<StreakSideWord> {
+  static constexpr std::array<std::string_view, 3> words{"", "Right", "Left"};
 };
 
 // The zone of the side to play as its options were refined.

@@ -67,6 +67,22 @@ TEST_F(Watchdog, TwoTicksCountTheThirdForcesTheHighestPlayableCard) {
   }
 }
 
+// The exercise ended while the computer's new cards slid in (side 1's burn had given them): the watchdog
+// stops at its next tick and leaves the slide where it stopped.
+TEST_F(Watchdog, AfterTheEndItRestsAndLeavesAStoppedSlideAsItIs) {
+  Open();
+  s().GivingCardsMark = true;
+  s().NewCardsFollowTag = NewCardsFollowWord::PyrDiscard;
+  s().SlideSeenByWatchdog = true;
+  rink->ImgComcrds.setVisible(true);
+  s().WatchdogTag = true;
+  rink->TimerOveride.setEnabled(true);
+  rink->computer.TimerOveride_Timer();
+  EXPECT_TRUE(rink->ImgComcrds.visible());
+  EXPECT_TRUE(s().GivingCardsMark);
+  EXPECT_FALSE(rink->TimerOveride.enabled());
+}
+
 TEST_F(Watchdog, ProgressAndTheOtherSidesTurnResetTheCount) {
   Open();
   FullHands();

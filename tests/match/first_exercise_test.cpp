@@ -122,6 +122,8 @@ TEST_F(FirstExercise, ShuffleRefusalReshuffleAndTheDealAgainstTheComputer) {
 
   // The opening line-up runs on the worker timer until the next card, and the show stays over.
   EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]);
+  // The computer, when it has home ice, keeps thinking meanwhile: no card comes.
+  rink->TimerCompSlow.setEnabled(false);
   h.advance(3000);
   EXPECT_TRUE(rink->state.GameFlags[flag::LineUpPending]) << "the skaters skate on until a card is played";
   EXPECT_TRUE(rink->TimerRechaud.enabled());

@@ -47,7 +47,7 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_EQ(rink.state.PlyrScore, 0);
   EXPECT_EQ(rink.LblUScr.caption(), "0");
   EXPECT_FALSE(rink.puck.visible());
-  EXPECT_EQ(rink.state.PuckVX, 200);
+  EXPECT_EQ(rink.state.AirTable.PuckVX, 200);
   EXPECT_EQ(rink.LblShuffle.left(), 5340);
   EXPECT_EQ(rink.PixScrPlyr.top(), 420);
 
