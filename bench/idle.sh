@@ -53,6 +53,9 @@ click 770 689 3    # " Nouvel Exercice"
 click 770 689 4
 click 878 696 10   # "Contre Ordinateur"
 for _ in $(seq 20); do click 770 702 1; done   # "Brasser", once it shows
-click 770 769 20   # RÉPARTIR CARTES
+# The deal button comes once the shuffle's own show has run; clicked again after the deal, its place holds
+# nothing a single click acts on.
+for _ in $(seq 8); do click 770 769 2; done   # RÉPARTIR CARTES
+sleep 10
 shot rink
 measure "rink after the deal"

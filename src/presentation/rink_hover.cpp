@@ -66,10 +66,9 @@ void RinkHover::Wire() {
     Glow("LblPeriodCardYs");
     ShowPicture(board.ImgPrdCrdyn(1), library::Button(2));
   });
-  on(b.LblShuffle, [this] {
-    Glow("LblShuffle");
-    board.ImgShuffle.setStretch(false);
-  });
+  // The glow's frames are drawn smaller than the shuffle button: stretched, they keep the button's size
+  // rather than shrink it under its caption.
+  on(b.LblShuffle, [this] { Glow("LblShuffle"); });
   on(b.LblEndTurn, [this] {
     Glow("LblEndTurn");
     if (!TwoSided()) return;

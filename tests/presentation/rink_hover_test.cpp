@@ -103,8 +103,9 @@ TEST_F(RinkHoverTest, PlainButtonsPutBackWhatTheirRowsSay) {
   EXPECT_EQ(yesNo(1).picture(), library::Button(2));
 
   rink->ImgShuffle.setStretch(true);
+  const auto shuffleWidth = rink->ImgShuffle.width();
   Over("LblShuffle");
-  EXPECT_FALSE(rink->ImgShuffle.stretch());
+  EXPECT_EQ(rink->ImgShuffle.width(), shuffleWidth) << "the glowing shuffle button keeps its size";
 
   Over("LblPrdOT");
   EXPECT_EQ(rink->LblPrdOT.foreColor(), forms::colors::Yellow);
