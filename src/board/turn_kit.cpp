@@ -16,7 +16,9 @@ bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options) {
 }
 
 bool IsPlayable(CardCode code, const OneBased<CardCode, 16>& options) {
-  return code == PeriodCardCode || AmongOptions(code, options);
+  // The two-human mode holds the scoring kinds apart so that no plain comparison takes them for another
+  // card; played, they are the goals they are.
+  return code == PeriodCardCode || AmongOptions(KindOf(code), options);
 }
 
 bool ServesPenalty(const MatchState& s, TurnCode side) {

@@ -79,7 +79,7 @@ void CardByHand::PlayByHand(int side, int index) {
       b.LblOpsNxt1(i).setVisible(shown);
     }
 
-  const bool accepted = AmongOptions(code, s.NextOptions);
+  const bool accepted = AmongOptions(KindOf(code), s.NextOptions);
   if (accepted) {
     if (side == 2) b.ImgScrCom.setPicture(b.imgICmpCard(index).picture());
     else b.ImgScrPlyr.setPicture(b.SmPlyrCrds.picture(s.HandKeys[slot]));
@@ -104,7 +104,7 @@ void CardByHand::PlayByHand(int side, int index) {
   if (side == 1) s.PlayableSide1.fill(false);
   if (side == 2) s.PlayableSide2.fill(false);
 
-  s.TableKind = code;
+  s.TableKind = KindOf(code);
   const forms::Picture& face = side == 2 ? b.imgICmpCard(index).picture() : b.imgIPyrCard(index).picture();
   b.ImgScrZoom(1).setPicture(face);
   b.ImgScrZoom(2).setPicture(face);
@@ -204,6 +204,7 @@ void CardByHand::PutDownSide1(int side, int index) {
   if (side == AgainstComputer && b.LblPyrCard(slot).visible()) b.LblPyrCard(slot).setVisible(false);
   s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
+  ClearScoringMark(b.imgIPyrCard(slot), slot);
   s.PlyrSlotsToFill[slot] = true;
   s.PlyrNeedsCards = true;
   s.PrevCardCode = CardCodeOfKey(s.TableKey);
@@ -242,6 +243,7 @@ void CardByHand::PutDownSide2(int index) {
   s.NoPlayYet = s.NoBurnYet = false;
   s.TableCodeText = s.HandCodes[slot];
   s.HandCodes[slot] = EmptySlotMark;
+  ClearScoringMark(b.imgICmpCard(index), slot);
   s.CompSlotsToFill[index] = true;
   s.CompNeedsCards = true;
   s.PrevCardCode = CardCodeOfKey(s.TableKey);
@@ -250,6 +252,13 @@ void CardByHand::PutDownSide2(int index) {
   card.setLeft(b.ShapeRem2HUM.left());
   card.setVisible(false);
   b.TmrHmnsBlnk.setEnabled(false);
+}
+
+// A scoring card played leaves its place unmarked: the refill's card there is no goal to disguise.
+void CardByHand::ClearScoringMark(forms::Image& face, HandSlot slot) {
+  if (!state.ScoringCards[slot]) return;
+  state.ScoringCards[slot] = false;
+  face.setToolTipText("");
 }
 
 void CardByHand::TallyCardSide1() { Tally(true); }

@@ -27,6 +27,7 @@ class CardByHand : public MatchPart {
   void ShowRefusal(int side, const forms::Image& card);
   void PutDownSide1(int side, int index);
   void PutDownSide2(int index);
+  void ClearScoringMark(forms::Image& face, HandSlot slot);
   void Tally(bool side1);
 };
 

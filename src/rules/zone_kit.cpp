@@ -43,12 +43,6 @@ constexpr std::array<FaceOffRow, 9> FaceOffPlacementRows{{
 
 }  // namespace
 
-CardCode KindOf(CardCode code) {
-  if (code == DeflectionScoresHumVsHum) return 14;
-  if (code == ScoresHumVsHum) return 39;
-  return code;
-}
-
 int* UsedCounter(UsedKinds& used, CardCode kind) {
   kind = KindOf(kind);
   if (kind < 11 || kind > 43) return nullptr;

@@ -11,9 +11,6 @@ enum class Zone { Defensive, Neutral, Offensive };
 enum class End { Left, Right };
 enum class HomeOrVisitor { Home, Visitor, Neither };
 
-// The kind of a code as the rules read it: the two-human mode's 114 and 139 are DS and SCRS.
-CardCode KindOf(CardCode code);
-
 // The kind's counter of cards played or burned; the six penalty cards share one; none for the Period card.
 int* UsedCounter(UsedKinds& used, CardCode kind);
 

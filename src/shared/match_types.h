@@ -40,6 +40,13 @@ inline constexpr CardCode BS = 11, BRK = 12, CHK = 13, DS = 14, DNZ = 15, DOZ = 
 inline constexpr CardCode PenaltyRow = 1;
 }  // namespace kind
 
+// The kind a held code plays as: the two-human mode's 114 and 139 are DS and SCRS.
+constexpr CardCode KindOf(CardCode code) {
+  if (code == DeflectionScoresHumVsHum) return kind::DS;
+  if (code == ScoresHumVsHum) return kind::SCRS;
+  return code;
+}
+
 // The rink's messages about the deck.
 inline constexpr const char* PlayersNotReady = "Les joueurs sont pas prêts";
 inline constexpr const char* PlayersOnTheIce = "Les Joueurs sont sur la Patinoire";

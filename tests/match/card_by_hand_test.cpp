@@ -285,18 +285,20 @@ TEST_F(CardByHand, TheEndOfTurnButtonGoesWhenTheTurnIsFull) {
   }
 }
 
-// In the two-human mode a scoring card is held as 114 or 139: such a card is refused by the options and
-// keeps the lock until the Next Options go; a plain 14 or 39 is refused before the lock is taken.
-TEST_F(CardByHand, TwoPeopleCannotPlayTheirScoringCards) {
+// In the two-human mode a scoring card is held as 114 or 139. It plays as the goal it is when its kind is
+// offered: refused otherwise, keeping the lock until the Next Options go; a plain 14 or 39 is refused
+// before the lock is taken. Played, the card leaves its place unmarked for the refill's card.
+TEST_F(CardByHand, TwoPeopleScoreWithTheirHeldScoringCards) {
   Prepare(MatchModeWord::HUMvsHUM);
   RecordSteps();
   Quietly();
-  DealSide1({"SCRS", "PSS", "DS"}, {27, 39, 14});
+  DealSide1({"SCRS", "PSS", "DS"}, {27, 14});
   auto& s = rink->state;
   s.HandsLayout = HandsLayoutWord::P1onRIGHT;
   EXPECT_EQ(s.HandCodes[1], ScoresHumVsHum);
+  EXPECT_EQ(s.HandCodes[3], DeflectionScoresHumVsHum);
   h.doubleClick("HockeyRXForm", "Img1Human", 1);
-  EXPECT_TRUE(rink->FrameNextOps.visible());
+  EXPECT_TRUE(rink->FrameNextOps.visible()) << "a goal not offered";
   EXPECT_EQ(rink->FrameNextOps.left(), 4540);
   EXPECT_EQ(rink->FrameNextOps.top(), 5490);
   EXPECT_TRUE(s.PackClickGuard);
@@ -309,8 +311,17 @@ TEST_F(CardByHand, TwoPeopleCannotPlayTheirScoringCards) {
   h.doubleClick("HockeyRXForm", "Img1Human", 3);
   EXPECT_TRUE(rink->FrameNextOps.visible());
   EXPECT_FALSE(s.PackClickGuard) << "refused before the lock";
-  h.doubleClick("HockeyRXForm", "Img1Human", 2);
-  EXPECT_EQ(s.TableKind, kind::PSS);
+  h.advance(3000);
+
+  s.HandCodes[3] = DeflectionScoresHumVsHum;
+  s.ScoringCards[3] = true;
+  rink->imgIPyrCard(3).setToolTipText("score");
+  h.doubleClick("HockeyRXForm", "Img1Human", 3);
+  EXPECT_EQ(s.TableKind, kind::DS) << "the rules read the goal it is";
+  EXPECT_EQ(s.HandCodes[3], EmptySlotMark);
+  EXPECT_FALSE(s.ScoringCards[3]);
+  EXPECT_EQ(rink->imgIPyrCard(3).toolTipText(), "");
+  EXPECT_EQ(s.CardsThisTurn, 1);
 }
 
 TEST_F(CardByHand, EachPileNamesTheCardItsOwnWay) {

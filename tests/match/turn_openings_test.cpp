@@ -26,7 +26,7 @@ TEST(TurnOpenings, WhichCardsArePlayable) {
   };
   const Row rows[] = {{11, true},  {17, true},  {20, true},  {35, true},  // the Period card always
                       {40, false}, {43, false},                          // only in entries 11..16
-                      {114, false}, {139, false},                        // scoring cards of the two-human mode
+                      {114, true},  {39, false},  {139, false},          // the two-human mode's DS and SCRS
                       {66, false},  {27, false}};
   for (const Row& r : rows) EXPECT_EQ(IsPlayable(r.code, options), r.playable) << r.code;
 }
@@ -44,7 +44,7 @@ TEST_F(Openings, AgainstTheComputerThePlayableCardsGetTheirLights) {
   auto& s = rink->state;
   s.TurnSide = TurnCode::PlyrTurn;
   s.NextOptions = SomeOptions();
-  Hand(1, {11, 43, 35, 114, 20, 27, 40, 17});
+  Hand(1, {11, 43, 35, 39, 20, 27, 40, 17});
   for (int n = 1; n <= 8; ++n) rink->imgIPyrCard(n).move(HolderRest[n].left, HolderRest[n].top);
   rink->match.OpenTurnSide1();
   const bool marked[8] = {true, false, true, false, true, false, false, true};
@@ -76,7 +76,8 @@ TEST_F(Openings, OnTheTwoSidedBoardThePlayableCardsFlash) {
   s.TurnSide = TurnCode::CompTurn;
   s.HandsLayout = HandsLayoutWord::P1onLEFT;
   rink->match.OpenTurnSide2();
-  const bool marked[8] = {false, false, true, false, true, false, false, false};
+  // The held DS plays as 14, offered; the held SCRS as 39, not offered.
+  const bool marked[8] = {false, true, true, false, true, false, false, false};
   for (int n = 1; n <= 8; ++n) {
     EXPECT_EQ(s.PlayableSide2[n], marked[n - 1]) << n;
     EXPECT_EQ(s.GameFlags[flag::Playable(n)], marked[n - 1]) << n;

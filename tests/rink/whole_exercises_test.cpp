@@ -265,6 +265,8 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
     goals += out->goals;
     longest = std::max(longest, out->virtualMs);
   }
+  // A mode whose cards can never score is no hockey: two people at one screen score too.
+  EXPECT_GT(goals, 0) << label;
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played (%ld by the computer, %ld of them a "
               "penalty card of another kind than the options'), %ld burned (%ld by the computer), %ld goals, %ld penalties, %ld ended "
