@@ -440,4 +440,27 @@ TEST_F(ScreenTest, RealTimeDriverFiresDueTicksOnceAndSleepsUntilTheNext) {
   EXPECT_EQ(driver.sleepMs(), std::nullopt);
 }
 
+// A timer shorter than a frame ticks once a frame: the driver wakes no sooner, and a pump in between (the
+// loop going idle after input) takes no tick.
+TEST_F(ScreenTest, RealTimeDriverTakesTicksAtMostOnceAFrame) {
+  std::int64_t now = 0;
+  platform::qt::RealTimeDriver driver(screen.get(), [&now] { return now; });
+  std::vector<std::int64_t> fired;
+  form->Tick.onTimer = [&] { fired.push_back(rt.scheduler().now()); };
+  form->Tick.setInterval(10);
+  form->Tick.setEnabled(true);
+  driver.pump();
+  EXPECT_EQ(driver.sleepMs(), std::optional<std::int64_t>(10)) << "the first tick is not held back";
+  now = 10;
+  driver.pump();
+  EXPECT_EQ(driver.sleepMs(), std::optional<std::int64_t>(platform::qt::RealTimeDriver::FrameMs));
+  now = 20;
+  driver.pump();
+  now = 26;
+  driver.pump();
+  EXPECT_EQ(fired, (std::vector<std::int64_t>{10, 26}));
+  EXPECT_EQ(driver.sleepMs(), std::optional<std::int64_t>(platform::qt::RealTimeDriver::FrameMs))
+      << "the tick due at 36 waits for the frame at 42";
+}
+
 }  // namespace

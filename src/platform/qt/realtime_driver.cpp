@@ -31,9 +31,10 @@ void RealTimeDriver::pump() {
   pumping_ = true;
   forms::Scheduler& scheduler = forms::runtime().scheduler();
   const std::int64_t now = clock_();
-  if (auto due = scheduler.nextDue(); due && *due <= now) {
+  if (auto due = scheduler.nextDue(); due && *due <= now && (!lastTicks_ || now >= *lastTicks_ + FrameMs)) {
     forms::EventScope scope;
     scheduler.catchUp(now);
+    lastTicks_ = now;
   }
   if (screen_) screen_->syncWithModel();
   rearm();
@@ -47,6 +48,7 @@ void RealTimeDriver::rearm() {
     wakeAt_.reset();
     return;
   }
+  if (lastTicks_) due = std::max(*due, *lastTicks_ + FrameMs);
   if (wakeAt_ == due && wake_.isActive()) return;
   wakeAt_ = due;
   const std::int64_t wait = std::max<std::int64_t>(0, *due - clock_());
