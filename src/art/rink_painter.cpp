@@ -72,7 +72,8 @@ struct Fields {
 constexpr QSize StoreSize{535, 245}, BoxSize{533, 245};
 
 const Fields& fieldsFor(int w, int h) {
-  if (QSize(w, h) == BoxSize) return fieldsFor(StoreSize.width(), StoreSize.height());
+  for (int ratio = 1; ratio <= 4; ++ratio)
+    if (QSize(w, h) == BoxSize * ratio) return fieldsFor(StoreSize.width() * ratio, StoreSize.height() * ratio);
   static std::map<std::pair<int, int>, Fields> cache;
   auto it = cache.find({w, h});
   if (it != cache.end()) return it->second;
@@ -561,12 +562,16 @@ void bankedSnow(QPainter& p) {
   }
 }
 
-const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) {
-  static std::map<std::pair<int, int>, Layers> cache;
-  auto it = cache.find({size.width(), size.height()});
+// The layers of a picture of `size` device pixels holding `ratio` of them to each of its own pixels: drawn
+// at the picture's own density, and laid on it pixel for pixel.
+const Layers& layersFor(QSize size, int ratio, const QTransform& view, double boardsWidth) {
+  static std::map<std::tuple<int, int, int>, Layers> cache;
+  auto it = cache.find({size.width(), size.height(), ratio});
   if (it != cache.end()) return it->second;
   auto layer = [&](const std::function<void(QPainter&)>& paint, bool onIce) {
-    QImage img = kit::canvas(size);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     kit::prepare(p);
     p.setTransform(view);
@@ -575,14 +580,14 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
     return img;
   };
   Layers l;
-  if (size == BoxSize) {
-    const Layers& store = layersFor(StoreSize, view, StoreSize.width() * TwipsPerPixel);
-    const QRect box(QPoint(0, 0), BoxSize);
-    l.markings = store.markings.copy(box);
-    l.sheen = store.sheen.copy(box);
-    l.lights = store.lights.copy(box);
-    l.boardSnow = store.boardSnow.copy(box);
-    l.iceMask = store.iceMask.copy(box);
+  if (size == BoxSize * ratio) {
+    // The stores' own layers, shared: laid over the narrower box they lose only their last columns.
+    const Layers& store = layersFor(StoreSize * ratio, ratio, view, StoreSize.width() * TwipsPerPixel);
+    l.markings = store.markings;
+    l.sheen = store.sheen;
+    l.lights = store.lights;
+    l.boardSnow = store.boardSnow;
+    l.iceMask = store.iceMask;
   } else {
     l.markings = layer(markings, true);
     l.sheen = layer(sheen, true);
@@ -605,7 +610,7 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
         boards(p, boardsWidth);
       },
       false);
-  return cache.emplace(std::make_pair(size.width(), size.height()), std::move(l)).first->second;
+  return cache.emplace(std::make_tuple(size.width(), size.height(), ratio), std::move(l)).first->second;
 }
 
 // A whole rink leaves the corners past its rounded boards transparent, so that whatever it stands on
@@ -614,7 +619,7 @@ enum class Outside { Clear, Arena };
 
 void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice, int wear, Outside outside) {
   const Look look = lookOf(ice, std::clamp(wear, 1, 7));
-  const Layers& layers = layersFor(img.size(), view, boardsWidth);
+  const Layers& layers = layersFor(img.size(), static_cast<int>(img.devicePixelRatio()), view, boardsWidth);
   QPainter p(&img);
   kit::prepare(p);
   if (outside == Outside::Arena) {
