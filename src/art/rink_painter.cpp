@@ -98,21 +98,16 @@ const Fields& fieldsFor(int w, int h) {
   return cache.emplace(std::make_pair(w, h), std::move(f)).first->second;
 }
 
-// A layer of one picture size that is filled afresh for each drawing: kept between drawings, so that the
-// many ices of one size do not each ask the system for new memory.
-QImage& scratchLayer(int w, int h, int slot) {
-  thread_local std::map<std::tuple<int, int, int>, QImage> layers;
-  QImage& layer = layers[{w, h, slot}];
-  if (layer.isNull()) layer = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-  return layer;
-}
+// A layer of one picture size that is filled afresh for each drawing, every pixel of it: made for that
+// drawing and given back after it, so that no drawing keeps it.
+QImage freshLayer(int w, int h) { return QImage(w, h, QImage::Format_ARGB32_Premultiplied); }
 
 // Grain and cloud as a translucent layer: lighter and darker specks over whatever lies below, so the
 // swatch ice (whose colour is only the back colour) gets the same texture as the painted ices; a worn
 // ice's haze lies under the specks.
-const QImage& textureLayer(int w, int h, const Look& look) {
+QImage textureLayer(int w, int h, const Look& look) {
   const Fields& f = fieldsFor(w, h);
-  QImage& layer = scratchLayer(w, h, 0);
+  QImage layer = freshLayer(w, h);
   // Each field lies within 0.5 of its middle: weights adding up to at most 2 keep every speck's strength
   // within 0..1.
   const double weights = std::max(1.0, look.grain + look.cloud);
@@ -142,9 +137,9 @@ const QImage& textureLayer(int w, int h, const Look& look) {
 }
 
 // The bright veins of light that play through standing water.
-const QImage& veinLayer(int w, int h) {
+QImage veinLayer(int w, int h) {
   const Fields& f = fieldsFor(w, h);
-  QImage& layer = scratchLayer(w, h, 1);
+  QImage layer = freshLayer(w, h);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
     for (int x = 0; x < w; ++x) {
@@ -658,7 +653,7 @@ void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice
     const double banked = ice == Ice::Aged ? 0.12 * wear : ice == Ice::Enneiger ? 1.0 : 0.8;
     overlay(p, layers.boardSnow, banked);
     p.end();
-    Marks white(img.size(), view, 0), grey(img.size(), view, 1);
+    Marks white(img.size(), view), grey(img.size(), view);
     switch (ice) {
       case Ice::Aged:
         scratches(white, grey, wear, 700 + static_cast<std::uint64_t>(wear));
