@@ -148,6 +148,16 @@ forms::Picture picture(std::string_view name, int idx) {
   return pictureOf(it->second);
 }
 
+void releasePictures(std::string_view name) {
+  auto& i = index();
+  auto it = i.lists.find(std::string(name));
+  if (it == i.lists.end()) return;
+  for (const PictureDef* def : it->second) {
+    if (auto drawn = i.pictures.find(def); drawn != i.pictures.end()) drawn->second->release();
+    if (def->release) def->release();
+  }
+}
+
 std::vector<ListItem> imageList(std::string_view name) {
   std::vector<ListItem> out;
   auto& i = index();

@@ -21,6 +21,10 @@ forms::Picture picture(std::string_view name, int index = -1);
 // read, not when they are handed out.
 int picturesDrawn();
 
+// Gives back the pixels of every picture of the list or control array `name`, and what their drawings
+// share: each is drawn again when it is next painted or read.
+void releasePictures(std::string_view name);
+
 // The items of an image list ("FrmPeriod.CardDeck"), in order, with their keys and tags.
 struct ListItem {
   forms::Picture picture;

@@ -56,8 +56,10 @@ void addRinkPictures(Registry& r) {
     add(r, "RinkFormAGE.ImgGlce", wear, "VIEILLISSANTE", store,
         [wear] { return rink::paintRink(StoreWidth, Ice::Aged, wear); });
   // Item 0 of the spot store is empty: a frame 0 shows no overlay at all.
-  for (int frame = 1; frame <= 18; ++frame)
+  for (int frame = 1; frame <= 18; ++frame) {
     add(r, "RinkSPOTSetYLW.ImgSpotsRnk", frame, "", store, [frame] { return rink::spotRink(frame); });
+    r.pictures.back().release = rink::releaseSpotRinkAids;
+  }
   // The penalty shot's close view stands where the rink shows it (4120, 2380 on the rink form) down to the
   // "LANCER DE PÉNALITÉ" banner below it (4840), centred on the rink: 3750 x 2460 twips.
   add(r, "HockeyRXForm.ImgRnkZNZ", -1, "", {250, 164}, [] { return rink::penaltyShotRink(); });

@@ -1,37 +1,23 @@
 #include "art/rink_marks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 namespace art::rink {
 
-namespace {
-
-std::vector<float>& keptBuffer(int slot, size_t pixels) {
-  thread_local std::array<std::vector<float>, 2> buffers;
-  std::vector<float>& b = buffers[static_cast<size_t>(std::clamp(slot, 0, 1))];
-  if (b.size() != pixels) b.assign(pixels, 1.0f);
-  return b;
-}
-
-}  // namespace
-
-Marks::Marks(QSize size, const QTransform& view, int slot)
+Marks::Marks(QSize size, const QTransform& view)
     : w_(size.width()),
       h_(size.height()),
       view_(view),
       scale_(std::sqrt(std::abs(view.determinant()))),
-      seen_(keptBuffer(slot, static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()))),
+      seen_(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()), 1.0f),
       left_(size.width()),
       top_(size.height()),
       right_(-1),
       bottom_(-1) {}
 
-Marks::~Marks() { forget(); }
-
-// Clears the marks not laid, so the kept buffer starts clean for the next picture.
+// Clears the marks, so that the next ones laid start on clean ice.
 void Marks::forget() {
   for (int y = top_; y <= bottom_; ++y)
     std::fill_n(seen_.begin() + static_cast<long>(y) * w_ + left_, right_ - left_ + 1, 1.0f);

@@ -15,10 +15,8 @@ namespace art::rink {
 
 class Marks {
  public:
-  // Marks over a picture of `size` pixels, placed in twips through `view`. Their buffer is kept between
-  // pictures; two sets of marks alive together take different `slot`s (0 or 1).
-  Marks(QSize size, const QTransform& view, int slot);
-  ~Marks();
+  // Marks over a picture of `size` pixels, placed in twips through `view`.
+  Marks(QSize size, const QTransform& view);
   Marks(const Marks&) = delete;
   Marks& operator=(const Marks&) = delete;
 
@@ -41,7 +39,7 @@ class Marks {
   int w_, h_;
   QTransform view_;
   double scale_;
-  std::vector<float>& seen_;
+  std::vector<float> seen_;
   int left_, top_, right_, bottom_;  // the pixels marked so far
 };
 

@@ -72,7 +72,8 @@ struct Fields {
 constexpr QSize StoreSize{535, 245}, BoxSize{533, 245};
 
 const Fields& fieldsFor(int w, int h) {
-  if (QSize(w, h) == BoxSize) return fieldsFor(StoreSize.width(), StoreSize.height());
+  for (int ratio = 1; ratio <= 4; ++ratio)
+    if (QSize(w, h) == BoxSize * ratio) return fieldsFor(StoreSize.width() * ratio, StoreSize.height() * ratio);
   static std::map<std::pair<int, int>, Fields> cache;
   auto it = cache.find({w, h});
   if (it != cache.end()) return it->second;
@@ -97,21 +98,16 @@ const Fields& fieldsFor(int w, int h) {
   return cache.emplace(std::make_pair(w, h), std::move(f)).first->second;
 }
 
-// A layer of one picture size that is filled afresh for each drawing: kept between drawings, so that the
-// many ices of one size do not each ask the system for new memory.
-QImage& scratchLayer(int w, int h, int slot) {
-  thread_local std::map<std::tuple<int, int, int>, QImage> layers;
-  QImage& layer = layers[{w, h, slot}];
-  if (layer.isNull()) layer = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-  return layer;
-}
+// A layer of one picture size that is filled afresh for each drawing, every pixel of it: made for that
+// drawing and given back after it, so that no drawing keeps it.
+QImage freshLayer(int w, int h) { return QImage(w, h, QImage::Format_ARGB32_Premultiplied); }
 
 // Grain and cloud as a translucent layer: lighter and darker specks over whatever lies below, so the
 // swatch ice (whose colour is only the back colour) gets the same texture as the painted ices; a worn
 // ice's haze lies under the specks.
-const QImage& textureLayer(int w, int h, const Look& look) {
+QImage textureLayer(int w, int h, const Look& look) {
   const Fields& f = fieldsFor(w, h);
-  QImage& layer = scratchLayer(w, h, 0);
+  QImage layer = freshLayer(w, h);
   // Each field lies within 0.5 of its middle: weights adding up to at most 2 keep every speck's strength
   // within 0..1.
   const double weights = std::max(1.0, look.grain + look.cloud);
@@ -141,9 +137,9 @@ const QImage& textureLayer(int w, int h, const Look& look) {
 }
 
 // The bright veins of light that play through standing water.
-const QImage& veinLayer(int w, int h) {
+QImage veinLayer(int w, int h) {
   const Fields& f = fieldsFor(w, h);
-  QImage& layer = scratchLayer(w, h, 1);
+  QImage layer = freshLayer(w, h);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
     for (int x = 0; x < w; ++x) {
@@ -561,12 +557,16 @@ void bankedSnow(QPainter& p) {
   }
 }
 
-const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) {
-  static std::map<std::pair<int, int>, Layers> cache;
-  auto it = cache.find({size.width(), size.height()});
+// The layers of a picture of `size` device pixels holding `ratio` of them to each of its own pixels: drawn
+// at the picture's own density, and laid on it pixel for pixel.
+const Layers& layersFor(QSize size, int ratio, const QTransform& view, double boardsWidth) {
+  static std::map<std::tuple<int, int, int>, Layers> cache;
+  auto it = cache.find({size.width(), size.height(), ratio});
   if (it != cache.end()) return it->second;
   auto layer = [&](const std::function<void(QPainter&)>& paint, bool onIce) {
-    QImage img = kit::canvas(size);
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     kit::prepare(p);
     p.setTransform(view);
@@ -575,14 +575,14 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
     return img;
   };
   Layers l;
-  if (size == BoxSize) {
-    const Layers& store = layersFor(StoreSize, view, StoreSize.width() * TwipsPerPixel);
-    const QRect box(QPoint(0, 0), BoxSize);
-    l.markings = store.markings.copy(box);
-    l.sheen = store.sheen.copy(box);
-    l.lights = store.lights.copy(box);
-    l.boardSnow = store.boardSnow.copy(box);
-    l.iceMask = store.iceMask.copy(box);
+  if (size == BoxSize * ratio) {
+    // The stores' own layers, shared: laid over the narrower box they lose only their last columns.
+    const Layers& store = layersFor(StoreSize * ratio, ratio, view, StoreSize.width() * TwipsPerPixel);
+    l.markings = store.markings;
+    l.sheen = store.sheen;
+    l.lights = store.lights;
+    l.boardSnow = store.boardSnow;
+    l.iceMask = store.iceMask;
   } else {
     l.markings = layer(markings, true);
     l.sheen = layer(sheen, true);
@@ -605,7 +605,7 @@ const Layers& layersFor(QSize size, const QTransform& view, double boardsWidth) 
         boards(p, boardsWidth);
       },
       false);
-  return cache.emplace(std::make_pair(size.width(), size.height()), std::move(l)).first->second;
+  return cache.emplace(std::make_tuple(size.width(), size.height(), ratio), std::move(l)).first->second;
 }
 
 // A whole rink leaves the corners past its rounded boards transparent, so that whatever it stands on
@@ -614,7 +614,7 @@ enum class Outside { Clear, Arena };
 
 void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice, int wear, Outside outside) {
   const Look look = lookOf(ice, std::clamp(wear, 1, 7));
-  const Layers& layers = layersFor(img.size(), view, boardsWidth);
+  const Layers& layers = layersFor(img.size(), static_cast<int>(img.devicePixelRatio()), view, boardsWidth);
   QPainter p(&img);
   kit::prepare(p);
   if (outside == Outside::Arena) {
@@ -653,7 +653,7 @@ void renderRink(QImage& img, const QTransform& view, double boardsWidth, Ice ice
     const double banked = ice == Ice::Aged ? 0.12 * wear : ice == Ice::Enneiger ? 1.0 : 0.8;
     overlay(p, layers.boardSnow, banked);
     p.end();
-    Marks white(img.size(), view, 0), grey(img.size(), view, 1);
+    Marks white(img.size(), view), grey(img.size(), view);
     switch (ice) {
       case Ice::Aged:
         scratches(white, grey, wear, 700 + static_cast<std::uint64_t>(wear));

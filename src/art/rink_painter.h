@@ -29,6 +29,9 @@ QPainterPath rinkOutline(double width);
 
 // The lit rinks of the light show (frames 1..18) and the close view of a penalty shot.
 QImage spotRink(int frame);
+// Forgets what the spot-lit rinks share (the rink under the lights, what its boards and ice cover, the
+// rim), kept while they are drawn one after another; the next of them draws it again.
+void releaseSpotRinkAids();
 QImage penaltyShotRink();
 
 }  // namespace art::rink

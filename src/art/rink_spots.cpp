@@ -68,13 +68,26 @@ QColor tintOf(int frame) {
 
 // The spot pictures are drawn at each density the window asks for; what they share is kept once per density.
 enum class Kept { Glossy, Cover, Rim };
+template <class T>
+struct KeptPerScale {
+  std::mutex guard;
+  std::array<std::optional<T>, 5> byScale;
+  void release() {
+    const std::lock_guard lock(guard);
+    byScale.fill(std::nullopt);
+  }
+};
+template <Kept What, class T>
+KeptPerScale<T>& keptOf() {
+  static KeptPerScale<T> kept;
+  return kept;
+}
 template <Kept What, class T, class Make>
 const T& perScale(Make make) {
-  static std::mutex guard;
-  static std::array<std::optional<T>, 5> kept;
   const int scale = std::clamp(kit::canvasScale(), 1, 4);
-  const std::lock_guard lock(guard);
-  auto& slot = kept[static_cast<size_t>(scale)];
+  auto& kept = keptOf<What, T>();
+  const std::lock_guard lock(kept.guard);
+  auto& slot = kept.byScale[static_cast<size_t>(scale)];
   if (!slot) slot.emplace(make(scale));
   return *slot;
 }
@@ -183,8 +196,7 @@ QImage spotRink(int frame) {
   auto ice = [&](int x, int y) { return cover.ice.constScanLine(y)[x] * (1.0f / 255); };
 
   // The dark over the whole rink, opened by each spot on the ice.
-  thread_local std::vector<float> dark;
-  dark.resize(static_cast<size_t>(w) * static_cast<size_t>(size.height()));
+  std::vector<float> dark(static_cast<size_t>(w) * static_cast<size_t>(size.height()));
   constexpr float Darkness = 210 / 255.0f;
   for (int y = 0; y < size.height(); ++y) {
     const std::uint8_t* outline = cover.outline.constScanLine(y);
@@ -225,6 +237,12 @@ QImage spotRink(int frame) {
   p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   p.drawImage(0, 0, rimGlow());
   return img;
+}
+
+void releaseSpotRinkAids() {
+  keptOf<Kept::Glossy, QImage>().release();
+  keptOf<Kept::Cover, Coverage>().release();
+  keptOf<Kept::Rim, QImage>().release();
 }
 
 QImage penaltyShotRink() {

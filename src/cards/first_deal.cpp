@@ -53,6 +53,7 @@ void FirstDeal::Prepare() {
 
   board.ImgHiYlw.setVisible(false);
   board.ImgSpotzRink.setVisible(false);
+  menu().ReleaseRinkSpots();  // the skate-in is over
   board.TimerBoardz2.setEnabled(false);
   board.TimerBoardz.setEnabled(false);
   board.TimerToutUsage.setEnabled(false);

@@ -7,6 +7,8 @@ namespace forms {
 
 namespace {
 
+int releaseCount = 0;
+
 bool fits(const Bitmap& b) {
   return b.width > 0 && b.height > 0 &&
          b.pixels.size() == static_cast<size_t>(b.width) * static_cast<size_t>(b.height);
@@ -41,6 +43,15 @@ const Bitmap& PictureData::at(int scale) const {
   }
   return drawn_.emplace(scale, std::move(b)).first->second;
 }
+
+void PictureData::release() const {
+  if (!produce_ || drawn_.empty()) return;
+  drawn_.clear();
+  ++generation_;
+  ++releaseCount;
+}
+
+int PictureData::releases() { return releaseCount; }
 
 Picture solidPicture(int width, int height, std::uint32_t argb, std::string name) {
   return std::make_shared<PictureData>(width, height, std::move(name), [width, height, argb](int scale) {

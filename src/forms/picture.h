@@ -40,9 +40,19 @@ class PictureData {
   const Bitmap& at(int scale) const;
   bool drawnAt(int scale) const { return drawn_.count(scale) != 0; }
 
+  // Forgets the pixels drawn so far, at every scale, to draw them again when they are next painted or
+  // read: a show that is over gives back what its pictures held. Pixels that were given rather than drawn
+  // stay. The pixels handed out before are gone: a painter keeping them looks at `generation` first.
+  void release() const;
+  // How many times the picture was released: pixels kept under an older count are gone.
+  int generation() const { return generation_; }
+  // How many releases of any picture there were: a painter keeping pixels looks again when it changes.
+  static int releases();
+
  private:
   PictureProducer produce_;
-  mutable std::map<int, Bitmap> drawn_;  // by scale; nodes stay put, so painters may keep pointers in
+  mutable std::map<int, Bitmap> drawn_;  // by scale; nodes stay put until a release, so painters may keep pointers in
+  mutable int generation_ = 0;
 };
 
 using Picture = std::shared_ptr<const PictureData>;

@@ -18,6 +18,8 @@ class MenuScreens {
   // The invisible forms of rink pictures: face-off spots, the coloured ice's water picture, the aged ice.
   virtual void LoadRinkSpots() = 0;
   virtual forms::Picture SpotPicture(int frame) const = 0;  // the spot-lit rink 1..18; none unless loaded
+  // A show over the spot-lit rinks has ended: their pixels are given back, to be drawn again for the next.
+  virtual void ReleaseRinkSpots() = 0;
   virtual forms::Picture WaterIcePicture() const = 0;  // none unless that form is loaded
   // Loaded by the count-down while a random ice is pending (IceTag "Pick-Rink"); it draws that ice.
   virtual void LoadWaterIce() = 0;

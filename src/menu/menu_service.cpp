@@ -1,5 +1,6 @@
 #include "menu/menu_service.h"
 
+#include "art/catalogue.h"
 #include "forms/forms.h"
 #include "menu/menu_page2.h"
 #include "menu/rink_picture_forms.h"
@@ -51,6 +52,8 @@ void MenuService::LoadRinkSpots() {
 forms::Picture MenuService::SpotPicture(int frame) const {
   return pictureOn(session().FormLoadedFlags.RinkSPOTSetYLWLoaded, "RinkSPOTSetYLW", "ImgSpotsRnk", frame);
 }
+
+void MenuService::ReleaseRinkSpots() { art::releasePictures("RinkSPOTSetYLW.ImgSpotsRnk"); }
 
 forms::Picture MenuService::WaterIcePicture() const {
   return pictureOn(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);

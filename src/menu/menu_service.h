@@ -13,6 +13,7 @@ class MenuService final : public MenuScreens {
   void UnloadCardViewer() override;
   void LoadRinkSpots() override;
   forms::Picture SpotPicture(int frame) const override;
+  void ReleaseRinkSpots() override;
   forms::Picture WaterIcePicture() const override;
   void LoadWaterIce() override;
   void UnloadWaterIce() override;

@@ -12,6 +12,7 @@ class NullMenuScreens : public MenuScreens {
   void UnloadCardViewer() override {}
   void LoadRinkSpots() override {}
   forms::Picture SpotPicture(int) const override { return nullptr; }
+  void ReleaseRinkSpots() override {}
   forms::Picture WaterIcePicture() const override { return nullptr; }
   void LoadWaterIce() override {}
   void UnloadWaterIce() override {}

@@ -268,6 +268,7 @@ void Marquee::EndCelebration() {
   b.TimerSLPandWS2.setEnabled(false);
   b.ImgSpotzRink.setVisible(false);
   b.ImgHiYlw.setVisible(false);
+  menu().ReleaseRinkSpots();
   b.PicBxPUCK.setVisible(true);
   static constexpr struct {
     forms::Image RinkBoard::*skater;

@@ -284,6 +284,7 @@ void Form1::LblPlayFriend_Click() {
 // end-of-period form and the exit screen with it.
 void Form1::Form_Unload(int&) {
   session().FormLoadedFlags.Form1Loaded = false;
+  ReleaseDesignPictures(*this);  // the launcher shows once a run
   if (session().QuitAllFlag == "QuitAll" || session().PlayGoesOn) return;
   if (session().FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().unload();
   if (session().FormLoadedFlags.FormSortieLoaded)

@@ -20,4 +20,10 @@ void ApplyDesignPictures(forms::Form& form) {
   }
 }
 
+void ReleaseDesignPictures(const forms::Form& form) {
+  const std::string prefix = form.name() + ".";
+  for (forms::Component* c : form.components())
+    if (forms::Picture p = art::picture(prefix + c->name(), c->index())) p->release();
+}
+
 }  // namespace game

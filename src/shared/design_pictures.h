@@ -6,5 +6,8 @@
 namespace game {
 
 void ApplyDesignPictures(forms::Form& form);
+// A form that will not show again gives back the pixels of its designed pictures; any of them shown again
+// is drawn again.
+void ReleaseDesignPictures(const forms::Form& form);
 
 }  // namespace game

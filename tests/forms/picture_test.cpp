@@ -67,6 +67,32 @@ TEST(LazyPictures, WhatADrawingAtTwiceTheScaleGives) {
   }
 }
 
+TEST(LazyPictures, ReleasedPicturesForgetEveryScaleAndDrawAgainWhenRead) {
+  std::map<int, int> calls;
+  PictureData p(4, 3, "released", [&calls](int scale) {
+    ++calls[scale];
+    return filled(4 * scale, 3 * scale, 0xFF000000u | static_cast<std::uint32_t>(calls[scale]));
+  });
+  p.release();  // nothing drawn yet: nothing to give back
+  EXPECT_EQ(p.generation(), 0);
+  const int releasesBefore = PictureData::releases();
+  EXPECT_EQ(p.pixels().front(), 0xFF000001u);
+  p.at(2);
+  p.release();
+  EXPECT_FALSE(p.drawnAt(1));
+  EXPECT_FALSE(p.drawnAt(2));
+  EXPECT_EQ(p.generation(), 1);
+  EXPECT_EQ(PictureData::releases(), releasesBefore + 1);
+  EXPECT_EQ(p.width, 4) << "the size stays known";
+  EXPECT_EQ(p.pixels().front(), 0xFF000002u) << "drawn again";
+  EXPECT_EQ(calls, (std::map<int, int>{{1, 2}, {2, 1}}));
+
+  PictureData given(filled(3, 2, 0xFF445566u));
+  given.release();
+  EXPECT_EQ(given.pixels(), std::vector<std::uint32_t>(6, 0xFF445566u)) << "given pixels cannot be drawn again";
+  EXPECT_EQ(given.generation(), 0);
+}
+
 TEST(LazyPictures, FixedPixelsServeEveryScaleAndSolidPicturesDrawAtAny) {
   PictureData fixed(filled(3, 2, 0xFF445566u));
   EXPECT_EQ(fixed.width, 3);

@@ -259,6 +259,7 @@ class Changing : public FormOf<Changing> {
   }
   Shape ShpSpot{this, "ShpSpot"};
   Image ImgSmall{this, "ImgSmall"};
+  Image ImgWhole{this, "ImgWhole"};
 };
 
 // A picture box with two pictures laid over it, one with a window of its own, and a panel that asks the
@@ -374,6 +375,34 @@ TEST_F(RenderTest, WhatChangesBetweenFramesShowsInTheNext) {
     EXPECT_EQ(review::colorAt(after, 30 * ratio, 25 * ratio), Turf) << ratio;
     EXPECT_EQ(review::colorAt(after, 80 * ratio, 25 * ratio), colors::Blue) << ratio;
     EXPECT_EQ(review::colorAt(after, 130 * ratio, 17 * ratio), colors::Cyan) << ratio;
+    f.unload();
+  }
+}
+
+TEST_F(RenderTest, AReleasedPictureIsDrawnAgainForTheNextFrame) {
+  // Drawn yellow the first time and cyan after, at its own size and shrunk: what the painter kept of the
+  // first drawing must not show, nor be read, once the picture gave its pixels back.
+  int drawings = 0;
+  const Picture picture = std::make_shared<PictureData>(40, 30, "released", [&drawings](int scale) {
+    const std::uint32_t argb = drawings++ == 0 ? 0xFFFFFF00u : 0xFF00FFFFu;
+    return Bitmap{40 * scale, 30 * scale, std::vector<std::uint32_t>(static_cast<size_t>(1200 * scale * scale), argb)};
+  });
+  for (int ratio : {1, 2}) {
+    drawings = 0;
+    Changing& f = Changing::get();
+    f.ShpSpot.setVisible(false);
+    f.ImgWhole.move(px(60), px(5));
+    f.ImgWhole.setPicture(picture);
+    f.ImgSmall.setPicture(picture);
+    f.show();
+    Bitmap before = review::snapshot(f, "released", ratio);
+    EXPECT_EQ(review::colorAt(before, 80 * ratio, 20 * ratio), colors::Yellow) << ratio;
+    EXPECT_EQ(review::colorAt(before, 130 * ratio, 17 * ratio), colors::Yellow) << ratio;
+    picture->release();
+    Bitmap after = review::snapshot(f, "released-after", ratio);
+    EXPECT_EQ(review::colorAt(after, 80 * ratio, 20 * ratio), colors::Cyan) << ratio;
+    EXPECT_EQ(review::colorAt(after, 130 * ratio, 17 * ratio), colors::Cyan) << ratio;
+    picture->release();
     f.unload();
   }
 }

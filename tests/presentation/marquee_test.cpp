@@ -3,6 +3,7 @@
 // shuffled again pass after pass, and the goal celebration's nine passes that hand the turn back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -332,6 +333,36 @@ TEST_F(Celebrations, NinePassesOfTheScorerThenTheRinkAndTheTurnComeBack) {
     EXPECT_FALSE(b.TimerToutUsage.enabled());
     EXPECT_FALSE(b.TimerBoardz2.enabled());
   }
+}
+
+// The spot-lit rinks are large: a show over them gives their pixels back when it ends (the skate-in at the
+// deal, a celebration as the rink comes back), and the next show draws them again as it shows them.
+TEST_F(Celebrations, TheSpotLitRinksGiveTheirPixelsBackWhenTheirShowEnds) {
+  auto& b = *rink;
+  auto drawnSpots = [] {
+    int n = 0;
+    for (int frame = 1; frame <= 18; ++frame) n += art::picture("RinkSPOTSetYLW.ImgSpotsRnk", frame)->drawnAt(1);
+    return n;
+  };
+  int mostDrawn = 0;
+  // As the window would: the spots shown are drawn.
+  auto painted = [&] {
+    if (b.ImgHiYlw.visible() && b.ImgHiYlw.picture()) b.ImgHiYlw.picture()->pixels();
+    mostDrawn = std::max(mostDrawn, drawnSpots());
+  };
+  ASSERT_TRUE(h.runUntil([&] { painted(); return b.LblShuffle.visible() && b.LblShuffle.enabled(); }, 30000));
+  h.click("HockeyRXForm", "LblShuffle");
+  ASSERT_TRUE(h.runUntil([&] { painted(); return b.lblPlayerDeal.visible(); }, 120000));
+  EXPECT_GE(mostDrawn, 2);
+  h.click("HockeyRXForm", "lblPlayerDeal");
+  EXPECT_EQ(drawnSpots(), 0) << "the skate-in is over";
+  ASSERT_TRUE(h.runUntil([&] { return s().CardsDrawn >= 32; }, 60000));
+
+  Score(TurnCode::PlyrTurn, "PokDS.wav");
+  mostDrawn = 0;
+  ASSERT_TRUE(h.runUntil([&] { painted(); return HandBacks() > 0; }, 30000));
+  EXPECT_GE(mostDrawn, 2) << "drawn again for the celebration";
+  EXPECT_EQ(drawnSpots(), 0) << "the celebration is over";
 }
 
 // Skaters still standing from the last line-up and the worker timer still ticking for it: the celebration

@@ -415,6 +415,7 @@ struct SeatedMenu : MenuScreens {
   void UnloadCardViewer() override { asked.push_back("UnloadCardViewer"); }
   void LoadRinkSpots() override { asked.push_back("LoadRinkSpots"); }
   forms::Picture SpotPicture(int) const override { return nullptr; }
+  void ReleaseRinkSpots() override {}
   forms::Picture WaterIcePicture() const override { return nullptr; }
   void LoadWaterIce() override { asked.push_back("LoadWaterIce"); }
   void UnloadWaterIce() override { asked.push_back("UnloadWaterIce"); }

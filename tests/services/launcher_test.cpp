@@ -177,6 +177,9 @@ TEST_F(Launcher, PlayingTheComputerDrawsTheNamesAndTheFacesAndStartsTheCountDown
     run.scriptDraw(3, 8);
     run.scriptDraw(146, 152);
     if (c.faces) run.scriptDraw(c.faces, 4);
+    const forms::Picture shown = launcher().Image1.picture();
+    ASSERT_TRUE(shown);
+    shown->pixels();  // painted
     run.click("Form1", "LblPlayComp");
     EXPECT_TRUE(run.chance().mismatches().empty()) << run.chance().mismatches().front();
     EXPECT_EQ(session().ComputerTeamName, "Essoreurs");
@@ -185,6 +188,7 @@ TEST_F(Launcher, PlayingTheComputerDrawsTheNamesAndTheFacesAndStartsTheCountDown
     EXPECT_EQ(game::settings().PlainCardFronts, c.plain) << c.faces;
     EXPECT_TRUE(session().PlayGoesOn);
     EXPECT_FALSE(Form1::exists()) << "the launcher hands over and unloads";
+    EXPECT_FALSE(shown->drawnAt(1)) << "and gives back its pictures' pixels";
     EXPECT_TRUE(session().FormLoadedFlags.FormCountDownLoaded);
     EXPECT_TRUE(session().FormLoadedFlags.FrmPeriodLoaded) << "the card pictures stay for the match";
     EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);

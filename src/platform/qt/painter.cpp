@@ -8,6 +8,7 @@
 
 #include "forms/runtime.h"
 #include "platform/qt/control_geometry.h"
+#include "platform/qt/paint_cache.h"
 #include "platform/qt/painter_parts.h"
 #include "platform/qt/qt_convert.h"
 
@@ -46,30 +47,9 @@ void paintRaisedBorder(QPainter& p, const QRectF& r) {
 
 namespace {
 
-// Images made once for painting and copied on every frame after. Forgotten all at once past a number of
-// images or of bytes, as when a long zoom makes a new size on every frame.
-template <class Key, class Hash>
-class PaintCache {
- public:
-  const QImage* find(const Key& key) const {
-    auto it = images_.find(key);
-    return it == images_.end() ? nullptr : &it->second;
-  }
-  const QImage& add(const Key& key, QImage image) {
-    if (images_.size() >= MaxImages || bytes_ + image.sizeInBytes() > MaxBytes) {
-      images_.clear();
-      bytes_ = 0;
-    }
-    bytes_ += image.sizeInBytes();
-    return images_.insert_or_assign(key, std::move(image)).first->second;
-  }
-
- private:
-  static constexpr size_t MaxImages = 512;
-  static constexpr qsizetype MaxBytes = 64 << 20;
-  std::unordered_map<Key, QImage, Hash> images_;
-  qsizetype bytes_ = 0;
-};
+// Bounds of each cache of images made for painting.
+constexpr std::size_t CachedImages = 512;
+constexpr qsizetype CachedBytes = 64 << 20;
 
 // The device's own pixel ratio: what stays of the painter's transform once its world transform is reset.
 double deviceRatio(const QPainter& p) { return p.device() ? p.device()->devicePixelRatio() : 1.0; }
@@ -108,6 +88,11 @@ struct ResampledKeyHash {
   }
 };
 
+PaintCache<ResampledKey, ResampledKeyHash>& resampledCache() {
+  static PaintCache<ResampledKey, ResampledKeyHash> cache(CachedImages, CachedBytes);
+  return cache;
+}
+
 bool opaque(const QImage& image) {
   if (!image.hasAlphaChannel()) return true;
   if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return false;
@@ -131,7 +116,7 @@ bool drawResampled(QPainter& p, const QImage& image, const QRectF& dest, const Q
   const QPointF corner(std::round(device.x()), std::round(device.y()));
   const QSize size(qRound(device.right() - corner.x()), qRound(device.bottom() - corner.y()));
   if (size.width() <= 0 || size.height() <= 0) return false;
-  static PaintCache<ResampledKey, ResampledKeyHash> cache;
+  auto& cache = resampledCache();
   const ResampledKey key{image.cacheKey(), src, size};
   const QImage* look = cache.find(key);
   if (!look) {
@@ -362,7 +347,7 @@ void paintShape(Walk& w, const Shape& s, const QRectF& r) {
                      s.fillColor(),   s.borderStyle(), s.borderWidth(),        s.borderColor(),
                      in64(scale),     in64(device.width()), in64(device.height()), in64(device.x() - corner.x()),
                      in64(device.y() - corner.y())};
-  static PaintCache<ShapeKey, ShapeKeyHash> cache;
+  static PaintCache<ShapeKey, ShapeKeyHash> cache(CachedImages, CachedBytes);
   const QImage* look = cache.find(key);
   if (!look) {
     const QPointF offset(key.offsetX64 / 64.0, key.offsetY64 / 64.0);
@@ -564,6 +549,12 @@ void paintFormWith(PaintContext& c, const Form& form) {
 }
 
 }  // namespace
+
+void forgetResampled(const std::vector<qint64>& images) {
+  if (images.empty()) return;
+  resampledCache().forget(
+      [&images](const ResampledKey& key) { return std::find(images.begin(), images.end(), key.image) != images.end(); });
+}
 
 void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src) {
   // The source is in the picture's own pixels; the image may hold several device pixels to each.

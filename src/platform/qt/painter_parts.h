@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
+#include <vector>
 
 #include "forms/controls.h"
 #include "forms/input.h"
@@ -29,6 +30,9 @@ void paintRaisedBorder(QPainter& p, const QRectF& r);
 // keeps its pixels sharp, as the classic toolkit's stretching did; drawn smaller it is filtered, so that
 // fine lines do not break up.
 void drawPicture(QPainter& p, const QImage& image, const QRectF& dest, const QRectF& src);
+
+// Forgets what was resampled from these images (by their cache keys): their pixels are gone.
+void forgetResampled(const std::vector<qint64>& images);
 
 // The size of a picture's image in logical pixels: its own size, however fine it was drawn.
 inline QSizeF pictureSize(const QImage& image) { return image.deviceIndependentSize(); }

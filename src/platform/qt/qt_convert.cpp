@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/qt/painter_parts.h"
 
 namespace platform::qt {
 
@@ -67,8 +74,14 @@ namespace {
 
 struct CachedImage {
   std::weak_ptr<const forms::PictureData> owner;
-  QImage image;
+  int generation = 0;  // the owner's, when its pixels were wrapped
+  QImage image;        // the owner's pixels, not a copy of them
 };
+
+bool gone(const CachedImage& cached) {
+  const auto owner = cached.owner.lock();
+  return !owner || owner->generation() != cached.generation;
+}
 
 // Keyed by address and scale (pictures are aligned far beyond the four scales, which take the low bits);
 // the weak owner tells a live picture from a new one that took a dead one's address.
@@ -77,12 +90,26 @@ std::unordered_map<std::uintptr_t, CachedImage>& imageCache() {
   return cache;
 }
 
-void dropDeadImages() {
+// Forgets the images of pictures that died or gave back their pixels, with the copies the painter resampled
+// from them, and hands the freed memory back to the system: a show's pictures are large, and a board at rest
+// keeps only what it shows.
+void dropGoneImages(bool trim) {
   auto& cache = imageCache();
+  std::vector<qint64> dropped;
   for (auto it = cache.begin(); it != cache.end();) {
-    if (it->second.owner.expired()) it = cache.erase(it);
-    else ++it;
+    if (gone(it->second)) {
+      dropped.push_back(it->second.image.cacheKey());
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
   }
+  forgetResampled(dropped);
+#ifdef __GLIBC__
+  if (trim && !dropped.empty()) malloc_trim(0);
+#else
+  (void)trim;
+#endif
 }
 
 }  // namespace
@@ -93,17 +120,24 @@ int pictureScaleOf(double devicePixelRatio) {
 
 QImage imageOf(const forms::Picture& picture, int scale) {
   if (!picture || picture->width <= 0 || picture->height <= 0) return {};
+  static int releasesSeen = 0;
+  if (forms::PictureData::releases() != releasesSeen) {
+    releasesSeen = forms::PictureData::releases();
+    dropGoneImages(true);
+  }
   scale = std::clamp(scale, 1, MaxPictureScale);
   const auto key = reinterpret_cast<std::uintptr_t>(picture.get()) | static_cast<std::uintptr_t>(scale - 1);
   auto& cache = imageCache();
   auto it = cache.find(key);
-  if (it != cache.end() && !it->second.owner.expired()) return it->second.image;
+  // The caller holds the picture: a live owner at its address is that picture.
+  if (it != cache.end() && !it->second.owner.expired() && it->second.generation == picture->generation())
+    return it->second.image;
   const forms::Bitmap& bitmap = picture->at(scale);
   const auto pixels = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
   if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() < pixels) return {};
   static size_t sweepAt = 256;
   if (cache.size() >= sweepAt) {
-    dropDeadImages();
+    dropGoneImages(false);
     sweepAt = std::max<size_t>(256, cache.size() * 2);
   }
   // The model's pixels are premultiplied 0xAARRGGBB words, which is Qt's own layout for this format; a
@@ -115,7 +149,7 @@ QImage imageOf(const forms::Picture& picture, int scale) {
   // A picture drawn finer says so, and paints at its own size in logical pixels.
   if (bitmap.width == picture->width * scale && bitmap.height == picture->height * scale)
     image.setDevicePixelRatio(scale);
-  cache[key] = CachedImage{picture, image};
+  cache[key] = CachedImage{picture, picture->generation(), image};
   return image;
 }
 
