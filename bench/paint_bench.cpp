@@ -23,6 +23,7 @@
 #include "platform/qt/painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
+#include "rink_loading.h"
 #include "rink/hockey_rx_form.h"
 #include "services/form2.h"
 #include "services/backdrop.h"
@@ -128,11 +129,7 @@ bool dealFirstHand(Runtime& rt, game::HockeyRXForm& rink) {
 // The rink loaded in a runtime that measures text with Qt, after its first deal; null when it never gets
 // there.
 game::HockeyRXForm* RinkAfterTheDeal(Runtime& rt) {
-  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
-  game::FrmPeriod::get().load();
-  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
-  auto& rink = game::HockeyRXForm::get();
-  rink.load();
+  auto& rink = LoadRinkForPainting(rt);
   return dealFirstHand(rt, rink) ? &rink : nullptr;
 }
 
@@ -226,11 +223,7 @@ BENCHMARK(BM_PaintRinkWhileAGoalIsCelebrated)->Arg(1)->Arg(2)->Unit(benchmark::k
 void BM_PaintRinkWhileTheCometRuns(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
-  game::FrmPeriod::get().load();
-  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
-  auto& rink = game::HockeyRXForm::get();
-  rink.load();
+  auto& rink = LoadRinkForPainting(rt);
   rink.match.IceAdvantage();
   auto& s = rink.state;
   auto startComet = [&] {

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
 #include "presentation/table_hockey_physics.h"
+#include "rink_loading.h"
 #include "rink/hockey_rx_form.h"
 #include "services/frm_period.h"
 
@@ -39,11 +40,7 @@ BENCHMARK(BM_TableHockeyStep);
 void BM_PaintTableHockey(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));
-  rt.setTextMeasurer(platform::qt::makeTextMeasurer());
-  game::FrmPeriod::get().load();
-  game::session().RinkLoadHandshake = game::HandshakeWord::initiate;
-  auto& rink = game::HockeyRXForm::get();
-  rink.load();
+  auto& rink = LoadRinkForPainting(rt);
   rink.match.IceAdvantage();
   for (Timer* t : runtime().armedTimers()) t->setEnabled(false);
   rink.show();
