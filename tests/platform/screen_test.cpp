@@ -147,6 +147,15 @@ TEST_F(ScreenTest, TooltipAndPointerFollowTheControlUnderTheMouse) {
     mouse(QEvent::MouseMove, Qt::NoButton, c.at);
     EXPECT_EQ(screen->cursor().shape(), c.expected);
   }
+  // The pointer rests while the model changes under it: the shape follows at the next frame.
+  rt.screen().mousePointer = MousePointer::Default;
+  mouse(QEvent::MouseMove, Qt::NoButton, centreOf(form->Players));
+  form->Players.setMousePointer(MousePointer::Hourglass);
+  screen->syncWithModel();
+  EXPECT_EQ(screen->cursor().shape(), Qt::WaitCursor);
+  form->Players.setVisible(false);
+  screen->syncWithModel();
+  EXPECT_EQ(screen->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ScreenTest, TheWindowPaintsEachFormAtItsPlace) {

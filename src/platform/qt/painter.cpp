@@ -586,12 +586,12 @@ QRectF captionArea(const Control& control, const QRectF& r) {
       const auto& l = static_cast<const Label&>(control);
       if (l.caption().empty()) return {};
       const LabelText text = labelText(l, r);
-      return modelMetrics(l.font()).boundingRect(text.rect, text.flags, text.caption);
+      return modelTextBounds(l.font(), text.rect, text.flags, text.caption);
     }
     case ControlKind::CommandButton: {
       const auto& b = static_cast<const CommandButton&>(control);
-      const QRectF text = modelMetrics(b.font()).boundingRect(
-          r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, captionText(b.caption()));
+      const QRectF text =
+          modelTextBounds(b.font(), r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, captionText(b.caption()));
       return text.united(text.translated(1, 1));  // a pressed button's caption moves down and right
     }
     case ControlKind::OptionButton:

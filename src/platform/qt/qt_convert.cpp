@@ -72,6 +72,42 @@ QFontMetricsF modelMetrics(const forms::Font& font) {
 
 namespace {
 
+struct TextBoundsKey {
+  forms::Font font;
+  QRectF rect;
+  int flags;
+  QString text;
+  bool operator==(const TextBoundsKey&) const = default;
+};
+
+struct TextBoundsHash {
+  size_t operator()(const TextBoundsKey& k) const {
+    size_t h = qHash(k.text);
+    for (size_t part : {std::hash<std::string>()(k.font.name), std::hash<double>()(k.font.size),
+                        size_t(k.font.bold) | size_t(k.font.italic) << 1 | size_t(k.font.underline) << 2,
+                        std::hash<double>()(k.rect.x()), std::hash<double>()(k.rect.y()),
+                        std::hash<double>()(k.rect.width()), std::hash<double>()(k.rect.height()), size_t(k.flags)})
+      h = h * 1000003u ^ part;
+    return h;
+  }
+};
+
+}  // namespace
+
+QRectF modelTextBounds(const forms::Font& font, const QRectF& rect, int flags, const QString& text) {
+  // Few captions show at once; a full memory is simply started afresh.
+  constexpr size_t MaxRemembered = 1024;
+  static std::unordered_map<TextBoundsKey, QRectF, TextBoundsHash> remembered;
+  TextBoundsKey key{font, rect, flags, text};
+  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
+  if (remembered.size() >= MaxRemembered) remembered.clear();
+  const QRectF bounds = modelMetrics(font).boundingRect(rect, flags, text);
+  remembered.emplace(std::move(key), bounds);
+  return bounds;
+}
+
+namespace {
+
 struct CachedImage {
   std::weak_ptr<const forms::PictureData> owner;
   int generation = 0;  // the owner's, when its pixels were wrapped

@@ -37,6 +37,9 @@ int captionFlags(forms::Alignment alignment, bool wrap);
 
 // Metrics of the font in logical pixels at the model's dpi, whatever the screen: what layouts are built on.
 QFontMetricsF modelMetrics(const forms::Font& font);
+// modelMetrics(font).boundingRect(rect, flags, text), remembered: a caption measured once a frame (a label
+// whose colour pulses, a caption auto-sized again) is laid out once, not at every frame.
+QRectF modelTextBounds(const forms::Font& font, const QRectF& rect, int flags, const QString& text);
 // Makes an offscreen image a device of the model's dpi, so that its fonts come out at the model's size.
 void setModelDpi(QImage& image);
 

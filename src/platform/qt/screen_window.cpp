@@ -191,6 +191,11 @@ bool ScreenWindow::focusNextPrevChild(bool next) {
 
 void ScreenWindow::updateCursor() {
   if (!pointerInside_) return;
+  // The pointer's shape follows from the model, the place of the pointer and the view: a frame that changed
+  // none of them keeps it without asking every control again.
+  const CursorInputs inputs{runtime().changes(), pointer_, size(), runtime().screen().mousePointer};
+  if (cursorInputs_ == inputs) return;
+  cursorInputs_ = inputs;
   const QPointF at = modelPoint(pointer_);
   QCursor wanted = cursorAt(at.x(), at.y());
   QCursor current = cursor();

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "forms/types.h"
 #include "platform/qt/changed_area.h"
 #include "platform/qt/screen_view.h"
 
@@ -58,6 +60,14 @@ class ScreenWindow final : public QWidget {
   int framesPainted_ = 0;
   bool pointerInside_ = false;
   QPointF pointer_;  // in the window's pixels
+  struct CursorInputs {
+    std::uint64_t changes;
+    QPointF pointer;
+    QSize size;
+    forms::MousePointer screenPointer;
+    bool operator==(const CursorInputs&) const = default;
+  };
+  std::optional<CursorInputs> cursorInputs_;  // what the pointer's shape was last chosen from
   std::vector<std::function<void()>> afterPaint_;
 };
 

@@ -13,7 +13,7 @@ class QtTextMeasurer final : public forms::TextMeasurer {
   forms::SizeF measure(const forms::Font& font, std::string_view text, double wrapWidth) const override {
     const bool wrap = wrapWidth > 0;
     QRectF area(0, 0, wrap ? wrapWidth : NoWrapWidth, NoWrapWidth);
-    QRectF r = modelMetrics(font).boundingRect(area, captionFlags(forms::Alignment::Left, wrap), captionText(text));
+    QRectF r = modelTextBounds(font, area, captionFlags(forms::Alignment::Left, wrap), captionText(text));
     return {r.width(), r.height()};
   }
 };
