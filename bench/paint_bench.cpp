@@ -320,6 +320,62 @@ BENCHMARK(BM_PaintRinkWindowFrame)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// One second of the rink at rest after the deal, waiting for the player's card, in frames of 16 ms as the
+// screen window takes them, scaled 1.92 times (the 1536 x 1152 window of bench/idle.sh): the timers of the
+// board's animations tick (the banner's colour pulse, the ice shimmer, the button glow and the others), and
+// what they changed is painted. The time a second is the share of a core the game's own work at rest takes,
+// the window system's aside (the idle goal: the whole game at rest, 1 % of a core). Counted: frames
+// painted a second.
+void BM_RinkAtRestOneSecond(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt(std::make_unique<ScriptedChance>(12345));
+  game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
+  if (!dealt) return;
+  dealt->show();
+  if (!rt.scheduler().runUntil([&] { return dealt->state.TurnSide == game::TurnCode::PlyrTurn; }, 120000)) {
+    state.SkipWithError("the player's turn never came");
+    return;
+  }
+  rt.scheduler().advance(5000);
+  // The turn's banner pulses, as on the board waiting for its player; its first hold over, it fades.
+  forms::Label& banner = dealt->LblPeriodOver;
+  banner.setFontSize(14);
+  banner.setCaption("JOUÉZ, Essoreurs");
+  banner.setVisible(true);
+  dealt->state.PulseBaseTag = game::PulseBaseWord::BLACK;
+  dealt->state.PulseCueTag = game::PulseCueWord::GO;
+  dealt->TimerMSGcolor.setEnabled(true);
+  rt.scheduler().advance(3000);
+  constexpr double Scale = 1.92;
+  constexpr int FrameMs = 16;
+  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
+  QImage window(static_cast<int>(screen.width() * Scale), static_cast<int>(screen.height() * Scale),
+                QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(window);
+  const platform::qt::ScreenView view = platform::qt::ScreenView::fit(QSizeF(window.size()), screen);
+  platform::qt::ChangedArea changed;
+  std::uint64_t seen = rt.changes();
+  double frames = 0;
+  auto frame = [&] {
+    rt.scheduler().advance(FrameMs);
+    if (rt.changes() == seen) return;
+    seen = rt.changes();
+    const QRegion region = changed.take(view, window.rect());
+    if (region.isEmpty()) return;
+    QPainter painter(&window);
+    platform::qt::paintWindow(painter, region, view);
+    painter.end();
+    benchmark::DoNotOptimize(window.constBits());
+    ++frames;
+  };
+  frame();
+  frames = 0;
+  for (auto _ : state)
+    for (int t = 0; t < 1000; t += FrameMs) frame();
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RinkAtRestOneSecond)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The argument: 0 the tiled backdrop, 1 the silver one; then the device pixel ratio.
 void BM_PaintLauncherOverBackdrop(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
