@@ -1,7 +1,9 @@
 #include <functional>
+#include <map>
 #include <string>
 
 #include "art/registry.h"
+#include "art/paint_kit.h"
 #include "art/rink_painter.h"
 
 namespace art {
@@ -13,10 +15,12 @@ constexpr int StoreWidth = 535;    // the menu rink and the picture stores, 8025
 constexpr int RinkHeight = 245;    // 3675 twips
 
 // The default ice is shown by the menu, the end-of-period library and the white-ice store alike: one
-// drawing serves them all.
+// drawing serves them all at each density a window asks (after a resize the menu wants it finer).
 QImage defaultIce() {
-  static const QImage img = rink::paintRink(StoreWidth, rink::Ice::Luissante);
-  return img;
+  static std::map<int, QImage> drawn;
+  auto [at, fresh] = drawn.try_emplace(kit::canvasScale());
+  if (fresh) at->second = rink::paintRink(StoreWidth, rink::Ice::Luissante);
+  return at->second;
 }
 
 void add(Registry& r, std::string name, int index, std::string tag, QSize size, std::function<QImage()> draw) {

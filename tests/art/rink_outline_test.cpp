@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/catalogue.h"
+#include "art/registry.h"
 #include "art/rink_geometry.h"
 #include "art/rink_painter.h"
 #include "art_fixture.h"
@@ -35,6 +36,26 @@ std::vector<Rink> wholeRinks() {
   for (int i = 1; i <= 7; ++i) rinks.push_back({"RinkFormAGE.ImgGlce", i});
   for (int i = 1; i <= 18; ++i) rinks.push_back({"RinkSPOTSetYLW.ImgSpotsRnk", i});
   return rinks;
+}
+
+// The three pictures that share the default ice come drawn at the density asked, whichever was drawn first:
+// not a coarser drawing enlarged.
+TEST_F(RinkOutline, TheSharedDefaultIceComesAtEveryDensity) {
+  auto drawnAt = [](int scale) {
+    art::CanvasScale in(scale);
+    return art::toBitmap(geo::paintRink(535, geo::Ice::Luissante)).pixels;
+  };
+  struct Case {
+    const char* name;
+    int index;
+    int scale;
+  };
+  for (const Case& c : {Case{"FrmPeriod.ImgIce", -1, 1}, Case{"MenuPage2.Image1", -1, 2},
+                        Case{"RinkArcEnCiel.ImgMatWht", 2, 1}, Case{"FrmPeriod.ImgIce", -1, 3}}) {
+    const forms::Bitmap& b = art::picture(c.name, c.index)->at(c.scale);
+    EXPECT_EQ(b.width, 535 * c.scale) << c.name << " at " << c.scale;
+    EXPECT_TRUE(b.pixels == drawnAt(c.scale)) << c.name << " at " << c.scale;
+  }
 }
 
 TEST_F(RinkOutline, PastTheBoardsTheRinkIsTransparent) {
