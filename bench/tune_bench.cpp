@@ -3,6 +3,8 @@
 // processor time per second rendered (the game at rest, a tune playing, stays under 1 % of a core).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,12 @@
 namespace {
 
 constexpr int Rate = 22050, Block = 1024;
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void renderSeconds(platform::sdl::TuneSynth& synth, std::vector<std::int16_t>& block, int seconds) {
   for (long frames = 0; frames < static_cast<long>(seconds) * Rate; frames += Block)
@@ -28,6 +36,7 @@ void BM_HeaviestMatchTuneOneSecond(benchmark::State& state) {
   std::vector<std::int16_t> block(Block * 2);
   const int length = art::tuneLengthMs(name) / 1000;
   int at = length;
+  double rendering = 0;
   for (auto _ : state) {
     if (at + 1 >= length) {
       state.PauseTiming();
@@ -37,13 +46,14 @@ void BM_HeaviestMatchTuneOneSecond(benchmark::State& state) {
       at = 30;
       state.ResumeTiming();
     }
+    const double start = threadSeconds();
     renderSeconds(synth, block, 1);
+    rendering += threadSeconds() - start;
     benchmark::DoNotOptimize(block.data());
     ++at;
   }
-  // Seconds of processor time per second of music.
-  state.counters["core_share"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Processor time per second of music, in % of a core.
+  state.counters["core_percent"] = 100 * rendering / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeaviestMatchTuneOneSecond)->Unit(benchmark::kMillisecond);
 

@@ -48,7 +48,7 @@ struct TuneSynth::Fluid {
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   long framesSinceSent = 0;
-  std::vector<std::int16_t> stereo;  // for devices of other than two channels
+  std::vector<std::int16_t> stereo;  // for a device of one channel
 };
 
 TuneSynth::TuneSynth(int rate) : fluid_(std::make_unique<Fluid>()) {
