@@ -1,14 +1,17 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/tune_synth.h"
 
 namespace {
 
@@ -208,6 +211,40 @@ TEST_F(AudioTest, ATuneStartedAnewSilencesWhatSoundedAndPlaysFromItsStart) {
     EXPECT_GT(Listener::late, 1000) << "then the tune's note";
   }
   midi->close();
+}
+
+// The device may settle for one speaker or several: one hears both sides mixed, several hear the tune on
+// the front pair and nothing on the others.
+TEST(TuneSynth, EverySpeakerLayoutHearsTheTune) {
+  constexpr int Rate = 22050, Frames = Rate;
+  auto render = [](int channels) {
+    platform::sdl::TuneSynth synth(Rate);
+    EXPECT_TRUE(synth.ready());
+    EXPECT_TRUE(synth.cue(scaleMidi()));
+    synth.play();
+    std::vector<std::int16_t> out(static_cast<std::size_t>(Frames * channels), 123);
+    synth.render(out.data(), Frames, channels);
+    return out;
+  };
+  const auto stereo = render(2);
+  ASSERT_GT(*std::max_element(stereo.begin(), stereo.end()), 1000) << "the scale sounds";
+  struct Layout {
+    int channels;
+    std::function<int(int frame, int channel)> expected;
+  };
+  const Layout layouts[] = {
+      {1, [&](int f, int) { return (stereo[2 * f] + stereo[2 * f + 1]) / 2; }},
+      {4, [&](int f, int c) { return c < 2 ? int{stereo[2 * f + c]} : 0; }},
+      {6, [&](int f, int c) { return c < 2 ? int{stereo[2 * f + c]} : 0; }},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.channels);
+    const auto out = render(layout.channels);
+    int wrong = 0;
+    for (int f = 0; f < Frames; ++f)
+      for (int c = 0; c < layout.channels; ++c) wrong += out[static_cast<std::size_t>(f * layout.channels + c)] != layout.expected(f, c);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace
