@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when some are missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+packages=(build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
           fonts-liberation2 fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,17 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/tune_synth.h"
 
 namespace {
 
@@ -44,6 +50,26 @@ Bytes scaleMidi(std::uint8_t ticks = 0x60) {
                        0x00, 0xFF, 0x2F, 0x00};                                  // end of track
   Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k'};
   for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>((track.size() >> (8 * i)) & 0xFF));
+  b.insert(b.end(), track.begin(), track.end());
+  return b;
+}
+
+// One note of an organ that holds for four seconds.
+Bytes heldNoteMidi() {
+  const Bytes track = {0x00, 0xC0, 19,  0x00, 0x90, 72, 0x70,                         // organ, C
+                       0x86, 0x00, 0x80, 72, 0x00, 0x00, 0xFF, 0x2F, 0x00};             // held 768 ticks
+  Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0,
+             static_cast<std::uint8_t>(track.size())};
+  b.insert(b.end(), track.begin(), track.end());
+  return b;
+}
+
+// A second of rest, then a piano note held for two seconds.
+Bytes restThenNoteMidi() {
+  const Bytes track = {0x00, 0xC0, 0x00, 0x81, 0x40, 0x90, 60, 0x70,                  // rest 192 ticks, C
+                       0x83, 0x00, 0x80, 60, 0x00, 0x00, 0xFF, 0x2F, 0x00};             // held 384 ticks
+  Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0,
+             static_cast<std::uint8_t>(track.size())};
   b.insert(b.end(), track.begin(), track.end());
   return b;
 }
@@ -117,6 +143,108 @@ TEST_F(AudioTest, TheDeviceRestsWhileNothingPlays) {
   ASSERT_TRUE(midi->play());
   midi->close();
   EXPECT_TRUE(devicePaused());
+}
+
+// What the device plays, heard after the sounds are mixed in: the loudest sample of the first half second
+// and of the half second after the first second and a tenth, counted from the last reset.
+struct Listener {
+  static inline std::atomic<long> frames{0};
+  static inline std::atomic<int> early{0}, late{0};
+  static inline int rate = 0, channels = 0;
+
+  Listener() {
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    reset();
+    Mix_SetPostMix(hear, nullptr);
+  }
+  ~Listener() { Mix_SetPostMix(nullptr, nullptr); }
+  static void reset() { frames = 0, early = 0, late = 0; }
+  static void hear(void*, Uint8* stream, int bytes) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    const int count = bytes / 2;
+    const long first = frames;
+    for (int i = 0; i < count; ++i) {
+      const long frame = first + i / channels;
+      std::atomic<int>* window = frame < rate / 2                                      ? &early
+                                 : frame >= rate * 11 / 10 && frame < rate * 16 / 10 ? &late
+                                                                                     : nullptr;
+      const int level = std::abs(static_cast<int>(samples[i]));
+      if (window && level > *window) *window = level;
+    }
+    frames = first + count / channels;
+  }
+  // The device plays in real time: this only bounds the wait.
+  static bool heardSeconds(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (frames < seconds * rate && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return frames >= seconds * rate;
+  }
+};
+
+// A tune started anew, opened after another or rewound while its notes sound, is heard from its start:
+// its rest first, and nothing of what sounded before.
+TEST_F(AudioTest, ATuneStartedAnewSilencesWhatSoundedAndPlaysFromItsStart) {
+  auto midi = platform::sdl::makeMidiDevice();
+  ASSERT_TRUE(midi->open("Held", heldNoteMidi()));
+  Listener listener;
+  ASSERT_TRUE(midi->play());
+  ASSERT_TRUE(Listener::heardSeconds(1.6));
+  ASSERT_GT(Listener::late, 1000) << "the held note sounds";
+
+  struct Case {
+    const char* how;
+    std::function<bool()> start;
+  };
+  const Case cases[] = {{"opened after another", [&] { return midi->open("Rest", restThenNoteMidi()); }},
+                        {"rewound while its note sounds", [&] { return midi->rewind(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(c.start());
+    // Until it plays the device rests, so that what it plays next is heard from the first sample.
+    ASSERT_TRUE(platform::sdl::devicePaused());
+    Listener::reset();
+    ASSERT_TRUE(midi->play());
+    ASSERT_TRUE(Listener::heardSeconds(1.6));
+    EXPECT_LT(Listener::early, 64) << "only the rest, no note ringing on";
+    EXPECT_GT(Listener::late, 1000) << "then the tune's note";
+  }
+  midi->close();
+}
+
+// The device may settle for one speaker or several: one hears both sides mixed, several hear the tune on
+// the front pair and nothing on the others.
+TEST(TuneSynth, EverySpeakerLayoutHearsTheTune) {
+  constexpr int Rate = 22050, Frames = Rate;
+  auto render = [](int channels) {
+    platform::sdl::TuneSynth synth(Rate);
+    EXPECT_TRUE(synth.ready());
+    EXPECT_TRUE(synth.cue(scaleMidi()));
+    synth.play();
+    std::vector<std::int16_t> out(static_cast<std::size_t>(Frames * channels), 123);
+    synth.render(out.data(), Frames, channels);
+    return out;
+  };
+  const auto stereo = render(2);
+  ASSERT_GT(*std::max_element(stereo.begin(), stereo.end()), 1000) << "the scale sounds";
+  struct Layout {
+    int channels;
+    std::function<int(int frame, int channel)> expected;
+  };
+  const Layout layouts[] = {
+      {1, [&](int f, int) { return (stereo[2 * f] + stereo[2 * f + 1]) / 2; }},
+      {4, [&](int f, int c) { return c < 2 ? int{stereo[2 * f + c]} : 0; }},
+      {6, [&](int f, int c) { return c < 2 ? int{stereo[2 * f + c]} : 0; }},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.channels);
+    const auto out = render(layout.channels);
+    int wrong = 0;
+    for (int f = 0; f < Frames; ++f)
+      for (int c = 0; c < layout.channels; ++c) wrong += out[static_cast<std::size_t>(f * layout.channels + c)] != layout.expected(f, c);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace

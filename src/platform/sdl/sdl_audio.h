@@ -1,6 +1,7 @@
 #pragma once
-// Sound and music on SDL2_mixer. The audio device opens once, on first use; without one (or on any
-// decoding failure) both stay silent and answer false, and the game goes on.
+// Sound and music on SDL2_mixer, the tunes synthesised by FluidSynth into the mixer's stream. The audio
+// device opens once, on first use; without one (or on any decoding failure) both stay silent and answer
+// false, and the game goes on.
 #include <memory>
 
 #include "platform/ports.h"
