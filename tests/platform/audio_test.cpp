@@ -1,8 +1,6 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -145,72 +143,34 @@ TEST_F(AudioTest, TheDeviceRestsWhileNothingPlays) {
   EXPECT_TRUE(devicePaused());
 }
 
-// What the device plays, heard after the sounds are mixed in: the loudest sample of the first half second
-// and of the half second after the first second and a tenth, counted from the last reset.
-struct Listener {
-  static inline std::atomic<long> frames{0};
-  static inline std::atomic<int> early{0}, late{0};
-  static inline int rate = 0, channels = 0;
-
-  Listener() {
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    reset();
-    Mix_SetPostMix(hear, nullptr);
-  }
-  ~Listener() { Mix_SetPostMix(nullptr, nullptr); }
-  static void reset() { frames = 0, early = 0, late = 0; }
-  static void hear(void*, Uint8* stream, int bytes) {
-    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
-    const int count = bytes / 2;
-    const long first = frames;
-    for (int i = 0; i < count; ++i) {
-      const long frame = first + i / channels;
-      std::atomic<int>* window = frame < rate / 2                                      ? &early
-                                 : frame >= rate * 11 / 10 && frame < rate * 16 / 10 ? &late
-                                                                                     : nullptr;
-      const int level = std::abs(static_cast<int>(samples[i]));
-      if (window && level > *window) *window = level;
-    }
-    frames = first + count / channels;
-  }
-  // The device plays in real time: this only bounds the wait.
-  static bool heardSeconds(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (frames < seconds * rate && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return frames >= seconds * rate;
-  }
-};
-
-// A tune started anew, opened after another or rewound while its notes sound, is heard from its start:
-// its rest first, and nothing of what sounded before.
-TEST_F(AudioTest, ATuneStartedAnewSilencesWhatSoundedAndPlaysFromItsStart) {
-  auto midi = platform::sdl::makeMidiDevice();
-  ASSERT_TRUE(midi->open("Held", heldNoteMidi()));
-  Listener listener;
-  ASSERT_TRUE(midi->play());
-  ASSERT_TRUE(Listener::heardSeconds(1.6));
-  ASSERT_GT(Listener::late, 1000) << "the held note sounds";
-
-  struct Case {
-    const char* how;
-    std::function<bool()> start;
+// A tune started anew, cued after another or again from its start while a note sounds, is heard from its
+// start: its rest first, and nothing of what sounded before.
+TEST(TuneSynth, ATuneStartedAnewSilencesWhatSoundedAndPlaysFromItsStart) {
+  constexpr int Rate = 22050;
+  platform::sdl::TuneSynth synth(Rate);
+  ASSERT_TRUE(synth.ready());
+  // The loudest sample of the first half second, and of the half second after the first second and a tenth.
+  auto listen = [&synth] {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(Rate * 16 / 10 * 2));
+    synth.render(out.data(), Rate * 16 / 10, 2);
+    auto loudest = [&out](int from, int to) {
+      int peak = 0;
+      for (int i = 2 * from; i < 2 * to; ++i) peak = std::max(peak, std::abs(static_cast<int>(out[static_cast<std::size_t>(i)])));
+      return peak;
+    };
+    return std::pair{loudest(0, Rate / 2), loudest(Rate * 11 / 10, Rate * 16 / 10)};
   };
-  const Case cases[] = {{"opened after another", [&] { return midi->open("Rest", restThenNoteMidi()); }},
-                        {"rewound while its note sounds", [&] { return midi->rewind(); }}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
-    ASSERT_TRUE(c.start());
-    // Until it plays the device rests, so that what it plays next is heard from the first sample.
-    ASSERT_TRUE(platform::sdl::devicePaused());
-    Listener::reset();
-    ASSERT_TRUE(midi->play());
-    ASSERT_TRUE(Listener::heardSeconds(1.6));
-    EXPECT_LT(Listener::early, 64) << "only the rest, no note ringing on";
-    EXPECT_GT(Listener::late, 1000) << "then the tune's note";
+  ASSERT_TRUE(synth.cue(heldNoteMidi()));
+  synth.play();
+  ASSERT_GT(listen().second, 1000) << "the held note sounds";
+  for (const char* how : {"cued after another", "cued again while its note sounds"}) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(synth.cue(restThenNoteMidi()));
+    synth.play();
+    const auto [early, late] = listen();
+    EXPECT_LT(early, 64) << "only the rest, no note ringing on";
+    EXPECT_GT(late, 1000) << "then the tune's note";
   }
-  midi->close();
 }
 
 // The device may settle for one speaker or several: one hears both sides mixed, several hear the tune on
