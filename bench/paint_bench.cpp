@@ -277,6 +277,20 @@ void BM_PaintRinkScaled(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintRinkScaled)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// The pixels of a screen window showing the whole screen at a scale, and its view of the screen.
+struct WindowImage {
+  QImage window;
+  platform::qt::ScreenView view;
+};
+WindowImage WindowAt(Runtime& rt, double scale) {
+  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
+  QImage window(static_cast<int>(screen.width() * scale), static_cast<int>(screen.height() * scale),
+                QImage::Format_ARGB32_Premultiplied);
+  platform::qt::setModelDpi(window);
+  const platform::qt::ScreenView view = platform::qt::ScreenView::fit(QSizeF(window.size()), screen);
+  return {std::move(window), view};
+}
+
 // The rink after the deal on the screen, in a window that shows the screen at a scale (the argument, in
 // tenths), as the screen window paints it: the window keeps its pixels from one frame to the next and
 // paints again only where the model changed. At rest nothing changes and nothing is painted; each frame
@@ -288,12 +302,7 @@ void BM_PaintRinkWindowFrame(benchmark::State& state) {
   game::HockeyRXForm* dealt = DealtOrSkipped(state, rt);
   if (!dealt) return;
   dealt->show();
-  const double scale = static_cast<double>(state.range(0)) / 10;
-  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
-  QImage window(static_cast<int>(screen.width() * scale), static_cast<int>(screen.height() * scale),
-                QImage::Format_ARGB32_Premultiplied);
-  platform::qt::setModelDpi(window);
-  const platform::qt::ScreenView view = platform::qt::ScreenView::fit(QSizeF(window.size()), screen);
+  auto [window, view] = WindowAt(rt, static_cast<double>(state.range(0)) / 10);
   platform::qt::ChangedArea changed;
   double pixels = 0;
   auto frame = [&] {
@@ -346,13 +355,8 @@ void BM_RinkAtRestOneSecond(benchmark::State& state) {
   dealt->state.PulseCueTag = game::PulseCueWord::GO;
   dealt->TimerMSGcolor.setEnabled(true);
   rt.scheduler().advance(3000);
-  constexpr double Scale = 1.92;
   constexpr int FrameMs = 16;
-  const QSizeF screen(rt.screen().widthPx(), rt.screen().heightPx());
-  QImage window(static_cast<int>(screen.width() * Scale), static_cast<int>(screen.height() * Scale),
-                QImage::Format_ARGB32_Premultiplied);
-  platform::qt::setModelDpi(window);
-  const platform::qt::ScreenView view = platform::qt::ScreenView::fit(QSizeF(window.size()), screen);
+  auto [window, view] = WindowAt(rt, 1.92);
   platform::qt::ChangedArea changed;
   std::uint64_t seen = rt.changes();
   double frames = 0;
