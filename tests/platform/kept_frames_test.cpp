@@ -156,6 +156,10 @@ class Board : public FormOf<Board> {
     Panel.setDimsBehind(true);
     Question.move(px(10), px(10), px(180), px(24));
     Question.setCaption("UTILISER MAINTENANT?");
+    Cover.move(px(420), px(200), px(160), px(80));
+    Cover.setVisible(false);
+    Shade.move(px(10), px(10), px(100), px(40));
+    Shade.setDimsBehind(true);
   }
   Label Name{this, "Name"};
   Image Badge{this, "Badge"};
@@ -168,7 +172,10 @@ class Board : public FormOf<Board> {
   PictureBox Rink{this, "Rink"};
   PictureBox Panel{this, "Panel"};
   Label Question{&Panel, "Question"};
+  Frame Cover{this, "Cover"};            // hidden, holding a shown panel that dims
+  PictureBox Shade{&Cover, "Shade"};
   std::unique_ptr<Label> Extra;
+  std::unique_ptr<PictureBox> Veil;
 };
 
 struct KeptChanges : ::testing::TestWithParam<double> {
@@ -214,6 +221,14 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
       {"a label under the veil", [](Board& b) { b.Name.setCaption("Sous le voile"); }, true},
       {"a label on the panel", [](Board& b) { b.Question.setCaption("OUI ?"); }, true},
       {"the panel hidden", [](Board& b) { b.Panel.setVisible(false); }, false},
+      {"a frame shown with a panel in it that dims", [](Board& b) { b.Cover.setVisible(true); }, false},
+      {"that frame hidden", [](Board& b) { b.Cover.setVisible(false); }, false},
+      {"a panel that dims made", [](Board& b) {
+         b.Veil = std::make_unique<PictureBox>(&b, "Veil");
+         b.Veil->move(px(20), px(200), px(100), px(60));
+         b.Veil->setDimsBehind(true);
+       }, false},
+      {"that panel gone", [](Board& b) { b.Veil.reset(); }, false},
       {"the board's colour", [](Board& b) { b.setBackColor(rgb(0, 40, 90)); }, true},
       {"the board moved", [](Board& b) { b.move(px(300), px(250)); }, true},
   };

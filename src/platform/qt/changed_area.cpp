@@ -3,6 +3,8 @@
 #include "forms/runtime.h"
 #include "platform/qt/painter.h"
 
+#include <algorithm>
+
 namespace platform::qt {
 
 using namespace forms;
@@ -29,6 +31,23 @@ std::vector<const Control*> veilsOf(const std::vector<Form*>& forms) {
 
 }  // namespace
 
+// Whether the veils may have come or gone: only a panel that dims, or a box holding one, shows or hides
+// them, and each marks itself changed when it does. Finding them takes a walk through every control,
+// which a board at rest, with a light or two changing every frame, is spared.
+bool ChangedArea::mayMoveVeils(const Runtime::ScreenChanges& changes) const {
+  for (const Control* gone : changes.gone)
+    if (std::find(veils_.begin(), veils_.end(), gone) != veils_.end()) return true;
+  for (const Control* control : changes.controls) {
+    if (control->dimsBehind()) return true;
+    if (const auto* container = dynamic_cast<const Container*>(control)) {
+      std::vector<const Control*> inside;
+      addVeils(*container, inside);
+      if (!inside.empty()) return true;
+    }
+  }
+  return false;
+}
+
 void ChangedArea::record(const Control& control) {
   painted_[&control] = paintedArea(control);
   if (const auto* container = dynamic_cast<const Container*>(&control))
@@ -45,12 +64,14 @@ std::vector<QRectF> ChangedArea::take(const QRectF& screen) {
   if (!hasRuntime()) return {screen};
   Runtime::ScreenChanges changes = runtime().takeScreenChanges();
   std::vector<Form*> forms = runtime().paintOrder();
-  std::vector<const Control*> veils = veilsOf(forms);
-  if (changes.whole || !known_ || forms != forms_ || veils != veils_) {
-    forms_ = std::move(forms);
-    veils_ = std::move(veils);
-    recordAll();
-    return {screen};
+  if (changes.whole || !known_ || forms != forms_ || mayMoveVeils(changes)) {
+    std::vector<const Control*> veils = veilsOf(forms);
+    if (changes.whole || !known_ || forms != forms_ || veils != veils_) {
+      forms_ = std::move(forms);
+      veils_ = std::move(veils);
+      recordAll();
+      return {screen};
+    }
   }
   std::vector<QRectF> area;
   auto add = [&](const QRectF& r) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "platform/qt/screen_view.h"
 
 namespace platform::qt {
@@ -23,6 +24,7 @@ class ChangedArea {
   QRegion take(const ScreenView& view, const QRect& window);
 
  private:
+  bool mayMoveVeils(const forms::Runtime::ScreenChanges& changes) const;
   void recordAll();
   void record(const forms::Control& control);  // with everything in it
   std::unordered_map<const forms::Control*, QRectF> painted_;  // every control of the painted forms

@@ -24,7 +24,24 @@ QColor toQColor(forms::Color c) {
   return QColor(forms::redOf(r), forms::greenOf(r), forms::blueOf(r));
 }
 
-QFont toQFont(const forms::Font& font, double deviceDpi) {
+namespace {
+
+struct FontKey {
+  forms::Font font;
+  double dpi;
+  bool operator==(const FontKey&) const = default;
+};
+
+size_t fontHash(const forms::Font& f) {
+  return std::hash<std::string>()(f.name) * 1000003u ^ std::hash<double>()(f.size) * 31u ^
+         (size_t(f.bold) | size_t(f.italic) << 1 | size_t(f.underline) << 2);
+}
+
+struct FontKeyHash {
+  size_t operator()(const FontKey& k) const { return fontHash(k.font) * 1000003u ^ std::hash<double>()(k.dpi); }
+};
+
+QFont makeQFont(const forms::Font& font, double deviceDpi) {
   QFont q(QString::fromStdString(forms::fontFamilyFor(font.name)));
   // Qt turns points into pixels at the device's dpi; the model's points are meant at 96 dpi.
   q.setPointSizeF(std::max(1.0, font.size) * ModelDpi / deviceDpi);
@@ -35,6 +52,19 @@ QFont toQFont(const forms::Font& font, double deviceDpi) {
   q.setHintingPreference(QFont::PreferVerticalHinting);
   q.setStyleStrategy(QFont::PreferAntialias);
   return q;
+}
+
+}  // namespace
+
+// A board at rest still measures and paints its captions many times a second, in the few fonts of the
+// game: each is made once.
+QFont toQFont(const forms::Font& font, double deviceDpi) {
+  constexpr size_t MaxRemembered = 256;
+  static std::unordered_map<FontKey, QFont, FontKeyHash> remembered;
+  FontKey key{font, deviceDpi};
+  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
+  if (remembered.size() >= MaxRemembered) remembered.clear();
+  return remembered.emplace(std::move(key), makeQFont(font, deviceDpi)).first->second;
 }
 
 QString captionText(std::string_view caption) {
@@ -67,7 +97,12 @@ QFontMetricsF modelMetrics(const forms::Font& font) {
     setModelDpi(d);
     return d;
   }();
-  return QFontMetricsF(toQFont(font), &device);
+  constexpr size_t MaxRemembered = 256;
+  static std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> remembered;
+  FontKey key{font, 0};
+  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
+  if (remembered.size() >= MaxRemembered) remembered.clear();
+  return remembered.emplace(std::move(key), QFontMetricsF(toQFont(font), &device)).first->second;
 }
 
 namespace {

@@ -48,6 +48,7 @@ struct TuneSynth::Fluid {
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   long framesSinceSent = 0;
+  int totalTicks = 0;  // the tune's length, once the player has read it
   std::vector<std::int16_t> stereo;  // for a device of one channel
 };
 
@@ -93,9 +94,12 @@ TuneSynth::~TuneSynth() {
 
 // Whether the player has sent the tune's last event. It tells itself that it is done only once every
 // voice has ended, the faintest tail included, and some seconds later still.
+// The length is asked once the player has read the file (it does so as it starts): the player walks every
+// event of every track to answer, which costs more than the voices of a quiet tune when asked each block.
 bool TuneSynth::allSent() const {
   fluid_player_t* player = fluid_->player;
-  const int total = fluid_player_get_total_ticks(player);
+  if (fluid_->totalTicks <= 0) fluid_->totalTicks = fluid_player_get_total_ticks(player);
+  const int total = fluid_->totalTicks;
   return fluid_player_get_status(player) == FLUID_PLAYER_DONE || (total > 0 && fluid_player_get_current_tick(player) >= total);
 }
 
@@ -112,6 +116,7 @@ bool TuneSynth::cue(const Bytes& midi) {
     return false;
   }
   fluid_->framesSinceSent = 0;
+  fluid_->totalTicks = 0;
   return true;
 }
 
