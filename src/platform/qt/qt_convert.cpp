@@ -118,9 +118,7 @@ struct TextBoundsKey {
 struct TextBoundsHash {
   size_t operator()(const TextBoundsKey& k) const {
     size_t h = qHash(k.text);
-    for (size_t part : {std::hash<std::string>()(k.font.name), std::hash<double>()(k.font.size),
-                        size_t(k.font.bold) | size_t(k.font.italic) << 1 | size_t(k.font.underline) << 2,
-                        std::hash<double>()(k.rect.x()), std::hash<double>()(k.rect.y()),
+    for (size_t part : {fontHash(k.font), std::hash<double>()(k.rect.x()), std::hash<double>()(k.rect.y()),
                         std::hash<double>()(k.rect.width()), std::hash<double>()(k.rect.height()), size_t(k.flags)})
       h = h * 1000003u ^ part;
     return h;
