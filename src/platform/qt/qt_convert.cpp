@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -41,6 +42,15 @@ struct FontKeyHash {
   size_t operator()(const FontKey& k) const { return fontHash(k.font) * 1000003u ^ std::hash<double>()(k.dpi); }
 };
 
+// The answer kept in `memory` for `key`, made by `make` the first time. A board at rest asks the same few
+// questions frame after frame; a full memory is simply started afresh.
+template <class Map, class Make>
+const typename Map::mapped_type& remember(Map& memory, std::size_t capacity, typename Map::key_type key, Make make) {
+  if (auto it = memory.find(key); it != memory.end()) return it->second;
+  if (memory.size() >= capacity) memory.clear();
+  return memory.emplace(std::move(key), make()).first->second;
+}
+
 QFont makeQFont(const forms::Font& font, double deviceDpi) {
   QFont q(QString::fromStdString(forms::fontFamilyFor(font.name)));
   // Qt turns points into pixels at the device's dpi; the model's points are meant at 96 dpi.
@@ -56,15 +66,11 @@ QFont makeQFont(const forms::Font& font, double deviceDpi) {
 
 }  // namespace
 
-// A board at rest still measures and paints its captions many times a second, in the few fonts of the
-// game: each is made once.
+// A board at rest measures and paints its captions many times a second, in the few fonts of the game: each
+// is made once.
 QFont toQFont(const forms::Font& font, double deviceDpi) {
-  constexpr size_t MaxRemembered = 256;
-  static std::unordered_map<FontKey, QFont, FontKeyHash> remembered;
-  FontKey key{font, deviceDpi};
-  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
-  if (remembered.size() >= MaxRemembered) remembered.clear();
-  return remembered.emplace(std::move(key), makeQFont(font, deviceDpi)).first->second;
+  static std::unordered_map<FontKey, QFont, FontKeyHash> made;
+  return remember(made, 256, FontKey{font, deviceDpi}, [&] { return makeQFont(font, deviceDpi); });
 }
 
 QString captionText(std::string_view caption) {
@@ -97,12 +103,8 @@ QFontMetricsF modelMetrics(const forms::Font& font) {
     setModelDpi(d);
     return d;
   }();
-  constexpr size_t MaxRemembered = 256;
-  static std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> remembered;
-  FontKey key{font, 0};
-  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
-  if (remembered.size() >= MaxRemembered) remembered.clear();
-  return remembered.emplace(std::move(key), QFontMetricsF(toQFont(font), &device)).first->second;
+  static std::unordered_map<FontKey, QFontMetricsF, FontKeyHash> made;
+  return remember(made, 256, FontKey{font, ModelDpi}, [&] { return QFontMetricsF(toQFont(font), &device); });
 }
 
 namespace {
@@ -128,15 +130,10 @@ struct TextBoundsHash {
 }  // namespace
 
 QRectF modelTextBounds(const forms::Font& font, const QRectF& rect, int flags, const QString& text) {
-  // Few captions show at once; a full memory is simply started afresh.
-  constexpr size_t MaxRemembered = 1024;
-  static std::unordered_map<TextBoundsKey, QRectF, TextBoundsHash> remembered;
-  TextBoundsKey key{font, rect, flags, text};
-  if (auto it = remembered.find(key); it != remembered.end()) return it->second;
-  if (remembered.size() >= MaxRemembered) remembered.clear();
-  const QRectF bounds = modelMetrics(font).boundingRect(rect, flags, text);
-  remembered.emplace(std::move(key), bounds);
-  return bounds;
+  // Few captions show at once.
+  static std::unordered_map<TextBoundsKey, QRectF, TextBoundsHash> measured;
+  return remember(measured, 1024, TextBoundsKey{font, rect, flags, text},
+                  [&] { return modelMetrics(font).boundingRect(rect, flags, text); });
 }
 
 namespace {

@@ -94,10 +94,10 @@ TuneSynth::~TuneSynth() {
 
 // Whether the player has sent the tune's last event. It tells itself that it is done only once every
 // voice has ended, the faintest tail included, and some seconds later still.
-// The length is asked once the player has read the file (it does so as it starts): the player walks every
-// event of every track to answer, which costs more than the voices of a quiet tune when asked each block.
-bool TuneSynth::allSent() const {
+bool TuneSynth::allSent() {
   fluid_player_t* player = fluid_->player;
+  // The length is asked once the player has read the file (it does so as it starts): the player walks every
+  // event of every track to answer, which costs more than the voices of a quiet tune when asked each block.
   if (fluid_->totalTicks <= 0) fluid_->totalTicks = fluid_player_get_total_ticks(player);
   const int total = fluid_->totalTicks;
   return fluid_player_get_status(player) == FLUID_PLAYER_DONE || (total > 0 && fluid_player_get_current_tick(player) >= total);

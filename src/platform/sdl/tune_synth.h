@@ -30,7 +30,7 @@ class TuneSynth {
   bool render(std::int16_t* out, int frames, int channels);
 
  private:
-  bool allSent() const;
+  bool allSent();
 
   struct Fluid;
   std::unique_ptr<Fluid> fluid_;
