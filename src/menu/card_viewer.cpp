@@ -160,7 +160,12 @@ void FormViewCrds::Timer2_Timer() {
   Session& s = session();
   s.FormLoadedFlags.FormViewCrdsLoaded = false;
   const LoadedFlags& flags = s.FormLoadedFlags;
-  if (!flags.FrmHlpRDXILoaded && (!flags.HockeyRXFormLoaded || rinkEntry().Match().PeriodOver)) MenuPage2::get().show();
+  // A loaded menu is only made visible where it stands: brought to the front, it would cover the exit
+  // screen that its "Sortie" opened while the viewer was up, leaving the player nothing to press.
+  if (!flags.FrmHlpRDXILoaded && (!flags.HockeyRXFormLoaded || rinkEntry().Match().PeriodOver)) {
+    if (flags.MenuPage2Loaded) MenuPage2::get().setVisible(true);
+    else MenuPage2::get().show();
+  }
   unload();
 }
 

@@ -14,6 +14,7 @@
 #include "shared/card_table.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -282,3 +283,30 @@ TEST_F(Viewer, ARefusedNameInTheMenuDoesNotHoldTheViewersButtons) {
 }
 
 }  // namespace
+
+// Opened from the help, the viewer stays when the help goes; the menu's "Sortie" then brings the exit
+// screen over the menu. Closing the viewer gives the menu back without covering the exit screen, whose
+// answers the player must still reach.
+TEST_F(Viewer, ClosedUnderTheExitScreenItLeavesTheExitScreenInFront) {
+  auto press = [this](const std::string& form, const std::string& name, int index = -1) {
+    const auto at = harness::PointOnTop(h.rt(), h.control(form, name, index));
+    ASSERT_TRUE(at) << form << "." << name << " is not on top";
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  press("MenuPage2", "LblJeuInstr");
+  ASSERT_TRUE(session().FormLoadedFlags.FrmHlpRDXILoaded);
+  press("FrmHlpRDXI", "LblMNUops");
+  press("FrmHlpRDXI", "LblOptns1a", 0);
+  ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  press("FrmHlpRDXI", "LblMNUops");
+  press("FrmHlpRDXI", "LblOptns1a", 2);
+  h.advance(2000);
+  ASSERT_FALSE(session().FormLoadedFlags.FrmHlpRDXILoaded);
+  press("MenuPage2", "LblQuitGame");
+  h.advance(500);
+  press("FormViewCrds", "CmdQuit");
+  h.advance(1500);
+  EXPECT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  EXPECT_TRUE(harness::PointOnTop(h.rt(), h.control("FormSortie", "LblCancel")))
+      << "the exit screen's \"Annuler\" is covered";
+}

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "menu/menu_page2.h"
 #include "rink/cards_out.h"
 #include "rink/exercise_watch.h"
@@ -42,6 +44,12 @@ constexpr int SuiteSeeds = 8;
 // Each run plays through this many exercises (ended or cancelled).
 constexpr int ExercisesARun = 3;
 constexpr int ActionsARun = 6000;
+// Its exercises, their screens and the roads between them fit in a few hours of play, and the program's
+// memory stays within bounds however long it is played.
+constexpr std::int64_t LongestRunMs = 4 * 60 * 60 * 1000;
+constexpr long MemoryGrowthMiB = 1024;
+// A screen on which nothing can be pressed for this long has left the player stuck.
+constexpr std::int64_t LongestWithNothingToPressMs = 2 * 60 * 1000;
 // An exercise lasts at most ten minutes of its clock; pauses and goals stop the clock for a while.
 constexpr std::int64_t LongestExerciseMs = 40 * 60 * 1000;
 constexpr int FirstDealCards = 32;
@@ -112,12 +120,22 @@ class VariedPlayer {
   std::pair<std::string, std::string> Play(Figures& figures) {
     h_.rt().setStartupForm(&Form2::get());
     Form2::get().load();
-    while (!Done() && actions_ < ActionsARun && failure_.empty()) {
+    const long memoryAtStart = ResidentMiB();
+    std::int64_t nothingToPressSince = -1;
+    while (!Done() && failure_.empty()) {
+      if (actions_ >= ActionsARun || h_.now() >= LongestRunMs) {
+        Fail("budget", "no end after " + std::to_string(actions_) + " actions and " + std::to_string(h_.now() / 60000) +
+                           " min of play");
+        break;
+      }
       if (!Wait(Pause())) break;
-      Act();
+      if (Act()) nothingToPressSince = -1;
+      else if (nothingToPressSince < 0) nothingToPressSince = h_.now();
+      else if (h_.now() - nothingToPressSince > LongestWithNothingToPressMs) Fail("stall", "nothing on the screen can be pressed" + ShownForms());
       Check();
+      if (const long grown = ResidentMiB() - memoryAtStart; grown > MemoryGrowthMiB)
+        Fail("budget", "the memory grew by " + std::to_string(grown) + " MiB");
     }
-    if (failure_.empty() && !Done()) Fail("actions", "no end after " + std::to_string(actions_) + " actions");
     figures.actions += actions_;
     figures.exercises += ended_ - cancelled_;
     figures.cancelled += cancelled_;
@@ -238,8 +256,24 @@ class VariedPlayer {
     return true;
   }
 
-  void Act() {
-    if (TypeAtMenu()) return;
+  static long ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+  }
+
+  std::string ShownForms() {
+    std::string forms = " (shown, back to front:";
+    for (const forms::Form* f : h_.rt().paintOrder()) forms += " " + f->name() + (f->enabled() ? "" : " disabled");
+    return forms + ")";
+  }
+
+  // Presses something; false when nothing on the screen can be pressed.
+  bool Act() {
+    if (TypeAtMenu()) return true;
     std::vector<forms::Control*> candidates;
     std::vector<double> weights;
     for (forms::Control* c : harness::PressableControls(h_.rt())) {
@@ -267,8 +301,9 @@ class VariedPlayer {
         harness::ScriptPlayButton(h_, mode_);
       }
       harness::Perform(h_.rt(), gesture, *at);
-      return;
+      return true;
     }
+    return false;
   }
 
   void Log(std::string what) {
@@ -300,6 +335,9 @@ class VariedPlayer {
       }
       scheduler.advance(*due - h_.now());
     }
+    // The harness logs every draw for the tests that read them; the player reads none, and a screen that
+    // draws at every tick would have the log grow for as long as it is played.
+    h_.chance().clearLog();
     Check();
     return failure_.empty();
   }
@@ -419,7 +457,7 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
     const std::map<std::string, int Figures::*> counters = {
         {"stall", &Figures::stalls},         {"count", &Figures::countBreaks}, {"score", &Figures::scoreDrops},
         {"no deal", &Figures::noDeal},       {"no end", &Figures::noEnd},      {"actions", &Figures::noEnd},
-        {"no screen", &Figures::noScreen},
+        {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
         {"after end", &Figures::afterEnd}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
