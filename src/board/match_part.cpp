@@ -95,4 +95,10 @@ void MatchPart::CloseDiscardQuestion() const {
   s.BurnSavedCode = 0;
 }
 
+void MatchPart::HideNextOptions() const {
+  if (!board.FrameNextOps.visible()) return;
+  board.FrameNextOps.setVisible(false);
+  if (session().CombatMode) state.PackClickGuard = false;
+}
+
 }  // namespace game

@@ -70,6 +70,10 @@ class MatchPart {
   // closes it. A turn opening, a hand-over or a refill that leaves the card no longer in question closes
   // it first: open, its "NON" would no longer find the card, and its "OUI" would burn a card that stays.
   void CloseDiscardQuestion() const;
+  // The Next Options frame goes. On the two-sided board the refused card that showed it took the hand lock
+  // until it goes: whoever hides the frame gives the lock back, or the side's cards would ignore every
+  // double-click from then on.
+  void HideNextOptions() const;
 
  private:
   Contracts& contracts_;

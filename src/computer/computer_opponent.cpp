@@ -99,7 +99,7 @@ void ComputerOpponent::CompThinkOver() {
   }
   b.TimerPeriod.setEnabled(false);
   if (!b.LblPeriodOver.caption().empty()) b.LblPeriodOver.setVisible(false);
-  if (b.FrameNextOps.visible()) b.FrameNextOps.setVisible(false);
+  HideNextOptions();
   if (s.CompState == CompStateWord::waiting && s.TurnSide == TurnCode::CompTurn && s.CompMayPlay && !s.CompDeciding)
     CompDecide();
 }

@@ -102,7 +102,7 @@ void TeamMates::TidyBoard(TurnCode side) {
   (side1 ? b.Label1Human : b.Label2Human).setVisible(false);
   s.NoBurnYet = s.NoPlayYet = false;
   if (b.FrameNextOps.visible()) {
-    b.FrameNextOps.setVisible(false);
+    HideNextOptions();
     b.TimerPeriod.setEnabled(false);
   }
 }

@@ -86,7 +86,7 @@ void BoardAfterCard::UpdateBoardAfterCard() {
 
   b.ImgDscrd.refresh();
   b.ImgScrCom.refresh();
-  if (b.FrameNextOps.visible()) b.FrameNextOps.setVisible(false);
+  HideNextOptions();
   b.TimerToutUsage.setEnabled(false);
 
   s.ZoneBefore = s.ZoneB4;

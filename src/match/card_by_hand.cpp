@@ -301,11 +301,12 @@ void CardByHand::LblPeriodCardNo_Click() {
   auto& b = board;
   // The hand and the team-mate button come back only to a side that still plays: a card played or burned
   // while the question was open may have ended its turn, or called a penalty that keeps them out of play.
-  // A discard question still open keeps the button out of sight until its own answer.
+  // A discard question still open keeps the button out of sight until its own answer. The button is usable
+  // again whatever the turn: only this question put it out of use, and the side's next turn shows it.
   const bool side1 = SideMayPlay(state, TurnCode::PlyrTurn);
   const bool side2 = SideMayPlay(state, TurnCode::CompTurn);
   const bool button = (side1 || side2) && !b.FrameDiscard.visible();
-  if (side1 || side2) b.LblEndTurn.setEnabled(true);
+  b.LblEndTurn.setEnabled(true);
   screens().SetButtonGlowInterval(80);
   for (int i = 0; i <= 1; ++i) b.ImgPrdCrdyn(i).setPicture(library::Button(2));
   Sonne("PokCancel1");

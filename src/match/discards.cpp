@@ -76,6 +76,9 @@ bool Discards::RightPress(int side, int index) {
   auto& b = board;
   // A card of a side not to play is not in question.
   if (!SideMayPlay(s, side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn)) return false;
+  // The Period card's question asks about its card: burned under it, the card would leave that question
+  // open about a card no longer in the hand.
+  if (b.FramePeriodend.visible() && CardCodeOfKey(s.HandKeys[side == 2 ? index + 8 : index]) == kind::PRD) return false;
   b.ImgPrdCrdyn(2).setPicture(library::Button(0));
   b.ImgPrdCrdyn(3).setPicture(library::Button(0));
   s.DiscardScheme = DrawOneOf(DiscardSchemes);

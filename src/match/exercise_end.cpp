@@ -82,6 +82,10 @@ void ExerciseEnd::EndPeriodNow() {
   }
   HideMateButton();
   SetBoardControls(b, false);
+  // Nothing of the exercise stays lit: the card lights and their frame, or a two-sided hand caught in its
+  // flash, would stand over the end of the exercise.
+  HandOutOfPlay(s, b, TurnCode::PlyrTurn);
+  HandOutOfPlay(s, b, TurnCode::CompTurn);
   // A question still open, or new cards still offered, would move a card after the end: the burn's card
   // goes back to its hand and the answers with the question.
   CloseDiscardQuestion();
@@ -139,9 +143,8 @@ void ExerciseEnd::TimerPeriod_Timer() {
   // The message gone, the turn blink and the card cursor rest until the next turn opening or hover.
   for (auto* t : {&b.TimerSmPicBk1, &b.TimerSmPicBk2, &b.TimerCardIcoAnim}) t->setEnabled(false);
   b.ShapeValide.setVisible(false);
-  if (session().CombatMode && b.FrameNextOps.visible()) state.PackClickGuard = false;
   if (b.FrameNextOps.visible()) {
-    b.FrameNextOps.setVisible(false);
+    HideNextOptions();
     b.TimerPeriod.setEnabled(false);
   }
   if (b.LblPeriodOver.caption() == PlayersOnTheIce) {

@@ -14,6 +14,8 @@
 #include "rink/rink_fixture.h"
 #include "shared/card_table.h"
 #include "shared/home_ice.h"
+#include "shared/picture_library.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -119,6 +121,13 @@ struct HandsInTurn : RinkFixture {
       s().HandKeys[slot] = cardKind(spare - CardCodeOffset).key;
     }
     for (int cell : {1, 2, 3, 4}) h.scriptDraw(cell, 6);
+  }
+  // A gesture as the player's hand makes it: through the screen's pointer events, at a point where the
+  // control lies on top.
+  void Press(harness::Gesture gesture, const std::string& name, int index = -1) {
+    const auto at = harness::PointOnTop(h.rt(), h.control("HockeyRXForm", name, index));
+    ASSERT_TRUE(at) << name << "(" << index << ") cannot be pressed";
+    harness::Perform(h.rt(), gesture, *at);
   }
   void EndTurn() {
     ASSERT_TRUE(h.runUntil([&] { return Usable(rink->LblEndTurn); }, 60000));
@@ -478,5 +487,84 @@ TEST_F(HandsInTurn, ASideServingAPenaltyTakesNoTurn) {
   EXPECT_FALSE(s().DiscardDone);
   ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 10000)) << "the penalty hands the turn over";
 }
+
+// On the two-sided board a refused card takes the hand lock and shows the Next Options; the team-mate
+// button pressed while they show hides them, and the lock goes with them. Kept, the captain's cards would
+// flash again after the team-mates' bench message and ignore every double-click.
+TEST_F(HandsInTurn, TwoPeopleTheHandLockGoesWithTheOptionsTheMatesHide) {
+  Start(MatchModeWord::HUMvsHUM);
+  WaitFor(T::PlyrTurn);
+  ASSERT_EQ(CodeAt(T::PlyrTurn, 2), 20) << "an interception, refused before the face-off";
+  Press(harness::Gesture::DoubleClick, "Img1Human", 2);
+  ASSERT_TRUE(rink->FrameNextOps.visible());
+  ASSERT_TRUE(s().PackClickGuard);
+  // The team-mates hold nothing to play and hand the decision back with a bench message.
+  MatesStandDown();
+  h.chance().clear();
+  for (int cell : {1, 2, 3, 1}) h.scriptDraw(cell, 6);
+  Press(harness::Gesture::Click, "LblEndTurn");
+  EXPECT_FALSE(rink->FrameNextOps.visible());
+  ASSERT_TRUE(h.runUntil([&] { return Marked(T::PlyrTurn, 1) && Usable(Card(T::PlyrTurn, 1)); }, 10000))
+      << "the face-off is the captain's again";
+  Press(harness::Gesture::DoubleClick, "Img1Human", 1);
+  EXPECT_EQ(CodeAt(T::PlyrTurn, 1), EmptySlotMark) << "the flashing face-off is played";
+}
+
+// The Period card's question asks about one card: that card cannot be put in the discard question under it
+// (burned there, it would leave the question open about a card gone). A burn of another card passes the
+// turn under the open question; "NON" answered in the computer's turn gives the team-mate button back for
+// side 1's next turn: its use follows the turn, not the side that answered.
+TEST_F(HandsInTurn, ThePeriodCardsQuestionKeepsItsCardAndTheMateButtonFollowsTheTurn) {
+  Start(MatchModeWord::none);
+  FirstRound();
+  TakeNewCards(T::PlyrTurn);
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+  s().HandKeys[5] = "PRD";
+  s().HandCodes[5] = PeriodCardCode;
+  Press(harness::Gesture::DoubleClick, "imgIPyrCard", 5);
+  ASSERT_TRUE(rink->FramePeriodend.visible());
+  Press(harness::Gesture::RightPress, "imgIPyrCard", 5);
+  EXPECT_FALSE(rink->FrameDiscard.visible()) << "the Period card in question cannot be burned";
+  Press(harness::Gesture::RightPress, "imgIPyrCard", 2);
+  ASSERT_TRUE(rink->FrameDiscard.visible());
+  Press(harness::Gesture::Click, "LblDiscardYs");
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 30000));
+  ASSERT_TRUE(rink->FramePeriodend.visible());
+  Press(harness::Gesture::Click, "LblPeriodCardNo");
+  EXPECT_EQ(CodeAt(T::PlyrTurn, 5), PeriodCardCode);
+  TakeNewCards(T::PlyrTurn);
+  ASSERT_TRUE(h.runUntil([&] { return rink->LblEndTurn.visible(); }, 10000));
+  EXPECT_TRUE(Usable(rink->LblEndTurn)) << "side 1's next turn has its team-mate button";
+}
+
+// Nothing of an exercise stays lit after its end: the exercise clock runs out in side 1's turn, the
+// pointer on a playable card, and the card lights, their frame and the flash of the two-sided hands go.
+struct LightsGoWithTheExercise : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    Start(mode);
+    WaitFor(T::PlyrTurn);
+    ASSERT_TRUE(Marked(T::PlyrTurn, 1));
+    Press(harness::Gesture::MoveOver, Hand(T::PlyrTurn), 1);
+    if (mode == MatchModeWord::none) {
+      ASSERT_TRUE(h.runUntil([&] { return rink->ImgValide(1).visible(); }, 3000));
+    } else {
+      ASSERT_TRUE(h.runUntil([&] { return s().BlinkFlip; }, 3000)) << "the playable card flashes";
+    }
+    s().ExerciseTicksLeft = 1;
+    ASSERT_TRUE(h.runUntil([&] { return s().PeriodOver; }, 120000));
+    h.advance(3000);
+    for (int n = 1; n <= 8; ++n) {
+      EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+      EXPECT_FALSE(Usable(Card(T::PlyrTurn, n))) << n;
+      if (mode != MatchModeWord::none) {
+        EXPECT_EQ(Card(T::PlyrTurn, n).picture(), library::TeamBack(s().TeamBackPlyr)) << "card " << n << " still flashes";
+      }
+    }
+    EXPECT_FALSE(rink->ShapeValide.visible());
+  }
+};
+
+TEST_F(LightsGoWithTheExercise, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(LightsGoWithTheExercise, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
 
 }  // namespace

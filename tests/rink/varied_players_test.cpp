@@ -5,7 +5,10 @@
 // of the end-of-period screen, the menu's entries, names and opponents), in turn and out of turn, during
 // flights, slides and plays, and plays exercise after exercise. After every action the 144 cards are
 // accounted for and the scores have not gone down; before every tick the program must not stall; every
-// exercise ends, its end-of-period screen comes, and nothing of it runs after its end. RDX_SOAK_SEEDS=n
+// exercise ends, its end-of-period screen comes, and nothing of it runs after its end. A lit or flashing
+// card never ignores three double-clicks in a row, a side to play always has something that moves its turn
+// on, and a screen never leaves nothing to press. A run keeps within its budget of actions, time and
+// memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n
 // plays n seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every
 // action of it when it fails.
 #include <gtest/gtest.h>
@@ -50,6 +53,12 @@ constexpr std::int64_t LongestRunMs = 4 * 60 * 60 * 1000;
 constexpr long MemoryGrowthMiB = 1024;
 // A screen on which nothing can be pressed for this long has left the player stuck.
 constexpr std::int64_t LongestWithNothingToPressMs = 2 * 60 * 1000;
+// A side to play always has something that moves the turn on: a card, the team-mate button, the pack, a
+// burn or a question's answer; plays, flights and the team-mates' own steps leave it without for a while.
+constexpr std::int64_t LongestWithoutAMoveMs = 90 * 1000;
+// A lit or flashing card answers a double-click: it is played, refused with the Next Options, or opens the
+// Period card's question.
+constexpr int DeadDoubleClicksAllowed = 2;
 // An exercise lasts at most ten minutes of its clock; pauses and goals stop the clock for a while.
 constexpr std::int64_t LongestExerciseMs = 40 * 60 * 1000;
 constexpr int FirstDealCards = 32;
@@ -92,6 +101,7 @@ struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
   int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
+  int deadCards = 0, noMove = 0;
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
 };
@@ -300,10 +310,102 @@ class VariedPlayer {
         h_.rt().pointerMove(at->x, at->y);
         harness::ScriptPlayButton(h_, mode_);
       }
+      const bool lit = gesture == Gesture::DoubleClick && LitCard(c);
+      const Snapshot before = Snap();
       harness::Perform(h_.rt(), gesture, *at);
+      if (lit) CountAnswer(c, before);
       return true;
     }
     return false;
+  }
+
+  // A card of the hand in turn that shows it may be played: its light against the computer, its flash on
+  // the two-sided board. A question open over the hand holds every card until it is answered, and the Next
+  // Options a refused card showed hold the two-sided hands until they go.
+  bool LitCard(const forms::Control& c) {
+    HockeyRXForm* rink = ex_.rink;
+    if (!rink || Rink() != rink || c.form() != rink || c.index() < 1 || c.index() > 8) return false;
+    if (rink->FrameDiscard.visible() || rink->FramePeriodend.visible() || rink->FrameNextOps.visible()) return false;
+    const MatchState& s = rink->state;
+    const int n = c.index();
+    if (c.name() == "imgIPyrCard")
+      return !session().CombatMode && (rink->ImgValide(n).visible() || (s.CardLightsOn && s.GameFlags[flag::Playable(n)]));
+    const bool flashing = rink->TmrHmnsBlnk.enabled();
+    if (c.name() == "Img1Human") return s.TurnSide == TurnCode::PlyrTurn && s.PlayableSide1[n] && flashing;
+    if (c.name() == "Img2Human")
+      return s.TurnSide == TurnCode::CompTurn && session().MatchMode == MatchModeWord::HUMvsHUM && s.PlayableSide2[n] &&
+             flashing;
+    return false;
+  }
+
+  struct Snapshot {
+    OneBased<CardCode, 32> hand{};
+    std::size_t sounds = 0;
+    bool options = false, period = false;
+  };
+  Snapshot Snap() {
+    Snapshot snap;
+    snap.sounds = h_.sounds().size();
+    if (HockeyRXForm* rink = ex_.rink; rink && Rink() == rink) {
+      snap.hand = rink->state.HandCodes;
+      snap.options = rink->FrameNextOps.visible();
+      snap.period = rink->FramePeriodend.visible();
+    }
+    return snap;
+  }
+
+  // A double-click on a lit card that changes nothing, no sound, no card, no frame, was ignored.
+  void CountAnswer(const forms::Control& card, const Snapshot& before) {
+    const Snapshot after = Snap();
+    const bool answered = after.hand != before.hand || after.sounds != before.sounds ||
+                          after.options != before.options || after.period != before.period;
+    if (answered) {
+      deadDoubleClicks_ = 0;
+      return;
+    }
+    if (++deadDoubleClicks_ > DeadDoubleClicksAllowed)
+      Fail("dead card", card.path() + " is lit and ignores " + std::to_string(deadDoubleClicks_) + " double-clicks in a row");
+  }
+
+  // A person is to play: side 1, or side 2 of two people at one screen, after the deal and before the end,
+  // the pause panel closed.
+  bool PersonToPlay(const HockeyRXForm& rink) const {
+    const MatchState& s = rink.state;
+    if (ex_.dealtAt < 0 || s.PeriodOver || s.PausePanelOpen || !rink.visible()) return false;
+    return s.TurnSide == TurnCode::PlyrTurn ||
+           (s.TurnSide == TurnCode::CompTurn && session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM);
+  }
+
+  // Something the side to play can press that moves its turn on. On the two-sided board the hand lock,
+  // held with no Next Options frame whose time runs to give it back, leaves its cards dead.
+  bool SomethingMovesTheTurnOn(HockeyRXForm& rink) {
+    const MatchState& s = rink.state;
+    const bool side1 = s.TurnSide == TurnCode::PlyrTurn;
+    const bool lockGoes = rink.FrameNextOps.visible() && rink.TimerPeriod.enabled();
+    const bool handLive = !(session().CombatMode && s.PackClickGuard && !lockGoes);
+    const auto pressable = [this](const forms::Control& c) { return harness::PointOnTop(h_.rt(), c).has_value(); };
+    for (int n = 1; n <= 8 && handLive; ++n) {
+      const forms::Image& card = !session().CombatMode ? rink.imgIPyrCard(n) : side1 ? rink.Img1Human(n) : rink.Img2Human(n);
+      const bool marked = !session().CombatMode ? s.GameFlags[flag::Playable(n)] : side1 ? s.PlayableSide1[n] : s.PlayableSide2[n];
+      const bool burnable = s.CardsThisTurn == 0 && s.HandCodes[side1 ? n : n + 8] != EmptySlotMark;
+      if ((marked || burnable) && pressable(card)) return true;
+    }
+    for (const forms::Control* c : {static_cast<const forms::Control*>(&rink.imgPack), static_cast<const forms::Control*>(&rink.LblNewCards),
+                                    static_cast<const forms::Control*>(&rink.LblEndTurn), static_cast<const forms::Control*>(&rink.LblPeriodCardNo),
+                                    static_cast<const forms::Control*>(&rink.LblDiscardNo)})
+      if (pressable(*c)) return true;
+    return false;
+  }
+
+  void WatchTheSideToPlay() {
+    HockeyRXForm* rink = ex_.rink;
+    if (!rink || Rink() != rink || !PersonToPlay(*rink) || SomethingMovesTheTurnOn(*rink)) {
+      withoutAMoveSince_ = -1;
+      return;
+    }
+    if (withoutAMoveSince_ < 0) withoutAMoveSince_ = h_.now();
+    else if (h_.now() - withoutAMoveSince_ > LongestWithoutAMoveMs)
+      Fail("no move", "the side to play has had nothing that moves its turn on since " + std::to_string(withoutAMoveSince_) + " ms");
   }
 
   void Log(std::string what) {
@@ -312,7 +414,9 @@ class VariedPlayer {
     if (ex_.rink && Rink() == ex_.rink) {
       const MatchState& s = ex_.rink->state;
       line << " [turn " << s.TurnSide << ", " << s.CardsThisTurn << " down" << (s.DiscardDone ? ", burning" : "")
-           << (ex_.rink->FrameDiscard.visible() ? ", question open" : "") << "]";
+           << (ex_.rink->FrameDiscard.visible() ? ", question open" : "")
+           << (ex_.rink->FramePeriodend.visible() ? ", Period question open" : "")
+           << (ex_.rink->FrameNextOps.visible() ? ", options shown" : "") << (s.PackClickGuard ? ", hand lock" : "") << "]";
     }
     log_.push_back(line.str());
     if (log_.size() > logLength_) log_.pop_front();
@@ -398,6 +502,7 @@ class VariedPlayer {
 
     if (!s.PeriodOver) {
       if (h_.now() - ex_.dealtAt > LongestExerciseMs) Fail("no end", "the exercise does not end");
+      WatchTheSideToPlay();
       return;
     }
     if (ex_.overAt < 0) {
@@ -433,6 +538,8 @@ class VariedPlayer {
   harness::StallDetector watch_;
   Exercise ex_;
   int ended_ = 0, cancelled_ = 0, actions_ = 0, otherMode_ = 0;
+  int deadDoubleClicks_ = 0;
+  std::int64_t withoutAMoveSince_ = -1;
   std::size_t logLength_;
   std::deque<std::string> log_;
   std::string kind_, failure_;
@@ -458,6 +565,7 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
         {"stall", &Figures::stalls},         {"count", &Figures::countBreaks}, {"score", &Figures::scoreDrops},
         {"no deal", &Figures::noDeal},       {"no end", &Figures::noEnd},      {"actions", &Figures::noEnd},
         {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
+        {"dead card", &Figures::deadCards},  {"no move", &Figures::noMove},
         {"after end", &Figures::afterEnd}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
@@ -466,10 +574,11 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
   std::printf(
       "%s: %d runs, %d exercises ended, %d cancelled, %d dealt in another way to play, %d actions, %.0f min of "
       "play; %d stalls, %d card-count "
-      "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end; %.1f s\n",
+      "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
+      "cards dead, %d sides to play without a move; %.1f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
-      figures.noEnd, figures.noScreen, figures.afterEnd, seconds);
+      figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, seconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 
