@@ -52,7 +52,6 @@ constexpr int SkateStickY = 1160;
 
 // Speeds, in hundredths.
 constexpr std::array<int, 6> BreakawayFactors{200, 220, 240, 260, 280, 300};
-constexpr std::array<int, 3> MiddleBoosts{30, 50, 70};
 constexpr std::array<int, 6> ShortSkateFactors{250, 260, 270, 280, 290, 300};
 constexpr std::array<int, 4> MiddleSkateFactors{200, 220, 230, 240};
 // Lanes: the breakaway skater's four bands of 30 steps, the skate's four bands of 28 steps, of 20 twips.
@@ -93,15 +92,7 @@ void SetUpBreakaway(const PlayStage& stage, const BreakawayRow& row) {
   s.SpotX = fromX;
   s.SpotY = fromY;
 
-  // A short run goes at the drawn speed, a middle one a little faster, a long one at a tenth a tick.
-  const int dx = std::abs(toX - fromX), dy = std::abs(toY - fromY);
-  if (std::max(dx, dy) <= 1000 && dx != dy) {
-    ScaleSteps(s, factor);
-  } else if ((dy > dx && dy >= 1001 && dy <= 1800) || (dx > dy && dx >= 1001 && dx <= 2000)) {
-    const int boost = DrawAmong(MiddleBoosts);
-    s.StepX += Scaled(s.StepX, boost);
-    s.StepY += Scaled(s.StepY, boost);
-  }
+  QuickenFlight(s, std::abs(toX - fromX), std::abs(toY - fromY), factor);
 
   ClearPathScratch(s);
   b.ShpePuckXample2.zOrder(0);

@@ -1,6 +1,4 @@
 #include <array>
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "animation/path_kit.h"
@@ -8,7 +6,6 @@
 #include "shared/draws.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
-#include "shared/rounding.h"
 
 namespace game {
 
@@ -46,13 +43,11 @@ constexpr std::array<PassRow, 12> Passes{{
     {P::OZPSSRight, true, 27, 5600, 6, M::Right, 0, 1080, M::Mid, 5100, 4},
 }};
 
-// The short pass's speed in tenths, by its draw.
-constexpr std::array<int, 6> SlowFactors{20, 22, 28, 30, 26, 24};
-constexpr std::array<int, 4> QuickFactors{26, 24, 28, 30};
+// The short pass's speed in hundredths, by its draw.
+constexpr std::array<int, 6> SlowFactors{200, 220, 280, 300, 260, 240};
+constexpr std::array<int, 4> QuickFactors{260, 240, 280, 300};
 // The receiver's lane: four bands of 27 steps of 20 twips.
 constexpr std::array<int, 4> LaneBases{100, 640, 1180, 1740};
-// What a middle pass adds to its steps, in tenths, by its draw.
-constexpr std::array<int, 3> MiddleBoosts{3, 5, 7};
 
 const PassRow* PassOf(PlayCodeWord code) {
   for (const PassRow& row : Passes)
@@ -62,15 +57,12 @@ const PassRow* PassOf(PlayCodeWord code) {
 
 int Column(int base, int range) { return range == 0 ? base : base + 100 * Draw(range); }
 
-int Scaled(int step, int tenths) { return static_cast<int>(RoundHalfEven(std::int64_t{step} * tenths, 10)); }
-
 // Steps 1 to 7: where the receiver stands, where the puck leaves from, and how fast it flies.
 void SetUpPass(const PlayStage& stage, const PassRow& pass) {
   MatchState& s = stage.match();
   Board& b = stage.rink();
-  const bool slow = settings().NoviceSpeed;
-  s.SpeedFactor = (slow ? SlowFactors[static_cast<std::size_t>(Draw(6) - 1)]
-                        : QuickFactors[static_cast<std::size_t>(Draw(4) - 1)]) / 10.0;
+  const int factor = settings().NoviceSpeed ? DrawAmong(SlowFactors) : DrawAmong(QuickFactors);
+  s.SpeedFactor = factor / 100.0;
 
   const int band = Draw(4);
   s.SpotY = 20 * Draw(27) + LaneBases[static_cast<std::size_t>(band - 1)];
@@ -102,18 +94,7 @@ void SetUpPass(const PlayStage& stage, const PassRow& pass) {
   s.SpotX = startX;
   s.SpotY = startY;
 
-  const int dx = std::abs(targetX - startX), dy = std::abs(targetY - startY);
-  const int longer = std::max(dx, dy);
-  const bool middle = (dy > dx && dy >= 1001 && dy <= 1800) || (dx > dy && dx >= 1001 && dx <= 2000);
-  if (longer <= 1000 && dx != dy) {
-    const int tenths = static_cast<int>(std::lround(s.SpeedFactor * 10));
-    s.StepX = Scaled(s.StepX, tenths);
-    s.StepY = Scaled(s.StepY, tenths);
-  } else if (middle) {
-    const int boost = MiddleBoosts[static_cast<std::size_t>(Draw(3) - 1)];
-    s.StepX += Scaled(s.StepX, boost);
-    s.StepY += Scaled(s.StepY, boost);
-  }
+  QuickenFlight(s, std::abs(targetX - startX), std::abs(targetY - startY), factor);
 
   s.DirX = s.DirY = PathDirWord::na;
   s.TmpPickA = s.TmpPickB = 0;

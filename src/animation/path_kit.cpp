@@ -32,6 +32,26 @@ void ScaleSteps(MatchState& s, int hundredths) {
 
 int DrawIndex(int n) { return Draw(n) - 1; }
 
+FlightBand FlightBandOf(int dx, int dy) {
+  if (std::max(dx, dy) <= 1000 && dx != dy) return FlightBand::Short;
+  if ((dy > dx && dy >= 1001 && dy <= 1800) || (dx > dy && dx >= 1001 && dx <= 2000)) return FlightBand::Middle;
+  return FlightBand::Long;
+}
+
+void QuickenFlight(MatchState& s, int dx, int dy, int shortFactor) {
+  constexpr std::array<int, 3> MiddleBoosts{30, 50, 70};
+  switch (FlightBandOf(dx, dy)) {
+    case FlightBand::Short: ScaleSteps(s, shortFactor); break;
+    case FlightBand::Middle: {
+      const int boost = DrawAmong(MiddleBoosts);
+      s.StepX += Scaled(s.StepX, boost);
+      s.StepY += Scaled(s.StepY, boost);
+      break;
+    }
+    case FlightBand::Long: break;
+  }
+}
+
 void ClearPathScratch(MatchState& s) {
   s.DirX = s.DirY = PathDirWord::na;
   s.TmpPickA = s.TmpPickB = 0;

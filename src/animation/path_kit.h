@@ -43,6 +43,15 @@ void ScaleSteps(MatchState& s, int hundredths);
 template <std::size_t N>
 int DrawAmong(const std::array<int, N>& values);
 
+// A puck sent along a path (a pass, a breakaway) flies faster the shorter it is: short when its longer
+// offset is at most 1000 and the offsets differ, middle when it runs 1001..1800 more down than across or
+// 1001..2000 more across than down, long otherwise (equal offsets too).
+enum class FlightBand { Short, Middle, Long };
+FlightBand FlightBandOf(int dx, int dy);
+// The path's steps quickened by its band: a short flight times `shortFactor` (hundredths), a middle one
+// by 30, 50 or 70 % more, drawn; a long one keeps a tenth of its offsets a tick.
+void QuickenFlight(MatchState& s, int dx, int dy, int shortFactor);
+
 // The row of a play code in a family's table; nullptr when the family has none for it.
 template <class Row, std::size_t N>
 const Row* RowOf(const std::array<Row, N>& rows, PlayCodeWord code) {

@@ -131,6 +131,11 @@ constexpr std::initializer_list<P> SkaterCodes{P::OZoneLeft,  P::OZoneRght,   P:
                                                P::RcverNtrlZne, P::NeutZfrLeft, P::NeutZfrRght, P::ItceptLeft,
                                                P::ItceptNtrlZn, P::ItceptRight};
 constexpr std::initializer_list<P> CheckCodes{P::CheckLeft, P::CheckRght, P::CheckNZ};
+// The regain and the interception leave the puck where it lies; every other path moves it by its
+// direction, the zone skates' hidden puck too, so that a check shown later with another card on the table
+// starts from where the skate left it.
+constexpr std::initializer_list<P> PuckStaysCodes{P::RcverZoneLft, P::RcverZoneRght, P::RcverNtrlZne,
+                                                  P::ItceptLeft,   P::ItceptNtrlZn,  P::ItceptRight};
 
 // The wrist shot from the top: the x of the puck at which each of its two sounds plays, by its frame
 // interval.
@@ -321,7 +326,7 @@ void PuckMove::MoveMovers() {
     }
   }
 
-  if (!Among(code, SkaterCodes) && !Among(code, CheckCodes))
+  if (!Among(code, PuckStaysCodes) && !Among(code, CheckCodes))
     MoveAlong(b.ShpePuckXample2, s.PathDir, s.StepX, s.StepY, s.ZoomTickMs);
 }
 

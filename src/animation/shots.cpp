@@ -3,9 +3,11 @@
 // top of the zone (straight sideways), and the deflected shots, which fly the path the rules laid.
 #include <array>
 #include <cstdlib>
+#include <span>
 
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
+#include "animation/shot_speeds.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -119,14 +121,8 @@ void AimAtNet(const PlayStage& stage, const ZoneShot& shot, bool slap) {
   SetPath(s, fromX, fromY, toX, toY);
   s.SpotX = fromX;
   s.SpotY = fromY;
-  const int dx = std::abs(toX - fromX), dy = std::abs(toY - fromY);
-  const bool vertical = dx < dy;
-  for (const ShotSpeed& band : ShotSpeeds) {
-    if (band.vertical != vertical || (vertical ? dy : dx) > band.upTo) continue;
-    const std::array<int, 6>& factors = slap ? band.slap : band.wrist;
-    ScaleSteps(s, factors[static_cast<std::size_t>(Draw(band.count) - 1)]);
-    break;
-  }
+  const std::span<const int> factors = ZoneShotFactors(std::abs(toX - fromX), std::abs(toY - fromY), slap);
+  if (!factors.empty()) ScaleSteps(s, factors[static_cast<std::size_t>(DrawIndex(static_cast<int>(factors.size())))]);
   ClearPathScratch(s);
   b.ShpePuckXample2.zOrder(0);
   stage.SetFirstFrame(false);
@@ -199,6 +195,16 @@ void LaunchLaidShot(const PlayStage& stage, const LaidShot& shot) {
 }
 
 }  // namespace
+
+std::span<const int> ZoneShotFactors(int dx, int dy, bool slap) {
+  const bool vertical = dx < dy;
+  for (const ShotSpeed& band : ShotSpeeds) {
+    if (band.vertical != vertical || (vertical ? dy : dx) > band.upTo) continue;
+    const std::array<int, 6>& factors = slap ? band.slap : band.wrist;
+    return std::span<const int>(factors.data(), static_cast<std::size_t>(band.count));
+  }
+  return {};
+}
 
 // A slap shot: from the zone, set up once and fired again from the same spot at every stage; deflected,
 // fired along the rules' path from the end's marker.

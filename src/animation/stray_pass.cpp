@@ -82,17 +82,35 @@ std::array<int, 2> PointOf(const StrayRoute& r, int i, bool swapTops) {
   return {r.lowLeft + Along[static_cast<std::size_t>(i)], top};
 }
 
-// The marker the stray pass leaves from: the end's own, or in the neutral zone the one the pass before
-// came to.
-M StartMarker(const StrayRoute& r, P before) {
-  if (r.area == Area::Right) return M::Right;
-  if (r.area == Area::Left) return M::Left;
+F ControlOf(M m) { return m == M::Left ? F::LeftMarker : m == M::Mid ? F::MidMarker : F::RightMarker; }
+
+// The glide along the route from frame 20 (the marker it leaves from hidden, the puck at its start) to
+// frame 30, in the direction that the pass before gives; "PokMP" on the second frame.
+void GlideAlong(const PlayStage& stage, const StrayRoute& route, M start) {
+  MatchState& s = stage.match();
+  const bool back = RunsBack(route.area, s.LastPlayCode);
+  const bool swapTops = route.area == Area::Left && s.PlayVariant == 2;
+  std::array<KeyFrame, LastPoint - FirstFrame + 3> rows{};
+  rows[0] = {FirstFrame, ControlOf(start), Keep, Keep, Keep, Show::Off};
+  rows[1] = {FirstFrame + 1, F::Puck, Keep, Keep, Keep, Show::Keep, "PokMP"};
+  for (int k = 0; k <= LastPoint - FirstFrame; ++k) {
+    const auto [left, top] = PointOf(route, back ? 10 - k : k, swapTops);
+    rows[static_cast<std::size_t>(k + 2)] = {FirstFrame + k, F::Puck, left, top, Keep, k == 0 ? Show::On : Show::Keep};
+  }
+  PlayFrames(stage, {route.code, true, FirstFrame, EndFrame, route.skaterLeft, rows});
+}
+
+// The neutral zone's stray pass leaves from the marker the pass before came to: an end's own after a pass
+// to the blue line, the neutral zone's otherwise.
+M NeutralStart(P before) {
   if (before == P::NzPSSBluLeft) return M::Left;
   if (before == P::NzPSSBluRght) return M::Right;
   return M::Mid;
 }
 
-F ControlOf(M m) { return m == M::Left ? F::LeftMarker : m == M::Mid ? F::MidMarker : F::RightMarker; }
+void AnimMisPassNZ(const PlayStage& stage, const StrayRoute& route) {
+  GlideAlong(stage, route, NeutralStart(stage.match().LastPlayCode));
+}
 
 }  // namespace
 
@@ -103,23 +121,19 @@ void AnimMisPass(const PlayStage& stage) {
   for (const StrayRoute& r : Routes)
     if (r.code == s.PlayCode) route = &r;
   if (!route) return;
-  const P before = s.LastPlayCode;
-  const M start = StartMarker(*route, before);
+  const M start = route->area == Area::Right  ? M::Right
+                  : route->area == Area::Left ? M::Left
+                                              : NeutralStart(s.LastPlayCode);
   // The marker it leaves from shows again after every stage (and may show in mid-play): a new stage.
   if (stage.Marker(start).visible()) {
     s.ZoomFrame = FirstFrame;
     b.TimerPukZoom1.setEnabled(false);
   }
-  const bool back = RunsBack(route->area, before);
-  const bool swapTops = route->area == Area::Left && s.PlayVariant == 2;
-  std::array<KeyFrame, LastPoint - FirstFrame + 3> rows{};
-  rows[0] = {FirstFrame, ControlOf(start), Keep, Keep, Keep, Show::Off};
-  rows[1] = {FirstFrame + 1, F::Puck, Keep, Keep, Keep, Show::Keep, "PokMP"};
-  for (int k = 0; k <= LastPoint - FirstFrame; ++k) {
-    const auto [left, top] = PointOf(*route, back ? 10 - k : k, swapTops);
-    rows[static_cast<std::size_t>(k + 2)] = {FirstFrame + k, F::Puck, left, top, Keep, k == 0 ? Show::On : Show::Keep};
+  if (route->area == Area::Neutral) {
+    AnimMisPassNZ(stage, *route);
+    return;
   }
-  PlayFrames(stage, {route->code, true, FirstFrame, EndFrame, route->skaterLeft, rows});
+  GlideAlong(stage, *route, start);
 }
 
 }  // namespace game

@@ -112,7 +112,7 @@ CompBurn ChooseCompBurn(const MatchState& s, const std::string& teamName, const 
   const BurnHand hand{.first = context.mates ? HandSlot{25} : HandSlot{9}, .excludedKey = s.CompLastDiscard};
   auto code = [&](int index) { return s.HandCodes[hand.slot(index)]; };
   auto key = [&](int index) { return s.HandKeys[hand.slot(index)]; };
-  auto held = [&](int index) { return code(index) != EmptySlotMark && code(index) != PeriodCardCode; };
+  auto held = [&](int index) { return code(index) != EmptySlotMark; };
   auto burn = [&](int index) {
     result.index = index;
     return result;
@@ -151,14 +151,16 @@ CompBurn ChooseCompBurn(const MatchState& s, const std::string& teamName, const 
     if (k != "CHK" && k != "DNZ" && k != "DOZ" && k != "ITCP" && k != "OOR" && k != "RCVR") return burn(i);
   }
 
-  // A card that cannot be played, drawn; an empty place or the Period card counts as a miss.
+  // A card that cannot be played, drawn, the Period card among them; an empty place counts as a miss, since
+  // burning it would burn nothing.
   if (context.unplayableStep)
     for (int n = 0; n < 30; ++n) {
       const int i = chance.uniform(8);
       if (held(i) && !InOptions(s, code(i))) return burn(i);
     }
 
-  // The captain keeps the cards of its zone and burns one of the others, when the rule is armed.
+  // The captain keeps the cards of its zone and burns one of the others, the Period card too, when the rule
+  // is armed; a draw on an empty place is a miss.
   if (!context.mates) {
     const int arm = chance.uniform(8);
     const bool armed = arm == 1 || arm == 4 || arm == 6 || arm == 8;

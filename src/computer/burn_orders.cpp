@@ -1,5 +1,8 @@
 #include "computer/burn_orders.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -41,20 +44,23 @@ bool ScanMayTake(const MatchState& state, const BurnHand& hand, int index) {
   return key != hand.excludedKey && KindBurnable(state, key);
 }
 
+// The kind groups the burns draw from, by card code; a Period card is marked in group B but never drawn.
+using namespace kind;
+constexpr std::array<CardCode, 5> GroupA{CHK, FO, ITCP, PSS, RCVR};
+constexpr std::array<CardCode, 15> GroupB{BRK, DNZ, DOZ, HP, ICG, MN, MP, NZ, OS, PST, PRD, RBD, SVE, TLP, WA};
+constexpr std::array<CardCode, 2> GroupC{DS, SCRS};
+struct KindGroup {
+  char group;
+  std::span<const CardCode> codes;
+};
+constexpr std::array<KindGroup, 3> DiscardKindGroups{{{'A', GroupA}, {'B', GroupB}, {'C', GroupC}}};
+
 }  // namespace
 
 char DiscardKindGroup(CardCode code) {
-  switch (code) {
-    case 13: case 17: case 20: case 27: case 37:
-      return 'A';
-    case 12: case 15: case 16: case 18: case 19: case 21: case 22: case 23: case 25: case 28: case 35:
-    case 36: case 38: case 41: case 42:
-      return 'B';
-    case 14: case 39:
-      return 'C';
-    default:
-      return 0;
-  }
+  for (const KindGroup& g : DiscardKindGroups)
+    if (std::find(g.codes.begin(), g.codes.end(), code) != g.codes.end()) return g.group;
+  return 0;
 }
 
 int BurnByKind(const MatchState& state, const BurnHand& hand) {

@@ -54,7 +54,7 @@ HandSlot Pick(const OneBased<bool, 32>& marks, bool matesPhase, int count, forms
     count = 1;
   }
   if (count < 1) return 0;
-  for (HandSlot slot : matesPhase ? MatesProbeOrder : CaptainProbeOrder)
+  for (HandSlot slot : matesPhase ? SingleProbeOrder.mates : SingleProbeOrder.captain)
     if (marks[slot]) return slot;
   return 0;
 }

@@ -41,9 +41,11 @@ bool InCompDefendingZone(const MatchState& state);
 // The code stands among Next Options 1..10 (entries 11..16 are never looked at).
 bool InOptions(const MatchState& state, CardCode code);
 
-// The captain slots the pick probes when a single candidate is left, and the team-mates' slots.
-inline constexpr std::array<HandSlot, 8> CaptainProbeOrder{10, 12, 15, 13, 16, 14, 11, 9};
-inline constexpr std::array<HandSlot, 8> MatesProbeOrder{26, 28, 31, 29, 32, 30, 27, 25};
+// The slots the pick probes when a single candidate is left: the captain's, and the team-mates'.
+struct ProbeOrders {
+  std::array<HandSlot, 8> captain, mates;
+};
+inline constexpr ProbeOrders SingleProbeOrder{{10, 12, 15, 13, 16, 14, 11, 9}, {26, 28, 31, 29, 32, 30, 27, 25}};
 // The pick's tries among the captain's candidates: 12 for two, 10 for three, 8 for four or more.
 int PickTries(int candidates);
 

@@ -294,7 +294,7 @@ void ComputerOpponent::PutDown(HandSlot slot) {
   s.CardsThisTurn += 1;
   s.CompCardDown = true;
   s.NoPlayYet = s.NoBurnYet = false;
-  b.PixScrCom.setToolTipText(session().ComputerTeamName + " " + s.CardNames[code]);
+  b.PixScrCom.setToolTipText(session().ComputerTeamName + " " + b.SmPlyrCrds.item(s.HandKeys[slot]).tag);
   if (captain) b.imgICmpCard(slot - 8).setPicture(b.imgBack.picture());
 }
 

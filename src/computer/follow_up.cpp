@@ -241,6 +241,9 @@ FollowUpChoice FollowUp(const MatchState& state, forms::Chance& chance, const Fo
   }
   if (s.CompNextSlot >= 1 && s.CompNextSlot <= 8 && InOptions(s, s.HandCodes[8 + s.CompNextSlot]))
     return Put(r, End::KeptFollowUp, 8 + s.CompNextSlot);
+  // A follow-up the new options do not allow is dropped: kept on, it would go down turns later in place
+  // of whatever the situation calls for.
+  s.CompNextSlot = 0;
 
   HandLook look = LookAtHand(s, 9);
   if (const int n = WrapOrIcing(s, 9)) return Put(r, End::PutDown, 8 + n);

@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr CardCode Check = 13, FaceOff = 17, Interception = 20, Pass = 27, Recover = 37, WrapAround = 42;
+using namespace kind;
 
 bool IsOneOf(CardCode code, std::initializer_list<CardCode> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -95,7 +95,7 @@ class MateStep {
     int marked = 0;
     for (int i = 1; i <= 8; ++i) {
       const CardCode code = s_.HandCodes[Slot(i)];
-      if (excludeScoring && (code == 14 || code == 39)) continue;
+      if (excludeScoring && (code == DS || code == SCRS)) continue;
       if (OptionsHold(code)) usable_[static_cast<std::size_t>(i)] = true;
     }
     for (int i = 1; i <= 8; ++i) marked += usable_[static_cast<std::size_t>(i)] ? 1 : 0;
@@ -107,7 +107,7 @@ class MateStep {
 
   void PenaltyCardMark() {
     for (int i = 1; i <= 8; ++i)
-      if (s_.HandCodes[Slot(i)] >= 29 && s_.HandCodes[Slot(i)] <= 34) s_.PtyCardMark = true;
+      if (s_.HandCodes[Slot(i)] >= PTYCC && s_.HandCodes[Slot(i)] <= PTYTRP) s_.PtyCardMark = true;
   }
 
   // Side 2's caller may have put a team-mates' card down already, or asked them to burn rather than play.
@@ -126,7 +126,7 @@ class MateStep {
 
   void FaceOffMood() {
     if (count_ == 0) return;
-    s_.MateMood = OptionsHold(FaceOff) ? MateMoodWord::NoFaceOff : MateMoodWord::none;
+    s_.MateMood = OptionsHold(FO) ? MateMoodWord::NoFaceOff : MateMoodWord::none;
   }
 
   // Two different draws of ten and a third on either: the team-mates stand down, 2 times in 10.
@@ -144,7 +144,7 @@ class MateStep {
   // After the side's own breakaway or offensive-zone card, level or behind, its team-mates let the
   // captain go on 4 times in 10.
   void AfterOwnBreakaway() {
-    if (!IsOneOf(s_.TableKind, {12, 24}) || count_ == 0 || s_.CardSide != Self() ||
+    if (!IsOneOf(s_.TableKind, {BRK, OZ}) || count_ == 0 || s_.CardSide != Self() ||
         s_.PenaltyState == OtherPunished() || s_.CardsThisTurn == 0 || Other() < Own())
       return;
     DistinctCells(1, 4, 10);
@@ -154,19 +154,19 @@ class MateStep {
   // After the other side's neutral-zone or offensive-zone card, team-mates holding a penalty card may
   // keep to checks (and offsides in the attacking zone) rather than risk it.
   void NoPenaltyIntent() {
-    if (s_.CardSide != OtherSide() || !IsOneOf(s_.TableKind, {23, 24}) || !s_.PtyCardMark || count_ == 0) return;
+    if (s_.CardSide != OtherSide() || !IsOneOf(s_.TableKind, {NZ, OZ}) || !s_.PtyCardMark || count_ == 0) return;
     DistinctCells(1, 5, 10);
     const int d = Draw(10);
     CompIntentWord intent = CompIntentWord::none;
-    if (s_.TableKind == 23 && ((InCells(d, 1, 5) && Own() >= Other()) || Own() < Other()))
+    if (s_.TableKind == NZ && ((InCells(d, 1, 5) && Own() >= Other()) || Own() < Other()))
       intent = CompIntentWord::NZnoPtyNZ;
-    if (s_.TableKind == 24 && ((!InCells(d, 1, 3) && Own() >= Other()) || Own() < Other()))
+    if (s_.TableKind == OZ && ((!InCells(d, 1, 3) && Own() >= Other()) || Own() < Other()))
       intent = CompIntentWord::OZnoPtyOZ;
     if (intent == CompIntentWord::NZnoPtyNZ) {
-      for (int n = 1; n <= 16; ++n) s_.NextOptions[n] = Check;
+      for (int n = 1; n <= 16; ++n) s_.NextOptions[n] = CHK;
     } else if (intent == CompIntentWord::OZnoPtyOZ) {
-      s_.NextOptions[1] = Check;
-      for (int n = 2; n <= 16; ++n) s_.NextOptions[n] = 25;
+      s_.NextOptions[1] = CHK;
+      for (int n = 2; n <= 16; ++n) s_.NextOptions[n] = OS;
       usable_.fill(false);
     }
     // The count grows by the marks set again, without a fresh start.
@@ -192,8 +192,8 @@ class MateStep {
 
   // Side 2's face-off or interception is answered with a check or a recover the team-mates hold.
   void AnswerFaceOffOrInterception() {
-    if (!IsOneOf(s_.TableKind, {FaceOff, Interception}) || count_ == 0 || s_.CardSide != OtherSide()) return;
-    bool check = Holds(Check), recover = Holds(Recover);
+    if (!IsOneOf(s_.TableKind, {FO, ITCP}) || count_ == 0 || s_.CardSide != OtherSide()) return;
+    bool check = Holds(CHK), recover = Holds(RCVR);
     if (check != recover) {
       const int rank = DrawRank();
       if (Withheld(rank, recover, Draw(10))) {
@@ -207,8 +207,8 @@ class MateStep {
       else check = false;
     }
     if (count_ == 0) return;
-    if (check) PutDown(Lowest(Check));
-    if (recover && !down_) PutDown(Lowest(Recover));
+    if (check) PutDown(Lowest(CHK));
+    if (recover && !down_) PutDown(Lowest(RCVR));
   }
 
   bool PeriodCard() {
@@ -258,11 +258,11 @@ class MateStep {
   // A lone pass in the attacking zone is weighed before it goes; with three or more usable cards the veto
   // stays for the next choice.
   void PassHold() {
-    if (count_ == 0 || !Holds(Pass) || s_.TableKind == FaceOff || s_.CardSide != Self() || !InOwnAttackingZone() ||
-        !OptionsHold(Pass))
+    if (count_ == 0 || !Holds(PSS) || s_.TableKind == FO || s_.CardSide != Self() || !InOwnAttackingZone() ||
+        !OptionsHold(PSS))
       return;
     s_.PassVeto = true;
-    const bool loose = IsOneOf(s_.TableKind, {20, 24, 27, 37});
+    const bool loose = IsOneOf(s_.TableKind, {ITCP, OZ, PSS, RCVR});
     if (count_ == 1) {
       if (loose) {
         cells_[1] = Draw(5);
@@ -273,7 +273,7 @@ class MateStep {
       s_.PassVeto = false;
     } else if (count_ == 2) {
       int passes = 0;
-      for (int i = 1; i <= 8; ++i) passes += s_.HandCodes[Slot(i)] == Pass ? 1 : 0;
+      for (int i = 1; i <= 8; ++i) passes += s_.HandCodes[Slot(i)] == PSS ? 1 : 0;
       if (passes >= 2) {
         if (loose) {
           cells_[1] = Draw(3);
@@ -288,8 +288,8 @@ class MateStep {
 
   void WrapAroundCard() {
     HandSlot chosen = 0;
-    if (IsOneOf(s_.TableKind, {18, 36}) && count_ > 0 && s_.CardSide == OtherSide() && OptionsHold(WrapAround, 16))
-      chosen = Highest(WrapAround);
+    if (IsOneOf(s_.TableKind, {HP, RBD}) && count_ > 0 && s_.CardSide == OtherSide() && OptionsHold(WA, 16))
+      chosen = Highest(WA);
     if (chosen != 0 && count_ > 0 && InOwnAttackingZone() && !down_) PutDown(chosen);
   }
 

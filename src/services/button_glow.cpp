@@ -109,7 +109,7 @@ GlowPlace GlowTargetPlace(const std::string& target) {
   return row ? row->place : GlowPlace{};
 }
 
-void TimerButonAnim_Tick() {
+void TimerButonAnim_Timer() {
   Session& s = session();
   bool& stepDown = FrmPeriod::get().GlowStepDown;
   const int shown = GlowTick(s.GlowStyle, s.GlowFrame, stepDown);

@@ -21,6 +21,6 @@ GlowPlace GlowTargetPlace(const std::string& target);
 
 // The tick of FrmPeriod.TimerButonAnim: the frame on the target's button when its form is loaded, and the
 // menu's goal net waving with the sun frames.
-void TimerButonAnim_Tick();
+void TimerButonAnim_Timer();
 
 }  // namespace game

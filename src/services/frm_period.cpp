@@ -152,7 +152,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   TimerPicLibrary.onTimer = [this] { TimerPicLibrary_Timer(); };
   TimerRevanche.onTimer = [this] { TimerRevanche_Timer(); };
   Timer20min.onTimer = [this] { Timer20min_Timer(); };
-  TimerButonAnim.onTimer = [] { TimerButonAnim_Tick(); };
+  TimerButonAnim.onTimer = [] { TimerButonAnim_Timer(); };
 
   LblPlayEncore.onClick = [this] { LblPlayEncore_Click(); };
   LblMenuz.onClick = [this] { LblMenuz_Click(); };

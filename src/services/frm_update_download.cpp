@@ -34,7 +34,7 @@ constexpr int NotWritten = 6;
 constexpr int TimedOut = 7;
 constexpr int NetworkError = 8;
 
-const char* const NoticeLines[] = {
+const char* const TextUpdateinfo[] = {
     "Ce Logiciel utilise une connection internet active pour vérifier des mise-à-jour si disponible.",
     "Quand une mise-à-jour est disponible vous serez avisé de la télécharger, il est recommandé de le faire.",
     "Elle sera télécharger dans un dossier nommé 'MiseaJour' là où vous aviez déjà installé le jeu.",
@@ -290,7 +290,7 @@ void FrmUpdate::InfoAdd(const std::string& text) {
 
 void FrmUpdate::WriteNotice() {
   std::string notice;
-  for (const char* line : NoticeLines) notice += std::string(line) + "\r\n";
+  for (const char* line : TextUpdateinfo) notice += std::string(line) + "\r\n";
   notice += "\r\n";
   const std::filesystem::path file = std::filesystem::path(DownloadFolder()) / "Mise-A-Jour.txt";
   platform::ports().files->replace(file, platform::Bytes(notice.begin(), notice.end()));

@@ -118,6 +118,56 @@ TEST_F(CheckPlay, TheCheckerSkatesAtTheSkaterWhoShakesAfterTheHit) {
   }
 }
 
+// A steep approach (checker 2080 below the skater) within reach across is pushed aside: in the ends by the
+// checked skater's column, in the neutral zone by a drawn push (with pose 4 only past column 3000).
+TEST_F(CheckPlay, ASteepShortApproachIsPushedAside) {
+  struct Row {
+    P code;
+    int pose;
+    int skaterColumn, checkerColumn;  // the draws of steps 3 and 6
+    int push;                         // the neutral zone's push draw, 0 for none
+    int skaterLeft, startLeft;
+  };
+  const Row rows[] = {
+      {P::CheckLeft, 3, 10, 1, 0, 1500, 1800 + 700},
+      {P::CheckLeft, 3, 11, 1, 0, 1560, 1800 + 600},
+      {P::CheckLeft, 3, 12, 1, 0, 1620, 1800 + 500},
+      {P::CheckLeft, 3, 14, 1, 0, 1740, 1800 + 400},
+      {P::CheckLeft, 4, 1, 20, 0, 1500, 1500 - 400},
+      {P::CheckLeft, 4, 2, 20, 0, 1540, 1500 - 500},
+      {P::CheckLeft, 4, 4, 20, 0, 1620, 1500 - 600},
+      {P::CheckLeft, 4, 7, 20, 0, 1740, 1500 - 700},
+      {P::CheckRght, 3, 10, 1, 0, 5400, 5700 + 700},
+      {P::CheckRght, 3, 11, 1, 0, 5460, 5700 + 600},
+      {P::CheckRght, 3, 12, 1, 0, 5520, 5700 + 500},
+      {P::CheckRght, 4, 1, 20, 0, 5400, 5400 - 400},
+      {P::CheckRght, 4, 2, 20, 0, 5440, 5400 - 500},
+      {P::CheckRght, 4, 4, 20, 0, 5520, 5400 - 600},
+      {P::CheckRght, 4, 7, 20, 0, 5640, 5400 - 700},
+      {P::CheckNZ, 3, 32, 1, 5, 4200, 4150 + 600},
+      {P::CheckNZ, 3, 32, 10, 1, 4200, 4600 + 1000},
+      {P::CheckNZ, 3, 32, 11, 0, 4200, 4650},
+      {P::CheckNZ, 4, 5, 32, 2, 3050, 2900 - 900},
+      {P::CheckNZ, 4, 4, 32, 0, 3000, 2900},
+  };
+  settings().NoviceSpeed = false;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.code << " pose " << r.pose << " skater " << r.skaterLeft);
+    s().PoseIndex = r.pose;
+    const int skaterRange = r.code == P::CheckNZ ? 32 : r.pose == 3 ? 15 : 20;
+    const int checkerRange = r.code == P::CheckNZ && r.pose == 3 ? 34 : r.code == P::CheckNZ ? 32 : 20;
+    animtest::Draws draws{{1, 4}, {1, 28}, {r.skaterColumn, skaterRange}, {4, 4}, {28, 28}, {r.checkerColumn, checkerRange}};
+    Pace();
+    Script(draws);
+    if (r.push) Script({{r.push, 5}});
+    Launch(r.code, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::CHK);
+    ExpectAllDrawn();
+    rink->TimerGdPck.setEnabled(false);
+    ExpectAt(rink->ImgJoueur, r.skaterLeft, 120);
+    ExpectAt(rink->ImgJoueurREF, r.startLeft, 2200);
+  }
+}
+
 // A check with no check pose: the ring goes on the skater where he stands and the checker starts where it
 // last stood; a checker with no way of travel hits at once, and the skater, knocked no way, still ends his
 // shake on the ring.

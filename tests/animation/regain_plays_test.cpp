@@ -74,6 +74,43 @@ TEST_F(RegainPlays, TheRingIsTurnedAndCorneredByZone) {
   }
 }
 
+// The left end's corners: a skater drawn too high or too low in columns 100 to 500 is brought back onto
+// the ice; column 600 has no corner.
+TEST_F(RegainPlays, TheLeftEndsCorners) {
+  struct Row {
+    int band, step, column;  // the skater's lane and column draws
+    int top;                 // his Top after the corner rule
+    bool speedDraw;          // his skate to the ring (2100, 100) is short enough for a factor
+  };
+  const Row rows[] = {
+      {3, 35, 1, 1900, false},  // 2100 in column 100
+      {3, 26, 1, 1900, false},  // 1920
+      {3, 24, 1, 1880, false},
+      {2, 12, 1, 1900, false},  // 980
+      {2, 13, 1, 1000, true},
+      {3, 31, 2, 2000, false},  // 2020 in column 200
+      {3, 30, 2, 2000, false},
+      {2, 12, 3, 2000, false},  // 980 in column 300
+      {3, 35, 3, 2000, false},  // 2100
+      {3, 35, 4, 2100, false},  // column 400 keeps a high Top
+      {2, 12, 4, 2100, false},  // 980
+      {1, 1, 5, 2100, false},   // 100 in column 500
+      {2, 12, 6, 980, true},
+  };
+  s().PoseIndex = 33;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "column " << r.column * 100 << ", lane draw " << r.band << "/" << r.step);
+    Pace();
+    Script({{r.band, 3}, {r.step, 35}, {r.column, 21}, {1, 3}, {1, 35}, {21, 21}});
+    if (r.speedDraw) Script({{1, 6}});
+    Launch(P::RcverZoneLft, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::RCVR);
+    ExpectAllDrawn();
+    rink->TimerGdPck.setEnabled(false);
+    ExpectAt(rink->ImgJoueur, r.column * 100, r.top);
+    ExpectAt(rink->ShapeCircumFO, 2100, 100);
+  }
+}
+
 TEST_F(RegainPlays, TheInterceptorAndThePuckMeetAtTheLandingPoint) {
   s().PoseIndex = 15;
   s().PrevCardCode = kind::PSS;
@@ -136,6 +173,91 @@ TEST_F(RegainPlays, AnInterceptedShotComesUpToMeetTheInterceptor) {
   ExpectAt(rink->ShpePuckRight, 6860, 1860);
   EXPECT_TRUE(rink->ShpePuckRight.visible());
   EXPECT_FALSE(rink->ShpePuckLeft.visible());
+}
+
+// In the neutral zone the interceptor carries the left marker and the puck flies in from the right; the
+// hidden puck marks the landing point and stays there.
+TEST_F(RegainPlays, TheNeutralZoneInterception) {
+  s().PoseIndex = 16;
+  s().PrevCardCode = kind::PSS;
+  // A steep skate (1000 across, 1880 down), not turned: short, 2.8 of the neutral zone's four, then 0.85.
+  Show(P::ItceptNtrlZn, kind::ITCP, {{1, 3}, {1, 20}, {3, 3}, {10, 20}, {1, 39}, {21, 39}, {4, 4}});
+  EXPECT_EQ(rink->ImgJoueur.picture(), library::Pose(16));
+  ExpectAt(rink->ImgJoueur, 2900, 120);
+  ExpectAt(rink->ShpePuckMid, 3900, 2000);
+  ExpectAt(rink->ShpePuckXample2, 3960, 2960);
+  ExpectAt(rink->ShpePuckRight, 4960, 1080);
+  EXPECT_TRUE(rink->ShpePuckRight.visible());
+  ExpectAt(rink->ShpePuckLeft, 3960, 2960);
+  EXPECT_FALSE(rink->ShpePuckLeft.visible());
+  EXPECT_EQ(s().PlaySoundFile, "LeftMTopP");
+  ExpectPath(238, 447, PathDirWord::LeftPTopP);
+  EXPECT_EQ(TicksToArrival(), 5);
+  ExpectAt(rink->ImgJoueur, 3900, 2000);
+  // The flying puck steps in the arrival tick too, hidden by it.
+  ExpectAt(rink->ShpePuckRight, 4960 - 5 * 238, 1080 + 5 * 447);
+  EXPECT_FALSE(rink->ShpePuckRight.visible());
+  ExpectAt(rink->ShpePuckLeft, 3960, 2960);
+  EXPECT_TRUE(rink->ShpePuckLeft.visible());
+  ExpectAt(rink->ShpePuckXample2, 3960, 2960);
+  rink->TimerPukZoom1.setEnabled(false);
+}
+
+// A steep approach within reach across is turned by zone, pose and the skater's column; at the edges of
+// the columns and of the reach it is not.
+TEST_F(RegainPlays, TheInterceptionTurnsASteepApproach) {
+  struct Row {
+    P code;
+    int pose;
+    int skaterLeft;
+    int column, columns;  // the target's column draw
+    int turn, turns;      // the turn's draw, 0 for none
+    int speeds;           // the speed draw's range
+    int targetLeft;
+  };
+  const Row rows[] = {
+      {P::ItceptLeft, 15, 1100, 11, 31, 1, 3, 6, 1100 + 800},
+      {P::ItceptLeft, 15, 1101, 11, 31, 0, 0, 6, 1100},
+      {P::ItceptLeft, 15, 1200, 14, 31, 0, 0, 6, 1220},
+      {P::ItceptLeft, 15, 1201, 14, 31, 0, 0, 6, 1201 - 500},
+      {P::ItceptLeft, 16, 1699, 21, 34, 0, 0, 6, 1699 + 500},
+      {P::ItceptLeft, 15, 1700, 26, 31, 2, 3, 6, 1700 - 700},
+      {P::ItceptLeft, 15, 1100, 21, 31, 3, 3, 6, 1100 + 600},  // 400 across
+      {P::ItceptLeft, 15, 1099, 21, 31, 0, 0, 6, 1500},        // 401 across
+      {P::ItceptNtrlZn, 15, 3400, 21, 39, 1, 5, 4, 3400 + 1000},
+      {P::ItceptNtrlZn, 15, 3401, 21, 39, 5, 5, 4, 3401 - 600},
+      {P::ItceptNtrlZn, 16, 3900, 21, 39, 2, 5, 4, 3900 + 900},
+      {P::ItceptNtrlZn, 16, 3901, 21, 39, 4, 5, 4, 3901 - 700},
+      {P::ItceptNtrlZn, 15, 3400, 31, 39, 3, 5, 4, 3400 + 800},  // 500 across
+      {P::ItceptNtrlZn, 15, 3399, 31, 39, 0, 0, 4, 3900},        // 501 across
+      {P::ItceptRight, 15, 5500, 19, 36, 1, 3, 6, 5500 + 700},
+      {P::ItceptRight, 15, 5501, 19, 36, 3, 3, 6, 5501 - 500},
+      {P::ItceptRight, 15, 5500, 31, 36, 2, 3, 6, 5500 + 600},  // 500 across
+      {P::ItceptRight, 15, 5499, 31, 36, 0, 0, 6, 6000},        // 501 across
+      {P::ItceptRight, 16, 5900, 16, 31, 1, 2, 6, 5900 + 600},
+      {P::ItceptRight, 16, 5901, 16, 31, 2, 2, 6, 5901 - 500},
+      {P::ItceptRight, 16, 5900, 26, 31, 2, 2, 6, 5900 + 500},  // 400 across
+      {P::ItceptRight, 16, 5899, 26, 31, 0, 0, 6, 6300},        // 401 across
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.code << " pose " << r.pose << " skater at " << r.skaterLeft);
+    s().PlayCode = r.code;
+    s().PoseIndex = r.pose;
+    s().TableKind = kind::ITCP;
+    s().TurnSide = TurnCode::PlyrTurn;
+    s().GameFlags[flag::FirstFrame] = false;
+    s().PuckPaceTag = PuckPaceWord::OldCard;
+    s().StageCount = 0;
+    rink->ImgJoueur.move(r.skaterLeft, 120);
+    Script({{3, 3}, {20, 20}, {r.column, r.columns}});
+    if (r.turn) Script({{r.turn, r.turns}});
+    Script({{1, r.speeds}});
+    rink->animation.AnimePuckMove();
+    ExpectAllDrawn();
+    ExpectAt(rink->ShpePuckMid, r.targetLeft, 2400);
+    ExpectAt(rink->ImgJoueur, r.skaterLeft, 120);
+    rink->TimerGdPck.setEnabled(false);
+  }
 }
 
 }  // namespace

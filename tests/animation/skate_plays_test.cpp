@@ -142,6 +142,39 @@ TEST_F(SkatePlays, TheOffensiveZoneSkateGoesToASpotOfTheZone) {
   ExpectAt(rink->ShpePuckMid, 7200, 1600);
 }
 
+// The hidden puck skates along with the zone skates, one step a tick until the arrival; a check shown
+// afterwards with another card on the table starts its checker from where the puck was left.
+TEST_F(SkatePlays, TheHiddenPuckSkatesAlongAndACheckStartsFromIt) {
+  struct Row {
+    P code;
+    CardCode kind;
+    animtest::Draws draws;
+    int arrivesAt;
+    int puckLeft, puckTop;  // from 4000, 1500 by (arrivesAt - 1) steps
+  };
+  const Row rows[] = {
+      {P::OZoneLeft, kind::OZ, {{1, 4}, {1, 27}, {4, 4}, {23, 27}, {1, 24}, {1, 4}}, 6, 4000 - 5 * 552, 1500 + 5 * 315},
+      {P::NeutZfrLeft, kind::NZ, {{1, 4}, {1, 28}, {1, 4}, {2, 28}, {10, 34}, {1, 6}}, 5, 4000 + 4 * 202,
+       1500 + 4 * 212},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    rink->ShpePuckXample2.move(4000, 1500);
+    Show(r.code, r.kind, r.draws);
+    EXPECT_FALSE(rink->ShpePuckXample2.visible());
+    EXPECT_EQ(TicksToArrival(), r.arrivesAt);
+    ExpectAt(rink->ShpePuckXample2, r.puckLeft, r.puckTop);
+    EXPECT_FALSE(rink->ShpePuckXample2.visible());
+    rink->TimerPukZoom1.setEnabled(false);
+
+    const double skaterLeft = rink->ImgJoueur.left(), skaterTop = rink->ImgJoueur.top();
+    s().PoseIndex = 3;
+    Show(P::CheckLeft, r.kind, {{1, 4}, {1, 28}});
+    ExpectAt(rink->ImgJoueurREF, r.puckLeft, r.puckTop);
+    ExpectAt(rink->ShapeCircumFO, static_cast<int>(skaterLeft), static_cast<int>(skaterTop));
+  }
+}
+
 // A steep approach is turned by the skater's column, but a skater at 1401, above 1800 and below 2000 in
 // the left end, or at 5601 in the right end, is not turned at all.
 TEST_F(SkatePlays, TheOffensiveSkateTurnsASteepApproachButAtItsGaps) {

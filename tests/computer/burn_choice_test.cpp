@@ -110,13 +110,14 @@ TEST(CompBurnChoice, ZoneRule) {
       {"defending zone keeps CHK", comptest::Defending, {4, 3, 2}, 2},
       {"unarmed: group A decides", comptest::Attacking, {2, 1, 3}, 3},
       {"neutral zone: group A decides", PuckZoneWord::NEUTzone, {6, 1, 3}, 3},
+      {"an empty place is a miss, the Period card is burned", comptest::Attacking, {8, 6, 5}, 5},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     MatchState s = Burner();
     s.Caps = DiscardCaps{};
     s.PuckZone = row.zone;
-    Put(s, Captain, {{1, "BS"}, {2, "FO"}, {3, "CHK"}});
+    Put(s, Captain, {{1, "BS"}, {2, "FO"}, {3, "CHK"}, {5, "PRD"}});
     forms::ScriptedChance chance;
     for (int d : row.draws) chance.push(d, 8);
     EXPECT_EQ(ChooseCompBurn(s, "Essoreurs", {}, chance).index, row.index);
@@ -172,8 +173,12 @@ TEST(CompBurnChoice, UnplayableDrawAndLastResort) {
   comptest::Offer(s, {11});
   Put(s, Mates2, {{1, "BS"}, {3, "PRD"}, {6, "OZ"}});
   forms::ScriptedChance chance;
-  chance.push({2, 3, 1, 6});  // empty, the Period card, on offer, then a card that cannot be played
+  chance.push({2, 1, 6});  // empty, on offer, then a card that cannot be played
   EXPECT_EQ(ChooseCompBurn(s, "Essoreurs", {.mates = true, .unplayableStep = true}, chance).index, 6);
+  forms::ScriptedChance period;
+  period.push({8, 3});  // empty, then the Period card, which cannot be played either
+  EXPECT_EQ(ChooseCompBurn(s, "Essoreurs", {.mates = true, .unplayableStep = true}, period).index, 3);
+  EXPECT_FALSE(period.pending());
 
   // BS and OZ in no group, the Period card never: 90 group draws, then any held card but the Period card.
   forms::ScriptedChance groups;

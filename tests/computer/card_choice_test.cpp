@@ -22,8 +22,8 @@ struct ChoiceTest : ::testing::Test {
 };
 
 TEST(CardChoiceTables, ProbeOrdersAndTries) {
-  EXPECT_EQ(CaptainProbeOrder, (std::array<HandSlot, 8>{10, 12, 15, 13, 16, 14, 11, 9}));
-  EXPECT_EQ(MatesProbeOrder, (std::array<HandSlot, 8>{26, 28, 31, 29, 32, 30, 27, 25}));
+  EXPECT_EQ(SingleProbeOrder.captain, (std::array<HandSlot, 8>{10, 12, 15, 13, 16, 14, 11, 9}));
+  EXPECT_EQ(SingleProbeOrder.mates, (std::array<HandSlot, 8>{26, 28, 31, 29, 32, 30, 27, 25}));
   EXPECT_EQ(PickTries(2), 12);
   EXPECT_EQ(PickTries(3), 10);
   EXPECT_EQ(PickTries(4), 8);

@@ -29,7 +29,6 @@ TEST_F(CompSteps, ThePutDown) {
   auto& s = rink->state;
   Hold(12, "CHK");
   Offer({kind::CHK});
-  s.CardNames[kind::CHK] = "Mise en Échec";
   rink->computer.CompChooseCard();
   EXPECT_EQ(rules->calls.front(), "ResolvePlay");
   EXPECT_EQ(rules->count("ResolvePlay"), 1);
@@ -52,6 +51,40 @@ TEST_F(CompSteps, ThePutDown) {
   EXPECT_EQ(rink->ImgScrCom.picture(), library::CardFace(CardIndexOfKey("CHK")));
   EXPECT_EQ(rink->PicCompPly.picture(), rink->ImgScrCom.picture());
   EXPECT_EQ(rink->imgICmpCard(4).picture(), rink->imgBack.picture());
+}
+
+// The put-down names the played card by its small picture's short name (the board update, where the card
+// goes on to it, names it again by its long name): the nine kinds whose long name differs, from the
+// captain's hand and from the team-mates'.
+TEST_F(CompSteps, ThePutDownNamesTheCardByItsShortName) {
+  struct Row {
+    const char* key;
+    const char* tip;
+  };
+  const Row rows[] = {
+      {"BRK", "Vorqs Jouteurs Echappe"},
+      {"DS", "Vorqs Jouteurs Dévier Comptes"},
+      {"DNZ", "Vorqs Jouteurs Rejeter en Zone Neutre"},
+      {"DOZ", "Vorqs Jouteurs Rejeter en Zone Offensive"},
+      {"NZ", "Vorqs Jouteurs Zone Neutre"},
+      {"OZ", "Vorqs Jouteurs Zone Offensive"},
+      {"PSS", "Vorqs Jouteurs Passe"},
+      {"PTYCC", "Vorqs Jouteurs Double Échec"},
+      {"SVE", "Vorqs Jouteurs Arrêt"},
+  };
+  for (const Row& r : rows) {
+    for (HandSlot slot : {HandSlot{13}, HandSlot{29}}) {
+      SCOPED_TRACE(testing::Message() << r.key << " at " << slot);
+      Open();
+      Decide();
+      rules->soundUpdatesBoard = false;
+      Hold(slot, r.key);
+      Offer({CardCodeOfKey(r.key)});
+      rink->computer.CompChooseCard();
+      EXPECT_EQ(rink->state.HandCodes[slot], EmptySlotMark);
+      EXPECT_EQ(rink->PixScrCom.toolTipText(), r.tip);
+    }
+  }
 }
 
 // Two chain candidates: the lower shot whose scoring card is in hand goes down, and the scoring card is

@@ -71,7 +71,20 @@ TEST_F(FollowUpTest, TheKeptFollowUpGoesDownWhenTheOptionsAllowIt) {
   Offer(s, {kind::CHK});
   c = FollowUp(s, chance, NoTeam());
   EXPECT_EQ(c.end, End::ChooseCard) << "dropped without effect";
-  EXPECT_EQ(c.after.CompNextSlot, 3) << "the captain's scratch index is left to the choice";
+  EXPECT_EQ(c.after.CompNextSlot, 0) << "dropped for good";
+  // Later options that allow the card in that slot find no kept follow-up: the habits decide again.
+  MatchState later = c.after;
+  Offer(later, {kind::SCRS, kind::CHK});
+  EXPECT_EQ(FollowUp(later, chance, NoTeam()).end, End::ChooseCard);
+  // A card of the situation put down in its place drops it too.
+  Hold(s, {{10, kind::ICG}});
+  Offer(s, {kind::CHK, kind::ICG});
+  s.TableKind = kind::DOZ;
+  s.CardSide = TurnCode::PlyrTurn;
+  c = FollowUp(s, chance, NoTeam());
+  EXPECT_EQ(c.end, End::PutDown);
+  EXPECT_EQ(c.slot, 10);
+  EXPECT_EQ(c.after.CompNextSlot, 0);
 }
 
 TEST_F(FollowUpTest, IcingAfterTheUsersDumpInAndWrapAroundAfterAPost) {
