@@ -557,9 +557,17 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
   const int last = one ? one : first - 1 + (FromEnvironment("RDX_SOAK_SEEDS") ? FromEnvironment("RDX_SOAK_SEEDS") : SuiteSeeds);
   const std::size_t logLength = one ? ActionsARun : 12;
   Figures figures;
+  int slowestSeed = first;
+  double slowestSeconds = 0;
   for (int seed = first; seed <= last; ++seed) {
     ++figures.runs;
+    const auto runStart = std::chrono::steady_clock::now();
     const auto [kind, what] = VariedPlayer(mode, static_cast<std::uint64_t>(seed), lateTicks, logLength).Play(figures);
+    if (const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+        took > slowestSeconds) {
+      slowestSeconds = took;
+      slowestSeed = seed;
+    }
     if (what.empty()) continue;
     const std::map<std::string, int Figures::*> counters = {
         {"stall", &Figures::stalls},         {"count", &Figures::countBreaks}, {"score", &Figures::scoreDrops},
@@ -575,10 +583,11 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
       "%s: %d runs, %d exercises ended, %d cancelled, %d dealt in another way to play, %d actions, %.0f min of "
       "play; %d stalls, %d card-count "
       "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
-      "cards dead, %d sides to play without a move; %.1f s\n",
+      "cards dead, %d sides to play without a move; %.1f s, the slowest seed %d in %.2f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
-      figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, seconds);
+      figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, seconds, slowestSeed,
+      slowestSeconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 
