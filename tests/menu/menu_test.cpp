@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu/menu_fixture.h"
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -107,6 +109,47 @@ TEST_F(Menu, LoadPlacesTheMenuAndItsCirclesAndWritesTheVersion) {
   EXPECT_FALSE(session().IsLargeScreen);
   EXPECT_EQ(menu->top(), 1600);
   EXPECT_EQ(menu->Image1.toolTipText(), "");
+}
+
+// The menu title in the title bar and " Nouveau MATCH" on its button, in their own faces and read whole,
+// and the four panels' close boxes, each inside its panel's corner.
+TEST_F(Menu, TheTitleNewMatchAndTheCloseBoxesStandAsDesigned) {
+  struct Row {
+    const char* name;
+    double left, top, width, height;  // -1: as the text makes it
+    forms::Font font;
+  };
+  const Row labels[] = {{"LblPeriodTtl2", 2780, 15, -1, -1, {"Times New Roman", 11.25, true, false}},
+                        {"LblChoiceNG", 3750, 2070, 975, 495, {"Times New Roman", 9.75, false, true}}};
+  for (const Row& r : labels) {
+    const auto& l = static_cast<const forms::Label&>(h.control("MenuPage2", r.name));
+    EXPECT_EQ(l.left(), r.left) << r.name;
+    EXPECT_EQ(l.top(), r.top) << r.name;
+    if (r.width > 0) {
+      EXPECT_EQ(l.width(), r.width) << r.name;
+      EXPECT_EQ(l.height(), r.height) << r.name;
+    }
+    EXPECT_EQ(l.font().name, r.font.name) << r.name;
+    EXPECT_EQ(l.font().size, r.font.size) << r.name;
+    EXPECT_EQ(l.font().bold, r.font.bold) << r.name;
+    EXPECT_EQ(l.font().italic, r.font.italic) << r.name;
+    const captions::CaptionLayout c = captions::layoutOf(l);
+    EXPECT_LE(c.text.width, c.room.width + 0.5) << r.name;
+    EXPECT_LE(c.text.height, c.room.height + 0.5) << r.name;
+  }
+  EXPECT_LE(menu->LblPeriodTtl2.top() + menu->LblPeriodTtl2.height(), menu->PicTopBrdr.height())
+      << "the title within its bar";
+  const std::pair<const char*, forms::Frame MenuPage2::*> boxes[] = {{"ImgFinCouleur", &MenuPage2::FrameIceColor},
+                                                                      {"ImgDosSorty", &MenuPage2::FrameCrdBackz},
+                                                                      {"ImgXtrazVar", &MenuPage2::FrameVarOptions},
+                                                                      {"ImgClosePO", &MenuPage2::FramePlayOffs}};
+  for (const auto& [name, panel] : boxes) {
+    const forms::Control& box = h.control("MenuPage2", name);
+    EXPECT_EQ(box.width(), 165) << name;
+    EXPECT_EQ(box.height(), 165) << name;
+    EXPECT_GE(box.left(), 0) << name;
+    EXPECT_LE(box.left() + box.width(), ((*menu).*panel).width()) << name;
+  }
 }
 
 TEST_F(Menu, LoadInCombatModeTurnsTheShrinkingAndTheCardTipsOffAndOutOfItEmptiesTheModeWord) {
