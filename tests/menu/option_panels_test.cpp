@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "menu/menu_fixture.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -172,6 +174,50 @@ TEST_F(MenuOptions, EachVisitPaintsThePanelFromTheStores) {
     }
     EXPECT_EQ(menu->LblPatinoireVar(11).foreColor(), Chosen) << "the period length shown at NON";
     EXPECT_EQ(menu->LblPatinoireVar(1).foreColor(), Chosen) << "the Period card shown at OUI";
+  }
+}
+
+// The row of a skin where its frame's bottom bar begins: the brightest rows at its foot.
+int frameTopRow(const forms::Picture& skin) {
+  const int x = skin->width / 2;
+  int top = skin->height;
+  for (int y = skin->height - 1; y >= skin->height * 9 / 10; --y) {
+    const std::uint32_t argb = skin->pixels()[static_cast<std::size_t>(y * skin->width + x)];
+    if (((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF) > 300) top = y;
+  }
+  return top;
+}
+
+// Each panel's captions read whole above the frame its skin draws at the panel's foot ("MUSIQUE" and its
+// "OUI" and "NON" stand lowest), the card-back panel narrow and wide.
+TEST_F(MenuOptions, EveryPanelCaptionStandsAboveItsSkinsFrame) {
+  struct Row {
+    const char* opener;
+    forms::Frame MenuPage2::*panel;
+    forms::Image MenuPage2::*skin;
+    bool plainFaces;
+  };
+  const Row rows[] = {{"LblIceChooze", &MenuPage2::FrameIceColor, &MenuPage2::ImgSKINice, false},
+                      {"LblBckofCrdz", &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, false},
+                      {"LblBckofCrdz", &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, true},
+                      {"LblXtraz", &MenuPage2::FrameVarOptions, &MenuPage2::ImgSkinOPS, false}};
+  for (const Row& r : rows) {
+    h.click("MenuPage2", r.opener);
+    if (r.plainFaces) h.click("MenuPage2", "LblFrntCrds", 1);
+    const forms::Frame& panel = (*menu).*r.panel;
+    const forms::Image& skin = (*menu).*r.skin;
+    ASSERT_TRUE(panel.visible()) << r.opener;
+    const forms::RectF place = skin.rectInForm();
+    const double frameTop = place.y + frameTopRow(skin.picture()) * place.height / skin.picture()->height;
+    const double panelBottom = panel.rectInForm().y + panel.rectInForm().height;
+    std::vector<const forms::Label*> labels;
+    captions::collectLabels(panel, labels);
+    for (const forms::Label* l : labels) {
+      if (!l->shown() || l->caption().empty()) continue;
+      const captions::CaptionLayout c = captions::layoutOf(*l);
+      EXPECT_LE(c.room.y + c.text.height, std::min(frameTop, panelBottom) + 0.5)
+          << r.opener << (r.plainFaces ? " (plain faces) " : " ") << l->path() << " \"" << l->caption() << "\"";
+    }
   }
 }
 
