@@ -231,6 +231,7 @@ TEST_F(Menu, EachEntryClosesItsPanels) {
     if (entry == "LblXitVrai") m.LblXitVrai_Click();
     else if (entry == "LabelDZOZcircles") m.LabelDZOZcircles_Click(1);
     else h.click("MenuPage2", entry);
+    ASSERT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << entry << " leaves the menu there";
     EXPECT_EQ(!m.FrameIceColor.visible(), r.ice) << entry;
     EXPECT_EQ(!m.FrameCrdBackz.visible(), r.cardBacks) << entry;
     EXPECT_EQ(!m.FrameVarOptions.visible(), r.options) << entry;
