@@ -199,6 +199,8 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblReal20minDet.setBorderStyle(1);
   LblReal20minDet.setAlignment(forms::Alignment::Center);
   LblReal20minDet.setWordWrap(true);
+  // A point under the menu's usual face, the longer page reads whole within the label.
+  LblReal20minDet.setFontSize(7.5);
   LblReal20minDet.setForeColor(13278287);
   LblReal20minDet.setBackColor(16710643);
   LblReal20minDet.setVisible(false);
