@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu/menu_fixture.h"
+#include "menu/rink_picture_forms.h"
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
 #include "support/captions.h"
@@ -78,6 +79,50 @@ TEST_F(Menu, LoadResetsTheIceToTheWhiteIceAndAsksForARandomRink) {
   EXPECT_EQ(set.IceWhitePick, 2);
   EXPECT_EQ(set.RinkColour, 16577751u);
   EXPECT_EQ(session().IceTag, "Pick-Rink");
+}
+
+// With the picture forms of the ices still loaded, the Load starts from their ice: the aged ice's first
+// picture and colour, then (run last) a white ice drawn 1..6. Both loaded, the white ice stands, and
+// alone: the aged flag goes with the aged ice.
+TEST_F(Menu, LoadStartsFromTheAgedIceOrADrawnWhiteIceOfTheLoadedPictureForms) {
+  struct Row {
+    bool aged, whites;
+    int draw;  // 1..6; 0: none
+    bool agedAfter;
+    int whitePick, style;
+    forms::Color colour;
+  };
+  const Row rows[] = {
+      {false, false, 0, false, 2, 20, 16577751},  {true, false, 0, true, 0, 17, 16575180},
+      {false, true, 1, false, 2, 20, 16577751},   {false, true, 5, false, 2, 20, 16577751},
+      {false, true, 2, false, 4, 22, 16580324},   {false, true, 6, false, 4, 22, 16580324},
+      {false, true, 3, false, 3, 21, 15988467},   {false, true, 4, false, 3, 21, 15988467},
+      {true, true, 2, false, 4, 22, 16580324},
+  };
+  for (const Row& r : rows) {
+    session().IceTag.clear();  // no random rink drawn by the picture forms' own Load
+    if (game::RinkFormAGE::exists()) game::RinkFormAGE::get().unload();
+    if (game::RinkArcEnCiel::exists()) game::RinkArcEnCiel::get().unload();
+    if (r.aged) game::RinkFormAGE::get().load();
+    if (r.whites) game::RinkArcEnCiel::get().load();
+    ASSERT_EQ(session().FormLoadedFlags.RinkFormAGELoaded, r.aged);
+    ASSERT_EQ(session().FormLoadedFlags.RinkArcEnCielLoaded, r.whites);
+    if (r.draw) h.scriptDraw(r.draw, 6);
+    const forms::Picture before = menu->Image1.picture();
+    reopen();
+    const std::string at = std::string(r.aged ? "aged " : "") + (r.whites ? "whites " : "") + std::to_string(r.draw);
+    const auto& set = settings();
+    EXPECT_EQ(set.IceAged, r.agedAfter) << at;
+    EXPECT_FALSE(set.IceWater || set.IceCustomColour) << at;
+    EXPECT_EQ(set.IceWhitePick, r.whitePick) << at;
+    EXPECT_EQ(set.IceStyle, r.style) << at;
+    EXPECT_EQ(set.RinkColour, r.colour) << at;
+    const forms::Picture shown = r.whites  ? game::RinkArcEnCiel::get().ImgMatWht(r.whitePick).picture()
+                                 : r.aged ? game::RinkFormAGE::get().ImgGlce(1).picture()
+                                          : menu->Image1.picture();
+    EXPECT_EQ(menu->Image1.picture(), shown) << at;
+    if (!r.aged && !r.whites) EXPECT_EQ(menu->Image1.picture()->name, before->name) << at << ": the white ice";
+  }
 }
 
 TEST_F(Menu, LoadPlacesTheMenuAndItsCirclesAndWritesTheVersion) {
