@@ -61,7 +61,7 @@ void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox
   title.setForeColor(PanelTitleInk);
   title.setFont({"MS Sans Serif", 8.25, true});
   title.setTransparent(true);
-  closeBox.move(width - 270, 70, 165, 165);
+  closeBox.move(width - 225, 60, 165, 165);
   closeBox.setStretch(true);
   closeBox.setToolTipText("fermé");
   closeBox.setPicture(art::picture("FrmPeriod.ImgFermeA"));

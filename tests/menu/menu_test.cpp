@@ -184,16 +184,24 @@ TEST_F(Menu, TheTitleNewMatchAndTheCloseBoxesStandAsDesigned) {
   }
   EXPECT_LE(menu->LblPeriodTtl2.top() + menu->LblPeriodTtl2.height(), menu->PicTopBrdr.height())
       << "the title within its bar";
-  const std::pair<const char*, forms::Frame MenuPage2::*> boxes[] = {{"ImgFinCouleur", &MenuPage2::FrameIceColor},
-                                                                      {"ImgDosSorty", &MenuPage2::FrameCrdBackz},
-                                                                      {"ImgXtrazVar", &MenuPage2::FrameVarOptions},
-                                                                      {"ImgClosePO", &MenuPage2::FramePlayOffs}};
-  for (const auto& [name, panel] : boxes) {
-    const forms::Control& box = h.control("MenuPage2", name);
-    EXPECT_EQ(box.width(), 165) << name;
-    EXPECT_EQ(box.height(), 165) << name;
-    EXPECT_GE(box.left(), 0) << name;
-    EXPECT_LE(box.left() + box.width(), ((*menu).*panel).width()) << name;
+  struct Box {
+    const char* name;
+    forms::Frame MenuPage2::*panel;
+    forms::Label MenuPage2::*title;
+  };
+  const Box boxes[] = {{"ImgFinCouleur", &MenuPage2::FrameIceColor, &MenuPage2::LblIceTitle},
+                       {"ImgDosSorty", &MenuPage2::FrameCrdBackz, &MenuPage2::LblBacksTitle},
+                       {"ImgXtrazVar", &MenuPage2::FrameVarOptions, &MenuPage2::LblOptionsTitle},
+                       {"ImgClosePO", &MenuPage2::FramePlayOffs, &MenuPage2::LblTitlePOffs}};
+  for (const Box& b : boxes) {
+    const forms::Control& box = h.control("MenuPage2", b.name);
+    EXPECT_EQ(box.width(), 165) << b.name;
+    EXPECT_EQ(box.height(), 165) << b.name;
+    EXPECT_GE(box.left(), 0) << b.name;
+    EXPECT_LE(box.left() + box.width(), ((*menu).*(b.panel)).width()) << b.name;
+    const forms::Label& title = (*menu).*(b.title);
+    const double titleRight = title.left() + captions::layoutOf(title).text.width * forms::TwipsPerPixel;
+    EXPECT_LE(titleRight, box.left()) << b.name << " clear of \"" << title.caption() << "\"";
   }
 }
 
