@@ -199,7 +199,7 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblReal20minDet.setBorderStyle(1);
   LblReal20minDet.setAlignment(forms::Alignment::Center);
   LblReal20minDet.setWordWrap(true);
-  // A point under the menu's usual face, the longer page reads whole within the label.
+  // In a face a little smaller than the menu's, the longer page reads whole within the label.
   LblReal20minDet.setFontSize(7.5);
   LblReal20minDet.setForeColor(13278287);
   LblReal20minDet.setBackColor(16710643);
