@@ -92,19 +92,24 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblCScr.move(10600, 520, 900, 720);
 
   LblPeriodis.move(7500, 140, 900, 240);
+  LblPeriodis.setAutoSize(true);
   LblPeriodis.setCaption("Exercice");
   LblPeriodis.setTransparent(true);
   LblPeriodis.setForeColor(forms::rgb(190, 214, 241));
   LblPeriodis.setFont({"Arial", 8.25, true});
-  // The play clock, and under it the exercise clock that runs in real time.
+  // The play clock stands under "Exercice", the hint button under the play clock; the exercise clock,
+  // which runs in real time, reads on the line of its own word, short of side 2's played pile.
   for (auto* clock : {&LblTime, &LblTime2}) {
-    clock->move(7430, clock == &LblTime ? 330 : 600, 1000, 300);
     clock->setTransparent(true);
-    clock->setAlignment(forms::Alignment::Center);
-    clock->setFont({"Arial", 12, true});
     clock->setForeColor(forms::rgb(255, 136, 27));
     clock->setCaption("20 : 00");
   }
+  LblTime.move(7430, 340, 1000, 300);
+  LblTime.setAlignment(forms::Alignment::Center);
+  LblTime.setFont({"Arial", 12, true});
+  LblTime2.move(8320, 110, 580, 230);
+  LblTime2.setAlignment(forms::Alignment::Right);
+  LblTime2.setFont({"Arial", 9, true});
   LblTime2.setVisible(false);
 
   FrameScrBoard.move(4860, 0, 2255, 1575);
@@ -176,7 +181,7 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblEndTurn.setFont({"Arial", 8.25, true});
   LblEndTurn.setVisible(false);
   // Side 1's team-mates speak where their button stood (it goes while they act), left of side 1's played
-  // pile; the bubble stands on black over the hint button for the moment it shows.
+  // pile, on black.
   LblTMquoi.move(7360, 1320, 1080, 500);
   LblTMquoi.setAlignment(forms::Alignment::Center);
   LblTMquoi.setWordWrap(true);
@@ -184,9 +189,8 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblTMquoi.setForeColor(forms::colors::White);
   LblTMquoi.setFont({"Arial", 7, true});
   LblTMquoi.setVisible(false);
-  // The hint button sits under the team-mate button's plate, above the rink picture, so that neither
-  // hides the other.
-  button(LblPrdOT, "i n d i c e s", 7430, 1625, 945, 195);
+  // The hint button stands under the play clock, above the team-mate button's plate.
+  button(LblPrdOT, "i n d i c e s", 7430, 640, 945, 280);
   LblPrdOT.setTransparent(false);
   LblPrdOT.setBackColor(forms::colors::Black);
   LblPrdOT.setForeColor(forms::colors::Green);

@@ -71,6 +71,10 @@ void OptionButton::setCaption(std::string c) {
   caption_ = std::move(c);
   changed();
 }
+void OptionButton::setAlignment(Alignment a) {
+  alignment_ = a;
+  changed();
+}
 void OptionButton::setValue(bool v) {
   if (v == value_) return;
   value_ = v;

@@ -50,7 +50,8 @@ class CommandButton : public TextControl {
 };
 
 // Setting Value to true, by the user or by the program, clears the other option buttons of the same
-// container and raises Click.
+// container and raises Click. Right-justified, the button stands at the right end and its text is
+// right-aligned against it.
 class OptionButton : public TextControl {
  public:
   OptionButton(Container* parent, std::string name, int index = -1);
@@ -60,11 +61,14 @@ class OptionButton : public TextControl {
   void setCaption(std::string c);
   bool value() const { return value_; }
   void setValue(bool v);
+  Alignment alignment() const { return alignment_; }  // Left or Right
+  void setAlignment(Alignment a);
   void fireClick() override;
 
  private:
   std::string caption_;
   bool value_ = false;
+  Alignment alignment_ = Alignment::Left;
 };
 
 class CheckBox : public TextControl {

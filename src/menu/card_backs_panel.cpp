@@ -17,6 +17,7 @@ constexpr forms::Color MusicOtherInk = 16744448;
 constexpr double NarrowWidth = 2295;  // the colour column out of view
 constexpr double WideWidth = 3255;
 constexpr double PlateLeftAside = 2880;
+constexpr double MusicRowSize = 7;
 
 constexpr std::array<const char*, 6> BackWords = {"IceAge BACK", "Mirror BACK",  "PShot BACK",
                                                   "Recover BACK", "Scores BACK", "REF BACK"};
@@ -84,9 +85,12 @@ void MenuPage2::buildCardBacksPanel() {
   LblCrtsSM(0).move(3240, 1680, 255, 255);
   LblCrtsSM(0).setBackColor(PlateColour);
 
+  // The music row stands at the panel's foot: in a smaller face it keeps above the skin's frame.
   styleText(LblMusique, 160, 3195, "MUSIQUE", StyleInk);
+  LblMusique.setFontSize(MusicRowSize);
   for (int i = 0; i <= 1; ++i) {
     styleText(BGMonoff(i), i == 0 ? 1200 : 1740, 3200, i == 0 ? "OUI" : "NON", MusicOtherInk);
+    BGMonoff(i).setFontSize(MusicRowSize);
     BGMonoff(i).setMousePointer(forms::MousePointer::Hand);
     BGMonoff(i).onClick = [this, i] { BGMonoff_Click(i); };
   }

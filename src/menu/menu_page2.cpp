@@ -61,7 +61,7 @@ void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox
   title.setForeColor(PanelTitleInk);
   title.setFont({"MS Sans Serif", 8.25, true});
   title.setTransparent(true);
-  closeBox.move(width - 300, 40, 225, 225);
+  closeBox.move(width - 225, 60, 165, 165);
   closeBox.setStretch(true);
   closeBox.setToolTipText("fermé");
   closeBox.setPicture(art::picture("FrmPeriod.ImgFermeA"));
@@ -81,11 +81,11 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblPeriodTtl.setCaption("Rondelix                                                                        Rondelix");
   LblPeriodTtl.setTransparent(true);
   LblPeriodTtl.setAlignment(forms::Alignment::Center);
-  LblPeriodTtl2.move(2400, 30, 3700, 255);
+  LblPeriodTtl2.move(2780, 15);
+  LblPeriodTtl2.setAutoSize(true);
   LblPeriodTtl2.setCaption(",,/      M E N U     \\,,");
   LblPeriodTtl2.setForeColor(TitleInk);
-  LblPeriodTtl2.setFont({"MS Sans Serif", 8.25, true});
-  LblPeriodTtl2.setAlignment(forms::Alignment::Center);
+  LblPeriodTtl2.setFont({"Times New Roman", 11.25, true});
   LblPeriodTtl2.setTransparent(true);
 
   styleEntry(LblQuitGame, 20, 345, "Sortie", "Quitter le Jeu");
@@ -123,15 +123,18 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   ImgVCE(1).move(3690, 1980, 1170, 675);
   for (int i = 0; i <= 1; ++i) ImgVCE(i).setStretch(true);
   for (forms::Label* button : {&LblVwCrdz, &LblChoiceNG}) {
-    button->setFont({"MS Sans Serif", 9.75, true});
-    button->setForeColor(0x007B4E35);
     button->setTransparent(true);
     button->setAlignment(forms::Alignment::Center);
     button->setMousePointer(forms::MousePointer::Hand);
   }
   LblVwCrdz.move(3825, 1230, 1050, 480);
+  LblVwCrdz.setFont({"MS Sans Serif", 9.75, true});
+  LblVwCrdz.setForeColor(0x007B4E35);
   LblVwCrdz.setCaption(" Voir Séries");
-  LblChoiceNG.move(3750, 2070, 1050, 480);
+  // Black at rest, the colour its flashes come back to.
+  LblChoiceNG.move(3750, 2070, 975, 495);
+  LblChoiceNG.setFont({"Times New Roman", 9.75, false, true});
+  LblChoiceNG.setForeColor(forms::colors::Black);
   LblChoiceNG.setCaption(" Nouveau MATCH");
 
   LblNmeTeamPyr.move(720, 4200, 2055, 360);
@@ -196,6 +199,8 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblReal20minDet.setBorderStyle(1);
   LblReal20minDet.setAlignment(forms::Alignment::Center);
   LblReal20minDet.setWordWrap(true);
+  // In a face a little smaller than the menu's, the longer page reads whole within the label.
+  LblReal20minDet.setFontSize(7.5);
   LblReal20minDet.setForeColor(13278287);
   LblReal20minDet.setBackColor(16710643);
   LblReal20minDet.setVisible(false);

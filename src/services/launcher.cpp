@@ -103,6 +103,7 @@ Form1::Form1() : FormOf("Form1") {
   Option1Agree.setCaption(" Je suis d'accord avec les conditions décrites avec ce jeu");
   Option2Disagree.move(140, 440, 4500, 255);
   Option2Disagree.setCaption("  Non, Je ne suis pas d'accord avec les conditions décrites");
+  Option2Disagree.setAlignment(forms::Alignment::Right);
   for (forms::OptionButton* o : {&Option1Agree, &Option2Disagree}) {
     o->setBackColor(forms::colors::White);
     o->setForeColor(OptionInk);

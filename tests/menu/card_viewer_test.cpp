@@ -219,6 +219,33 @@ TEST_F(Viewer, ClosedDuringAPausedExerciseTheMenuIsOnlyEnabledAgain) {
   }
 }
 
+// Opened from the help, the viewer closes leaving the menu as the help left it, hidden or shown, enabled or
+// not: the help stands in the menu's place.
+TEST_F(Viewer, ClosedWhileTheHelpIsOpenItLeavesTheMenuAsItWas) {
+  struct Row {
+    bool shown, enabled;
+  };
+  for (const Row r : {Row{false, true}, Row{true, true}, Row{false, false}, Row{true, false}}) {
+    h.click("MenuPage2", "LblJeuInstr");
+    ASSERT_TRUE(session().FormLoadedFlags.FrmHlpRDXILoaded);
+    h.click("FrmHlpRDXI", "LblMNUops");
+    h.click("FrmHlpRDXI", "LblOptns1a", 0);
+    ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
+    menu->setVisible(r.shown);
+    menu->setEnabled(r.enabled);
+    h.click("FormViewCrds", "CmdQuit");
+    h.advance(1500);
+    const std::string at = std::string(r.shown ? "shown" : "hidden") + (r.enabled ? ", enabled" : ", disabled");
+    EXPECT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded) << at;
+    EXPECT_EQ(menu->visible(), r.shown) << at;
+    EXPECT_EQ(menu->enabled(), r.enabled) << at;
+    EXPECT_EQ(menu->LblCardTbl.tag(), "") << at;
+    EXPECT_TRUE(session().FormLoadedFlags.FrmHlpRDXILoaded) << at;
+    h.click("FrmHlpRDXI", "ImgCloseHlp");
+    menu->setEnabled(true);
+  }
+}
+
 // The resume of a paused exercise closes the viewer; the flag goes with it, so "Liste de Cartes" shows
 // the viewer again and the help's close still brings the menu back.
 TEST_F(Viewer, TheResumeOfAPausedExerciseClosesItAndItOpensAgain) {

@@ -29,9 +29,10 @@ struct MenuFixture : ::testing::Test {
     menu = &game::MenuPage2::get();
   }
 
-  // The menu closed and opened again; a menu tune already next leaves only the corner draw (1..9).
+  // The menu closed (when a start has not closed it already) and opened again; a menu tune already next
+  // leaves only the corner draw (1..9).
   void reopen(int cornerDraw = 1) {
-    menu->unload();
+    if (game::session().FormLoadedFlags.MenuPage2Loaded) game::MenuPage2::get().unload();
     game::session().NextTune = "menucar1m6s";
     h.scriptDraw(cornerDraw, 9);
     game::menuScreens().ShowMenu();

@@ -292,4 +292,37 @@ TEST_F(MenuHover, TheOpenPanelsSkinFlashesAndRestsOnceClosed) {
   EXPECT_EQ(menu->ImgSkinOPS.picture(), flash) << "the skin keeps the picture it showed";
 }
 
+// With several panels open (the quick circles leave the others up), the first in the order ice, card
+// backs, options flashes its skin and the others rest; with none open the flashing stops.
+TEST_F(MenuHover, TheFirstOpenPanelInItsOrderFlashesItsSkin) {
+  struct Row {
+    bool ice, backs, options;
+    forms::Image MenuPage2::*flashing;  // nullptr: none, the timer stops
+  };
+  const Row rows[] = {
+      {true, false, false, &MenuPage2::ImgSKINice},      {false, true, false, &MenuPage2::ImgSkinCrdBcks},
+      {false, false, true, &MenuPage2::ImgSkinOPS},      {true, true, false, &MenuPage2::ImgSKINice},
+      {true, false, true, &MenuPage2::ImgSKINice},       {false, true, true, &MenuPage2::ImgSkinCrdBcks},
+      {true, true, true, &MenuPage2::ImgSKINice},        {false, false, false, nullptr},
+  };
+  forms::Image MenuPage2::*const skins[] = {&MenuPage2::ImgSKINice, &MenuPage2::ImgSkinCrdBcks, &MenuPage2::ImgSkinOPS};
+  for (const Row& r : rows) {
+    menu->FrameIceColor.setVisible(r.ice);
+    menu->FrameCrdBackz.setVisible(r.backs);
+    menu->FrameVarOptions.setVisible(r.options);
+    for (auto skin : skins) ((*menu).*skin).setPicture(menu->ImgSkin1a.picture());
+    menu->TimerSkin.setEnabled(false);
+    menu->TimerSkin.setInterval(2000);
+    menu->TimerSkin.setEnabled(true);
+    h.advance(2000);
+    const std::string at = std::string(r.ice ? "ice " : "") + (r.backs ? "backs " : "") + (r.options ? "options" : "");
+    for (auto skin : skins) {
+      const forms::Image& image = (*menu).*skin;
+      EXPECT_EQ(image.picture(), skin == r.flashing ? menu->ImgSkin1b.picture() : menu->ImgSkin1a.picture())
+          << at << ": " << image.name();
+    }
+    EXPECT_EQ(menu->TimerSkin.enabled(), r.flashing != nullptr) << at;
+  }
+}
+
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu/menu_fixture.h"
+#include "menu/rink_picture_forms.h"
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -78,6 +81,50 @@ TEST_F(Menu, LoadResetsTheIceToTheWhiteIceAndAsksForARandomRink) {
   EXPECT_EQ(session().IceTag, "Pick-Rink");
 }
 
+// With the picture forms of the ices still loaded, the Load starts from their ice: the aged ice's first
+// picture and colour, then (run last) a white ice drawn 1..6. Both loaded, the white ice stands, and
+// alone: the aged flag goes with the aged ice.
+TEST_F(Menu, LoadStartsFromTheAgedIceOrADrawnWhiteIceOfTheLoadedPictureForms) {
+  struct Row {
+    bool aged, whites;
+    int draw;  // 1..6; 0: none
+    bool agedAfter;
+    int whitePick, style;
+    forms::Color colour;
+  };
+  const Row rows[] = {
+      {false, false, 0, false, 2, 20, 16577751},  {true, false, 0, true, 0, 17, 16575180},
+      {false, true, 1, false, 2, 20, 16577751},   {false, true, 5, false, 2, 20, 16577751},
+      {false, true, 2, false, 4, 22, 16580324},   {false, true, 6, false, 4, 22, 16580324},
+      {false, true, 3, false, 3, 21, 15988467},   {false, true, 4, false, 3, 21, 15988467},
+      {true, true, 2, false, 4, 22, 16580324},
+  };
+  for (const Row& r : rows) {
+    session().IceTag.clear();  // no random rink drawn by the picture forms' own Load
+    if (game::RinkFormAGE::exists()) game::RinkFormAGE::get().unload();
+    if (game::RinkArcEnCiel::exists()) game::RinkArcEnCiel::get().unload();
+    if (r.aged) game::RinkFormAGE::get().load();
+    if (r.whites) game::RinkArcEnCiel::get().load();
+    ASSERT_EQ(session().FormLoadedFlags.RinkFormAGELoaded, r.aged);
+    ASSERT_EQ(session().FormLoadedFlags.RinkArcEnCielLoaded, r.whites);
+    if (r.draw) h.scriptDraw(r.draw, 6);
+    const forms::Picture before = menu->Image1.picture();
+    reopen();
+    const std::string at = std::string(r.aged ? "aged " : "") + (r.whites ? "whites " : "") + std::to_string(r.draw);
+    const auto& set = settings();
+    EXPECT_EQ(set.IceAged, r.agedAfter) << at;
+    EXPECT_FALSE(set.IceWater || set.IceCustomColour) << at;
+    EXPECT_EQ(set.IceWhitePick, r.whitePick) << at;
+    EXPECT_EQ(set.IceStyle, r.style) << at;
+    EXPECT_EQ(set.RinkColour, r.colour) << at;
+    const forms::Picture shown = r.whites  ? game::RinkArcEnCiel::get().ImgMatWht(r.whitePick).picture()
+                                 : r.aged ? game::RinkFormAGE::get().ImgGlce(1).picture()
+                                          : menu->Image1.picture();
+    EXPECT_EQ(menu->Image1.picture(), shown) << at;
+    if (!r.aged && !r.whites) EXPECT_EQ(menu->Image1.picture()->name, before->name) << at << ": the white ice";
+  }
+}
+
 TEST_F(Menu, LoadPlacesTheMenuAndItsCirclesAndWritesTheVersion) {
   reopen();
   auto& screen = h.rt().screen();
@@ -107,6 +154,55 @@ TEST_F(Menu, LoadPlacesTheMenuAndItsCirclesAndWritesTheVersion) {
   EXPECT_FALSE(session().IsLargeScreen);
   EXPECT_EQ(menu->top(), 1600);
   EXPECT_EQ(menu->Image1.toolTipText(), "");
+}
+
+// The menu title in the title bar and " Nouveau MATCH" on its button, in their own faces and read whole,
+// and the four panels' close boxes, each inside its panel's corner.
+TEST_F(Menu, TheTitleNewMatchAndTheCloseBoxesStandAsDesigned) {
+  struct Row {
+    const char* name;
+    double left, top, width, height;  // -1: as the text makes it
+    forms::Font font;
+  };
+  const Row labels[] = {{"LblPeriodTtl2", 2780, 15, -1, -1, {"Times New Roman", 11.25, true, false}},
+                        {"LblChoiceNG", 3750, 2070, 975, 495, {"Times New Roman", 9.75, false, true}}};
+  for (const Row& r : labels) {
+    const auto& l = static_cast<const forms::Label&>(h.control("MenuPage2", r.name));
+    EXPECT_EQ(l.left(), r.left) << r.name;
+    EXPECT_EQ(l.top(), r.top) << r.name;
+    if (r.width > 0) {
+      EXPECT_EQ(l.width(), r.width) << r.name;
+      EXPECT_EQ(l.height(), r.height) << r.name;
+    }
+    EXPECT_EQ(l.font().name, r.font.name) << r.name;
+    EXPECT_EQ(l.font().size, r.font.size) << r.name;
+    EXPECT_EQ(l.font().bold, r.font.bold) << r.name;
+    EXPECT_EQ(l.font().italic, r.font.italic) << r.name;
+    const captions::CaptionLayout c = captions::layoutOf(l);
+    EXPECT_LE(c.text.width, c.room.width + 0.5) << r.name;
+    EXPECT_LE(c.text.height, c.room.height + 0.5) << r.name;
+  }
+  EXPECT_LE(menu->LblPeriodTtl2.top() + menu->LblPeriodTtl2.height(), menu->PicTopBrdr.height())
+      << "the title within its bar";
+  struct Box {
+    const char* name;
+    forms::Frame MenuPage2::*panel;
+    forms::Label MenuPage2::*title;
+  };
+  const Box boxes[] = {{"ImgFinCouleur", &MenuPage2::FrameIceColor, &MenuPage2::LblIceTitle},
+                       {"ImgDosSorty", &MenuPage2::FrameCrdBackz, &MenuPage2::LblBacksTitle},
+                       {"ImgXtrazVar", &MenuPage2::FrameVarOptions, &MenuPage2::LblOptionsTitle},
+                       {"ImgClosePO", &MenuPage2::FramePlayOffs, &MenuPage2::LblTitlePOffs}};
+  for (const Box& b : boxes) {
+    const forms::Control& box = h.control("MenuPage2", b.name);
+    EXPECT_EQ(box.width(), 165) << b.name;
+    EXPECT_EQ(box.height(), 165) << b.name;
+    EXPECT_GE(box.left(), 0) << b.name;
+    EXPECT_LE(box.left() + box.width(), ((*menu).*(b.panel)).width()) << b.name;
+    const forms::Label& title = (*menu).*(b.title);
+    const double titleRight = title.left() + captions::layoutOf(title).text.width * forms::TwipsPerPixel;
+    EXPECT_LE(titleRight, box.left()) << b.name << " clear of \"" << title.caption() << "\"";
+  }
 }
 
 TEST_F(Menu, LoadInCombatModeTurnsTheShrinkingAndTheCardTipsOffAndOutOfItEmptiesTheModeWord) {
@@ -188,6 +284,7 @@ TEST_F(Menu, EachEntryClosesItsPanels) {
     if (entry == "LblXitVrai") m.LblXitVrai_Click();
     else if (entry == "LabelDZOZcircles") m.LabelDZOZcircles_Click(1);
     else h.click("MenuPage2", entry);
+    ASSERT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << entry << " leaves the menu there";
     EXPECT_EQ(!m.FrameIceColor.visible(), r.ice) << entry;
     EXPECT_EQ(!m.FrameCrdBackz.visible(), r.cardBacks) << entry;
     EXPECT_EQ(!m.FrameVarOptions.visible(), r.options) << entry;

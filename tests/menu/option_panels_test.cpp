@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "menu/menu_fixture.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -24,6 +26,66 @@ struct Stores {
   MatchModeWord mode;
   bool shrinkOff, shimmer, novice;
 };
+
+// The panel's six rows as designed: each title (its blanks kept) at its place with its tooltip, in the
+// chosen colour, and its values at their places with their tooltips, in bold 9.75 and centred; the period
+// length's "NON" and the Period card's "OUI" painted chosen though no setting stands behind them.
+TEST_F(MenuOptions, TheSixRowsStandAsDesigned) {
+  struct Value {
+    int index;
+    const char* caption;
+    double left, top;
+    const char* tip;
+  };
+  struct Row {
+    int title;
+    const char* caption;
+    double top;
+    const char* tip;
+    std::vector<Value> values;
+  };
+  const Row rows[] = {
+      {0, "Vitesse de Jeu Rapide", 220, "réactions sur patinoire",
+       {{8, "OUI", 200, 420, "PRO"}, {9, "NON", 1860, 420, "Novice"}}},
+      {1, "Longueur Périodes Minutes", 680, "cliquer pour détails",
+       {{10, "10", 195, 880, "détails"}, {12, "15", 720, 880, "détails"}, {13, "20", 1320, 880, "détails"},
+        {11, "NON", 1860, 880, ""}}},
+      {2, "Rétrécire les Cartes Jouées", 1140, "effet pour carte jouée",
+       {{0, "OUI", 675, 1340, ""}, {4, "NON", 1350, 1340, ""}}},
+      {3, "Carte Période dans Paquet", 1600, "fin de Période quand utilisée",
+       {{1, "OUI", 675, 1800, ""}, {5, "NON", 1350, 1800, ""}}},
+      {4, "Mode Combat Ordinateur", 2060, "automatique en mode 2 Joueurs",
+       {{2, "OUI", 675, 2260, ""}, {6, "NON", 1350, 2260, ""}}},
+      {5, "Miroiter  la  Patinoire", 2520, "effets sur patinoire",
+       {{3, "OUI", 675, 2720, ""}, {7, "NON", 1350, 2720, ""}}},
+  };
+  int values = 0;
+  for (const Row& r : rows) {
+    const forms::Label& title = menu->LblVarPCS(r.title);
+    EXPECT_EQ(title.caption(), r.caption) << r.title;
+    EXPECT_EQ(title.left(), 120) << r.caption;
+    EXPECT_EQ(title.top(), r.top) << r.caption;
+    EXPECT_EQ(title.toolTipText(), r.tip) << r.caption;
+    EXPECT_EQ(title.foreColor(), Chosen) << r.caption;
+    for (const Value& v : r.values) {
+      ++values;
+      const forms::Label& value = menu->LblPatinoireVar(v.index);
+      const std::string at = std::string(r.caption) + " " + std::to_string(v.index);
+      EXPECT_EQ(value.caption(), v.caption) << at;
+      EXPECT_EQ(value.left(), v.left) << at;
+      EXPECT_EQ(value.top(), v.top) << at;
+      EXPECT_EQ(value.toolTipText(), v.tip) << at;
+      EXPECT_TRUE(value.font().bold) << at;
+      EXPECT_EQ(value.font().size, 9.75) << at;
+      EXPECT_EQ(value.alignment(), forms::Alignment::Center) << at;
+    }
+  }
+  EXPECT_EQ(values, 14) << "every value of the panel";
+  EXPECT_EQ(menu->LblPatinoireVar(11).foreColor(), Chosen);
+  EXPECT_EQ(menu->LblPatinoireVar(1).foreColor(), Chosen);
+  h.click("MenuPage2", "LblXtraz");
+  EXPECT_EQ(captions::clippedCaptions(menu->FrameVarOptions), std::vector<std::string>{});
+}
 
 TEST_F(MenuOptions, EachValueSetsItsStoreAndPaintsItsRow) {
   struct Row {
@@ -88,21 +150,34 @@ TEST_F(MenuOptions, CombatModeOnBeforeAnOpponentLeavesTheModeWordEmpty) {
   EXPECT_EQ(session().MatchMode, MatchModeWord::none);
 }
 
+// Each page is read whole: its text as written, within the label.
+void expectWholePage(const forms::Label& details, const std::string& page) {
+  EXPECT_EQ(details.caption(), page);
+  const captions::CaptionLayout c = captions::layoutOf(details);
+  EXPECT_LE(c.text.height, c.room.height + 0.5) << page.substr(0, 20);
+}
+
 TEST_F(MenuOptions, ThePeriodLengthPagesItsDetailsAndChangesNothing) {
-  const std::string page1Start = "Si une Mise-au-Jeu est nécessaire l'horloge arrête.";
-  const std::string page2End = "L'horloge cesse la période si elle atteint  00 : 00";
+  const std::string page1 =
+      "Si une Mise-au-Jeu est nécessaire l'horloge arrête. Si une Mise-au-Jeu est jouée l'horloge continue. Vous "
+      "n'avez que 1 minute pour jouer après avoir reçu vos nouvelles cartes. Ou bien une de vos cartes, ou "
+      "équipiers sera mis au débarras. Votre adversaire jouera automatiquement par la suite.";
+  const std::string page2 =
+      "Quand la longueur de période n'est pas utilisé vous avez tout votre temps pour jouer. Que vous "
+      "choisissiez Oui ou Non les choses suivantes se produiront. Le jeu continu en jouant les cartes et si il "
+      "n'en reste plus la Période prends fin. Si une carte Période est utilisée la Période prendra fin. "
+      "L'horloge cesse la période si elle atteint  00 : 00";
   const auto before = settings().NoviceSpeed;
   h.click("MenuPage2", "LblXtraz");
   for (int round = 0; round < 2; ++round) {
     menu->LblPatinoireVar_Click(12);
     EXPECT_TRUE(menu->LblReal20minDet.visible());
-    EXPECT_EQ(menu->LblReal20minDet.caption().substr(0, page1Start.size()), page1Start);
+    expectWholePage(menu->LblReal20minDet, page1);
     EXPECT_EQ(menu->LblReal20minDet.left(), 30);
     EXPECT_EQ(menu->LblReal20minDet.top(), 1140);
     EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det1");
     menu->LblPatinoireVar_Click(12);
-    const std::string page2 = menu->LblReal20minDet.caption();
-    EXPECT_EQ(page2.substr(page2.size() - page2End.size()), page2End);
+    expectWholePage(menu->LblReal20minDet, page2);
     EXPECT_EQ(menu->LblVarPCS(5).tag(), "Det2");
     menu->LblPatinoireVar_Click(12);
     EXPECT_FALSE(menu->LblReal20minDet.visible());
@@ -172,6 +247,50 @@ TEST_F(MenuOptions, EachVisitPaintsThePanelFromTheStores) {
     }
     EXPECT_EQ(menu->LblPatinoireVar(11).foreColor(), Chosen) << "the period length shown at NON";
     EXPECT_EQ(menu->LblPatinoireVar(1).foreColor(), Chosen) << "the Period card shown at OUI";
+  }
+}
+
+// The row of a skin where its frame's bottom bar begins: the brightest rows at its foot.
+int frameTopRow(const forms::Picture& skin) {
+  const int x = skin->width / 2;
+  int top = skin->height;
+  for (int y = skin->height - 1; y >= skin->height * 9 / 10; --y) {
+    const std::uint32_t argb = skin->pixels()[static_cast<std::size_t>(y * skin->width + x)];
+    if (((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF) > 300) top = y;
+  }
+  return top;
+}
+
+// Each panel's captions read whole above the frame its skin draws at the panel's foot ("MUSIQUE" and its
+// "OUI" and "NON" stand lowest), the card-back panel narrow and wide.
+TEST_F(MenuOptions, EveryPanelCaptionStandsAboveItsSkinsFrame) {
+  struct Row {
+    const char* opener;
+    forms::Frame MenuPage2::*panel;
+    forms::Image MenuPage2::*skin;
+    bool plainFaces;
+  };
+  const Row rows[] = {{"LblIceChooze", &MenuPage2::FrameIceColor, &MenuPage2::ImgSKINice, false},
+                      {"LblBckofCrdz", &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, false},
+                      {"LblBckofCrdz", &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, true},
+                      {"LblXtraz", &MenuPage2::FrameVarOptions, &MenuPage2::ImgSkinOPS, false}};
+  for (const Row& r : rows) {
+    h.click("MenuPage2", r.opener);
+    if (r.plainFaces) h.click("MenuPage2", "LblFrntCrds", 1);
+    const forms::Frame& panel = (*menu).*r.panel;
+    const forms::Image& skin = (*menu).*r.skin;
+    ASSERT_TRUE(panel.visible()) << r.opener;
+    const forms::RectF place = skin.rectInForm();
+    const double frameTop = place.y + frameTopRow(skin.picture()) * place.height / skin.picture()->height;
+    const double panelBottom = panel.rectInForm().y + panel.rectInForm().height;
+    std::vector<const forms::Label*> labels;
+    captions::collectLabels(panel, labels);
+    for (const forms::Label* l : labels) {
+      if (!l->shown() || l->caption().empty()) continue;
+      const captions::CaptionLayout c = captions::layoutOf(*l);
+      EXPECT_LE(c.room.y + c.text.height, std::min(frameTop, panelBottom) + 0.5)
+          << r.opener << (r.plainFaces ? " (plain faces) " : " ") << l->path() << " \"" << l->caption() << "\"";
+    }
   }
 }
 

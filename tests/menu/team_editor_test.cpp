@@ -222,8 +222,9 @@ TEST_F(TeamEditor, NouveauMatchWithoutAHumanNameOpensTheEditorAndStartsNothing) 
     menu->Combo1.setText("Essoreurs");
     menu->TxtNamePlyr.setVisible(false);
     h.click("MenuPage2", "LblChoiceNG");
-    EXPECT_EQ(!session().FormLoadedFlags.MenuPage2Loaded, r.starts) << r.name << " " << r.pending;
     EXPECT_EQ(session().FormLoadedFlags.FormCountDownLoaded, r.starts) << r.name << " " << r.pending;
+    // A start unloads the menu: it is looked at only while it is there.
+    ASSERT_EQ(!session().FormLoadedFlags.MenuPage2Loaded, r.starts) << r.name << " " << r.pending;
     if (r.starts) return;
     EXPECT_TRUE(menu->TxtNamePlyr.visible()) << "the editor opens";
   }
@@ -252,8 +253,8 @@ TEST_F(TeamEditor, NouveauMatchRefusesAnOpponentOrASecondNameMissing) {
     menu->Combo1.setText(r.opponent);
     menu->Combo1.setVisible(true);
     h.click("MenuPage2", "LblChoiceNG");
-    EXPECT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << r.opponent << " / " << r.second;
     EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded);
+    ASSERT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << r.opponent << " / " << r.second;
     EXPECT_EQ(menu->LblAvertir.caption(), r.warning);
     EXPECT_EQ(menu->LblAvertir.tag(), r.tag);
     EXPECT_EQ(menu->LblAvertir.top(), 4160);

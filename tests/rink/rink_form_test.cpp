@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -55,17 +57,35 @@ TEST_F(RinkForm, LoadingAnswersTheHandshakeAndLaysTheBoardOut) {
   EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
 }
 
-// The hint button shares the column under the clocks with the team-mate button: each keeps its own room,
-// clear of the other and of the rink picture below.
-TEST_F(RinkForm, TheHintButtonStandsClearOfTheTeamMateButton) {
+// The column beside the logo: "Exercice" and the two clocks, the hint button at 7430, 640, 945 x 280
+// under the play clock, and the team-mate button's plate below it (where the set-up and the card cursor put
+// it); none touches another, nor side 1's and side 2's played piles, and all stand above the rink.
+TEST_F(RinkForm, TheHintButtonStandsUnderThePlayClockClearOfTheClocksAndTheTeamMateButton) {
   auto& rink = LoadRink();
-  const auto bottom = [](const forms::Control& c) { return c.top() + c.height(); };
-  const forms::Control* mates[] = {&rink.ImgEndTurn, &rink.LblEndTurn};
-  for (const forms::Control* mate : mates) {
-    const bool apart = bottom(*mate) <= rink.LblPrdOT.top() || bottom(rink.LblPrdOT) <= mate->top();
-    EXPECT_TRUE(apart) << mate->name();
+  rink.match.IceAdvantage();
+  ASSERT_TRUE(h.runUntil([&rink] { return rink.LblShuffle.visible(); }, 30000));
+  const forms::Label& hint = rink.LblPrdOT;
+  EXPECT_EQ(hint.left(), 7430);
+  EXPECT_EQ(hint.top(), 640);
+  EXPECT_EQ(hint.width(), 945);
+  EXPECT_EQ(hint.height(), 280);
+  ASSERT_TRUE(hint.visible() && rink.LblTime.visible() && rink.LblTime2.visible() && rink.LblPeriodis.visible());
+  const auto apart = [](const forms::Control& a, const forms::Control& b) {
+    return a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() || a.top() + a.height() <= b.top() ||
+           b.top() + b.height() <= a.top();
+  };
+  // The team-mate button's caption lies on its plate, and the two played piles are the other Parts' own.
+  const forms::Control* column[] = {&rink.LblPeriodis, &rink.LblTime,    &rink.LblTime2,   &hint,
+                                     &rink.ImgEndTurn,  &rink.PixScrPlyr, &rink.PixScrCom};
+  for (const double plateLeft : {7480.0, 7460.0}) {
+    rink.ImgEndTurn.setLeft(plateLeft);
+    for (std::size_t i = 0; i < std::size(column); ++i)
+      for (std::size_t j = i + 1; j < std::size(column); ++j)
+        if (column[i] != &rink.PixScrPlyr)
+          EXPECT_TRUE(apart(*column[i], *column[j]))
+              << column[i]->name() << " and " << column[j]->name() << ", the plate at " << plateLeft;
   }
-  EXPECT_LE(bottom(rink.LblPrdOT), rink.PicBxPUCK.top());
+  for (const forms::Control* c : column) EXPECT_LE(c->top() + c->height(), rink.PicBxPUCK.top()) << c->name();
 }
 
 TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {

@@ -2,6 +2,8 @@
 // library, the conditions of use, the play button's draws and the two choices; and its decorations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "support/harness.h"
 #include "support/launcher_road.h"
 #include "support/presses.h"
+#include "support/render.h"
 
 namespace {
 
@@ -79,6 +82,49 @@ TEST_F(Launcher, LoadsThroughItsCaptionsAndIsReadyWhenThePictureLibraryIs) {
   EXPECT_TRUE(onTop(f.Option1Agree));
   EXPECT_EQ(f.Option1Agree.caption(), " Je suis d'accord avec les conditions décrites avec ce jeu");
   EXPECT_EQ(f.Option2Disagree.caption(), "  Non, Je ne suis pas d'accord avec les conditions décrites");
+}
+
+// The two conditions as painted: the accepting one with its button at the left and its text after it, the
+// refusing one right-justified, its button at the right end and its text right-aligned against it.
+TEST_F(Launcher, TheRefusalReadsRightJustified) {
+  start();
+  auto& f = launcher();
+  ASSERT_TRUE(h.runUntil([&f] { return f.LblLtsPlay.visible(); }, 20000));
+  const forms::Bitmap shot = review::snapshot(f, "launcher_conditions");
+  struct Ink {
+    double first = 1e9, last = -1;
+    void add(double x) {
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  };
+  struct Row {
+    const forms::OptionButton* option;
+    bool buttonAtRight;
+  };
+  for (const Row r : {Row{&f.Option1Agree, false}, Row{&f.Option2Disagree, true}}) {
+    const forms::RectF at = r.option->rectInForm();
+    Ink text, button;  // the blue text, and the grey ring of the button
+    for (int y = static_cast<int>(at.y); y < static_cast<int>(at.y + at.height); ++y)
+      for (int x = static_cast<int>(at.x); x < static_cast<int>(at.x + at.width); ++x) {
+        const forms::Color c = review::colorAt(shot, x, y);
+        const int red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+        if (blue > red + 60) text.add(x - at.x);
+        else if (std::abs(red - green) < 24 && std::abs(green - blue) < 24 && red < 200) button.add(x - at.x);
+      }
+    const std::string name = r.option->name();
+    ASSERT_GE(text.last, 0) << name;
+    ASSERT_GE(button.last, 0) << name;
+    if (r.buttonAtRight) {
+      EXPECT_GT(button.first, at.width * 0.9) << name;
+      EXPECT_LT(text.last, button.first) << name;
+      EXPECT_LT(button.first - text.last, 12) << name << ": the text against its button";
+    } else {
+      EXPECT_LT(button.last, at.width * 0.1) << name;
+      EXPECT_GT(text.first, button.last) << name;
+      EXPECT_LT(text.first - button.last, 12) << name << ": the text after its button";
+    }
+  }
 }
 
 TEST_F(Launcher, AcceptingUncoversThePlayButtonAtOnce) {

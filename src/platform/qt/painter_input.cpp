@@ -117,10 +117,12 @@ void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r
 
 namespace {
 void paintIndicatorButton(PaintContext& c, const TextControl& b, const QRectF& r, QStyle::ControlElement element,
-                          QStyle::State check, const std::string& caption) {
+                          QStyle::State check, const std::string& caption, Alignment alignment = Alignment::Left) {
   c.p.fillRect(r, toQColor(b.backColor()));
   QStyleOptionButton opt;
   opt.rect = r.toAlignedRect();
+  // The style lays a right-to-left button out mirrored: the indicator at the right end, the text against it.
+  if (alignment == Alignment::Right) opt.direction = Qt::RightToLeft;
   opt.state = stateOf(c, b) | check;
   opt.palette = controlPalette(b.backColor(), b.foreColor());
   QFont font = c.font(b.font());
@@ -132,7 +134,8 @@ void paintIndicatorButton(PaintContext& c, const TextControl& b, const QRectF& r
 }  // namespace
 
 void paintOptionButton(PaintContext& c, const OptionButton& b, const QRectF& r) {
-  paintIndicatorButton(c, b, r, QStyle::CE_RadioButton, b.value() ? QStyle::State_On : QStyle::State_Off, b.caption());
+  paintIndicatorButton(c, b, r, QStyle::CE_RadioButton, b.value() ? QStyle::State_On : QStyle::State_Off, b.caption(),
+                       b.alignment());
 }
 
 void paintCheckBox(PaintContext& c, const CheckBox& b, const QRectF& r) {

@@ -155,7 +155,12 @@ void TextEditing::style(Control& target) {
     if (editor->mask() != mask) editor->setMask(mask);
   }
   outOfView_ = shown.isEmpty();
-  if (outOfView_ && !editor->isHidden()) editor->hide();
+  if (outOfView_ && !editor->isHidden()) {
+    // Hidden with the keys, the editor would hand them on as a Tab does, and the model's focus would try
+    // to leave the box again: the box keeps the focus out of view, so the keys go back to the screen.
+    if (QApplication::focusWidget() == editor) screen_->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+  }
   QFont font = viewFont(fontOf(target), *editor, view_);
   if (editor->font() != font) editor->setFont(font);
   const auto& text = static_cast<const TextControl&>(target);
