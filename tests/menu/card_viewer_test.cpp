@@ -14,6 +14,7 @@
 #include "shared/card_table.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -216,6 +217,27 @@ TEST_F(Viewer, ClosedDuringAPausedExerciseTheMenuIsOnlyEnabledAgain) {
     rink.reset();
     menu->show();
   }
+}
+
+// Opened by the help and closed once the menu's exit screen is up, the viewer gives the menu back behind
+// the exit screen: its "Annuler" still takes the pointer and gives the menu back.
+TEST_F(Viewer, ClosedUnderTheExitScreenItLeavesTheExitScreenInFront) {
+  FormViewCrds::get().show();
+  ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  h.click("MenuPage2", "LblQuitGame");
+  ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded);
+  ASSERT_FALSE(menu->enabled());
+  h.click("FormViewCrds", "CmdQuit");
+  h.advance(1500);
+  ASSERT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  auto& exit = dynamic_cast<forms::Form&>(*forms::runtime().findForm("FormSortie"));
+  const auto* cancel = dynamic_cast<forms::Control*>(exit.find("LblCancel"));
+  ASSERT_NE(cancel, nullptr);
+  const auto at = harness::PointOnTop(h.rt(), *cancel);
+  ASSERT_TRUE(at.has_value()) << "the exit screen lies under the disabled menu";
+  harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
+  EXPECT_TRUE(menu->visible() && menu->enabled());
 }
 
 // The resume of a paused exercise closes the viewer; the flag goes with it, so "Liste de Cartes" shows
