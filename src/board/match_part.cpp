@@ -1,37 +1,18 @@
 #include "board/match_part.h"
 
+#include "board/banner_plates.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
 
 namespace game {
 
-namespace {
-// The plate under a rink banner takes the side's colour from its ink: the player's blue words on pale blue,
-// the computer's black words on steel grey, so that a cue to one side never reads as the other's at a
-// glance. Other inks keep the rink's colour.
-struct Plate {
-  forms::Color ink;
-  forms::Color plate;
-};
-constexpr Plate BannerPlates[] = {
-    {forms::colors::Blue, forms::rgb(200, 220, 255)},
-    {forms::colors::Black, forms::rgb(128, 132, 140)},
-};
-
-forms::Color BannerPlate(forms::Color ink) {
-  for (const Plate& p : BannerPlates)
-    if (p.ink == ink) return p.plate;
-  return settings().RinkColour;
-}
-}  // namespace
-
 void MatchPart::ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption,
                                PulseBaseWord pulse) {
   auto& banner = board.LblPeriodOver;
   banner.setFontSize(fontSize);
   banner.setTransparent(false);
-  banner.setBackColor(BannerPlate(textColour));
+  banner.setBackColor(BannerPlate(pulse, 0).value_or(settings().RinkColour));
   banner.setForeColor(textColour);
   banner.setCaption(caption);
   CentreInRink(banner);
@@ -48,6 +29,8 @@ void MatchPart::ShowSideBanner(forms::Label& banner, double fontSize, const std:
   banner.setCaption(caption);
   banner.setForeColor(home ? forms::colors::Red : forms::colors::Black);
   state.PulseBaseTag = home ? PulseBaseWord::RED : PulseBaseWord::BLACK;
+  banner.setTransparent(false);
+  banner.setBackColor(*BannerPlate(state.PulseBaseTag, 0));
   state.PulseLabelTag = side1 ? PulseLabelWord::Label1Human : PulseLabelWord::Label2Human;
   banner.setVisible(true);
   state.PulseCueTag = PulseCueWord::begin;

@@ -138,7 +138,8 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   hiddenLabel(LblPenalized, 0, 1560, SignWordWidth, 330);
   LblPenalized.setFont({"Arial", 12, true});
   LblPenalized.setForeColor(forms::colors::Red);
-  hiddenImage(ImgPtyNoGo, 240, 0, 600, 600);
+  // Small enough to stand above the punished team's name rather than over it.
+  hiddenImage(ImgPtyNoGo, 240, 0, 150, 150);
   ImgPtyNoGo.setStretch(true);
   for (auto* sign : {&ImgPtyCC, &ImgPtyELB, &ImgPtyHOOK, &ImgPtyINT, &ImgPtyRGH, &ImgPtyTRP})
     hiddenImage(*sign, 0, 0, 1500, 600);

@@ -139,7 +139,9 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
 
   for (int i = 1; i <= 6; ++i) {
     auto& line = Lbl5ChoixLineup(i);
-    line.move(LineupDesign[i].left, LineupDesign[i].top, 1700, 500);
+    // Three lines, as a grade, "dans" and a long team name wrap, each as wide as the widest name a player
+    // may type, and clear of the rink beside them.
+    line.move(LineupDesign[i].left, LineupDesign[i].top, 1740, 600);
     line.setTransparent(true);
     line.setWordWrap(true);
     line.setFont({"Arial", 8.25, true});
@@ -148,8 +150,9 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   // The grade colours live in the labels' (never drawn) background, read at rating time.
   const forms::Color gradeColours[] = {255, 11298489, 16711680, 16776960, 65280};
   for (int g = 1; g <= 5; ++g) Lbl5ChoixLineup(g).setBackColor(gradeColours[g - 1]);
-  Lbl5ChoixLineup(6).move(7700, 7000, 2200, 500);
-  LblAsstCoach.move(10300, 6600, 1600, 900);
+  Lbl5ChoixLineup(6).move(7700, 7000, 2200, 600);
+  // Room for the coach's longest comments, five lines.
+  LblAsstCoach.move(10300, 6600, 1600, 1000);
   LblAsstCoach.setTransparent(true);
   LblAsstCoach.setWordWrap(true);
   LblAsstCoach.setForeColor(forms::rgb(255, 255, 192));

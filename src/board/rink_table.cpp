@@ -82,11 +82,13 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblNewCards.setFont({"Arial", 9.75, true});
   LblNewCards.setForeColor(forms::colors::Yellow);
 
-  name(LblYou, forms::colors::White, 40, 60, 2200, 12);
+  // The names stand under the no-entry sign a penalty puts up at the top of the punished side's corner,
+  // and above side 1's played pile, which lies under the right-hand name.
+  name(LblYou, forms::colors::White, 40, 150, 2200, 12);
   name(LblUScr, forms::colors::White, 460, 520, 900, 24);
   LblUScr.setCaption("0");
   LblUScr.move(460, 520, 900, 720);
-  name(LblCom, forms::colors::Yellow, 10180, 60, 2200, 12);
+  name(LblCom, forms::colors::Yellow, 10180, 150, 2200, 12);
   name(LblCScr, forms::colors::Yellow, 10600, 520, 900, 24);
   LblCScr.setCaption("0");
   LblCScr.move(10600, 520, 900, 720);
@@ -165,12 +167,13 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblShuffle.setFont({"Arial", 12, true});
   LblShuffle.setVisible(false);
   // The deal button wears the colours the light show gives it (black on yellow): its caption on one line,
-  // the bar as high as the line.
-  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6300, 2295, 300);
+  // the bar as high as the line. It lies between the skate-in's play name above it and the light show's
+  // advice below, clear of both.
+  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6380, 2295, 200);
   lblPlayerDeal.setTransparent(false);
   lblPlayerDeal.setBackColor(forms::colors::Yellow);
   lblPlayerDeal.setForeColor(forms::colors::Black);
-  lblPlayerDeal.setFont({"Arial", 11, true});
+  lblPlayerDeal.setFont({"Arial", 8.25, true});
   lblPlayerDeal.setVisible(false);
   // The hand-over button keeps to the left of side 1's played pile (8460), so it never hides under it.
   ImgEndTurn.move(7480, 1020, 900, 600);

@@ -1,5 +1,6 @@
 #include "match/pause_answers.h"
 
+#include "board/banner_plates.h"
 #include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "menu/menu_screens.h"
@@ -40,7 +41,9 @@ void PauseAnswers::LblRsumez_Click() {
   b.PicBxPUCK.setBackColor(forms::colors::Black);
   if (session().IceTag.empty()) b.PicBxPUCK.setPicture(library::Ice());
   if (settings().IceCustomColour) b.PicBxPUCK.setBackColor(settings().RinkColour);
-  if (b.LblPeriodOver.visible()) b.LblPeriodOver.setBackColor(settings().RinkColour);
+  // A message takes the ice's colour again, the ice may have changed meanwhile; a turn banner keeps its plate.
+  if (b.LblPeriodOver.visible() && !IsBannerPlate(b.LblPeriodOver.backColor()))
+    b.LblPeriodOver.setBackColor(settings().RinkColour);
   RestoreFaceOffLight();
   b.imgBack.setPicture(library::CardBack());
   b.imgPack.setPicture(library::Pack());

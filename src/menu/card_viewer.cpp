@@ -155,13 +155,12 @@ void FormViewCrds::CmdQuit_Click() {
   SonsHear();
 }
 
-// The menu comes back unless the help stands in its place or a paused exercise waits on the rink.
+// The menu comes back unless the help stands in its place or a paused exercise waits on the rink. A loaded
+// menu is only made visible, not raised: the exit screen it opened stays in front of it.
 void FormViewCrds::Timer2_Timer() {
   Session& s = session();
   s.FormLoadedFlags.FormViewCrdsLoaded = false;
   const LoadedFlags& flags = s.FormLoadedFlags;
-  // A loaded menu is only made visible where it stands: brought to the front, it would cover the exit
-  // screen that its "Sortie" opened while the viewer was up, leaving the player nothing to press.
   if (!flags.FrmHlpRDXILoaded && (!flags.HockeyRXFormLoaded || rinkEntry().Match().PeriodOver)) {
     if (flags.MenuPage2Loaded) MenuPage2::get().setVisible(true);
     else MenuPage2::get().show();

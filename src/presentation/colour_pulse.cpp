@@ -1,5 +1,6 @@
 #include "presentation/colour_pulse.h"
 
+#include "board/banner_plates.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 
@@ -68,9 +69,16 @@ void ColourPulse::SetPulseColor() {
   if (s.PulseLevel < 0) s.PulseLevel = 0;
   const int level = s.PulseLevel;
   const forms::Color colour = pulse::PulseColour(s.PulseBaseTag, level);
-  if (s.MessageMark == MessageMarkWord::none) b.LblPeriodOver.setForeColor(colour);
-  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label1Human) b.Label1Human.setForeColor(colour);
-  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label2Human) b.Label2Human.setForeColor(colour);
+  // A banner's plate goes with its words, so that they read at every step of the fade; a message on a
+  // plate of its own keeps it.
+  const auto plate = BannerPlate(s.PulseBaseTag, level);
+  const auto paint = [&](forms::Label& label, bool onBannerPlate) {
+    label.setForeColor(colour);
+    if (plate && onBannerPlate) label.setBackColor(*plate);
+  };
+  if (s.MessageMark == MessageMarkWord::none) paint(b.LblPeriodOver, IsBannerPlate(b.LblPeriodOver.backColor()));
+  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label1Human) paint(b.Label1Human, true);
+  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label2Human) paint(b.Label2Human, true);
   if (level == 0) s.PulseWay = PulseWayWord::PLUS;
   if (level >= pulse::TopLevel) s.PulseWay = PulseWayWord::MIN;
 }

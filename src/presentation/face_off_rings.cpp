@@ -72,6 +72,7 @@ constexpr std::array<forms::Color, 8> CentreRamp{8738311,  14717196, 16036934, 1
                                                  16372110, 16506284, 16574144, 16708318};
 
 constexpr std::array<int, TrailDiscs> DiscSizes{195, 255, 360, 480, 540, 660, 780, 900, 1020, 1140, 1275, 1395, 1515};
+constexpr std::array<int, TrailDiscs> DiscBorders{2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
 // At the right top dot, disc 1 first.
 constexpr std::array<TwipPoint, TrailDiscs> RightTopDiscs{{{6400, 1090}, {6380, 1060}, {6320, 1000}, {6260, 940},
                                                             {6220, 880}, {6180, 820}, {6120, 760}, {6060, 680},
@@ -113,7 +114,7 @@ forms::Color EndZoneShade(int shade) { return EndZoneRamp.at(static_cast<std::si
 forms::Color CentreShade(int shade) { return CentreRamp.at(static_cast<std::size_t>(shade - 1)); }
 
 int TrailDiscSize(int disc) { return DiscSizes.at(static_cast<std::size_t>(disc - 1)); }
-int TrailDiscBorder(int disc) { return disc <= 2 ? 2 : (disc <= 5 ? 3 : 4); }
+int TrailDiscBorder(int disc) { return DiscBorders.at(static_cast<std::size_t>(disc - 1)); }
 
 TwipPoint TrailDiscPlace(FaceOffSpotCode spot, int disc) {
   TwipPoint p = RightTopDiscs.at(static_cast<std::size_t>(disc - 1));

@@ -178,6 +178,7 @@ void FaceOffStaging::PlaceFOTrail() {
   for (int disc = TrailDiscs; disc >= 1; --disc) {
     const TwipPoint at = TrailDiscPlace(state.FaceOffSpot, disc);
     b.ShpeLargPuck(disc).move(at.left, at.top, TrailDiscSize(disc), TrailDiscSize(disc));
+    b.ShpeLargPuck(disc).setBorderWidth(TrailDiscBorder(disc));
   }
   for (int disc = 1; disc <= TrailDiscs; ++disc) b.ShpeLargPuck(disc).zOrder(0);
   b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(true); });

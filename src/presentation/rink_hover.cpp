@@ -127,16 +127,31 @@ void RinkHover::Form_MouseMove() {
   auto& b = board;
   PauseColumns(false);
   session().GlowTarget = "NA";
-  if (state.CardLightsOn) {
-    for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
-    state.CardLightsOn = false;
-  }
+  LightsOut(false);
   if (b.LblPrdOT.foreColor() != forms::colors::Green) b.LblPrdOT.setForeColor(forms::colors::Green);
   if (TwoSided()) {
     for (const char* line : TwoSidedHintLines) HideHintLine(b.rinkForm, line);
   } else {
     HideHintLine(b.rinkForm, HintLineAgainstComputer);
   }
+}
+
+void RinkHover::PicBxPUCK_MouseMove() {
+  if (session().AirHockeyOn) return;
+  PauseColumns(false);
+  session().GlowTarget = "NA";
+  board.TimerCardIcoAnim.setEnabled(false);
+  LightsOut(true);
+  const TurnCode side = state.TurnSide;
+  if (side == TurnCode::PlyrTurn || (TwoSided() && side == TurnCode::CompTurn)) HandOverFace(side);
+}
+
+void RinkHover::LightsOut(bool withFrame) {
+  auto& b = board;
+  if (!state.CardLightsOn) return;
+  for (int n = 1; n <= 8; ++n) b.ImgValide(n).setVisible(false);
+  if (withFrame) b.ShapeValide.setVisible(false);
+  state.CardLightsOn = false;
 }
 
 void RinkHover::imgIPyrCard_MouseMove(int slot) {

@@ -56,7 +56,11 @@ void HockeyRXForm::WireEvents() {
   CmdAirHocky.onClick = [this] { presentation.CmdAirHocky_Click(); };
   CmdAHpause.onClick = [this] { presentation.CmdAHpause_Click(); };
   CmdAirHockyEnd.onClick = [this] { presentation.CmdAirHockyEnd_Click(); };
-  PicBxPUCK.onMouseMove = [this](const forms::MouseArgs& a) { presentation.PicBxPUCK_MouseMove(a.button, a.shift, a.x, a.y); };
+  // The rink picture moves the mallet during table hockey; otherwise it puts the hover feedback back.
+  PicBxPUCK.onMouseMove = [this](const forms::MouseArgs& a) {
+    presentation.PicBxPUCK_MouseMove(a.button, a.shift, a.x, a.y);
+    hover.PicBxPUCK_MouseMove();
+  };
 
   struct Wiring {
     forms::Timer* timer;

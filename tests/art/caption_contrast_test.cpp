@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,7 +13,11 @@
 #include "art/button_art.h"
 #include "art/catalogue.h"
 #include "art_fixture.h"
+#include "board/match_part.h"
+#include "match/turn_fixture.h"
 #include "review_sheet.h"
+#include "shared/globals.h"
+#include "shared/home_ice.h"
 #include "support/contrast.h"
 
 namespace {
@@ -170,6 +175,92 @@ TEST_F(CaptionContrast, APlayableCardsLightRunsAlongTheWholeEdge) {
     EXPECT_TRUE(lit(glow->width - 1, y, -1, 0)) << "right " << y;
   }
   EXPECT_EQ(at(glow->width / 2, glow->height / 2) >> 24, 0u) << "the face shows through";
+}
+
+// The turn banners ("JOUÉZ, " and a team) pulse from their side's colour towards white and back: at every
+// step of a whole fade, in each of the six rhythms, the words stand out from the plate under them by the
+// large-text ratio, read off the labels as the rink shows them; a pause and its resume leave the plate.
+struct BannerContrast : matchtest::TurnFixture {
+  struct Banners : game::MatchPart {
+    using MatchPart::MatchPart;
+    using MatchPart::ShowRinkBanner;
+    using MatchPart::ShowSideBanner;
+  };
+  static double Ratio(const forms::Label& l) {
+    return contrast::ratio(contrast::luminanceOf(forms::resolveColor(l.foreColor())),
+                           contrast::luminanceOf(forms::resolveColor(l.backColor())));
+  }
+  // One fade in a rhythm, from the base colour up past the top and back: the highest level it reached, and
+  // the step whose words stood out least.
+  struct FadeReading {
+    int top = 0;
+    double worst = 100;
+    int worstLevel = 0;
+  };
+  FadeReading Fade(const forms::Label& banner, int rhythm) {
+    auto& s = rink->state;
+    h.scriptDraw(rhythm, 6);
+    h.scriptDraw(rhythm, 6);
+    FadeReading r;
+    bool risen = false;
+    for (int tick = 0; tick < 400 && !(risen && s.PulseLevel <= 0); ++tick) {
+      rink->presentation.TimerMSGcolor_Timer();
+      r.top = std::max(r.top, s.PulseLevel);
+      risen = risen || s.PulseLevel > 0;
+      if (Ratio(banner) < r.worst) r = {r.top, Ratio(banner), s.PulseLevel};
+    }
+    return r;
+  }
+};
+
+TEST_F(BannerContrast, TheTurnBannersReadAtEveryStepOfTheirPulse) {
+  using game::MatchModeWord;
+  using game::PulseBaseWord;
+  using game::TurnCode;
+  struct Row {
+    const char* what;
+    MatchModeWord mode;
+    PulseBaseWord rinkBanner;  // none: side 1's banner of the two-sided board
+    TurnCode homeSide;
+  };
+  const Row rows[] = {
+      {"the player's banner", MatchModeWord::none, PulseBaseWord::BLUE, TurnCode::PlyrTurn},
+      {"the computer's banner", MatchModeWord::none, PulseBaseWord::BLACK, TurnCode::PlyrTurn},
+      {"the home side's banner", MatchModeWord::HUMvsHUM, PulseBaseWord::none, TurnCode::PlyrTurn},
+      {"the visitors' banner", MatchModeWord::HUMvsHUM, PulseBaseWord::none, TurnCode::CompTurn},
+  };
+  for (const Row& r : rows) {
+    Prepare(r.mode);
+    game::GiveHomeIce(r.homeSide);
+    Banners banners(game::MatchContext{rink->state, *rink, rink->contracts});
+    forms::Label& banner = r.rinkBanner == PulseBaseWord::none ? rink->Label1Human : rink->LblPeriodOver;
+    const auto show = [&] {
+      rink->state.PulseLevel = 0;
+      if (r.rinkBanner == PulseBaseWord::BLUE)
+        banners.ShowRinkBanner(14, forms::colors::Blue, "JOUÉZ, Les Pingouins", r.rinkBanner);
+      else if (r.rinkBanner == PulseBaseWord::BLACK)
+        banners.ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Vorqs Jouteurs", r.rinkBanner);
+      else
+        banners.ShowSideBanner(banner, 12, "JOUÉZ, Les Pingouins");
+      EXPECT_GE(Ratio(banner), contrast::LargeText) << r.what << " as it shows";
+    };
+    for (int rhythm = 1; rhythm <= 6; ++rhythm) {
+      show();
+      const FadeReading fade = Fade(banner, rhythm);
+      EXPECT_GE(fade.top, 200) << r.what << ", rhythm " << rhythm;
+      EXPECT_GE(fade.worst, contrast::LargeText) << r.what << ", rhythm " << rhythm << ", level " << fade.worstLevel;
+    }
+    // Paused and resumed near the faded end, the banner keeps the plate of its words.
+    show();
+    rink->state.PulseLevel = 180;
+    rink->state.PulseWay = game::PulseWayWord::PLUS;
+    rink->state.PulseCueTag = game::PulseCueWord::none;
+    rink->presentation.TimerMSGcolor_Timer();
+    rink->FrameRsumes.setVisible(true);
+    h.click("HockeyRXForm", "LblRsumez");
+    EXPECT_GE(Ratio(banner), contrast::LargeText) << r.what << " after the resume";
+    h.chance().clear();
+  }
 }
 
 // The plates, packs, signs and trophies of this file on one page, each over what the game shows it on.

@@ -1,14 +1,18 @@
 // The captions of the rink read at a glance: no visible caption is cut by its own label at the moments a
 // new player meets them (the shuffle button, the deal button, the board after the first deal, the turn's
-// buttons), and the captions written over pictures stand out from the plate under them.
+// buttons, the line-up ratings), texts that share a corner of the board stay clear of each other, and the
+// captions written over pictures stand out from the plate under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "art/catalogue.h"
 #include "rink/rink_fixture.h"
+#include "services/frm_period.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
 #include "support/contrast.h"
@@ -22,6 +26,19 @@ using namespace rinktest;
 using captions::clippedCaptions;
 using captions::expectLegible;
 using captions::inkOf;
+
+// The box a label's text takes, laid out as the painter lays it: from the label's top, aligned across it.
+forms::RectF TextBox(const forms::Label& l) {
+  const captions::CaptionLayout c = captions::layoutOf(l);
+  double left = c.room.x;
+  if (l.alignment() == forms::Alignment::Center) left += (c.room.width - c.text.width) / 2;
+  if (l.alignment() == forms::Alignment::Right) left += c.room.width - c.text.width;
+  return {left, c.room.y, c.text.width, c.text.height};
+}
+
+bool Overlap(const forms::RectF& a, const forms::RectF& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 struct RinkCaptions : RinkFixture {
   HockeyRXForm* rink = nullptr;
@@ -67,6 +84,106 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "with the turn's buttons up";
   h.renderPng(*rink, "rink_turn_buttons");
   review::snapshot(*rink, "rink_turn_buttons", 2.0);
+}
+
+// While the skate-in runs before the first deal, each play's name stands under the rink, the deal button
+// under it and the light show's advice under that: no text runs into the next.
+TEST_F(RinkCaptions, TheSkateInsPlayNamesTheDealButtonAndTheAdviceStandClearOfEachOther) {
+  rink->match.IceAdvantage();
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+  h.click("HockeyRXForm", "LblShuffle");
+  ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
+  std::set<std::string> names;
+  const forms::RectF deal = rink->lblPlayerDeal.rectInForm();
+  for (int step = 0; step < 400 && rink->lblPlayerDeal.visible(); ++step) {
+    h.advance(120);
+    if (rink->LblOverCardz.visible())
+      EXPECT_FALSE(Overlap(deal, TextBox(rink->LblOverCardz))) << rink->LblOverCardz.caption();
+    if (!rink->LblPenalized.visible()) continue;
+    if (names.insert(rink->LblPenalized.caption()).second)
+      EXPECT_FALSE(Overlap(TextBox(rink->LblPenalized), deal)) << rink->LblPenalized.caption();
+  }
+  EXPECT_EQ(names.size(), 22u) << "every play of the skate-in named";
+  EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{});
+}
+
+// The line-up ratings of any hand read whole, whatever the team: every grade of every category with each
+// name the game draws and the widest a player may type, the sampling lines and the two-human toggle, and
+// the coach's longest comments.
+TEST_F(RinkCaptions, EveryLineUpRatingAndCommentReadsWhole) {
+  rink->match.IceAdvantage();
+  std::vector<std::string> teams{"WWWWWWWWWWW", "Étourdis Infâme", "Railleurs Rusé", "Vorqs Jouteurs"};
+  for (int name = 1; name <= 76; ++name) {
+    h.scriptDraw(1, 8);
+    h.scriptDraw(2 * name, 152);
+    FrmPeriod::get().PickNewNames();
+    teams.push_back(session().PlayerTeamName);
+  }
+  const char* grades[] = {
+      "DÉFENSE Faible",     "OFFENSIVE Faible",     "ROBUSTE Faible",     "AILIERS Faible",     "CENTRES Faible",
+      "DÉFENSE Médiocre",   "OFFENSIVE Médiocre",   "ROBUSTE Médiocre",   "AILIERS Médiocre",   "CENTRES Médiocre",
+      "DÉFENSE 3 Étoiles",  "OFFENSIVE 3 Étoiles",  "ROBUSTE 3 Étoiles",  "AILIERS 3 Étoiles",  "CENTRES 3 Étoiles",
+      "DÉFENSE 4 Étoiles",  "OFFENSIVE 4 Étoiles",  "ROBUSTE 4 Étoiles",  "AILIERS 4 Étoiles",  "CENTRES  4 Étoiles",
+      "DÉFENSE 5 Étoiles",  "OFFENSIVE 5 Étoiles",  "ROBUSTE 5 Étoiles",  "AILIERS 5 Étoiles",  "CENTRES  5 Étoiles",
+  };
+  const char* samplings[] = {"Environ 40% du paquet examiné ", "Environ 50% du paquet examiné ",
+                             "Environ 45% du paquet examiné ", "Examiné 55% du paquet ",
+                             "Environ 70% du paquet examiné"};
+  const char* comments[] = {
+      "Assistant Entraîneur, bonne force de frappe et bonne maîtrise de la rondelle",
+      "Assistant Entraîneur, de bons Gardiens Défense solide assurément, on peut percer leur lignes ",
+      "Assistant Entraîneur, de bons Gardiens Défense solide le talent est dans notre attaque ",
+      "Assistant Entraîneur, les muscles peuvent suffire, le talent est dans notre attaque ",
+      "Assistant Entraîneur, si personne contrôle la rondelle ça peut aider ",
+      "Assistant Entraîneur, avec ceux-là nos Gardiens sont solide - méfier les Pénalités",
+      "Assistant Entraîneur, nos chances de Compter sont bonnes - gare aux Pénalités",
+      "Assistant Entraîneur, excellente maîtrise de rondelle - solide en notre zone",
+      "Assistant Entraîneur, Souhaitez entraîner l'équipe la plus basse de la ligue ? ? ? ?",
+      "Assistant Entraîneur, beaucoup de Recrues ici Entraînons les bien",
+  };
+  for (int line = 1; line <= 6; ++line) rink->Lbl5ChoixLineup(line).setVisible(true);
+  rink->LblAsstCoach.setVisible(true);
+  std::vector<std::string> cut;
+  const auto check = [&](forms::Label& label, const std::string& caption) {
+    label.setCaption(caption);
+    const captions::CaptionLayout c = captions::layoutOf(label);
+    if (c.text.width > c.room.width + 0.5 || c.text.height > c.room.height + 0.5)
+      cut.push_back(label.name() + "(" + std::to_string(label.index()) + ") \"" + caption + "\"");
+  };
+  for (const std::string& team : teams) {
+    for (const char* grade : grades)
+      for (int line = 1; line <= 5; ++line) check(rink->Lbl5ChoixLineup(line), std::string(grade) + " dans " + team);
+    check(rink->Lbl5ChoixLineup(6), team + " appuyer ici pour connaître vos joueurs");
+  }
+  for (const char* sampling : samplings) check(rink->Lbl5ChoixLineup(6), sampling);
+  for (const char* comment : comments)
+    for (double left : {10300.0, 400.0}) {
+      rink->LblAsstCoach.setLeft(left);
+      check(rink->LblAsstCoach, comment);
+    }
+  cut.resize(std::min<std::size_t>(cut.size(), 10));
+  EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+// A penalty puts its no-entry sign up at the top of the punished side's corner, over the team's name and
+// score: the name reads whole beside it, on either side of the board and for the longest names, and clear
+// of the card piles beside it.
+TEST_F(RinkCaptions, ThePenaltySignLeavesTheTeamsNameWhole) {
+  rink->match.IceAdvantage();
+  struct Corner {
+    double signLeft, nameLeft;
+  };
+  for (const Corner corner : {Corner{240, 40}, Corner{10360, 10180}})
+    for (const char* team : {"Étourdis Infâme", "Vorqs Jouteurs", "Qui-Va-Las", "MON  ÉQUIPE"}) {
+      rink->ImgPtyNoGo.move(corner.signLeft, 0);
+      rink->ImgPtyNoGo.setVisible(true);
+      rink->LblYou.setLeft(corner.nameLeft);
+      rink->LblYou.setCaption(team);
+      const forms::RectF name = TextBox(rink->LblYou);
+      EXPECT_FALSE(Overlap(rink->ImgPtyNoGo.rectInForm(), name)) << team << " at " << corner.nameLeft;
+      for (const forms::PictureBox* pile : {&rink->PixDscrd, &rink->PixScrPlyr, &rink->PixScrCom})
+        EXPECT_FALSE(Overlap(pile->rectInForm(), name)) << team << " at " << corner.nameLeft << ", " << pile->name();
+    }
 }
 
 // The panels that ask the player first, up over the dimmed board: the pause panel, the burn question and

@@ -76,7 +76,7 @@ TEST_F(EndZoneTrail, TheDiscsLieOnTheirDotLargestOnTop) {
   const std::vector<int> borders{2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
   for (int disc = 1; disc <= 13; ++disc) {
     EXPECT_EQ(rink->ShpeLargPuck(disc).width(), sizes[static_cast<std::size_t>(disc - 1)]);
-    EXPECT_EQ(TrailDiscBorder(disc), borders[static_cast<std::size_t>(disc - 1)]);
+    EXPECT_EQ(rink->ShpeLargPuck(disc).borderWidth(), borders[static_cast<std::size_t>(disc - 1)]);
   }
 }
 

@@ -1,7 +1,7 @@
 // The rink under the pointer on a loaded rink: the plain buttons and what they put back, the bare form, the
 // hand cards (tips, lights, card cursor, plain faces, the message pulse), the new cards' guard, the outer
-// holder's preview on the two-sided board, the team-mate button's face; and a few moves of the pointer over
-// a dealt hand as a person makes them.
+// holder's preview on the two-sided board, the team-mate button's face, the rink putting the hand's
+// feedback back; and a few moves of the pointer over a dealt hand as a person makes them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "shared/globals.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -43,6 +44,33 @@ struct RinkHoverTest : matchtest::TurnFixture {
   void Hold(HandSlot slot, CardCode code) {
     s().HandCodes[slot] = code;
     s().HandKeys[slot] = cardKind(code - CardCodeOffset).key;
+  }
+  // The pointer moves there as the screen delivers it, the forms' hit test choosing what lies under it.
+  void PointerOver(const forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at.has_value()) << c.name();
+    harness::Perform(h.rt(), harness::Gesture::MoveOver, *at);
+  }
+  // An exercise against the computer shuffled and dealt, side 1 to play its opening face-off.
+  void DealWithSide1ToPlay() {
+    rinktest::RinkFixture::ChooseMode(MatchModeWord::none);
+    rink = &LoadRink();
+    s().MatchStyle = 1;
+    GiveHomeIce(T::PlyrTurn);
+    rink->match.IceAdvantage();
+    ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+    ScriptDeck(rinktest::DeckStarting({31, 54, 55, 64, 83, 138, 71, 68, 8, 9, 85, 86, 139, 2, 106, 69}), 14);
+    for (int k = 1; k <= 22; ++k) h.scriptDraw(k, 22);
+    h.click("HockeyRXForm", "LblShuffle");
+    ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
+    h.click("HockeyRXForm", "lblPlayerDeal");
+    const auto anyUsable = [this] {
+      for (int n = 1; n <= 8; ++n)
+        if (rinktest::Usable(rink->imgIPyrCard(n)) && s().GameFlags[flag::Playable(n)]) return true;
+      return false;
+    };
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::PlyrTurn && anyUsable(); }, 60000));
+    ASSERT_TRUE(s().NoPlayYet && s().NoBurnYet);
   }
   // Side 1 plays, with nothing keeping its hand out of play.
   void Side1Plays() {
@@ -391,7 +419,7 @@ TEST_F(RinkHoverTest, TwoPeopleAtOneScreenGetTheCursorOnEitherHandAndNoPreview) 
   EXPECT_EQ(s().HolderPreviewTag, HolderPreviewWord::none);
 }
 
-TEST_F(RinkHoverTest, LeavingTheHandPutsTheTeamMateButtonsFaceBackWhileTheSideMayStillCallItsMates) {
+TEST_F(RinkHoverTest, LeavingTheHandOrReachingTheRinkPutsTheTeamMateButtonsFaceBackWhileTheSideMayStillCallItsMates) {
   struct Row {
     MatchModeWord mode;
     T turn;
@@ -414,6 +442,13 @@ TEST_F(RinkHoverTest, LeavingTheHandPutsTheTeamMateButtonsFaceBackWhileTheSideMa
       {M::HUMvsHUM, T::CompTurn, "ImgPCards", true, false, true, false},
       {M::COMvsCOM, T::PlyrTurn, "ImgPCards", true, false, false, true},
       {M::COMvsCOM, T::PlyrTurn, "ImgHum2Bck", true, false, false, false},
+      {M::none, T::PlyrTurn, "PicBxPUCK", true, false, false, true},
+      {M::none, T::PlyrTurn, "PicBxPUCK", true, true, false, false},
+      {M::none, T::PlyrTurn, "PicBxPUCK", true, false, true, false},
+      {M::none, T::CompTurn, "PicBxPUCK", true, false, false, false},
+      {M::HUMvsHUM, T::CompTurn, "PicBxPUCK", true, false, false, true},
+      {M::COMvsCOM, T::CompTurn, "PicBxPUCK", true, false, false, true},
+      {M::HUMvsHUM, T::CompTurn, "PicBxPUCK", true, false, true, false},
   };
   Prepare();
   for (const Row& r : rows) {
@@ -474,26 +509,7 @@ TEST_F(RinkHoverTest, TheHoldersPutTheTeamMateButtonAtRestOnTheTwoSidedBoard) {
 // The pointer over a dealt hand as a person moves it: the opening hints and the lights on the first card,
 // the cursor, the team-mate button's glow, and the bare form putting the lights out.
 TEST_F(RinkHoverTest, ThePointerOverADealtHand) {
-  rinktest::RinkFixture::ChooseMode(MatchModeWord::none);
-  rink = &LoadRink();
-  s().MatchStyle = 1;
-  GiveHomeIce(T::PlyrTurn);
-  rink->match.IceAdvantage();
-  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
-  // Side 1's hand holds the opening face-off, so that its first turn has a card to play.
-  ScriptDeck(rinktest::DeckStarting({31, 54, 55, 64, 83, 138, 71, 68, 8, 9, 85, 86, 139, 2, 106, 69}), 14);
-  for (int k = 1; k <= 22; ++k) h.scriptDraw(k, 22);
-  h.click("HockeyRXForm", "LblShuffle");
-  ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
-  h.click("HockeyRXForm", "lblPlayerDeal");
-  const auto anyUsable = [this] {
-    for (int n = 1; n <= 8; ++n)
-      if (rinktest::Usable(rink->imgIPyrCard(n)) && s().GameFlags[flag::Playable(n)]) return true;
-    return false;
-  };
-  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::PlyrTurn && anyUsable(); }, 60000));
-  ASSERT_TRUE(s().NoPlayYet && s().NoBurnYet);
-
+  DealWithSide1ToPlay();
   OverForm();
   ASSERT_FALSE(s().CardLightsOn);
   for (int n = 1; n <= 8; ++n) {
@@ -515,6 +531,69 @@ TEST_F(RinkHoverTest, ThePointerOverADealtHand) {
   EXPECT_EQ(session().GlowTarget, "NA");
   EXPECT_FALSE(s().CardLightsOn);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+}
+
+// Up from a playable card straight onto the ice, as the screen delivers the moves: the cursor stops, the
+// lights and the card's frame go out, the columns and the glow rest, and the team-mate button that flashed
+// as a callout shows its plain face again.
+TEST_F(RinkHoverTest, FromTheHandUpOntoTheRinkEverythingTheHandLitGoesOut) {
+  DealWithSide1ToPlay();
+  int playable = 0;
+  for (int n = 8; n >= 1; --n)
+    if (s().GameFlags[flag::Playable(n)] && rinktest::Usable(rink->imgIPyrCard(n))) playable = n;
+  ASSERT_NE(playable, 0);
+  PointerOver(rink->ImgMenuezX2(1));
+  ASSERT_EQ(rink->ImgMenuezX2(1).picture(), art::picture("HockeyRXForm.ImgColumn2wht"));
+  PointerOver(rink->LblEndTurn);
+  ASSERT_EQ(session().GlowTarget, "EndTurn?");
+  PointerOver(rink->imgIPyrCard(playable));
+  h.advance(600);
+  ASSERT_TRUE(s().CardLightsOn);
+  ASSERT_TRUE(rink->ShapeValide.visible()) << "the cursor frames the playable card";
+  ASSERT_EQ(rink->LblEndTurn.borderStyle(), 1) << "the team-mate button flashes as a callout";
+  ASSERT_FALSE(rink->ImgEndTurn.visible());
+  ASSERT_EQ(session().GlowTarget, "EndTurn?") << "the hand leaves the glow alone";
+
+  PointerOver(rink->PicBxPUCK);
+  EXPECT_FALSE(rink->TimerCardIcoAnim.enabled());
+  EXPECT_EQ(session().GlowTarget, "NA");
+  EXPECT_FALSE(s().CardLightsOn);
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+  EXPECT_FALSE(rink->ShapeValide.visible());
+  EXPECT_EQ(rink->ImgMenuezX2(0).picture(), rink->ImgColumn1bck.picture());
+  EXPECT_EQ(rink->ImgMenuezX2(1).picture(), rink->ImgColumn2bck.picture());
+  const auto plainFace = [this] {
+    const auto& label = rink->LblEndTurn;
+    return rink->ImgEndTurn.visible() && label.borderStyle() == 0 && label.height() == 480 && label.transparent() &&
+           label.backColor() == forms::colors::White && label.caption() == " Jouer Équipier";
+  };
+  EXPECT_TRUE(plainFace());
+  h.advance(1000);
+  EXPECT_TRUE(plainFace()) << "nothing flashes it again";
+}
+
+// The rink puts out the glow, the lights and the cursor's frame; during table hockey it only moves the
+// mallet.
+TEST_F(RinkHoverTest, TheRinkPutsTheGlowAndTheLightsOutExceptDuringTableHockey) {
+  Prepare();
+  for (bool tableHockey : {false, true}) {
+    session().AirHockeyOn = tableHockey;
+    s().TurnSide = T::PlyrTurn;
+    rink->TimerCardIcoAnim.setEnabled(true);
+    session().GlowTarget = "EndTurn?";
+    s().CardLightsOn = true;
+    rink->ImgValide(3).setVisible(true);
+    rink->ShapeValide.setVisible(true);
+    rink->ImgMenuezX2(0).setPicture(art::picture("HockeyRXForm.ImgColumn1wht"));
+    Over("PicBxPUCK");
+    EXPECT_EQ(rink->TimerCardIcoAnim.enabled(), tableHockey) << tableHockey;
+    EXPECT_EQ(session().GlowTarget, tableHockey ? "EndTurn?" : "NA") << tableHockey;
+    EXPECT_EQ(s().CardLightsOn, tableHockey) << tableHockey;
+    EXPECT_EQ(rink->ImgValide(3).visible(), tableHockey) << tableHockey;
+    EXPECT_EQ(rink->ShapeValide.visible(), tableHockey) << tableHockey;
+    EXPECT_EQ(rink->ImgMenuezX2(0).picture() == rink->ImgColumn1bck.picture(), !tableHockey) << tableHockey;
+  }
+  session().AirHockeyOn = false;
 }
 
 }  // namespace

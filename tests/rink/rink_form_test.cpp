@@ -113,7 +113,7 @@ TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
   EXPECT_TRUE(rink.LblPeriodOver.visible());
   EXPECT_EQ(rink.LblPeriodOver.caption(), "JOUÉZ, Essoreurs");
   EXPECT_EQ(rink.LblPeriodOver.font().size, 14);
-  EXPECT_EQ(rink.LblPeriodOver.backColor(), forms::rgb(128, 132, 140)) << "the computer's banner on its steel grey";
+  EXPECT_EQ(rink.LblPeriodOver.backColor(), forms::rgb(216, 220, 226)) << "the computer's banner on light grey";
   EXPECT_EQ(rink.LblPeriodOver.foreColor(), forms::colors::Black);
   EXPECT_DOUBLE_EQ(rink.LblPeriodOver.left(), 7995.0 / 2 - rink.LblPeriodOver.width() / 2);
   EXPECT_EQ(word(rink.state.PulseBaseTag), "BLACK");
@@ -122,8 +122,8 @@ TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
 
   Banners(rink).ShowRinkBanner(14, forms::colors::Blue, "JOUÉZ, Les Pingouins", PulseBaseWord::BLUE);
   EXPECT_EQ(rink.LblPeriodOver.backColor(), forms::rgb(200, 220, 255)) << "the player's on pale blue";
-  Banners(rink).ShowRinkBanner(14, forms::colors::Red, "PÉNALITÉ", PulseBaseWord::RED);
-  EXPECT_EQ(rink.LblPeriodOver.backColor(), 0x00FEF9EBu) << "other banners on the rink's colour";
+  Banners(rink).ShowRinkBanner(14, forms::colors::Red, "PÉNALITÉ", PulseBaseWord::none);
+  EXPECT_EQ(rink.LblPeriodOver.backColor(), 0x00FEF9EBu) << "a banner that does not pulse on the rink's colour";
 }
 
 TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {

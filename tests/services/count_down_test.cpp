@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/rink_entry.h"
@@ -311,6 +312,27 @@ TEST_F(CountDown, TheMatchPicturesByTheirDraws) {
   EXPECT_EQ(backdrop.ImgPixVar(2).picture(), pix.Imgprogress(20).picture());
   EXPECT_EQ(backdrop.ImgPixVar(3).picture(), pix.Imgprogress(1).picture());
   EXPECT_EQ(pix.ImPrd2.tag(), "All-Done");
+}
+
+// The Period card of the match by every draw of nine: 1, 4 or 5 the first picture of its own, 2, 7 or 9 the
+// second, 3, 6 or 8 the Period card of the deck.
+TEST(MatchPictures, ThePeriodCardByEachOfItsNineDraws) {
+  enum class Card { Own1, Own2, Deck };
+  const Card byDraw[] = {Card::Own1, Card::Own2, Card::Deck, Card::Own1, Card::Own1,
+                         Card::Deck, Card::Own2, Card::Deck, Card::Own2};
+  for (int draw = 1; draw <= 9; ++draw) {
+    harness::Harness h;
+    for (auto [value, n] : {std::pair{1, 7}, {2, 7}, {1, 6}, {1, 6}, {draw, 9}, {1, 20}, {1, 10}})
+      h.scriptDraw(value, n);
+    auto& pix = game::FormPix::get();
+    pix.SetMatchPictures();
+    const forms::Picture own1 = pix.ImPrd2.picture(), own2 = pix.ImPrd3.picture(), deck = game::library::CardFace(25);
+    ASSERT_TRUE(own1 != own2 && own1 != deck && own2 != deck);
+    const Card want = byDraw[draw - 1];
+    EXPECT_EQ(game::library::matchPictures().periodCard, want == Card::Own1 ? own1 : want == Card::Own2 ? own2 : deck)
+        << draw;
+    EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front();
+  }
 }
 
 // Team colours always differ; each block's pairs by the draw of six; the Period card and the referee's

@@ -12,7 +12,9 @@
 #include "services/site.h"
 #include "services/site_fixture.h"
 #include "support/captions.h"
+#include "shared/picture_library.h"
 #include "support/launcher_road.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -181,6 +183,43 @@ TEST_F(ExitScreen, AnnulerGoesBackWhereItCameFrom) {
     EXPECT_TRUE(session().FormLoadedFlags.FormSortieLoaded) << from;
     EXPECT_FALSE(session().LeaveAsked) << from;
     FormSortie::get().unload();
+  }
+}
+
+// Under the pointer each part of the screen sets both glow words and puts its row's buttons back at rest.
+// The frame lies wholly under its sky picture, so its own handler is fired; the rest take the pointer where
+// the screen's hit test finds them on top.
+TEST_F(ExitScreen, ThePointerSetsTheGlowAndRestsTheButtonsByItsRow) {
+  auto& exit = Open("Period", false, 2);
+  ASSERT_EQ(exit.ExitGlowStyle, "BluUpFA");
+  constexpr int Untouched = 8;
+  struct Row {
+    forms::Control* over;
+    const char* style;
+    const char* target;
+    int leave, cancel;  // the buttons' pictures after the move
+  };
+  const Row rows[] = {
+      {&exit, "NA", "NA", 2, 2},
+      {&exit.Imgsky, "NA", "NA", 2, 2},
+      {&exit.FrameSortieYN, "NA", "NA", 4, 4},
+      {&exit.LblCancel, "BluUpFA", "NoLeaveRnk", 2, Untouched},
+      {&exit.LblLveRnk, "BluUpFA", "LeaveRink", Untouched, 2},
+  };
+  for (const Row& r : rows) {
+    exit.ImgLveRnk.setPicture(library::Button(Untouched));
+    exit.ImgCncel.setPicture(library::Button(Untouched));
+    session().GlowStyle = session().GlowTarget = "before";
+    if (const auto at = harness::PointOnTop(h.rt(), *r.over)) {
+      harness::Perform(h.rt(), harness::Gesture::MoveOver, *at);
+    } else {
+      ASSERT_EQ(r.over, &exit.FrameSortieYN) << r.over->name() << " lies under another control";
+      r.over->fireMouseMove({});
+    }
+    EXPECT_EQ(session().GlowStyle, r.style) << r.over->name();
+    EXPECT_EQ(session().GlowTarget, r.target) << r.over->name();
+    EXPECT_EQ(exit.ImgLveRnk.picture(), library::Button(r.leave)) << r.over->name();
+    EXPECT_EQ(exit.ImgCncel.picture(), library::Button(r.cancel)) << r.over->name();
   }
 }
 

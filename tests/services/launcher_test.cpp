@@ -342,4 +342,143 @@ TEST_F(Launcher, TheButtonGlowRunsItsFramesByTheDrawnMotion) {
   }
 }
 
+// The four comets as their rows give them: the first tick of each restarts it below the window, it then
+// moves up and to the left at 45 degrees on its moving interval, shows once it is above 2600, and past -900
+// starts again after its wait, with a new step and length. The smallest draws first, the largest at the
+// restart that ends the run.
+TEST_F(Launcher, EachCometRunsByItsRow) {
+  struct Row {
+    int firstMs, movingMs;
+    int stepN, stepMin, stepMax;
+    int lengthN, lengthMin, lengthMax;
+    int waitN, waitMin, waitMax;
+    forms::Color design;
+  };
+  const Row rows[] = {
+      {200, 150, 14, 250, 900, 12, 300, 850, 15, 1100, 2500, 0x00FBF5E1},
+      {700, 200, 7, 300, 900, 10, 300, 750, 12, 1100, 2200, 0x00FFFF80},
+      {1000, 150, 7, 300, 900, 12, 250, 800, 12, 900, 2000, 0x00FFFF80},
+      {1500, 200, 7, 300, 900, 7, 300, 600, 10, 800, 1700, 0x00FFFF80},
+  };
+  start();
+  auto& f = launcher();
+  forms::Line* lines[] = {&f.LineComet, &f.LineComet2, &f.LineComet3, &f.LineComet4};
+  forms::Timer* timers[] = {&f.TimerComet, &f.TimerComet2, &f.TimerComet3, &f.TimerComet4};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE("comet " + std::to_string(k + 1));
+    const Row& r = rows[k];
+    forms::Line& line = *lines[k];
+    forms::Timer& timer = *timers[k];
+    EXPECT_EQ(line.borderColor(), r.design);
+    EXPECT_EQ(timer.interval(), r.firstMs);
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.tag(), "begin");
+
+    const auto restart = [&](bool largest) {
+      h.scriptDraw(largest ? r.stepN : 1, r.stepN);
+      h.scriptDraw(largest ? r.lengthN : 1, r.lengthN);
+      h.scriptDraw(largest ? 20 : 1, 20);
+      h.scriptDraw(largest ? 46 : 1, 46);
+      h.scriptDraw(largest ? r.waitN : 1, r.waitN);
+    };
+    const auto restarted = [&](bool largest) {
+      EXPECT_EQ(f.CometStep[static_cast<std::size_t>(k)], largest ? r.stepMax : r.stepMin);
+      EXPECT_EQ(f.CometLength[static_cast<std::size_t>(k)], largest ? r.lengthMax : r.lengthMin);
+      EXPECT_EQ(line.y1(), largest ? 4000 : 3050);
+      EXPECT_EQ(line.x1(), largest ? 6600 : 2100);
+      EXPECT_EQ(line.y2(), line.y1() + (largest ? r.lengthMax : r.lengthMin));
+      EXPECT_EQ(timer.interval(), largest ? r.waitMax : r.waitMin);
+      EXPECT_FALSE(line.visible());
+      EXPECT_EQ(timer.tag(), "");
+      EXPECT_EQ(line.tag(), "Go");
+    };
+    restart(false);
+    f.TimerComet_Timer(k);
+    restarted(false);
+    EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front();
+    EXPECT_EQ(line.borderColor(), r.design) << "a comet takes colours from its first move on";
+
+    // The smallest step divides the 3000 twips from 2100 to -900: the comet restarts on the very tick its
+    // left end reaches -900.
+    const int ticksToBound = 3000 / r.stepMin;
+    for (int tick = 1; tick <= ticksToBound; ++tick) {
+      const double y1 = line.y1(), x1 = line.x1();
+      h.scriptDraw(1, 6);
+      h.chance().pushUnit(0);
+      if (tick == ticksToBound) restart(true);
+      f.TimerComet_Timer(k);
+      if (tick == ticksToBound) break;
+      EXPECT_EQ(timer.interval(), r.movingMs) << tick;
+      EXPECT_EQ(line.visible(), y1 < 2600) << tick;
+      EXPECT_EQ(line.y1(), y1 - r.stepMin) << tick;
+      EXPECT_EQ(line.x1(), x1 - r.stepMin) << tick;
+      EXPECT_EQ(line.y2(), line.y1() + r.lengthMin) << tick;
+      EXPECT_EQ(line.x2(), line.x1() + r.lengthMin) << tick;
+      EXPECT_GT(line.x1(), -900) << tick;
+    }
+    restarted(true);
+    EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front();
+  }
+}
+
+// A comet is hidden and restarted once either end of its stroke's start is at -900 or beyond, and not a
+// twip before.
+TEST_F(Launcher, ACometRestartsAtMinusNineHundredOnEitherAxis) {
+  struct Row {
+    double x1, y1;  // after the move
+    bool restarts;
+  };
+  const Row rows[] = {{5000, -900, true}, {5000, -899, false}, {-900, 1000, true}, {-899, 1000, false}};
+  start();
+  auto& f = launcher();
+  for (const Row& r : rows) {
+    f.TimerComet.setTag("");
+    f.LineComet.setTag("");
+    f.LineComet.setVisible(true);
+    f.CometStep[0] = 300;
+    f.CometLength[0] = 400;
+    f.LineComet.setPoints(r.x1 + 300, r.y1 + 300, r.x1 + 700, r.y1 + 700);
+    f.TimerComet_Timer(0);
+    const std::string at = std::to_string(r.x1) + ", " + std::to_string(r.y1);
+    EXPECT_EQ(f.LineComet.tag() == "Go", r.restarts) << at;
+    EXPECT_EQ(f.LineComet.visible(), !r.restarts) << at;
+    if (!r.restarts) {
+      EXPECT_EQ(f.LineComet.x1(), r.x1) << at;
+      EXPECT_EQ(f.LineComet.y1(), r.y1) << at;
+    } else {
+      EXPECT_GE(f.LineComet.y1(), 3050) << at;
+    }
+  }
+}
+
+// Every comet already under way takes the colour of the latest draw: 1 or 4 a pale cyan, 2 or 6 and 3 or 5
+// two families of pale blues, each part drawn across its span.
+TEST_F(Launcher, TheCometsShareTheColourOfTheLatestDraw) {
+  struct Row {
+    int draw;
+    double unit;
+    forms::Color colour;
+  };
+  const Row rows[] = {
+      {1, 0, forms::rgb(0, 255, 255)},       {4, 0.9999, forms::rgb(199, 255, 255)},
+      {2, 0, forms::rgb(99, 225, 243)},      {6, 0.9999, forms::rgb(209, 247, 252)},
+      {3, 0, forms::rgb(99, 225, 243)},      {5, 0.9999, forms::rgb(224, 244, 250)},
+  };
+  start();
+  auto& f = launcher();
+  const forms::Color notYet = f.LineComet4.borderColor();
+  for (const Row& r : rows) {
+    for (forms::Line* going : {&f.LineComet, &f.LineComet2, &f.LineComet3}) going->setTag("Go");
+    f.TimerComet.setTag("");
+    h.scriptDraw(r.draw, 6);
+    for (int part = 0; part < 3; ++part) h.chance().pushUnit(r.unit);
+    f.TimerComet_Timer(0);
+    h.chance().clear();
+    for (forms::Line* going : {&f.LineComet, &f.LineComet2, &f.LineComet3})
+      EXPECT_EQ(going->borderColor(), r.colour) << r.draw << " " << going->name();
+    EXPECT_EQ(f.LineComet4.borderColor(), notYet) << "a comet not yet started keeps its colour";
+  }
+  EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front();
+}
+
 }  // namespace
