@@ -164,6 +164,15 @@ class QtHttpClient final : public HttpClient {
 
 }  // namespace
 
+// The game reaches only its maker's site, and only over https.
+HttpLimits GameHttpLimits() {
+  HttpLimits web;
+  web.httpsOnly = true;
+  web.silenceMs = 20000;
+  web.maxRedirects = 5;
+  return web;
+}
+
 std::unique_ptr<HttpClient> makeHttpClient(HttpLimits limits) { return std::make_unique<QtHttpClient>(limits); }
 
 }  // namespace platform::qt

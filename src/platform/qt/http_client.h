@@ -19,6 +19,9 @@ struct HttpLimits {
   std::string trustedCaPem;
 };
 
+// The limits the game's own client runs with.
+HttpLimits GameHttpLimits();
+
 std::unique_ptr<HttpClient> makeHttpClient(HttpLimits limits = {});
 
 }  // namespace platform::qt
