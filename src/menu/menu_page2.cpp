@@ -223,7 +223,6 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LabelGetVer.setCaption("Vérifiez la mise-à-jour ici !");
   LabelGetVer.setToolTipText("Vérifiez au site WEB");
   Label8.move(120, 2520, 2520, 255);
-  Label8.setCaption("rondelix.example");
   Label8.setToolTipText("logiciels de tous genres ici");
   Label8.setFontUnderline(true);
   for (forms::Label* link : {&LabelGetVer, &Label8}) {
@@ -540,6 +539,8 @@ void MenuPage2::LblAbout_Click() {
   if (std::to_string(picture) == ImgAbt(1).tag()) picture = picture % 3 + 1;
   ImgNow.setPicture(ImgAbt(picture).picture());
   ImgAbt(1).setTag(std::to_string(picture));
+  // The link names the site it opens.
+  Label8.setCaption(SiteHost());
   TimerAbout.setEnabled(true);
   if (!FrameAbout.visible()) {
     FrameAbout.setVisible(true);

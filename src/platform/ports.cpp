@@ -50,15 +50,18 @@ class NullFileStore final : public FileStore {
   bool createEmpty(const std::filesystem::path&) override { return false; }
   std::optional<Bytes> read(const std::filesystem::path&, std::size_t) override { return std::nullopt; }
   bool replace(const std::filesystem::path&, const Bytes&) override { return false; }
+  bool unreadable(const std::filesystem::path&) override { return false; }
   bool makeFolder(const std::filesystem::path&) override { return false; }
-  bool createNew(const std::filesystem::path&, const Bytes&) override { return false; }
+  std::unique_ptr<GrowingFile> startFile(const std::filesystem::path&, const std::string&) override { return nullptr; }
 };
 
 class NullHttp final : public HttpClient {
  public:
-  int get(const std::string&, std::function<void(const Reply&)> done, std::function<void(const Progress&)>) override {
+  int get(const std::string&, std::function<void(const Reply&)> done, std::function<void(const Progress&)>,
+          Arrived) override {
     Reply r;
     r.error = "no network";
+    r.failure = Failure::network;
     if (done) done(r);
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "platform/sha256.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -47,25 +48,43 @@ void compress(std::array<std::uint32_t, 8>& h, const std::uint8_t* block) {
 
 }  // namespace
 
-std::string sha256Hex(const Bytes& data) {
-  std::array<std::uint32_t, 8> h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  const std::size_t whole = data.size() / 64 * 64;
-  for (std::size_t i = 0; i < whole; i += 64) compress(h, data.data() + i);
+void Sha256::add(const std::uint8_t* data, std::size_t size) {
+  length_ += size;
+  if (held_ > 0) {
+    const std::size_t take = std::min(size, block_.size() - held_);
+    std::copy(data, data + take, block_.begin() + static_cast<std::ptrdiff_t>(held_));
+    held_ += take;
+    data += take;
+    size -= take;
+    if (held_ < block_.size()) return;
+    compress(state_, block_.data());
+    held_ = 0;
+  }
+  for (; size >= block_.size(); data += block_.size(), size -= block_.size()) compress(state_, data);
+  std::copy(data, data + size, block_.begin());
+  held_ = size;
+}
+
+std::string Sha256::hex() {
   // The tail: the last bytes, a 1 bit, zeros, and the length in bits over the last 8 bytes.
   std::array<std::uint8_t, 128> tail{};
-  const std::size_t rest = data.size() - whole;
-  for (std::size_t i = 0; i < rest; ++i) tail[i] = data[whole + i];
-  tail[rest] = 0x80;
-  const std::size_t tailSize = rest + 9 <= 64 ? 64 : 128;
-  const std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
+  std::copy(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(held_), tail.begin());
+  tail[held_] = 0x80;
+  const std::size_t tailSize = held_ + 9 <= 64 ? 64 : 128;
+  const std::uint64_t bits = length_ * 8;
   for (int i = 0; i < 8; ++i) tail[tailSize - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  for (std::size_t i = 0; i < tailSize; i += 64) compress(h, tail.data() + i);
+  for (std::size_t i = 0; i < tailSize; i += 64) compress(state_, tail.data() + i);
   static constexpr char Hex[] = "0123456789abcdef";
   std::string out;
-  for (std::uint32_t word : h)
+  for (std::uint32_t word : state_)
     for (int shift = 28; shift >= 0; shift -= 4) out += Hex[(word >> shift) & 0xf];
   return out;
+}
+
+std::string sha256Hex(const Bytes& data) {
+  Sha256 sha;
+  sha.add(data.data(), data.size());
+  return sha.hex();
 }
 
 }  // namespace platform

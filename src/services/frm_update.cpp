@@ -127,6 +127,8 @@ FrmUpdate::FrmUpdate() : FormOf("frmUpdate") {
   TimerCNT.onTimer = [this] { TimerCNT_Timer(); };
   TimerLiaison.setEnabled(false);
   TimerLiaison.onTimer = [this] { TimerLiaison_Timer(); };
+  TimerEcriture.setEnabled(false);
+  TimerEcriture.onTimer = [this] { TimerEcriture_Timer(); };
   LblUpdater.onClick = [this] { LblUpdater_Click(); };
   Image2.onClick = [this] { Image2_Click(); };
   ImgCloseWndw.onClick = [this] { ImgCloseWndw_Click(); };

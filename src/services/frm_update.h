@@ -2,13 +2,15 @@
 // The updater, "Rondelix Hockey Exercice  -  Mise à Jour": it compares the game's version with the one the
 // maker's site publishes, checks that the site answers, and downloads the new set-up program into the
 // folder "MiseaJour" of the player's data folder, where it is kept and never run. Every request goes over
-// https without waiting for its answer, each bounded in time and size; the set-up is kept only when its
-// SHA-256 is the one the site publishes beside it.
+// https without waiting for its answer, each bounded in time and size; the set-up is written as it comes
+// and kept only when its SHA-256 is the one the site publishes beside it.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "forms/forms.h"
 #include "platform/ports.h"
+#include "platform/sha256.h"
 
 namespace game {
 
@@ -68,6 +70,7 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   forms::Timer TimerDownload{this, "TimerDownload"};  // the link check, once a second
   forms::Timer TimerCNT{this, "TimerCNT"};            // the download's elapsed time
   forms::Timer TimerLiaison{this, "TimerLiaison"};    // the time-out of the link test and the download
+  forms::Timer TimerEcriture{this, "TimerEcriture"};  // looks whether the set-up or its notice is kept
 
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -86,10 +89,12 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   void StopDownload();
   void TimerCNT_Timer();
   void TimerLiaison_Timer();
+  void TimerEcriture_Timer();
   void InfoAdd(const std::string& text);
   void HTTPCopy_Progress(std::int64_t total, int percent, std::int64_t received);
   void HTTPCopy_StateChange(int state);
   void HTTPCopy_Completed();
+  void NoticeWritten(bool written);
   void HTTPCopy_Aborted();
   void HTTPCopy_Failed(int code, const std::string& text);
 
@@ -98,24 +103,28 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   int LastTransferState = 0;
   int CopyState = 0;              // the transfer's state number: 3 connecting, 7 connected, 1 receiving
   std::string SavedSetup;         // the file the set-up was kept in, once kept
-  std::int64_t SetupCap = 64LL * 1024 * 1024;  // the largest set-up taken
-  int DownloadTimeoutMs = 20 * 60 * 1000;       // the longest a download may take
+  int DownloadTimeoutMs = 20 * 60 * 1000;  // the longest a download may take
 
  private:
   void SiteLinkAnswered(bool reached);
   void ShowLinkMessage(const std::string& text, forms::Color color);
   void Hovers();
   void Dock();
+  bool FailedOnTheWay(const platform::HttpClient::Reply& reply);
   void DownloadStage(const platform::HttpClient::Reply& reply);
+  void SetupPiece(const std::uint8_t* data, std::size_t size);
   void SetupArrived(const platform::HttpClient::Reply& reply);
-  void KeepSetup(const platform::Bytes& setup);
   void WriteNotice();
   void Fail(int code, const std::string& text);
   void CancelRequest();
 
   int request_ = 0;
-  enum class Stage { none, link, fingerprint, setup } stage_ = Stage::none;
+  enum class Stage { none, link, fingerprint, setup, keeping } stage_ = Stage::none;
   std::string fingerprint_;
+  std::unique_ptr<platform::GrowingFile> setup_;   // the set-up as it arrives
+  std::unique_ptr<platform::GrowingFile> notice_;  // its notice, until kept
+  platform::Sha256 sha_;                          // its fingerprint as it arrives
+  std::int64_t received_ = 0;
   std::int64_t lastKilo_ = -1;
   std::int64_t lastTotal_ = -1;
 };

@@ -1,12 +1,15 @@
 // The updater's download: the fingerprint the site publishes beside the set-up, then the set-up itself,
-// both over https and without waiting. The set-up is held in memory until it is whole, of the size
-// announced and of that fingerprint; only then is it written, under a name nothing stands at, in the
-// folder "MiseaJour" of the player's data folder. It is never opened nor run.
+// both over https and without waiting. The set-up is fingerprinted and written as it arrives, into a
+// temporary file in the folder "MiseaJour" of the player's data folder; only once it is whole, of the size
+// announced and of the published fingerprint does it take a name nothing stands at, flushed to disk away
+// from the screen's thread. It is never opened nor run.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/sha256.h"
 #include "services/frm_update.h"
@@ -21,8 +24,11 @@ constexpr forms::Color Navy = 8388608;
 constexpr forms::Color Red = 255;
 constexpr const char* SetupPath = "/miscGame/RDXExercice/RDXexercice.exe";
 constexpr const char* SetupName = "RDXexercice.exe";
+constexpr const char* NoticeName = "Mise-A-Jour.txt";
 constexpr std::int64_t FingerprintCap = 4096;
 constexpr int LongestCount = 32767;  // the elapsed-time count stops there rather than overflow
+constexpr int SetupNames = 99;       // RDXexercice.exe, then RDXexercice-2.exe and on
+constexpr int KeepPollMs = 16;       // how often the updater looks whether a file it keeps has its name
 
 // The codes of the failures the game finds itself; an HTTP status is given as it is.
 constexpr int NoFolder = 1;
@@ -33,6 +39,23 @@ constexpr int WrongFingerprint = 5;
 constexpr int NotWritten = 6;
 constexpr int TimedOut = 7;
 constexpr int NetworkError = 8;
+constexpr int RedirectRefused = 9;
+constexpr int CertificateRefused = 10;
+
+// A transfer that ends without the site's whole answer says why.
+using Failure = platform::HttpClient::Failure;
+struct FailureText {
+  Failure failure;
+  int code;
+  const char* text;
+};
+constexpr FailureText FailureTexts[] = {
+    {Failure::redirect, RedirectRefused, "redirection refusée"},
+    {Failure::certificate, CertificateRefused, "certificat refusé"},
+    {Failure::tooLarge, TooLarge, "fichier trop volumineux"},
+    {Failure::silence, TimedOut, "délai dépassé"},
+    {Failure::network, NetworkError, "liaison interrompue"},
+};
 
 const char* const TextUpdateinfo[] = {
     "Ce Logiciel utilise une connection internet active pour vérifier des mise-à-jour si disponible.",
@@ -109,9 +132,20 @@ void FrmUpdate::StartDownload() {
   if (request_ == -1) request_ = id;
 }
 
+// A transfer that failed says its own cause; false when the site answered.
+bool FrmUpdate::FailedOnTheWay(const platform::HttpClient::Reply& reply) {
+  for (const FailureText& f : FailureTexts) {
+    if (f.failure != reply.failure) continue;
+    if (!reply.error.empty()) InfoAdd(reply.error);
+    Fail(f.code, f.text);
+    return true;
+  }
+  return false;
+}
+
 void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
   request_ = 0;
-  if (stage_ != Stage::fingerprint) return;
+  if (stage_ != Stage::fingerprint || FailedOnTheWay(reply)) return;
   fingerprint_ = reply.ok && reply.status == 200 && reply.body.size() <= FingerprintCap
                      ? PublishedSha256(std::string(reply.body.begin(), reply.body.end()))
                      : std::string();
@@ -119,13 +153,27 @@ void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
     Fail(NoFingerprint, "empreinte SHA-256 introuvable");
     return;
   }
+  // The data folder may be a link, as the player chose it; inside it nothing is followed.
+  const std::filesystem::path folder = DownloadFolder();
+  auto& files = *platform::ports().files;
+  if (!files.makeFolder(folder)) {
+    Fail(NotWritten, "dossier MiseaJour non créé");
+    return;
+  }
+  setup_ = files.startFile(folder, SetupName);
+  if (!setup_) {
+    Fail(NotWritten, "fichier impossible à écrire");
+    return;
+  }
+  sha_ = platform::Sha256();
+  received_ = 0;
   stage_ = Stage::setup;
   request_ = -1;
   const int id = platform::ports().http->get(
       Soorce.text(), [this](const platform::HttpClient::Reply& r) { SetupArrived(r); },
       [this](const platform::HttpClient::Progress& p) {
         if (stage_ != Stage::setup) return;
-        if (p.received > SetupCap || p.total > SetupCap) {
+        if (p.received > platform::LargestDownload || p.total > platform::LargestDownload) {
           Fail(TooLarge, "fichier trop volumineux");
           return;
         }
@@ -133,54 +181,62 @@ void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
         if (CopyState != 1) HTTPCopy_StateChange(1);
         const int percent = p.total > 0 ? static_cast<int>(p.received * 100 / p.total) : 0;
         HTTPCopy_Progress(p.total, percent, p.received);
-      });
+      },
+      [this](const std::uint8_t* data, std::size_t size) { SetupPiece(data, size); });
   if (request_ == -1) request_ = id;
+}
+
+void FrmUpdate::SetupPiece(const std::uint8_t* data, std::size_t size) {
+  if (stage_ != Stage::setup) return;
+  received_ += static_cast<std::int64_t>(size);
+  sha_.add(data, size);
+  if (!setup_->append(data, size)) Fail(NotWritten, "fichier impossible à écrire");
 }
 
 // Success only for the whole set-up, as announced, of the published fingerprint, kept on disk.
 void FrmUpdate::SetupArrived(const platform::HttpClient::Reply& reply) {
   request_ = 0;
-  if (stage_ != Stage::setup) return;
+  if (stage_ != Stage::setup || FailedOnTheWay(reply)) return;
   if (!reply.ok || reply.status != 200) {
-    // A refusal by the site has its status; anything else is a transfer cut short.
-    if (reply.status >= 300) Fail(reply.status, "réponse du site " + std::to_string(reply.status));
-    else {
-      if (!reply.error.empty()) InfoAdd(reply.error);
-      Fail(NetworkError, "liaison interrompue");
-    }
+    Fail(reply.status, "réponse du site " + std::to_string(reply.status));
     return;
   }
-  const auto size = static_cast<std::int64_t>(reply.body.size());
-  if (size == 0 || size > SetupCap || (lastTotal_ > 0 && size != lastTotal_)) {
+  if (received_ == 0 || (lastTotal_ > 0 && received_ != lastTotal_)) {
     Fail(WrongSize, "taille inattendue");
     return;
   }
-  if (platform::sha256Hex(reply.body) != fingerprint_) {
+  if (sha_.hex() != fingerprint_) {
     Fail(WrongFingerprint, "empreinte SHA-256 différente");
     return;
   }
-  KeepSetup(reply.body);
+  // A file already at the name is never replaced: the set-up takes the first free name.
+  std::vector<std::string> names{SetupName};
+  for (int n = 2; n <= SetupNames; ++n) names.push_back("RDXexercice-" + std::to_string(n) + ".exe");
+  setup_->keep(std::move(names));
+  stage_ = Stage::keeping;
+  TimerLiaison.setEnabled(false);
+  TimerEcriture.setInterval(KeepPollMs);
+  TimerEcriture.setEnabled(true);
 }
 
-// A file already at the name is never replaced: the set-up takes the first free name.
-void FrmUpdate::KeepSetup(const platform::Bytes& setup) {
-  namespace fs = std::filesystem;
-  const fs::path data = platform::ports().data->path();
-  const fs::path folder = DownloadFolder();
-  auto& files = *platform::ports().files;
-  if (!files.makeFolder(data) || !files.makeFolder(folder)) {
-    Fail(NotWritten, "dossier MiseaJour non créé");
+// The set-up, then its notice, are flushed away from the screen's thread; the updater looks, at each tick,
+// whether the one under way has its name.
+void FrmUpdate::TimerEcriture_Timer() {
+  const std::optional<std::string> kept = (setup_ ? setup_ : notice_)->kept();
+  if (!kept) return;
+  TimerEcriture.setEnabled(false);
+  if (!setup_) {
+    notice_.reset();
+    NoticeWritten(!kept->empty());
     return;
   }
-  for (int n = 1; n <= 99; ++n) {
-    const std::string name = n == 1 ? SetupName : "RDXexercice-" + std::to_string(n) + ".exe";
-    if (files.exists(folder / name)) continue;
-    if (!files.createNew(folder / name, setup)) break;
-    SavedSetup = name;
-    HTTPCopy_Completed();
+  setup_.reset();
+  if (kept->empty()) {
+    Fail(NotWritten, "fichier impossible à écrire");
     return;
   }
-  Fail(NotWritten, "fichier impossible à écrire");
+  SavedSetup = *kept;
+  HTTPCopy_Completed();
 }
 
 void FrmUpdate::HTTPCopy_Progress(std::int64_t total, int percent, std::int64_t received) {
@@ -217,17 +273,28 @@ void FrmUpdate::HTTPCopy_StateChange(int state) {
   LastTransferState = state;
 }
 
+// The set-up is kept; the state lines wait for its notice.
 void FrmUpdate::HTTPCopy_Completed() {
   InfoAdd("Téléchargement terminée...");
-  TimerCNT.setEnabled(false);
   TimerLiaison.setEnabled(false);
   stage_ = Stage::none;
-  showState(LabelEtat1, "Transfert de fichier par téléchargement réussi.", Navy);
-  showState(LabelEtat2, "Le dossier MiseaJour contient " + SavedSetup, Navy);
   UpdateState = 5;
   ProgressBar.setValue(100);
   session().GotNewVersion = true;
   WriteNotice();
+}
+
+// The set-up stays, verified, whatever becomes of its notice; a notice that could not be written is said
+// in place of the success. The elapsed time stops there.
+void FrmUpdate::NoticeWritten(bool written) {
+  TimerCNT.setEnabled(false);
+  if (written) {
+    showState(LabelEtat1, "Transfert de fichier par téléchargement réussi.", Navy);
+  } else {
+    InfoAdd("Avis Mise-A-Jour.txt non écrit");
+    showState(LabelEtat1, "Téléchargé, mais avis Mise-A-Jour.txt non écrit.", Red);
+  }
+  showState(LabelEtat2, "Le dossier MiseaJour contient " + SavedSetup, Navy);
 }
 
 void FrmUpdate::HTTPCopy_Aborted() {
@@ -244,10 +311,13 @@ void FrmUpdate::HTTPCopy_Failed(int code, const std::string& text) {
   showState(LabelEtat2, "Le transfert de RDXexercice.exe a échoué.", Red);
 }
 
+// A failed download stops its transfer and drops what it had written.
 void FrmUpdate::Fail(int code, const std::string& text) {
   CancelRequest();
   TimerLiaison.setEnabled(false);
+  TimerEcriture.setEnabled(false);
   stage_ = Stage::none;
+  setup_.reset();
   HTTPCopy_Failed(code, text);
 }
 
@@ -256,13 +326,17 @@ void FrmUpdate::CancelRequest() {
   request_ = 0;
 }
 
-// The transfers stop with the updater; a download cut short says so.
+// The transfers stop with the updater; a download cut short says so. A set-up already taking its name is
+// let finish.
 void FrmUpdate::StopDownload() {
   const bool downloading = stage_ == Stage::fingerprint || stage_ == Stage::setup;
   CancelRequest();
   TimerLiaison.setEnabled(false);
   TimerCNT.setEnabled(false);
+  TimerEcriture.setEnabled(false);
   stage_ = Stage::none;
+  setup_.reset();
+  notice_.reset();
   Vitesse.setCaption("");
   if (downloading) HTTPCopy_Aborted();
 }
@@ -288,12 +362,20 @@ void FrmUpdate::InfoAdd(const std::string& text) {
   Infos.setSelStart(static_cast<int>(Infos.text().size()));
 }
 
+// The notice takes the place of an older one, written like the set-up, away from the screen's thread.
 void FrmUpdate::WriteNotice() {
   std::string notice;
   for (const char* line : TextUpdateinfo) notice += std::string(line) + "\r\n";
   notice += "\r\n";
-  const std::filesystem::path file = std::filesystem::path(DownloadFolder()) / "Mise-A-Jour.txt";
-  platform::ports().files->replace(file, platform::Bytes(notice.begin(), notice.end()));
+  notice_ = platform::ports().files->startFile(DownloadFolder(), NoticeName);
+  if (!notice_ || !notice_->append(reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size())) {
+    notice_.reset();
+    NoticeWritten(false);
+    return;
+  }
+  notice_->keepInPlaceOf(NoticeName);
+  TimerEcriture.setInterval(KeepPollMs);
+  TimerEcriture.setEnabled(true);
 }
 
 }  // namespace game

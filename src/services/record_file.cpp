@@ -55,11 +55,22 @@ void pointAt(const std::string& name) {
 }
 
 // A failed save is said once on standard error, and again only after a save has gone through since.
-void noteSave(bool kept, const fs::path& folder) {
+void noteSave(bool kept, const fs::path& folder, bool unreadable) {
   if (!kept && !session().RecordUnsaved && !folder.empty())
-    std::fprintf(stderr, "rondelix: the record of games won, lost and played could not be saved in %s\n",
-                 folder.c_str());
+    std::fprintf(stderr, "rondelix: the record of games won, lost and played could not be saved in %s%s\n",
+                 folder.c_str(), unreadable ? ": a record file there cannot be read, and is left as it is" : "");
   session().RecordUnsaved = !kept;
+}
+
+// A record file that cannot be read (another user's, as a run under sudo leaves it, or one without read
+// rights) may hold the player's record: it is never written over, and neither is the other file, so that
+// the two never part.
+bool anyUnreadable() {
+  for (const char* name : {CopyRecordName, PrimaryRecordName}) {
+    const std::string path = RecordPathFor(name);
+    if (!path.empty() && files().unreadable(path)) return true;
+  }
+  return false;
 }
 
 // The copy wins at read, so it goes first: a write that stops half-way leaves the copy as new as or newer
@@ -121,9 +132,10 @@ void MakeRecordFile() {
 bool WriteRecordFiles() {
   const RecordValues values{session().GamesWon, session().GamesLost, session().GamesPlayed};
   // Counters the reader would refuse would cost the record kept before: they are not written.
-  const bool kept = DecodeRecord(EncodeRecord(values, "")) && writeBothFiles(values);
+  const bool unreadable = anyUnreadable();
+  const bool kept = !unreadable && DecodeRecord(EncodeRecord(values, "")) && writeBothFiles(values);
   session().RecordFileReady = kept ? "YES" : "NO";
-  noteSave(kept, dataFolder());
+  noteSave(kept, dataFolder(), unreadable);
   return kept;
 }
 

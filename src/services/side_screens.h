@@ -95,9 +95,10 @@ void StartCountDown();
 void StartButtonGlowTimer();
 void ShowExitScreen();
 
-// The updater, as the menu's about box asks for it: shown, or brought to the front when it is there; and
-// the maker's home page (empty when the game has no site to reach).
+// The updater, as the menu's about box asks for it: shown, or brought to the front when it is there; the
+// maker's home page and the host of the site the game reaches (both empty when it has none).
 void ShowUpdater();
 std::string SiteHomePage();
+std::string SiteHost();
 
 }  // namespace game

@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "services/side_screens.h"
+
 namespace game {
 
 // "https://host" or "https://host:port", without a path; empty when the address is not a plain https
-// address: the game then never goes on the network.
+// address: the game then never goes on the network. Its host is SiteHost() (services/side_screens.h).
 std::string SiteAddress();
-std::string SiteHost();
 
 // The information page's version: the text after the whole word "VERnum", from one character past it to
 // the next "<" within 50 characters, blanks trimmed; nothing when the key or the "<" is missing.

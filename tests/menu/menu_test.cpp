@@ -2,6 +2,7 @@
 // Activate, the panels each entry closes, the about box, the title bar, the exits and the home page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
 #include "support/captions.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -386,11 +388,20 @@ TEST_F(Menu, SortieOpensTheExitScreenAndItsAnnulerBringsTheMenuBack) {
   EXPECT_TRUE(menu->visible() && menu->enabled());
 }
 
+// The about box names the site its link opens: the one the game is set to reach.
 TEST_F(Menu, TheHomePageOpensInTheBrowserAndTheRinkRepaintsTheBackdrop) {
-  menu->FrameAbout.setVisible(true);
-  h.click("MenuPage2", "Label8");
-  ASSERT_EQ(h.urls().opened.size(), 1u);
-  EXPECT_EQ(h.urls().opened[0].substr(h.urls().opened[0].size() - 10), "/index.php");
+  ::setenv("RDX_SITE_URL", "https://jeu.exemple.test:8443", 1);
+  auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.name();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  press(menu->LblAbout);
+  ASSERT_TRUE(menu->FrameAbout.visible());
+  EXPECT_EQ(menu->Label8.caption(), "jeu.exemple.test");
+  press(menu->Label8);
+  ::unsetenv("RDX_SITE_URL");
+  EXPECT_EQ(h.urls().opened, std::vector<std::string>{"https://jeu.exemple.test:8443/index.php"});
   const std::size_t draws = h.chance().log().size();
   h.click("MenuPage2", "Image1");
   EXPECT_GT(h.chance().log().size(), draws) << "the backdrop drawn anew";

@@ -1,14 +1,22 @@
 // The file store on POSIX calls, on its own: the size limit is exact, nothing at a file's name is followed,
-// neither when a file is made nor when it is replaced, and a write cleans up after a killed one.
+// neither when a file is made nor when it is replaced, a write cleans up after a killed one, and a file
+// the user cannot read is told from one that is missing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/posix/file_store.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -96,30 +104,111 @@ TEST_F(FileStore, AWriteTakesAwayTheTemporaryFilesAKilledWriteLeft) {
 
 namespace {
 
-// A new file is made only where nothing stands, never through a link, and never executable; a folder is
-// made where nothing stands and taken as it is where a folder stands, never through a link.
-TEST_F(FileStore, ANewFileAndAFolderAreMadeOnlyWhereNothingStands) {
+std::optional<std::string> keptName(platform::GrowingFile& file) {
+  std::optional<std::string> kept;
+  while (!(kept = file.kept())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return kept;
+}
+
+std::vector<std::string> names(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A growing file takes, once kept, the first name at which nothing stands: never through a link, never in
+// place of anything, never executable; until then, or when dropped, it is only a temporary file of its
+// own. One written anew takes the place of a file or a link, never of a folder. A folder is made where
+// nothing stands and taken as it is where a folder stands, never through a link.
+TEST_F(FileStore, AGrowingFileTakesOnlyAFreeName) {
   const fs::path inside = folder / "inside";
   write(folder / "target.bin", "outside");
   fs::create_symlink(folder / "target.bin", inside / "link.bin");
   write(inside / "there.bin", "kept");
-  EXPECT_FALSE(store->createNew(inside / "link.bin", {'x'}));
-  EXPECT_FALSE(store->createNew(inside / "there.bin", {'x'}));
-  EXPECT_EQ(content(folder / "target.bin"), "outside");
-  EXPECT_EQ(content(inside / "there.bin"), "kept");
-  ASSERT_TRUE(store->createNew(inside / "new.bin", {'n', 'e', 'w'}));
+  write(inside / "new.bin.a1B2c3", "left by a killed write");
+
+  auto grown = store->startFile(inside, "new.bin");
+  ASSERT_TRUE(grown);
+  ASSERT_TRUE(grown->append(reinterpret_cast<const std::uint8_t*>("ne"), 2));
+  ASSERT_TRUE(grown->append(reinterpret_cast<const std::uint8_t*>("w"), 1));
+  std::vector<std::string> now = names(inside);
+  ASSERT_EQ(now.size(), 3u) << "the left-over went, the growing file came";
+  const fs::path growing = inside / now[1];
+  EXPECT_EQ(now[1].substr(0, 8), "new.bin.");
+  EXPECT_EQ(content(growing), "new");
+  EXPECT_EQ(fs::status(growing).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  grown->keep({"link.bin", "there.bin", "new.bin"});
+  EXPECT_EQ(keptName(*grown), "new.bin");
+  EXPECT_EQ(names(inside), (std::vector<std::string>{"link.bin", "new.bin", "there.bin"}));
   EXPECT_EQ(content(inside / "new.bin"), "new");
-  const auto perms = fs::status(inside / "new.bin").permissions();
-  EXPECT_EQ(perms & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec), fs::perms::none);
-  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  EXPECT_EQ(content(inside / "there.bin"), "kept");
+  EXPECT_EQ(content(folder / "target.bin"), "outside");
+  EXPECT_TRUE(fs::is_symlink(inside / "link.bin"));
+  EXPECT_EQ(fs::status(inside / "new.bin").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // No free name: nothing is kept and nothing stays; dropped unkept, likewise.
+  auto crowded = store->startFile(inside, "there.bin");
+  ASSERT_TRUE(crowded);
+  crowded->keep({"there.bin", "link.bin"});
+  EXPECT_EQ(keptName(*crowded), "");
+  auto dropped = store->startFile(inside, "gone.bin");
+  ASSERT_TRUE(dropped && dropped->append(reinterpret_cast<const std::uint8_t*>("x"), 1));
+  dropped.reset();
+  grown.reset();
+  EXPECT_EQ(names(inside), (std::vector<std::string>{"link.bin", "new.bin", "there.bin"}));
+
+  // A file written anew takes the place of what stands at its name, a link not followed, but not a
+  // folder's.
+  auto anew = [this, &inside](const std::string& name) {
+    auto file = store->startFile(inside, name);
+    EXPECT_TRUE(file && file->append(reinterpret_cast<const std::uint8_t*>("anew"), 4));
+    file->keepInPlaceOf(name);
+    return keptName(*file);
+  };
+  EXPECT_EQ(anew("there.bin"), "there.bin");
+  EXPECT_EQ(content(inside / "there.bin"), "anew");
+  EXPECT_EQ(anew("link.bin"), "link.bin");
+  EXPECT_FALSE(fs::is_symlink(inside / "link.bin"));
+  EXPECT_EQ(content(folder / "target.bin"), "outside");
+  fs::create_directory(inside / "folder.bin");
+  EXPECT_EQ(anew("folder.bin"), "");
+  EXPECT_TRUE(fs::is_directory(inside / "folder.bin"));
+  EXPECT_EQ(names(inside), (std::vector<std::string>{"folder.bin", "link.bin", "new.bin", "there.bin"}));
+
+  fs::create_directory(folder / "elsewhere");
+  fs::create_directory_symlink(folder / "elsewhere", inside / "linked");
+  EXPECT_FALSE(store->startFile(inside / "linked", "f.bin")) << "a link is no folder here";
+  EXPECT_FALSE(store->startFile(inside / "there.bin", "f.bin"));
+  EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
 
   EXPECT_TRUE(store->makeFolder(inside / "made"));
   EXPECT_TRUE(fs::is_directory(inside / "made"));
   EXPECT_TRUE(store->makeFolder(inside / "made")) << "a folder already there is taken";
-  fs::create_directory(folder / "elsewhere");
-  fs::create_directory_symlink(folder / "elsewhere", inside / "linked");
   EXPECT_FALSE(store->makeFolder(inside / "linked"));
   EXPECT_FALSE(store->makeFolder(inside / "there.bin"));
+}
+
+// A file that cannot be read, as a player meets it (another user's, or of mode 000), is said unreadable:
+// what it holds is not known. Nothing else is: a readable file, nothing, a link, a folder.
+TEST(FileStoreRights, AFileThatCannotBeReadIsSaidUnreadable) {
+  harness::SharedFolder shared;
+  const fs::path folder = shared.path();
+  std::ofstream(folder / "open.bin") << "record";
+  std::ofstream(folder / "closed.bin") << "record";
+  fs::permissions(folder / "open.bin", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder / "closed.bin", fs::perms::none);
+  fs::create_symlink(folder / "closed.bin", folder / "link.bin");
+  fs::create_directory(folder / "folder.bin");
+  const std::string said = harness::AsPlainUser([&folder]() -> std::string {
+    auto store = platform::posix::makeFileStore();
+    std::string wrong;
+    for (const auto& [name, unreadable] : {std::pair<const char*, bool>{"closed.bin", true}, {"open.bin", false},
+                                           {"missing.bin", false}, {"link.bin", false}, {"folder.bin", false}})
+      if (store->unreadable(folder / name) != unreadable) wrong += std::string(name) + " ";
+    return wrong;
+  });
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace

@@ -84,15 +84,22 @@ struct HttpTest : ::testing::Test {
     server.responses["/to-ok"] = response("302 Found", "Location: /ok\r\n", "");
     server.responses["/to-ftp"] = response("302 Found", "Location: ftp://127.0.0.1/file\r\n", "");
     server.responses["/big"] = response("200 OK", "", std::string(5000, 'x'));
+    server.responses["/big-unannounced"] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'x');
+    server.responses["/loop"] = response("302 Found", "Location: /loop\r\n", "");
+    for (int n = 1; n <= 4; ++n)
+      server.responses["/chain" + std::to_string(n)] =
+          response("302 Found", "Location: " + (n < 4 ? "/chain" + std::to_string(n + 1) : std::string("/ok")) + "\r\n", "");
   }
   std::optional<HttpClient::Reply> fetch(HttpClient& client, const std::string& url,
-                                         std::vector<HttpClient::Progress>* progress = nullptr) {
+                                         std::vector<HttpClient::Progress>* progress = nullptr,
+                                         HttpClient::Arrived arrived = {}) {
     std::optional<HttpClient::Reply> reply;
     client.get(
         url, [&reply](const HttpClient::Reply& r) { reply = r; },
         [progress](const HttpClient::Progress& p) {
           if (progress) progress->push_back(p);
-        });
+        },
+        std::move(arrived));
     EXPECT_FALSE(reply) << "answers come through the event loop, never from within get()";
     runUntil([&reply] { return reply.has_value(); });
     return reply;
@@ -102,7 +109,9 @@ struct HttpTest : ::testing::Test {
 TEST_F(HttpTest, AnswersAndRefusals) {
   platform::qt::HttpLimits limits;
   limits.maxBytes = 1000;
+  limits.maxRedirects = 3;
   auto client = platform::qt::makeHttpClient(limits);
+  using Failure = HttpClient::Failure;
   struct Case {
     const char* what;
     std::string url;
@@ -110,14 +119,23 @@ TEST_F(HttpTest, AnswersAndRefusals) {
     int status;
     std::string body;
     std::string error;  // a part of the error, when there is one
+    Failure failure;
   };
   const Case cases[] = {
-      {"a page", server.url("/ok"), true, 200, "bonjour", ""},
-      {"a missing page keeps its status and body", server.url("/missing"), false, 404, "introuvable", "Not Found"},
-      {"a redirect within the web is followed", server.url("/to-ok"), true, 200, "bonjour", ""},
-      {"a redirect out of the web is refused", server.url("/to-ftp"), false, 302, "", "redirection refused"},
-      {"a body over the cap is dropped", server.url("/big"), false, 200, "", "too large"},
-      {"only web addresses are fetched", "file:///etc/passwd", false, 0, "", "not a web address"},
+      {"a page", server.url("/ok"), true, 200, "bonjour", "", Failure::none},
+      {"a missing page keeps its status and body", server.url("/missing"), false, 404, "introuvable", "Not Found",
+       Failure::none},
+      {"a redirect within the web is followed", server.url("/to-ok"), true, 200, "bonjour", "", Failure::none},
+      {"a redirect out of the web is refused", server.url("/to-ftp"), false, 302, "", "redirection refused",
+       Failure::redirect},
+      {"a redirect loop is refused", server.url("/loop"), false, 302, "", "too many redirections", Failure::redirect},
+      {"a redirect chain past the limit is refused", server.url("/chain1"), false, 302, "", "too many redirections",
+       Failure::redirect},
+      {"a body announced over the cap is dropped", server.url("/big"), false, 200, "", "too large", Failure::tooLarge},
+      {"a body received over the cap is dropped", server.url("/big-unannounced"), false, 200, "", "too large",
+       Failure::tooLarge},
+      {"only web addresses are fetched", "file:///etc/passwd", false, 0, "", "not a web address", Failure::network},
+      {"no server", "http://127.0.0.1:1/", false, 0, "", "refused", Failure::network},
   };
   for (const Case& c : cases) {
     auto reply = fetch(*client, c.url);
@@ -126,8 +144,21 @@ TEST_F(HttpTest, AnswersAndRefusals) {
     EXPECT_EQ(reply->status, c.status) << c.what;
     EXPECT_EQ(std::string(reply->body.begin(), reply->body.end()), c.body) << c.what;
     EXPECT_NE(reply->error.find(c.error), std::string::npos) << c.what << ": " << reply->error;
-    EXPECT_EQ(reply->error.empty(), c.error.empty()) << c.what << ": " << reply->error;
+    EXPECT_EQ(reply->error.empty(), c.ok) << c.what << ": " << reply->error;
+    EXPECT_EQ(reply->failure, c.failure) << c.what << ": " << reply->error;
   }
+}
+
+// A body taken piece by piece is handed over as it comes and not kept in the answer.
+TEST_F(HttpTest, ABodyTakenPieceByPieceIsHandedOver) {
+  auto client = platform::qt::makeHttpClient();
+  std::string pieces;
+  auto reply = fetch(*client, server.url("/big-unannounced"), nullptr, [&pieces](const std::uint8_t* data, std::size_t size) {
+    pieces.append(reinterpret_cast<const char*>(data), size);
+  });
+  ASSERT_TRUE(reply && reply->ok);
+  EXPECT_TRUE(reply->body.empty());
+  EXPECT_EQ(pieces, std::string(5000, 'x'));
 }
 
 TEST_F(HttpTest, ProgressReportsWhatArrived) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +19,9 @@
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/posix/data_folder.h"
+#include "platform/posix/instance_lock.h"
 #include "platform/qt/qt_ports.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -119,6 +122,23 @@ TEST(Ports, OnlyALiveCopyHoldingTheLockStopsTheStart) {
       EXPECT_FALSE(second->anotherIsRunning());
     }
   }
+}
+
+// A lock file of the player's own that a crash left with no rights on it at all is the player's to take
+// over, whatever its mode: the game takes it and a second copy is seen.
+TEST(Ports, ALockFileOfTheUsersOwnIsTakenOverWhateverItsMode) {
+  harness::SharedFolder folder;
+  const std::string said = harness::AsPlainUser([&folder]() -> std::string {
+    const fs::path lock = folder.path() + "/rondelix.lock";
+    const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+    if (fd < 0 || ::close(fd) != 0 || ::chmod(lock.c_str(), 0) != 0) return "no lock file of mode 000 made";
+    auto first = platform::posix::makeInstanceLock({lock});
+    if (first->anotherIsRunning()) return "the first copy does not start";
+    auto second = platform::posix::makeInstanceLock({lock});
+    if (!second->anotherIsRunning()) return "the lock of mode 000 was not taken over: a second copy is not seen";
+    return {};
+  });
+  EXPECT_EQ(said, "");
 }
 
 TEST(Ports, InstanceGuardWithNowhereToLockLetsTheGameRunAndSaysSoOnce) {

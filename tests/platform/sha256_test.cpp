@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <string>
 
 #include "platform/sha256.h"
@@ -31,6 +32,19 @@ TEST(Sha256, AgreesWithQtAtEveryLengthUpToThreeBlocks) {
     const QByteArray qt = QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Sha256);
     EXPECT_EQ(platform::sha256Hex(bytes(data)), qt.toHex().toStdString()) << n;
     data += static_cast<char>('A' + n % 50);
+  }
+}
+
+// A download is fingerprinted as its pieces come, whatever their sizes: the pieces give the whole's.
+TEST(Sha256, PiecesOfAnySizeGiveTheWholesFingerprint) {
+  std::string data;
+  for (int n = 0; n < 1000; ++n) data += static_cast<char>(n * 7 % 251);
+  const std::string whole = platform::sha256Hex(bytes(data));
+  for (std::size_t piece : {1u, 3u, 63u, 64u, 65u, 127u, 500u}) {
+    platform::Sha256 sha;
+    for (std::size_t at = 0; at < data.size(); at += piece)
+      sha.add(reinterpret_cast<const std::uint8_t*>(data.data()) + at, std::min(piece, data.size() - at));
+    EXPECT_EQ(sha.hex(), whole) << piece;
   }
 }
 

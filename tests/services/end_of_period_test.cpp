@@ -4,6 +4,9 @@
 // rematch timer, each doing only its own job.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -233,6 +236,33 @@ TEST_F(EndOfPeriod, ARecordThatCouldNotBeSavedIsNotShownAsKept) {
   EXPECT_EQ(period.LblGamesWon.caption(), "Palmarès non sauvegardé");
   EXPECT_EQ(captions::clippedCaptions(period), std::vector<std::string>{});
   EXPECT_NE(said.find("could not be saved in " + h.dataDir().string()), std::string::npos) << said;
+}
+
+// Record files that cannot be read (another user's, as a run under sudo leaves them, or of mode 000) may
+// hold the player's record: they are never written over. The game runs without saving, says so once on
+// standard error naming the folder, and the screen does not show the record as kept.
+TEST_F(EndOfPeriod, ARecordThatCannotBeReadIsNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::string record = EncodeRecord({7, 3, 10}, "2026010100");
+  for (const char* name : {PrimaryRecordName, CopyRecordName}) {
+    std::ofstream(h.dataDir() / name, std::ios::binary) << record;
+    fs::permissions(h.dataDir() / name, fs::perms::none);
+    h.files().unreadableFiles.insert(name);  // what the store finds, whoever runs the test
+  }
+  ReadRecordFiles();
+  testing::internal::CaptureStderr();
+  PlayToTheClock();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(period.LblGamesWon.caption(), "Palmarès non sauvegardé");
+  const std::string line = "rondelix: the record of games won, lost and played could not be saved in " +
+                           h.dataDir().string() + ": a record file there cannot be read, and is left as it is\n";
+  EXPECT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find("rondelix: the record"), said.rfind("rondelix: the record")) << "said once: " << said;
+  for (const char* name : {PrimaryRecordName, CopyRecordName}) {
+    fs::permissions(h.dataDir() / name, fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(h.dataDir() / name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), record) << name;
+  }
 }
 
 // The deck is used up when side 1 takes its new cards.

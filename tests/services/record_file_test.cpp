@@ -239,9 +239,10 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
     };
   };
   const std::string bad = game::EncodeRecord(Bad, "2026010100");
-  const Plant unreadable = [root](HostileFolder& f, const fs::path& target) {
+  // Another user's file, or one of mode 000: the store finds it unreadable, whoever runs the test.
+  const Plant unreadable = [](HostileFolder& f, const fs::path& target) {
     fs::permissions(target, fs::perms::none);
-    if (root) f.h.files().unreadable.insert(target.filename());
+    f.h.files().unreadableFiles.insert(target.filename());
   };
   const Plant readOnlyFolder = [root](HostileFolder& f, const fs::path&) {
     fs::permissions(f.h.dataDir(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -280,7 +281,9 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
     link(f.outside / "elsewhere.bin")(f, target);
   });
   onEachFile("a link to /dev/zero", link("/dev/zero"));
-  onEachFile("an unreadable file", unreadable);
+  // A file that cannot be read may hold a record: it is never written over, and nothing is saved.
+  cases.push_back({"an unreadable file", copyName, unreadable, false, Old, Old});
+  cases.push_back({"an unreadable file", primaryName, unreadable, false, Old, Old});
   const Plant directory = [](HostileFolder&, const fs::path& target) {
     fs::remove(target);
     fs::create_directories(target / "inside");
@@ -332,7 +335,7 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
     withinLimit("writing", [&written] { written = game::WriteRecordFiles(); });
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, c.writes);
-    EXPECT_EQ(said.find("could not be saved in " + h.dataDir().string() + "\n") != std::string::npos, !c.writes)
+    EXPECT_EQ(said.find("could not be saved in " + h.dataDir().string()) != std::string::npos, !c.writes)
         << "a failed save is said: " << said;
     EXPECT_EQ(session().RecordFileReady, c.writes ? "YES" : "NO");
     if (c.writes) {

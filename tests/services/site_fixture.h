@@ -8,6 +8,7 @@
 #include "services/form2.h"
 #include "shared/globals.h"
 #include "support/harness.h"
+#include "support/presses.h"
 
 namespace sitetest {
 
@@ -24,6 +25,7 @@ inline Answer Page(int status, const std::string& body, std::int64_t delayMs = 2
 inline Answer NoLink() {
   Answer a;
   a.reply.error = "Host not found";
+  a.reply.failure = platform::HttpClient::Failure::network;
   return a;
 }
 inline Answer Hangs() {
@@ -50,6 +52,12 @@ struct SiteFixture : ::testing::Test {
 
   // The site version as the connection check leaves it.
   void SiteVersion(const std::string& version) { game::Form2::get().LblVERnumSite.setCaption(version); }
+  // A press of the player's on a control of a form, through the screen's pointer events.
+  void Press(const std::string& form, const std::string& name) {
+    const auto at = harness::PointOnTop(h.rt(), h.control(form, name));
+    ASSERT_TRUE(at) << name << " cannot be pressed";
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  }
   int Requests(const std::string& url) {
     int n = 0;
     for (const auto& r : h.http().requested) n += r == url;

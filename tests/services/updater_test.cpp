@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/sha256.h"
 #include "services/frm_update.h"
@@ -242,6 +245,76 @@ TEST_F(Updater, AFileAlreadyThereIsNeverOverwritten) {
   EXPECT_EQ(U().LabelEtat2.caption(), "Le dossier MiseaJour contient RDXexercice-2.exe");
 }
 
+// The set-up is written as it arrives, into a temporary file of the user's only beside the names it may
+// take; once whole and verified it takes its name, and nothing else stays.
+TEST_F(Updater, TheSetupIsWrittenAsItArrives) {
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  h.advance(20 + 1500 + 80);  // the fingerprint, then half the set-up
+  ASSERT_TRUE(fs::is_directory(folder));
+  const std::vector<fs::directory_entry> inside{fs::directory_iterator(folder), {}};
+  ASSERT_EQ(inside.size(), 1u);
+  const std::string name = inside[0].path().filename();
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(RDXexercice\.exe\.[A-Za-z0-9]{6})"))) << name;
+  EXPECT_EQ(content(inside[0].path()), Setup.substr(0, Setup.size() / 2));
+  EXPECT_EQ(inside[0].status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  h.advance(1500);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Mise-A-Jour.txt", "RDXexercice.exe"}));
+  EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
+}
+
+// The data folder may be a link, as the player chose it (to another disk, say): the set-up is kept
+// through it. Inside it nothing is followed: a link at MiseaJour is refused, and nothing goes where it
+// leads.
+TEST_F(Updater, TheDataFolderMayBeALinkButNothingInsideIs) {
+  const fs::path disk = h.dataDir() / "disque", elsewhere = h.dataDir() / "ailleurs";
+  fs::create_directories(disk);
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(disk, h.dataDir() / "lien");
+  const fs::path own = h.dataDir();
+  h.useDataDir(own / "lien");
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  h.advance(3100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+  EXPECT_EQ(content(disk / "MiseaJour" / "RDXexercice.exe"), Setup);
+  U().unload();
+
+  h.useDataDir(disk);
+  fs::remove_all(disk / "MiseaJour");
+  fs::create_directory_symlink(elsewhere, disk / "MiseaJour");
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  h.advance(3100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Erreur: 6 - dossier MiseaJour non créé");
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  h.useDataDir(own);
+}
+
+// A notice that cannot be written (a folder stands at its name) is said: the download is not called a
+// plain success, and the set-up, verified, stays.
+TEST_F(Updater, ANoticeThatCannotBeWrittenIsSaid) {
+  fs::create_directories(folder / "Mise-A-Jour.txt");
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  h.advance(3100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Téléchargé, mais avis Mise-A-Jour.txt non écrit.");
+  EXPECT_EQ(U().LabelEtat1.foreColor(), Red);
+  EXPECT_EQ(U().LabelEtat2.caption(), "Le dossier MiseaJour contient RDXexercice.exe");
+  EXPECT_EQ(U().UpdateState, 5);
+  EXPECT_TRUE(session().GotNewVersion);
+  EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
+  EXPECT_NE(U().Infos.text().find("Avis Mise-A-Jour.txt non écrit\r\n"), std::string::npos) << U().Infos.text();
+}
+
 // Every way a download can go wrong ends red, with its timers stopped and nothing kept.
 TEST_F(Updater, AFailedDownloadKeepsNothingAndSaysSo) {
   const std::string fingerprint = platform::sha256Hex(bytes(Setup));
@@ -264,6 +337,8 @@ TEST_F(Updater, AFailedDownloadKeepsNothingAndSaysSo) {
       {"a truncated set-up", Page(200, fingerprint), truncated,
        "Erreur: 5 - empreinte SHA-256 différente"},
       {"an empty set-up", Page(200, fingerprint), Page(200, ""), "Erreur: 4 - taille inattendue"},
+      {"a fingerprint off in its last digit only", Page(200, fingerprint.substr(0, 63) + (fingerprint[63] == '0' ? "1" : "0")),
+       Page(200, Setup), "Erreur: 5 - empreinte SHA-256 différente"},
       {"the link lost", Page(200, fingerprint), NoLink(), "Erreur: 8 - liaison interrompue"},
       {"a set-up that never comes", Page(200, fingerprint), Hangs(), "Erreur: 7 - délai dépassé"},
   };
@@ -292,13 +367,14 @@ TEST_F(Updater, AFailedDownloadKeepsNothingAndSaysSo) {
   }
 }
 
-// A set-up larger than the updater takes is dropped as soon as its size shows; closing the updater while
-// a download runs stops it and says so.
+// A set-up larger than the updater takes (64 MiB) is dropped as soon as its size shows; closing the
+// updater while a download runs stops it and says so.
 TEST_F(Updater, TooLargeAndClosedDownloads) {
   Open("5.40");
   ClickAndCheck();
-  pages[SetupUrl] = Page(200, std::string(200 * 1000, 'x'));
-  U().SetupCap = 100 * 1000;
+  Answer huge = Page(200, "MZ");
+  huge.total = 64LL * 1024 * 1024 + 1;
+  pages[SetupUrl] = huge;
   h.click("frmUpdate", "LblUpdater");
   h.advance(1000);
   EXPECT_EQ(U().LabelEtat1.caption(), "Erreur: 3 - fichier trop volumineux");
@@ -370,6 +446,8 @@ TEST_F(Updater, EveryStateShowsItsCaptionsWhole) {
   h.advance(3500);
   check("failed");
   for (const char* longest : {"Erreur: 1 - aucun dossier de téléchargement", "Erreur: 6 - fichier impossible à écrire",
+                              "Téléchargé, mais avis Mise-A-Jour.txt non écrit.", "Erreur: 9 - redirection refusée",
+                              "Erreur: 10 - certificat refusé",
                               "Erreur: 3 - fichier trop volumineux", "Erreur: 500 - réponse du site 500"}) {
     U().LabelEtat1.setCaption(longest);
     EXPECT_EQ(captions::clippedCaptions(U()), std::vector<std::string>{}) << longest;

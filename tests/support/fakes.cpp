@@ -1,5 +1,8 @@
 #include "support/fakes.h"
 
+#include <chrono>
+#include <thread>
+
 #include "forms/runtime.h"
 #include "platform/posix/file_store.h"
 
@@ -51,15 +54,46 @@ bool FakeFileStore::createEmpty(const std::filesystem::path& file) {
 }
 
 std::optional<platform::Bytes> FakeFileStore::read(const std::filesystem::path& file, std::size_t limit) {
-  if (unreadable.count(file.filename().string())) return std::nullopt;
+  if (unreadableFiles.count(file.filename().string())) return std::nullopt;
   return real_->read(file, limit);
+}
+
+bool FakeFileStore::unreadable(const std::filesystem::path& file) {
+  return unreadableFiles.count(file.filename().string()) || real_->unreadable(file);
+}
+
+namespace {
+
+class WaitedGrowingFile final : public platform::GrowingFile {
+ public:
+  explicit WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real) : real_(std::move(real)) {}
+  bool append(const std::uint8_t* data, std::size_t size) override { return real_->append(data, size); }
+  void keep(std::vector<std::string> names) override { real_->keep(std::move(names)); }
+  void keepInPlaceOf(const std::string& name) override { real_->keepInPlaceOf(name); }
+  std::optional<std::string> kept() override {
+    std::optional<std::string> outcome;
+    while (!(outcome = real_->kept())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return outcome;
+  }
+
+ private:
+  std::unique_ptr<platform::GrowingFile> real_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::GrowingFile> FakeFileStore::startFile(const std::filesystem::path& folder,
+                                                                const std::string& name) {
+  if (readOnlyFolder) return nullptr;
+  auto real = real_->startFile(folder, name);
+  return real ? std::make_unique<WaitedGrowingFile>(std::move(real)) : nullptr;
 }
 
 bool FakeFileStore::replace(const std::filesystem::path& file, const platform::Bytes& content) {
   if (readOnlyFolder || failReplace.count(file.filename().string())) return false;
   if (!real_->replace(file, content)) return false;
   // A new file, which its writer can read.
-  unreadable.erase(file.filename().string());
+  unreadableFiles.erase(file.filename().string());
   replaced.push_back(file.filename().string());
   return true;
 }
@@ -67,10 +101,12 @@ bool FakeFileStore::replace(const std::filesystem::path& file, const platform::B
 struct FakeHttpClient::Pending final : forms::Scheduled {
   FakeHttpClient* owner = nullptr;
   int id = 0;
-  Reply reply;
+  Answer answer;
+  bool halfway = false;  // the first half of the body has come
   std::function<void(const Reply&)> done;
   std::function<void(const Progress&)> progress;
-  void fire() override { owner->finish(this); }
+  Arrived arrived;
+  void fire() override { owner->step(this); }
 };
 
 FakeHttpClient::FakeHttpClient() = default;
@@ -81,19 +117,22 @@ FakeHttpClient::~FakeHttpClient() {
 }
 
 int FakeHttpClient::get(const std::string& url, std::function<void(const Reply&)> done,
-                        std::function<void(const Progress&)> progress) {
+                        std::function<void(const Progress&)> progress, Arrived arrived) {
   requested.push_back(url);
   const int id = static_cast<int>(requested.size());
-  Answer answer;
-  if (site) answer = site(url);
-  else answer.reply.error = "no site";
   auto p = std::make_unique<Pending>();
   p->owner = this;
   p->id = id;
-  p->reply = answer.reply;
+  if (site) p->answer = site(url);
+  else {
+    p->answer.reply.error = "no site";
+    p->answer.reply.failure = Failure::network;
+  }
   p->done = std::move(done);
   p->progress = std::move(progress);
-  if (!answer.hang) forms::runtime().scheduler().arm(p.get(), forms::runtime().scheduler().now() + answer.delayMs);
+  p->arrived = std::move(arrived);
+  auto& scheduler = forms::runtime().scheduler();
+  if (!p->answer.hang) scheduler.arm(p.get(), scheduler.now() + p->answer.delayMs / 2);
   pending_.push_back(std::move(p));
   return id;
 }
@@ -109,7 +148,10 @@ void FakeHttpClient::cancel(int id) {
   }
 }
 
-void FakeHttpClient::finish(Pending* p) {
+// The first half of the body halfway through the delay, the rest and the answer at its end. While it is
+// answered the request is out of the list, so that a cancel from within the progress or the hand-over
+// drops the answer, as a real client does.
+void FakeHttpClient::step(Pending* p) {
   std::unique_ptr<Pending> own;
   for (auto it = pending_.begin(); it != pending_.end(); ++it)
     if (it->get() == p) {
@@ -117,17 +159,28 @@ void FakeHttpClient::finish(Pending* p) {
       pending_.erase(it);
       break;
     }
-  if (!own) return;
-  // Progress at half and at the whole; a cancel from within it drops the answer, as a real client does.
+  const platform::Bytes& body = own->answer.reply.body;
+  const auto size = static_cast<std::int64_t>(body.size());
+  const std::int64_t total = own->answer.total >= 0 ? own->answer.total : size;
+  const std::size_t from = own->halfway ? body.size() / 2 : 0;
+  const std::size_t upTo = own->halfway ? body.size() : body.size() / 2;
   finishing_ = own->id;
-  const auto size = static_cast<std::int64_t>(own->reply.body.size());
-  if (own->progress && size > 0) {
-    own->progress({size / 2, size});
-    if (finishing_ == own->id) own->progress({size, size});
-  }
+  if (own->progress && total > 0) own->progress({static_cast<std::int64_t>(upTo), total});
+  if (finishing_ == own->id && own->arrived && upTo > from) own->arrived(body.data() + from, upTo - from);
   const bool live = finishing_ == own->id;
   finishing_ = 0;
-  if (live && own->done) own->done(own->reply);
+  if (!live) return;
+  if (!own->halfway) {
+    own->halfway = true;
+    auto& scheduler = forms::runtime().scheduler();
+    scheduler.arm(own.get(), scheduler.now() + own->answer.delayMs - own->answer.delayMs / 2);
+    pending_.push_back(std::move(own));
+    return;
+  }
+  if (!own->done) return;
+  Reply reply = own->answer.reply;
+  if (own->arrived) reply.body.clear();
+  own->done(reply);
 }
 
 }  // namespace harness

@@ -68,12 +68,13 @@ class FakeFileStore final : public platform::FileStore {
   bool exists(const std::filesystem::path& file) override;
   bool createEmpty(const std::filesystem::path& file) override;
   std::optional<platform::Bytes> read(const std::filesystem::path& file, std::size_t limit) override;
+  bool unreadable(const std::filesystem::path& file) override;
   bool replace(const std::filesystem::path& file, const platform::Bytes& content) override;
   bool makeFolder(const std::filesystem::path& folder) override { return !readOnlyFolder && real_->makeFolder(folder); }
-  bool createNew(const std::filesystem::path& file, const platform::Bytes& content) override {
-    return !readOnlyFolder && real_->createNew(file, content);
-  }
-  std::set<std::string> unreadable;   // file names whose reads fail
+  // The real growing file, whose keeping is waited for, so that virtual time finds it over at once.
+  std::unique_ptr<platform::GrowingFile> startFile(const std::filesystem::path& folder,
+                                                   const std::string& name) override;
+  std::set<std::string> unreadableFiles;  // file names that cannot be read, as another user's files
   std::set<std::string> failReplace;  // file names whose replacing fails
   bool readOnlyFolder = false;        // creating and replacing fail
   std::vector<std::string> replaced;  // file names replaced, in order
@@ -82,19 +83,21 @@ class FakeFileStore final : public platform::FileStore {
   std::unique_ptr<platform::FileStore> real_;
 };
 
-// A web site in virtual time: each request is answered through the scheduler, after its delay, by the
-// site function (a request it gives no answer to hangs until cancelled); without one, every request fails.
+// A web site in virtual time: each request is answered through the scheduler by the site function, half
+// its body halfway through its delay and the rest at its end (a request it gives no answer to hangs until
+// cancelled); without one, every request fails.
 class FakeHttpClient final : public platform::HttpClient {
  public:
   struct Answer {
-    Reply reply;
+    Reply reply;  // its body handed over in two halves to a request that takes it piece by piece
     std::int64_t delayMs = 20;
-    bool hang = false;  // never answered
+    bool hang = false;         // never answered
+    std::int64_t total = -1;  // the size the site announces, when it is not the body's
   };
   FakeHttpClient();
   ~FakeHttpClient() override;
   int get(const std::string& url, std::function<void(const Reply&)> done,
-          std::function<void(const Progress&)> progress) override;
+          std::function<void(const Progress&)> progress, Arrived arrived) override;
   void cancel(int id) override;
   std::size_t pending() const { return pending_.size(); }
 
@@ -106,7 +109,7 @@ class FakeHttpClient final : public platform::HttpClient {
   struct Pending;
   std::vector<std::unique_ptr<Pending>> pending_;
   int finishing_ = 0;  // the request being answered, 0 once cancelled
-  void finish(Pending* p);
+  void step(Pending* p);
 };
 
 class FakeCalendar final : public platform::Calendar {

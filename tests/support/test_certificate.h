@@ -23,4 +23,26 @@ jdRxgibMcEJiVr7UlNbxbklIM6OhRANCAAQoY54y/dGPf6G9B8tpprbcddhRp4Mg
 -----END PRIVATE KEY-----
 )";
 
+// A second certificate for the same names, which no client of the tests trusts: a server that shows it
+// plays a site whose certificate is refused.
+inline constexpr const char* UntrustedCertificatePem = R"(-----BEGIN CERTIFICATE-----
+MIIBmzCCAUGgAwIBAgIUfT4S6C3qE8+3I7xNW3SUPAKIEcswCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTIxNTAxMzEwN1oYDzIxMjYxMTIx
+MDEzMTA3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATnrfcu6T0sCYS2UZlKeTKp+cLZiSp0dWyEnN0X0xbD0Wne/ACN28Nt
+1Vnzs1Og0QkzufYGd0MuPGiXBuXrurmdo28wbTAdBgNVHQ4EFgQUaxXn11jxCB5e
++gz9616FPWxn5wEwHwYDVR0jBBgwFoAUaxXn11jxCB5e+gz9616FPWxn5wEwDwYD
+VR0TAQH/BAUwAwEB/zAaBgNVHREEEzARhwR/AAABgglsb2NhbGhvc3QwCgYIKoZI
+zj0EAwIDSAAwRQIgPaSqjumwzdziQevbEwfTljXzAdHZewGJ61PNjEty4DcCIQDZ
+b3E/P75V3djgpTT/vlM7CdDII/qKQCdFaM9Ah4pP6Q==
+-----END CERTIFICATE-----
+)";
+
+inline constexpr const char* UntrustedKeyPem = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgZgxqi2n+UUV6brrm
+feCWau31/HPdp4VM1jqwpkDxFVKhRANCAATnrfcu6T0sCYS2UZlKeTKp+cLZiSp0
+dWyEnN0X0xbD0Wne/ACN28Nt1Vnzs1Og0QkzufYGd0MuPGiXBuXrurmd
+-----END PRIVATE KEY-----
+)";
+
 }  // namespace harness

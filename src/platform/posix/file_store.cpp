@@ -7,8 +7,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
+#include <vector>
 
 namespace platform::posix {
 
@@ -45,10 +49,10 @@ int openNoFollow(const fs::path& file, int flags, mode_t mode = 0) {
   return fd;
 }
 
-bool writeAll(int fd, const Bytes& content) {
+bool writeAll(int fd, const std::uint8_t* data, size_t size) {
   size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+  while (done < size) {
+    ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
@@ -93,6 +97,72 @@ void removeLeftovers(const fs::path& folder, const std::string& filename) {
   ::closedir(dir);
 }
 
+// Gives the file at from the name to unless anything stands there: 1 when taken, 0 when the name is not
+// free, -1 when it failed.
+int renameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 1;
+  if (errno == EEXIST) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system that cannot rename without replacing (a network one, say) can still make a second name
+  // where nothing stands, and drop the first.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? 0 : -1;
+  ::unlink(from.c_str());
+  return 1;
+}
+
+// The end of a growing file, away from the caller: its content flushed to disk before it takes a name, so
+// that a name never stands for a file that a power cut could leave short.
+std::string keepAs(int fd, const fs::path& temporary, const std::vector<std::string>& names, bool inPlace) {
+  bool flushed = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ::fsync(fd) == 0;
+  flushed = ::close(fd) == 0 && flushed;
+  if (flushed)
+    for (const std::string& name : names) {
+      const fs::path target = temporary.parent_path() / name;
+      const int taken = inPlace ? (::rename(temporary.c_str(), target.c_str()) == 0 ? 1 : -1)
+                                : renameNoReplace(temporary, target);
+      if (taken < 0) break;
+      if (taken == 0) continue;
+      syncFolder(temporary.parent_path());
+      return name;
+    }
+  ::unlink(temporary.c_str());
+  return {};
+}
+
+class PosixGrowingFile final : public GrowingFile {
+ public:
+  PosixGrowingFile(int fd, fs::path temporary) : fd_(fd), temporary_(std::move(temporary)) {}
+  ~PosixGrowingFile() override {
+    if (keeping_.valid()) {
+      keeping_.wait();
+      return;
+    }
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+  }
+  bool append(const std::uint8_t* data, std::size_t size) override {
+    return !keeping_.valid() && writeAll(fd_, data, size);
+  }
+  void keep(std::vector<std::string> names) override { keepAway(std::move(names), false); }
+  void keepInPlaceOf(const std::string& name) override { keepAway({name}, true); }
+  std::optional<std::string> kept() override {
+    if (!outcome_ && keeping_.valid() && keeping_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      outcome_ = keeping_.get();
+    return outcome_;
+  }
+
+ private:
+  void keepAway(std::vector<std::string> names, bool inPlace) {
+    if (keeping_.valid()) return;
+    keeping_ = std::async(std::launch::async, keepAs, fd_, temporary_, std::move(names), inPlace);
+  }
+
+  int fd_;
+  fs::path temporary_;
+  std::future<std::string> keeping_;
+  std::optional<std::string> outcome_;
+};
+
 class PosixFileStore final : public FileStore {
  public:
   bool exists(const fs::path& file) override {
@@ -104,6 +174,18 @@ class PosixFileStore final : public FileStore {
     // O_EXCL refuses whatever stands at the name, a dangling link included.
     Descriptor fd(openNoFollow(file, O_WRONLY | O_CREAT | O_EXCL, 0600));
     return fd.ok() && fd.close();
+  }
+
+  bool unreadable(const fs::path& file) override {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Descriptor fd(openNoFollow(file, O_RDONLY));
+    if (!fd.ok()) return errno == EACCES || errno == EPERM;
+    std::uint8_t first[512];
+    ssize_t n;
+    do n = ::read(fd.get(), first, sizeof first);
+    while (n < 0 && errno == EINTR);
+    return n < 0;
   }
 
   std::optional<Bytes> read(const fs::path& file, std::size_t limit) override {
@@ -133,7 +215,7 @@ class PosixFileStore final : public FileStore {
     std::string temporary = (folder / temporaryPattern(file)).string();
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.ok()) return false;
-    bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
+    bool written = writeAll(fd.get(), content.data(), content.size()) && ::fsync(fd.get()) == 0;
     written = fd.close() && written;
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
       ::unlink(temporary.c_str());
@@ -148,13 +230,14 @@ class PosixFileStore final : public FileStore {
     return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
 
-  bool createNew(const fs::path& file, const Bytes& content) override {
-    Descriptor fd(openNoFollow(file, O_WRONLY | O_CREAT | O_EXCL, 0600));
-    if (!fd.ok()) return false;
-    bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    written = fd.close() && written;
-    if (!written) ::unlink(file.c_str());
-    return written;
+  std::unique_ptr<GrowingFile> startFile(const fs::path& folder, const std::string& name) override {
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    removeLeftovers(folder, name);
+    std::string temporary = (folder / temporaryPattern(folder / name)).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixGrowingFile>(fd, temporary);
   }
 };
 

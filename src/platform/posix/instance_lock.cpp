@@ -62,13 +62,19 @@ class LockFileGuard final : public InstanceGuard {
     // a file no longer at the name, and tries again.
     for (int attempt = 0; attempt < 3; ++attempt) {
       struct stat st;
-      if (::lstat(place.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !clearAway(place, st)) return Outcome::impossible;
+      const bool found = ::lstat(place.c_str(), &st) == 0;
+      if (found && !S_ISREG(st.st_mode) && !clearAway(place, st)) return Outcome::impossible;
       // Opened for reading only: nothing is ever written into the file, whatever it is.
       int fd;
       do fd = ::open(place.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
       while (fd < 0 && errno == EINTR);
       if (fd < 0) {
         if (errno == ELOOP || errno == EISDIR) continue;  // a link or a folder put there meanwhile
+        // A file of the user's own that a crash left without rights is the user's to take over, whatever
+        // its mode; a live copy holding it still keeps its lock.
+        if (errno == EACCES && found && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::fchmodat(AT_FDCWD, place.c_str(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0)
+          continue;
         return Outcome::impossible;
       }
       // Another user's file is no copy of this user's game.

@@ -1,7 +1,7 @@
 #pragma once
 // HTTP on Qt's network access manager: answers come through the event loop, redirects are followed only
 // to http and https (never from https down to http), and a download stops at a size cap or when the
-// server falls silent. The game's own client speaks https only.
+// server falls silent. The game's own client speaks https only, to its site only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,13 +11,17 @@
 namespace platform::qt {
 
 struct HttpLimits {
-  std::int64_t maxBytes = 50LL * 1024 * 1024;
+  std::int64_t maxBytes = LargestDownload;  // announced or received
   int silenceMs = 30000;  // a transfer that moves no byte for this long fails
   int maxRedirects = 10;
-  bool httpsOnly = false;  // every address and every redirection must be https
+  // Every address must be https, and a redirection is followed only over https to the same host and port.
+  bool siteOnly = false;
   // When set, the only certificate authorities trusted (PEM): a test's own, for its loopback server.
   std::string trustedCaPem;
 };
+
+// The limits the game's own client runs with.
+HttpLimits GameHttpLimits();
 
 std::unique_ptr<HttpClient> makeHttpClient(HttpLimits limits = {});
 

@@ -128,12 +128,7 @@ void installRealPorts() {
   p.instance = makeInstanceGuard();
   p.data = posix::makeDataFolder();
   p.files = posix::makeFileStore();
-  // The game reaches only its maker's site, and only over https.
-  HttpLimits web;
-  web.httpsOnly = true;
-  web.silenceMs = 20000;
-  web.maxRedirects = 5;
-  p.http = makeHttpClient(web);
+  p.http = makeHttpClient(GameHttpLimits());
 }
 
 }  // namespace platform::qt
