@@ -50,10 +50,11 @@ measure() {
 click() { xdotool mousemove "$1" "$2" click 1; sleep "$3"; }
 shot() { if [ -n "${RDX_IDLE_SHOTS:-}" ]; then import -window root "$RDX_IDLE_SHOTS/$1.png"; fi; }
 # The mean of a colour channel (r, g or b) of the 40x16 pixels at the deal button's place: the yellow
-# "RÉPARTIR CARTES" has no blue, a dealt card of the hand lying there has much.
+# "RÉPARTIR CARTES" is red and green without blue (the red name of a play may lie there before it), a
+# dealt card of the hand lying there has much blue.
 spot() { import -window root -crop 40x16+750+761 -format "%[fx:mean.$1]" info:; }
 above() { awk -v v="$1" -v t="$2" 'BEGIN {exit !(v > t)}'; }
-dealButton() { above "$(spot r)" 0.5 && ! above "$(spot b)" 0.3; }
+dealButton() { above "$(spot r)" 0.5 && above "$(spot g)" 0.5 && ! above "$(spot b)" 0.3; }
 dealt() { above "$(spot b)" 0.4; }
 
 # One run: the launcher at rest, then the board after the deal; prints a line of figures for each.
