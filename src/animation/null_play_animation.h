@@ -1,7 +1,7 @@
 #pragma once
 // A play animation that shows nothing: a play launched is over at once. As at the end of every play,
 // PlayCode goes back to "NoPuckMove" and the animation hands back: to the turn hub, or after a scoring
-// play to the goal's line-up on the worker timer, whose last step hands back.
+// play, its goal light put out, to the goal's line-up on the worker timer, whose last step hands back.
 #include "animation/play_animation.h"
 #include "board/match_part.h"
 

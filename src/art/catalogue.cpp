@@ -21,8 +21,21 @@ std::string upper(std::string_view s) {
   return out;
 }
 
+// Pictures by name and index, looked up by a view of the name: the board asks for pictures at every tick
+// of its animations, and a lookup builds no string.
+struct ByNameAndIndex {
+  using is_transparent = void;
+  using View = std::pair<std::string_view, int>;
+  static View view(const std::pair<std::string, int>& key) { return {key.first, key.second}; }
+  static View view(const View& key) { return key; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return view(a) < view(b);
+  }
+};
+
 struct Index {
-  std::map<std::pair<std::string, int>, const PictureDef*> defs;
+  std::map<std::pair<std::string, int>, const PictureDef*, ByNameAndIndex> defs;
   std::map<std::string, std::vector<const PictureDef*>> lists;
   std::map<std::string, const SoundDef*> sounds;  // by capitals
   std::map<std::string, const TuneDef*> tunes;    // by capitals
@@ -143,7 +156,7 @@ int picturesDrawn() { return drawnCount; }
 
 forms::Picture picture(std::string_view name, int idx) {
   auto& i = index();
-  auto it = i.defs.find({std::string(name), idx});
+  auto it = i.defs.find(ByNameAndIndex::View{name, idx});
   if (it == i.defs.end()) return nullptr;
   return pictureOf(it->second);
 }

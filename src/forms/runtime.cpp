@@ -49,6 +49,11 @@ Runtime::~Runtime() {
   current = previous_;
 }
 
+std::size_t Runtime::newServicePlace() {
+  static std::size_t places = 0;
+  return places++;
+}
+
 Form* Runtime::findForm(const std::string& name) const {
   for (const auto& [type, form] : forms_)
     if (form->name() == name) return form.get();

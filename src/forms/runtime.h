@@ -79,13 +79,15 @@ class Runtime {
   void sendToBack(Form* f);
   Form* activeForm() const { return active_; }
 
-  // Program-wide objects (game globals, ports), one per type, alive as long as the runtime.
+  // Program-wide objects (game globals, ports), one per type, alive as long as the runtime. Each type has
+  // its own place among them, found without a lookup: the game asks for its globals at every step.
   template <class T>
   T& service() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it == services_.end())
-      it = services_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
-    return static_cast<Holder<T>&>(*it->second).value;
+    static const std::size_t place = newServicePlace();
+    if (place >= services_.size()) services_.resize(place + 1);
+    std::unique_ptr<HolderBase>& held = services_[place];
+    if (!held) held = std::make_unique<Holder<T>>();
+    return static_cast<Holder<T>&>(*held).value;
   }
 
   // The form that receives the window's close request.
@@ -155,6 +157,7 @@ class Runtime {
   struct Holder : HolderBase {
     T value{};
   };
+  static std::size_t newServicePlace();
   void release(Form* f);
   void activate(Form* f);
   void capture(Control* c);
@@ -168,7 +171,7 @@ class Runtime {
   std::unique_ptr<TextMeasurer> measurer_;
   Runtime* previous_;  // a runtime built inside another one's lifetime hands back to it
   ScreenInfo screen_;
-  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> services_;
+  std::vector<std::unique_ptr<HolderBase>> services_;  // by each type's place
   std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
   std::vector<Form*> zorder_;  // back to front
   std::vector<std::unique_ptr<Form>> graveyard_;

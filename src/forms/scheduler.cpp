@@ -9,7 +9,13 @@ void Scheduler::arm(Scheduled* item, std::int64_t due) {
   item->armed_ = true;
   item->due_ = due;
   item->seq_ = nextSeq_++;
-  queue_.insert({{due, item->seq_}, item});
+  const ScheduleKey key{{due, item->seq_}, item};
+  if (!item->place_) {
+    queue_.insert(key);
+    return;
+  }
+  item->place_.value() = key;
+  queue_.insert(std::move(item->place_));
 }
 
 void Scheduler::armAfter(Scheduled* item, std::int64_t interval) {
@@ -28,7 +34,7 @@ void Scheduler::setLateTicks(std::uint64_t seed) {
 
 void Scheduler::disarm(Scheduled* item) {
   if (!item->armed_) return;
-  queue_.erase({{item->due_, item->seq_}, item});
+  item->place_ = queue_.extract({{item->due_, item->seq_}, item});
   item->armed_ = false;
 }
 
@@ -41,7 +47,7 @@ void Scheduler::fireEarliest() {
   auto it = queue_.begin();
   Scheduled* item = it->second;
   if (it->first.first > now_) now_ = it->first.first;
-  queue_.erase(it);
+  item->place_ = queue_.extract(it);
   item->armed_ = false;
   item->fire();
 }
@@ -74,7 +80,7 @@ bool Scheduler::runUntil(const std::function<bool()>& condition, std::int64_t li
 
 void Scheduler::catchUp(std::int64_t t) {
   if (t > now_) now_ = t;
-  std::vector<Key> due;
+  std::vector<ScheduleKey> due;
   for (const auto& key : queue_) {
     if (key.first.first > now_) break;
     due.push_back(key);
@@ -82,8 +88,9 @@ void Scheduler::catchUp(std::int64_t t) {
   for (const auto& key : due) {
     if (halted_) return;
     // A handler that ran before may have stopped or re-armed this one.
-    if (queue_.count(key) == 0) continue;
-    queue_.erase(key);
+    const auto it = queue_.find(key);
+    if (it == queue_.end()) continue;
+    key.second->place_ = queue_.extract(it);
     key.second->armed_ = false;
     key.second->fire();
   }

@@ -11,6 +11,12 @@
 
 namespace forms {
 
+class Scheduled;
+
+// The armed items by due time, then by the order they were armed in.
+using ScheduleKey = std::pair<std::pair<std::int64_t, std::uint64_t>, Scheduled*>;
+using ScheduleQueue = std::set<ScheduleKey>;
+
 class Scheduled {
  public:
   virtual ~Scheduled() = default;
@@ -21,6 +27,9 @@ class Scheduled {
   bool armed_ = false;
   std::int64_t due_ = 0;
   std::uint64_t seq_ = 0;
+  // The queue's place the item held last, kept for its next arming: a timer that ticks for ever is armed
+  // again at every tick without asking for memory.
+  ScheduleQueue::node_type place_;
 };
 
 class Scheduler {
@@ -56,9 +65,8 @@ class Scheduler {
   bool lateTicks() const { return lateTicks_; }
 
  private:
-  using Key = std::pair<std::pair<std::int64_t, std::uint64_t>, Scheduled*>;
   void fireEarliest();
-  std::set<Key> queue_;
+  ScheduleQueue queue_;
   std::int64_t now_ = 0;
   std::uint64_t nextSeq_ = 0;
   bool halted_ = false;

@@ -136,7 +136,9 @@ void IceShimmer::StreakTick(int streak) {
   const shimmer::StreakPace& pace = shimmer::Paces[static_cast<std::size_t>(streak)];
 
   if (st.ColourDue) PickShimmerColor(shimmer::PickerFor(IceOfTheMatch(), forms::runtime().chance()));
-  c.timer.setInterval(pace.stepMs);
+  // The step's pace follows the pause; at every other tick the timer has just been armed at that pace, and
+  // arming it again would only cost the scheduler a second time.
+  if (c.timer.interval() != pace.stepMs) c.timer.setInterval(pace.stepMs);
 
   if (st.Band != StreakBandWord::none && c.main.y1() < shimmer::BandShowHeight(st.Band) &&
       c.main.x1() < shimmer::ShowLeftOf)

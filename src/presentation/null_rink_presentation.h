@@ -2,7 +2,8 @@
 // A rink presentation that shows nothing but hands back as the match relies on: an end-zone trail is over
 // at once, and hands the turn to the turn hub when the computer is then to play against the user; a line-up
 // is done at once (the worker timer left to a serving step that waits on it), and after a goal hands the
-// centre face-off to the turn hub; a goal's celebration goes straight to that line-up on the worker timer. No light show runs and table hockey does not open.
+// centre face-off to the turn hub; a goal's celebration puts out the goal light and goes straight to that
+// line-up on the worker timer. No light show runs and table hockey does not open.
 #include "board/match_part.h"
 #include "presentation/rink_presentation.h"
 

@@ -114,8 +114,11 @@ void TimerButonAnim_Timer() {
   bool& stepDown = FrmPeriod::get().GlowStepDown;
   const int shown = GlowTick(s.GlowStyle, s.GlowFrame, stepDown);
   const GlowTargetRow* row = FindTarget(s.GlowTarget);
+  // Only a button on show glows: the target stays named after its button has gone (the shuffle button after
+  // the deal), and a hidden one changing its picture would have the screen looked over for nothing.
   if (row && *row->place.form && s.FormLoadedFlags.*row->loaded)
-    if (forms::Image* button = ImageOn(row->place.form, row->place.control, row->place.index))
+    if (forms::Image* button = ImageOn(row->place.form, row->place.control, row->place.index);
+        button && button->visible())
       SetPicture(*button, library::Button(shown));
   // The menu's goal net waves with the sun frames while a menu button glows.
   static constexpr std::string_view NetTargets[] = {"ExitGame", "ViewCards", "NewGame", "FrontYes", "FrontNo"};

@@ -29,6 +29,18 @@ struct NullContracts : rinktest::RinkFixture {
     s.PenaltyTeamTag = PenaltyTeamWord::none;
     rink.TimerRechaud.setEnabled(false);
   }
+
+  // A score lights the goal light, which blinks on the path mover's timer until a celebration ends.
+  void LightTheGoal() {
+    s.TableKind = kind::SCRS;
+    rink.ImgGoalLight(0).setVisible(true);
+    rink.TimerGdPck.setInterval(80);
+    rink.TimerGdPck.setEnabled(true);
+  }
+  void ExpectGoalLightOut() {
+    EXPECT_FALSE(rink.ImgGoalLight(0).visible());
+    EXPECT_FALSE(rink.TimerGdPck.enabled()) << "the goal light would blink for ever";
+  }
 };
 
 TEST_F(NullContracts, APlayIsOverAtOnceAndHandsBack) {
@@ -45,15 +57,29 @@ TEST_F(NullContracts, APlayIsOverAtOnceAndHandsBack) {
   EXPECT_FALSE(s.CompDeciding);
   EXPECT_EQ(hub.runs, 1);
 
-  // A goal goes to the line-up on the worker timer, not to the hub.
+  // A goal goes to the line-up on the worker timer, not to the hub, and its light goes out.
   s.PlayCode = PlayCodeWord::ScresLft;
   s.GameFlags[flag::LineUpPending] = false;
+  LightTheGoal();
   animation.LancePuckMove();
   EXPECT_EQ(s.PlayCode, PlayCodeWord::NoPuckMove);
   EXPECT_EQ(s.PuckNowCode, PuckNowWord::Scores);
   EXPECT_TRUE(s.GameFlags[flag::LineUpPending]);
   EXPECT_TRUE(rink.TimerRechaud.enabled());
   EXPECT_EQ(hub.runs, 1);
+  ExpectGoalLightOut();
+}
+
+TEST_F(NullContracts, AGoalIsCelebratedAtOnce) {
+  NullRinkPresentation presentation(context);
+  s.GameFlags[flag::LineUpPending] = false;
+  LightTheGoal();
+  presentation.CelebrateGoal();
+  EXPECT_EQ(s.PuckNowCode, PuckNowWord::Scores);
+  EXPECT_TRUE(s.GameFlags[flag::LineUpPending]);
+  EXPECT_TRUE(rink.TimerRechaud.enabled()) << "the line-up hands back";
+  EXPECT_EQ(hub.runs, 0);
+  ExpectGoalLightOut();
 }
 
 TEST_F(NullContracts, AnEndZoneTrailHandsTheTurnToTheComputerOnce) {

@@ -86,7 +86,7 @@ TEST(ButtonGlow, TheTargets) {
 }
 
 // The timer puts each frame on the target's button while its form is loaded; "NA" for a style puts the
-// resting picture there at every tick; an unknown target only steps the frames.
+// resting picture there at every tick; an unknown target, or a hidden button, only steps the frames.
 TEST(ButtonGlow, TheTimerGlowsTheTargetsButton) {
   harness::Harness h;
   auto& period = game::FrmPeriod::get();
@@ -112,6 +112,12 @@ TEST(ButtonGlow, TheTimerGlowsTheTargetsButton) {
   h.advance(160);
   EXPECT_EQ(period.ImgStatz(0).picture(), game::library::Button(0));
   EXPECT_EQ(s.GlowFrame, 8);
+  // A hidden button keeps its picture while the frames step on.
+  s.GlowTarget = "VoirMenu";
+  period.ImgStatz(0).setVisible(false);
+  h.advance(160);
+  EXPECT_EQ(period.ImgStatz(0).picture(), game::library::Button(0));
+  EXPECT_EQ(s.GlowFrame, 10);
 }
 
 }  // namespace
