@@ -74,7 +74,8 @@ TEST_F(RinkForm, TheHintButtonStandsUnderThePlayClockClearOfTheClocksAndTheTeamM
     return a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() || a.top() + a.height() <= b.top() ||
            b.top() + b.height() <= a.top();
   };
-  // The team-mate button's caption lies on its plate, and the two played piles stand at places the game gives them elsewhere.
+  // The team-mate button's caption lies on its plate, and the two played piles stand at places the game
+  // gives them elsewhere.
   const forms::Control* column[] = {&rink.LblPeriodis, &rink.LblTime,    &rink.LblTime2,   &hint,
                                      &rink.ImgEndTurn,  &rink.PixScrPlyr, &rink.PixScrCom};
   for (const double plateLeft : {7480.0, 7460.0}) {
