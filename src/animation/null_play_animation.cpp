@@ -25,8 +25,7 @@ void NullPlayAnimation::EndOfPlay() {
   }
   // The goal is celebrated, then the skaters line up on the worker timer, whose last step hands back. The
   // goal light the score lit goes out at once, as at the end of a celebration, or it would blink for ever.
-  board.ImgGoalLight(0).setVisible(false);
-  board.TimerGdPck.setEnabled(false);
+  GoalLightOut();
   s.PuckNowCode = PuckNowWord::Scores;
   s.ShowState = ShowStateWord::LanceCompte;
   s.GameFlags[flag::LineUpPending] = true;

@@ -84,4 +84,9 @@ void MatchPart::HideNextOptions() const {
   if (session().CombatMode) state.PackClickGuard = false;
 }
 
+void MatchPart::GoalLightOut() const {
+  board.ImgGoalLight(0).setVisible(false);
+  board.TimerGdPck.setEnabled(false);
+}
+
 }  // namespace game

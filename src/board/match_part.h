@@ -74,6 +74,8 @@ class MatchPart {
   // until it goes: whoever hides the frame gives the lock back, or the side's cards would ignore every
   // double-click from then on.
   void HideNextOptions() const;
+  // The goal light a score lit goes out, and stops blinking, as a celebration's end puts it out.
+  void GoalLightOut() const;
 
  private:
   Contracts& contracts_;

@@ -262,8 +262,7 @@ void Marquee::TimerBoardz2_Timer() {
 void Marquee::EndCelebration() {
   auto& s = state;
   auto& b = board;
-  b.ImgGoalLight(0).setVisible(false);
-  b.TimerGdPck.setEnabled(false);
+  GoalLightOut();
   b.ShapeCompte.setVisible(false);
   b.TimerSLPandWS2.setEnabled(false);
   b.ImgSpotzRink.setVisible(false);

@@ -26,8 +26,7 @@ void NullRinkPresentation::SkateLineUp() {
 
 void NullRinkPresentation::CelebrateGoal() {
   // The goal light the score lit goes out, as at the end of a celebration, or it would blink for ever.
-  board.ImgGoalLight(0).setVisible(false);
-  board.TimerGdPck.setEnabled(false);
+  GoalLightOut();
   state.PuckNowCode = PuckNowWord::Scores;
   state.GameFlags[flag::LineUpPending] = true;
   board.TimerRechaud.setEnabled(true);

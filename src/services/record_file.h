@@ -30,9 +30,9 @@ void MakeRecordFile();
 
 // Writes the counters into the copy, then into the primary file, each replaced at once; stops at the
 // first file that could not be written and answers false ("NO" in RecordFileReady). Counters that the
-// reader would refuse are not written, and nothing is while a record file stands that cannot be read. A failed save is kept in RecordUnsaved and said on standard error,
-// naming the folder, once until a save goes through again; without a data folder nothing is written and
-// the data folder has said so.
+// reader would refuse are not written, and nothing is while a record file stands that cannot be read. A
+// failed save is kept in RecordUnsaved and said on standard error, naming the folder, once until a save
+// goes through again; without a data folder nothing is written and the data folder has said so.
 bool WriteRecordFiles();
 // Reads the primary file, then the copy; the copy's values win when the copy is a whole, valid record.
 // Only regular files of at most LargestRecordFile bytes are read.

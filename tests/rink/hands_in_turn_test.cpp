@@ -153,6 +153,15 @@ struct HandsInTurn : RinkFixture {
     ASSERT_TRUE(rink->FrameDiscard.visible());
     h.click("HockeyRXForm", "LblDiscardYs");
   }
+  // Against the computer, side 1's second turn with its new cards settled, the Period card at place 5.
+  void PeriodCardInSideOnesHand() {
+    Start(MatchModeWord::none);
+    FirstRound();
+    TakeNewCards(T::PlyrTurn);
+    ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+    s().HandKeys[5] = "PRD";
+    s().HandCodes[5] = PeriodCardCode;
+  }
 };
 
 // Against the computer, side 1 hands its turn to the team-mates while its new cards are turning over: the
@@ -447,12 +456,7 @@ TEST_F(HandsInTurn, TheTeamMateButtonWhileNewCardsAreOwed) {
 // away until the discard question's own answer, which gives it back usable. Shown under the open
 // question, the button would hand the turn to the team-mates and leave the question without its card.
 TEST_F(HandsInTurn, ThePeriodCardsNonUnderTheDiscardQuestion) {
-  Start(MatchModeWord::none);
-  FirstRound();
-  TakeNewCards(T::PlyrTurn);
-  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
-  s().HandKeys[5] = "PRD";
-  s().HandCodes[5] = PeriodCardCode;
+  ASSERT_NO_FATAL_FAILURE(PeriodCardInSideOnesHand());
   h.doubleClick("HockeyRXForm", "imgIPyrCard", 5);
   ASSERT_TRUE(rink->FramePeriodend.visible());
   h.rightPress("HockeyRXForm", "imgIPyrCard", 2);
@@ -515,12 +519,7 @@ TEST_F(HandsInTurn, TwoPeopleTheHandLockGoesWithTheOptionsTheMatesHide) {
 // turn under the open question; "NON" answered in the computer's turn gives the team-mate button back for
 // side 1's next turn: its use follows the turn, not the side that answered.
 TEST_F(HandsInTurn, ThePeriodCardsQuestionKeepsItsCardAndTheMateButtonFollowsTheTurn) {
-  Start(MatchModeWord::none);
-  FirstRound();
-  TakeNewCards(T::PlyrTurn);
-  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
-  s().HandKeys[5] = "PRD";
-  s().HandCodes[5] = PeriodCardCode;
+  ASSERT_NO_FATAL_FAILURE(PeriodCardInSideOnesHand());
   Press(harness::Gesture::DoubleClick, "imgIPyrCard", 5);
   ASSERT_TRUE(rink->FramePeriodend.visible());
   Press(harness::Gesture::RightPress, "imgIPyrCard", 5);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <random>
@@ -390,9 +391,9 @@ class VariedPlayer {
       const bool burnable = s.CardsThisTurn == 0 && s.HandCodes[side1 ? n : n + 8] != EmptySlotMark;
       if ((marked || burnable) && pressable(card)) return true;
     }
-    for (const forms::Control* c : {static_cast<const forms::Control*>(&rink.imgPack), static_cast<const forms::Control*>(&rink.LblNewCards),
-                                    static_cast<const forms::Control*>(&rink.LblEndTurn), static_cast<const forms::Control*>(&rink.LblPeriodCardNo),
-                                    static_cast<const forms::Control*>(&rink.LblDiscardNo)})
+    const std::initializer_list<const forms::Control*> others{&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn,
+                                                              &rink.LblPeriodCardNo, &rink.LblDiscardNo};
+    for (const forms::Control* c : others)
       if (pressable(*c)) return true;
     return false;
   }
