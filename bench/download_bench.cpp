@@ -4,7 +4,8 @@
 // millisecond, and how late it came), the most processor time the game's thread spent between two of
 // those ticks (its longest step, whatever else the machine runs), and the peak of the process's resident
 // memory over what it held at rest just before the download. Goals: no step of 16 ms or more; a few MiB
-// over rest.
+// over rest. Then the same download closed by the player while the set-up is flushed to disk before it
+// takes its name: how long the close holds the game's thread. Goal: less than a frame, 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,10 +13,14 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/posix/file_store.h"
 #include "platform/sha256.h"
@@ -27,12 +32,19 @@ using namespace game;
 
 constexpr std::int64_t SetupSize = platform::LargestDownload;
 
-// The site, honest, in a thread of its own: its work is not the game's.
+// The site, honest, in a thread of its own: its work is not the game's. It answers from its making to its
+// end.
 class SiteThread : public QThread {
  public:
-  explicit SiteThread(std::string fingerprint) : fingerprint_(std::move(fingerprint)) {}
+  explicit SiteThread(std::string fingerprint) : fingerprint_(std::move(fingerprint)) {
+    start();
+    ready_.acquire();
+  }
+  ~SiteThread() override {
+    quit();
+    wait();
+  }
   std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
-  void waitReady() { ready_.acquire(); }
 
  protected:
   void run() override {
@@ -77,43 +89,57 @@ long StatusKiB(const std::string& key) {
   return -1;
 }
 
+// The updater linked to the site and offering "Télécharger", through the game's own client and file store;
+// false when the site was not reached. The link check runs in virtual time a little fast: it is not measured.
+bool LinkedUpdater(harness::Harness& h, const std::string& address) {
+  ::setenv("RDX_SITE_URL", address.c_str(), 1);
+  platform::qt::HttpLimits limits = platform::qt::GameHttpLimits();
+  limits.trustedCaPem = harness::LoopbackCertificatePem;
+  platform::ports().http = platform::qt::makeHttpClient(limits);
+  platform::ports().files = platform::posix::makeFileStore();
+  Form2::get().LblVERnumSite.setCaption("5.40");
+  auto& updater = FrmUpdate::get();
+  updater.show();
+  h.click("frmUpdate", "LblUpdater");
+  QElapsedTimer linking;
+  linking.start();
+  QTimer wake;
+  wake.start(2);
+  while (updater.UpdateState != 3 && updater.LblUpdater.enabled() == false && linking.elapsed() < 30000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    h.advance(20);
+  }
+  return updater.UpdateState == 3;
+}
+
+// Runs the event loop, the game's time going with the real time, until done or two minutes have passed.
+void RunUntil(harness::Harness& h, const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  std::int64_t advanced = 0;
+  while (!done() && clock.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    h.advance(clock.elapsed() - advanced);
+    advanced = clock.elapsed();
+  }
+}
+
 void BM_DownloadTheLargestSetup(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   const std::string fingerprint = StreamFingerprint();
   double longestStallMs = 0, longestWorkMs = 0, peakOverRestMiB = 0;
   std::string outcome;
   for (auto _ : state) {
-    SiteThread site(fingerprint);
-    site.start();
-    site.waitReady();
     {
+      SiteThread site(fingerprint);
       harness::Harness h;
-      ::setenv("RDX_SITE_URL", site.address().c_str(), 1);
-      platform::qt::HttpLimits limits = platform::qt::GameHttpLimits();
-      limits.trustedCaPem = harness::LoopbackCertificatePem;
-      platform::ports().http = platform::qt::makeHttpClient(limits);
-      platform::ports().files = platform::posix::makeFileStore();
-      Form2::get().LblVERnumSite.setCaption("5.40");
+      const bool linked = LinkedUpdater(h, site.address());
       auto& updater = FrmUpdate::get();
-      updater.show();
-      // The link check, in virtual time run a little fast: it is not measured.
-      h.click("frmUpdate", "LblUpdater");
-      QElapsedTimer linking;
-      linking.start();
-      QTimer wake;
-      wake.start(2);
-      while (updater.UpdateState != 3 && updater.LblUpdater.enabled() == false && linking.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        h.advance(20);
-      }
-      wake.stop();
-      const bool linked = updater.UpdateState == 3;
-      // The game at rest, then the download, the game's time running with the real time.
+      // The game at rest, then the download.
       std::ofstream("/proc/self/clear_refs") << "5";
       const long rest = StatusKiB("VmRSS");
       QElapsedTimer clock;
       QElapsedTimer sinceTick;
-      std::int64_t advanced = 0;
       double longest = 0, longestWork = 0, workAtTick = ThreadCpuMs();
       QTimer tick;
       tick.setTimerType(Qt::PreciseTimer);
@@ -128,11 +154,7 @@ void BM_DownloadTheLargestSetup(benchmark::State& state) {
       sinceTick.start();
       tick.start(1);
       if (linked) h.click("frmUpdate", "LblUpdater");
-      while (updater.TimerCNT.enabled() && clock.elapsed() < 120000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        h.advance(clock.elapsed() - advanced);
-        advanced = clock.elapsed();
-      }
+      RunUntil(h, [&updater] { return !updater.TimerCNT.enabled(); });
       tick.stop();
       state.SetIterationTime(static_cast<double>(clock.elapsed()) / 1000);
       ::unsetenv("RDX_SITE_URL");
@@ -141,8 +163,6 @@ void BM_DownloadTheLargestSetup(benchmark::State& state) {
       longestWorkMs = std::max(longestWorkMs, longestWork);
       peakOverRestMiB = std::max(peakOverRestMiB, static_cast<double>(StatusKiB("VmHWM") - rest) / 1024);
     }
-    site.quit();
-    site.wait();
     if (outcome != "Transfert de fichier par téléchargement réussi.") {
       state.SkipWithError(("the download failed: " + outcome).c_str());
       break;
@@ -153,6 +173,56 @@ void BM_DownloadTheLargestSetup(benchmark::State& state) {
   state.counters["peak_over_rest_MiB"] = peakOverRestMiB;
 }
 BENCHMARK(BM_DownloadTheLargestSetup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The player closes the updater as soon as the set-up, whole and verified, is being flushed to disk (the
+// data folder on the disk, not in memory): the time measured is the close alone, on the game's thread. The
+// set-up still takes its name, on its own, a little later.
+void BM_CloseTheUpdaterDuringTheFinalFlush(benchmark::State& state) {
+  platform::qt::ensureGuiApplication();
+  const std::string fingerprint = StreamFingerprint();
+  double longestHoldMs = 0;
+  int flushing = 0, kept = 0, closes = 0;
+  std::string failure;
+  for (auto _ : state) {
+    {
+      SiteThread site(fingerprint);
+      harness::Harness h;
+      const std::filesystem::path setup = h.dataDir() / "MiseaJour" / "RDXexercice.exe";
+      auto& updater = FrmUpdate::get();
+      if (LinkedUpdater(h, site.address())) {
+        QTimer wake;
+        wake.start(2);
+        h.click("frmUpdate", "LblUpdater");
+        RunUntil(h, [&updater] { return updater.TimerEcriture.enabled() || !updater.TimerCNT.enabled(); });
+      }
+      ::unsetenv("RDX_SITE_URL");
+      if (!updater.TimerEcriture.enabled()) {
+        failure = "the set-up was not kept: " + updater.LabelEtat1.caption();
+      } else {
+        flushing += !std::filesystem::exists(setup);
+        QElapsedTimer hold;
+        hold.start();
+        h.click("frmUpdate", "ImgCloseWndw");
+        const double heldMs = static_cast<double>(hold.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(heldMs / 1000);
+        longestHoldMs = std::max(longestHoldMs, heldMs);
+        ++closes;
+        for (int waited = 0; waited < 60000 && !std::filesystem::exists(setup); ++waited)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        kept += std::filesystem::exists(setup);
+      }
+    }
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+  }
+  state.counters["longest_hold_ms"] = longestHoldMs;
+  state.counters["closed_while_flushing"] = flushing;
+  state.counters["kept_after_close"] = kept;
+  state.counters["closes"] = closes;
+}
+BENCHMARK(BM_CloseTheUpdaterDuringTheFinalFlush)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

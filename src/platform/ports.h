@@ -60,7 +60,8 @@ class DataFolder {
 };
 
 // A new file written as its content arrives, in a temporary file of the user's only beside the names it
-// may take. It takes one only when kept; dropped unkept, it is taken away.
+// may take. It takes one only when kept; dropped unkept, it is taken away; dropped while its keep runs,
+// the keep goes on to its end without holding up whoever dropped it.
 class GrowingFile {
  public:
   virtual ~GrowingFile() = default;

@@ -132,11 +132,11 @@ void FrmUpdate::StartDownload() {
   if (request_ == -1) request_ = id;
 }
 
-// A transfer that failed says its own cause; false when the site answered.
+// A transfer that failed says its own cause, in the updater's own words: the client's English text
+// stays out of the log. False when the site answered.
 bool FrmUpdate::FailedOnTheWay(const platform::HttpClient::Reply& reply) {
   for (const FailureText& f : FailureTexts) {
     if (f.failure != reply.failure) continue;
-    if (!reply.error.empty()) InfoAdd(reply.error);
     Fail(f.code, f.text);
     return true;
   }

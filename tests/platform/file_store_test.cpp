@@ -77,8 +77,9 @@ TEST_F(FileStore, ALinkAtTheNameIsNeitherFollowedNorWrittenThrough) {
 }
 
 // A write killed between making its temporary file and renaming it leaves that file behind; the next write
-// of the same file takes such regular files away, and nothing else.
-TEST_F(FileStore, AWriteTakesAwayTheTemporaryFilesAKilledWriteLeft) {
+// of the same file takes such regular files away: only the game's own shape of name, ".f.bin.rondelix-temp-"
+// and six letters or digits, never a file the player may have named (a copy "f.bin.backup", say).
+TEST_F(FileStore, AWriteTakesAwayOnlyTheTemporaryFilesAKilledWriteLeft) {
   const fs::path inside = folder / "inside";
   write(folder / "target.bin", "outside");
   struct Entry {
@@ -86,18 +87,22 @@ TEST_F(FileStore, AWriteTakesAwayTheTemporaryFilesAKilledWriteLeft) {
     bool stays;
   };
   const Entry entries[] = {
-      {"f.bin.a1B2c3", false}, {"f.bin.ZZZZZZ", false},     {"f.bin.a1B2c", true},  {"f.bin.a1B2c3d", true},
-      {"f.bin.a1-2c3", true},  {"f.bin.a1B2c3.keep", true}, {"g.bin.a1B2c3", true}, {"xf.bin.a1B2c3", true},
+      {".f.bin.rondelix-temp-a1B2c3", false},     {".f.bin.rondelix-temp-ZZZZZZ", false},
+      {"f.bin.backup", true},                     {"f.bin.a1B2c3", true},
+      {"f.bin.rondelix-temp-a1B2c3", true},       {".f.bin.rondelix-temp-a1B2c", true},
+      {".f.bin.rondelix-temp-a1B2c3d", true},     {".f.bin.rondelix-temp-a1-2c3", true},
+      {".f.bin.rondelix-temp-a1B2c3.keep", true}, {".g.bin.rondelix-temp-a1B2c3", true},
+      {".xf.bin.rondelix-temp-a1B2c3", true},     {".f.bin.rondelix-tmp-a1B2c3", true},
   };
   for (const Entry& e : entries) write(inside / e.name, "left");
-  fs::create_symlink(folder / "target.bin", inside / "f.bin.Link00");
-  fs::create_directory(inside / "f.bin.Fold00");
+  fs::create_symlink(folder / "target.bin", inside / ".f.bin.rondelix-temp-Link00");
+  fs::create_directory(inside / ".f.bin.rondelix-temp-Fold00");
   ASSERT_TRUE(store->replace(inside / "f.bin", {'n', 'e', 'w'}));
   EXPECT_EQ(content(inside / "f.bin"), "new");
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(inside / e.name), e.stays) << e.name;
-  EXPECT_TRUE(fs::is_symlink(inside / "f.bin.Link00")) << "a link is not the game's";
+  EXPECT_TRUE(fs::is_symlink(inside / ".f.bin.rondelix-temp-Link00")) << "a link is not the game's";
   EXPECT_EQ(content(folder / "target.bin"), "outside");
-  EXPECT_TRUE(fs::is_directory(inside / "f.bin.Fold00"));
+  EXPECT_TRUE(fs::is_directory(inside / ".f.bin.rondelix-temp-Fold00"));
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ TEST_F(FileStore, AGrowingFileTakesOnlyAFreeName) {
   write(folder / "target.bin", "outside");
   fs::create_symlink(folder / "target.bin", inside / "link.bin");
   write(inside / "there.bin", "kept");
-  write(inside / "new.bin.a1B2c3", "left by a killed write");
+  write(inside / ".new.bin.rondelix-temp-a1B2c3", "left by a killed write");
 
   auto grown = store->startFile(inside, "new.bin");
   ASSERT_TRUE(grown);
@@ -134,8 +139,8 @@ TEST_F(FileStore, AGrowingFileTakesOnlyAFreeName) {
   ASSERT_TRUE(grown->append(reinterpret_cast<const std::uint8_t*>("w"), 1));
   std::vector<std::string> now = names(inside);
   ASSERT_EQ(now.size(), 3u) << "the left-over went, the growing file came";
-  const fs::path growing = inside / now[1];
-  EXPECT_EQ(now[1].substr(0, 8), "new.bin.");
+  const fs::path growing = inside / now[0];
+  EXPECT_EQ(now[0].substr(0, 23), ".new.bin.rondelix-temp-");
   EXPECT_EQ(content(growing), "new");
   EXPECT_EQ(fs::status(growing).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
   grown->keep({"link.bin", "there.bin", "new.bin"});

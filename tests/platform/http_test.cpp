@@ -4,8 +4,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +20,17 @@ namespace {
 
 using platform::HttpClient;
 
-// A web server on the loopback address that answers each path with a canned response; a path it does not
-// know is never answered (the connection stays open), so that a test can cancel it.
+// An answer written a little at a time: its head at once, then its body piece by piece, one piece every
+// gapMs, and the connection closed after the last.
+struct Trickle {
+  std::string head;
+  std::string body;
+  int piece = 1;
+  int gapMs = 1;
+};
+
+// A web server on the loopback address that answers each path with a canned response, whole or trickled;
+// a path it does not know is never answered (the connection stays open), so that a test can cancel it.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -32,6 +43,7 @@ class LoopbackServer {
     return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
   }
   std::map<std::string, std::string> responses;
+  std::map<std::string, Trickle> trickled;
   int requests = 0;
   int hungUp = 0;  // connections the client closed while the server still held them
 
@@ -44,6 +56,10 @@ class LoopbackServer {
       ++requests;
       std::string path = buffer->split(' ').value(1).toStdString();
       buffer->clear();
+      if (auto t = trickled.find(path); t != trickled.end()) {
+        trickle(s, t->second);
+        return;
+      }
       auto it = responses.find(path);
       if (it == responses.end()) {
         QObject::connect(s, &QTcpSocket::disconnected, s, [this] { ++hungUp; });
@@ -53,6 +69,21 @@ class LoopbackServer {
       s->disconnectFromHost();
     });
     QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+  }
+  static void trickle(QTcpSocket* s, const Trickle& t) {
+    s->write(t.head.data(), static_cast<qint64>(t.head.size()));
+    auto left = std::make_shared<std::string>(t.body);
+    auto* pace = new QTimer(s);
+    QObject::connect(pace, &QTimer::timeout, s, [s, left, pace, piece = static_cast<std::size_t>(t.piece)] {
+      const std::size_t n = std::min(piece, left->size());
+      s->write(left->data(), static_cast<qint64>(n));
+      s->flush();
+      left->erase(0, n);
+      if (!left->empty()) return;
+      pace->stop();
+      s->disconnectFromHost();
+    });
+    pace->start(t.gapMs);
   }
   QTcpServer server_;
 };
@@ -83,6 +114,8 @@ struct HttpTest : ::testing::Test {
     server.responses["/missing"] = response("404 Not Found", "", "introuvable");
     server.responses["/to-ok"] = response("302 Found", "Location: /ok\r\n", "");
     server.responses["/to-ftp"] = response("302 Found", "Location: ftp://127.0.0.1/file\r\n", "");
+    server.responses["/to-credentials"] =
+        response("302 Found", "Location: " + server.url("/ok").insert(7, "joueur:secret@") + "\r\n", "");
     server.responses["/big"] = response("200 OK", "", std::string(5000, 'x'));
     server.responses["/big-unannounced"] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'x');
     server.responses["/loop"] = response("302 Found", "Location: /loop\r\n", "");
@@ -128,6 +161,8 @@ TEST_F(HttpTest, AnswersAndRefusals) {
       {"a redirect within the web is followed", server.url("/to-ok"), true, 200, "bonjour", "", Failure::none},
       {"a redirect out of the web is refused", server.url("/to-ftp"), false, 302, "", "redirection refused",
        Failure::redirect},
+      {"a redirect that brings a user name and password is refused", server.url("/to-credentials"), false, 302, "",
+       "redirection refused", Failure::redirect},
       {"a redirect loop is refused", server.url("/loop"), false, 302, "", "too many redirections", Failure::redirect},
       {"a redirect chain past the limit is refused", server.url("/chain1"), false, 302, "", "too many redirections",
        Failure::redirect},
@@ -146,7 +181,69 @@ TEST_F(HttpTest, AnswersAndRefusals) {
     EXPECT_NE(reply->error.find(c.error), std::string::npos) << c.what << ": " << reply->error;
     EXPECT_EQ(reply->error.empty(), c.ok) << c.what << ": " << reply->error;
     EXPECT_EQ(reply->failure, c.failure) << c.what << ": " << reply->error;
+    EXPECT_EQ(reply->error.find("secret"), std::string::npos) << c.what << ": " << reply->error;
   }
+}
+
+// The cap holds on the bytes received in all, not on each piece: a body that announces no size and comes
+// in many pieces, each far below the cap, is taken up to the cap exactly and dropped one piece past it,
+// whether it is kept for the answer or handed over as it comes. Nothing past the cap is ever handed over.
+TEST_F(HttpTest, TheCapHoldsOnAllTheBytesOfABodyThatComesInSmallPieces) {
+  platform::qt::HttpLimits limits;
+  limits.maxBytes = 1000;
+  auto client = platform::qt::makeHttpClient(limits);
+  const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+  server.trickled["/cap"] = {head, std::string(1000, 'c'), 100, 2};
+  server.trickled["/past-cap"] = {head, std::string(1100, 'c'), 100, 2};
+  struct Case {
+    const char* path;
+    bool handedOver;
+    bool ok;
+  };
+  for (const Case c : {Case{"/cap", false, true}, Case{"/cap", true, true}, Case{"/past-cap", false, false},
+                       Case{"/past-cap", true, false}}) {
+    SCOPED_TRACE(std::string(c.path) + (c.handedOver ? ", handed over" : ", kept"));
+    std::size_t handed = 0;
+    int pieces = 0;
+    HttpClient::Arrived arrived;
+    if (c.handedOver)
+      arrived = [&handed, &pieces](const std::uint8_t*, std::size_t size) {
+        handed += size;
+        ++pieces;
+      };
+    auto reply = fetch(*client, server.url(c.path), nullptr, arrived);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->ok, c.ok) << reply->error;
+    EXPECT_EQ(reply->failure, c.ok ? HttpClient::Failure::none : HttpClient::Failure::tooLarge);
+    if (c.handedOver) {
+      EXPECT_GT(pieces, 2) << "the body came in pieces";
+      EXPECT_LE(handed, 1000u);
+      if (c.ok) {
+        EXPECT_EQ(handed, 1000u);
+      }
+      EXPECT_TRUE(reply->body.empty());
+    } else {
+      EXPECT_EQ(reply->body.size(), c.ok ? 1000u : 0u);
+    }
+  }
+}
+
+// The silence limit counts from the request to the first byte of the body, however the status line and
+// headers trickle in before it; from then on it counts between the body's bytes.
+TEST_F(HttpTest, TheSilenceLimitCountsToTheBodyThenBetweenItsBytes) {
+  platform::qt::HttpLimits limits;
+  limits.silenceMs = 500;
+  auto client = platform::qt::makeHttpClient(limits);
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\n";
+  server.trickled["/slow-head"] = {"", head + "corps...", 1, 100};
+  server.trickled["/slow-body"] = {head, "corps...", 1, 100};
+  auto slowHead = fetch(*client, server.url("/slow-head"));
+  ASSERT_TRUE(slowHead);
+  EXPECT_EQ(slowHead->failure, HttpClient::Failure::silence) << slowHead->error;
+  auto slowBody = fetch(*client, server.url("/slow-body"));
+  ASSERT_TRUE(slowBody);
+  EXPECT_TRUE(slowBody->ok) << slowBody->error;
+  EXPECT_EQ(std::string(slowBody->body.begin(), slowBody->body.end()), "corps...");
 }
 
 // A body taken piece by piece is handed over as it comes and not kept in the answer.

@@ -173,6 +173,7 @@ inline std::map<std::string, Behaviour> HonestPaths(const std::string& setup, co
 
 struct Outcome {
   std::string outcome;  // the download's first state line; empty when no download was offered
+  std::string log;      // the download log
   std::int64_t longestGapMs = 0;
 };
 
@@ -218,6 +219,7 @@ inline Outcome Play(const std::string& siteAddress, harness::Harness& h, int dow
   h.click("frmUpdate", "LblUpdater");
   EXPECT_TRUE(pumpUntil([&] { return !updater.TimerCNT.enabled(); }));
   run.outcome = updater.LabelEtat1.caption();
+  run.log = updater.Infos.text();
   return run;
 }
 

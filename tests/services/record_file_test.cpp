@@ -300,8 +300,8 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
   cases.push_back({"links at the temporary names", folder, linksAtTemporaryNames, true, Old, New});
   cases.push_back({"temporary files a killed write left", folder,
                    [bad](HostileFolder& f, const fs::path&) {
-                     spit(f.h.dataDir() / "RDXsimple.bin.q7Xk2P", bad);
-                     spit(f.h.dataDir() / "HRX.bin.Z0a9Bc", "");
+                     spit(f.h.dataDir() / ".RDXsimple.bin.rondelix-temp-q7Xk2P", bad);
+                     spit(f.h.dataDir() / ".HRX.bin.rondelix-temp-Z0a9Bc", "");
                    },
                    true, Old, New});
   cases.push_back({"a failing copy write", folder,
@@ -311,7 +311,7 @@ TEST_F(HostileFolder, NothingBlocksNothingOutsideChangesAndTheRecordNeverGoesBac
                    [](HostileFolder& f, const fs::path&) { f.h.files().failReplace.insert("RDXsimple.bin"); }, false,
                    Old, New});
 
-  const std::regex leftover(R"((RDXsimple|HRX)\.bin\.[A-Za-z0-9]{6})");
+  const std::regex leftover(R"(\.(RDXsimple|HRX)\.bin\.rondelix-temp-[A-Za-z0-9]{6})");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.target.empty() ? "" : " at " + c.target));
     fs::remove_all(h.dataDir());

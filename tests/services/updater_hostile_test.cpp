@@ -1,11 +1,14 @@
 // The connection check and the updater against a hostile site (services/hostile_site.h): one bad
 // behaviour a run, the game's own network client talking to it. Only the honest runs may end in
-// "réussi", each failure says its own cause, nothing is kept but in the download folder, nothing kept can
-// be run, and the event loop is never held up.
+// "réussi", each failure says its own cause in the updater's own French lines alone, nothing is kept but
+// in the download folder, nothing kept can be run, and the event loop is never held up.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/sha256.h"
@@ -24,6 +27,35 @@ Behaviour Cut(Behaviour::Kind kind, const std::string& head = "HTTP/1.1 200 OK\r
   return Kind(kind, head, body);
 }
 Behaviour RedirectTo(const std::string& location) { return Answer("302 Found", "", "Location: " + location + "\r\n"); }
+
+// The set-up at the end of a chain of redirections on the same site, hops long.
+std::map<std::string, Behaviour> Chain(int hops) {
+  std::map<std::string, Behaviour> paths;
+  std::string from = SetupPath;
+  for (int hop = 1; hop <= hops; ++hop) {
+    const std::string to = "/saut" + std::to_string(hops) + "-" + std::to_string(hop);
+    paths[from] = RedirectTo(to);
+    from = to;
+  }
+  paths[from] = Answer("200 OK", SetupBytes);
+  return paths;
+}
+
+// The lines of the download log that are not the updater's own French ones: the state changes, the end,
+// and the numbered error of the outcome.
+std::vector<std::string> ForeignLines(const std::string& log, const std::string& outcome) {
+  const std::string error = "Erreur: ";
+  std::vector<std::string> own = {"",
+                                  "Connection à l'hote : 127.0.0.1",
+                                  "Connecté à : 127.0.0.1",
+                                  "Recuperation du fichier : RDXexercice.exe",
+                                  "Téléchargement terminée..."};
+  if (outcome.rfind(error, 0) == 0) own.push_back("Erreur : " + outcome.substr(error.size()));
+  std::vector<std::string> foreign;
+  for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2)
+    if (std::find(own.begin(), own.end(), log.substr(at, end - at)) == own.end()) foreign.push_back(log.substr(at, end - at));
+  return foreign;
+}
 
 // What the data folder holds beside the record.
 std::vector<std::string> Kept(const fs::path& data) {
@@ -73,6 +105,12 @@ TEST(HostileSite, OnlyTheHonestSiteEndsInReussiAndEachFailureSaysItsCause) {
        {{SetupPath + ".sha256", RedirectTo("https://localhost:" + port + SetupPath + ".sha256")}},
        "Erreur: 9 - redirection refusée"},
       {"a redirect loop", {{SetupPath, RedirectTo(SetupPath)}}, "Erreur: 9 - redirection refusée"},
+      {"a redirect that brings a user name and password",
+       {{SetupPath, RedirectTo("https://joueur:secret@127.0.0.1:" + port + "/ailleurs/RDXexercice.exe")},
+        {"/ailleurs/RDXexercice.exe", Answer("200 OK", SetupBytes)}},
+       "Erreur: 9 - redirection refusée"},
+      {"five redirects, the most followed", Chain(5), Reussi},
+      {"six redirects", Chain(6), "Erreur: 9 - redirection refusée"},
       {"a certificate refused", {}, "Erreur: 10 - certificat refusé", SetupPath + ".sha256"},
       {"a certificate refused after a redirect",
        {{SetupPath, RedirectTo(sameSite + "/ailleurs/RDXexercice.exe")},
@@ -114,6 +152,10 @@ TEST(HostileSite, OnlyTheHonestSiteEndsInReussiAndEachFailureSaysItsCause) {
     const Outcome run = Play(sameSite, h, 30000);
     longest = std::max(longest, run.longestGapMs);
     EXPECT_EQ(run.outcome, c.outcome);
+    EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
+    if (!c.outcome.empty() && c.outcome != Reussi) {
+      EXPECT_NE(run.log.find("Erreur : " + c.outcome.substr(8) + "\r\n"), std::string::npos) << run.log;
+    }
     if (c.outcome == Reussi) {
       EXPECT_EQ(Kept(h.dataDir()),
                 (std::vector<std::string>{"MiseaJour", "MiseaJour/Mise-A-Jour.txt", "MiseaJour/RDXexercice.exe"}));
@@ -166,6 +208,7 @@ TEST(HostileSite, OneCapTheUpdatersOnTheBytesReceived) {
     site.paths[SetupPath] = c.setup;
     const Outcome run = Play(site.address(), h);
     EXPECT_EQ(run.outcome, c.outcome);
+    EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
     const fs::path setup = h.dataDir() / "MiseaJour" / "RDXexercice.exe";
     EXPECT_EQ(fs::exists(setup), c.outcome == Reussi);
     if (fs::exists(setup)) {

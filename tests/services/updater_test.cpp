@@ -1,18 +1,23 @@
 // The updater in virtual time against a site the test plays: its states and texts from the button's click
 // through the link check to the download, and the download's checks before it says "réussi".
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sha256.h"
 #include "services/frm_update.h"
+#include "services/record_file.h"
 #include "services/site.h"
 #include "services/site_fixture.h"
 #include "support/captions.h"
@@ -256,7 +261,7 @@ TEST_F(Updater, TheSetupIsWrittenAsItArrives) {
   const std::vector<fs::directory_entry> inside{fs::directory_iterator(folder), {}};
   ASSERT_EQ(inside.size(), 1u);
   const std::string name = inside[0].path().filename();
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(RDXexercice\.exe\.[A-Za-z0-9]{6})"))) << name;
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(\.RDXexercice\.exe\.rondelix-temp-[A-Za-z0-9]{6})"))) << name;
   EXPECT_EQ(content(inside[0].path()), Setup.substr(0, Setup.size() / 2));
   EXPECT_EQ(inside[0].status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
   h.advance(1500);
@@ -265,6 +270,50 @@ TEST_F(Updater, TheSetupIsWrittenAsItArrives) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Mise-A-Jour.txt", "RDXexercice.exe"}));
+  EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
+}
+
+// The player's own copies beside the game's files, whatever their names, are never taken for what a
+// killed write left behind: neither a save of the record nor a download takes them away.
+TEST_F(Updater, ThePlayersOwnCopiesStay) {
+  fs::create_directories(folder);
+  const std::vector<fs::path> copies = {h.dataDir() / "RDXsimple.bin.backup", h.dataDir() / "HRX.bin.backup",
+                                        folder / "RDXexercice.exe.backup",
+                                        folder / "Mise-A-Jour.txt.backup", folder / "RDXexercice.exe.Copie1"};
+  for (const fs::path& copy : copies) std::ofstream(copy) << "copie du joueur";
+  ASSERT_TRUE(WriteRecordFiles());
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  h.advance(3100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+  for (const fs::path& copy : copies) EXPECT_EQ(content(copy), "copie du joueur") << copy;
+}
+
+// The set-up's file is closed once, by its keep. A file opened once the keep has closed it may take the
+// same number: it stays open, and its own, when the updater lets the set-up go and writes the notice.
+TEST_F(Updater, AFileOpenedAfterTheKeepStaysOpenWhenTheUpdaterLetsTheSetupGo) {
+  Open("5.40");
+  ClickAndCheck();
+  Press("frmUpdate", "LblUpdater");
+  for (int ms = 0; ms < 5000 && !U().TimerEcriture.enabled(); ++ms) h.advance(1);
+  ASSERT_TRUE(U().TimerEcriture.enabled()) << "the set-up is being kept";
+  // The keep runs beside the game and closes the file before the file takes its name.
+  for (int waited = 0; waited < 10000 && !fs::exists(folder / "RDXexercice.exe"); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(fs::exists(folder / "RDXexercice.exe"));
+  const fs::path others = h.dataDir() / "autres";
+  fs::create_directories(others);
+  std::vector<int> opened;
+  for (int n = 0; n < 4; ++n)
+    opened.push_back(::open((others / std::to_string(n)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  h.advance(100);
+  EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(::write(opened[n], "mien", 4), 4) << "file " << n << " was closed under its owner";
+    ::close(opened[n]);
+    EXPECT_EQ(content(others / std::to_string(n)), "mien") << n;
+  }
   EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
 }
 

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::posix {
@@ -67,19 +71,20 @@ bool syncFolder(const fs::path& folder) {
   return fd.ok() && (::fsync(fd.get()) == 0 || errno == EINVAL);
 }
 
-// The name of a temporary file that a write of file makes: the file's name, a dot and six letters or
-// digits.
-constexpr int TemporaryTail = 6;
+// The name of a temporary file that a write of file makes: hidden, the file's name, the game's own mark
+// and six letters or digits. No player names a copy so ("RDXsimple.bin.backup" is a copy of theirs), so a
+// file of that shape is one of the game's.
+constexpr std::string_view TemporaryMark = ".rondelix-temp-";
+constexpr std::size_t TemporaryTail = 6;
+std::string temporaryPrefix(const std::string& filename) { return "." + filename + std::string(TemporaryMark); }
 std::string temporaryPattern(const fs::path& file) {
-  return file.filename().string() + "." + std::string(TemporaryTail, 'X');
+  return temporaryPrefix(file.filename().string()) + std::string(TemporaryTail, 'X');
 }
-bool isTemporaryOf(const std::string& name, const std::string& filename) {
-  if (name.size() != filename.size() + 1 + TemporaryTail || name.compare(0, filename.size(), filename) != 0 ||
-      name[filename.size()] != '.')
-    return false;
-  for (size_t i = filename.size() + 1; i < name.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-  return true;
+bool isTemporaryOf(std::string_view name, const std::string& filename) {
+  const std::string prefix = temporaryPrefix(filename);
+  if (name.size() != prefix.size() + TemporaryTail || name.substr(0, prefix.size()) != prefix) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // A write killed between making its temporary file and renaming it leaves the file behind. Only regular
@@ -129,20 +134,30 @@ std::string keepAs(int fd, const fs::path& temporary, const std::vector<std::str
   return {};
 }
 
+// Keeps whose file was dropped before they were over: each finishes in its own thread, beside the game,
+// and they are waited for only when the store and its last file have gone, as the game ends.
+using LetGo = std::vector<std::future<std::string>>;
+
 class PosixGrowingFile final : public GrowingFile {
  public:
-  PosixGrowingFile(int fd, fs::path temporary) : fd_(fd), temporary_(std::move(temporary)) {}
+  PosixGrowingFile(int fd, fs::path temporary, std::shared_ptr<LetGo> letGo)
+      : fd_(fd), temporary_(std::move(temporary)), letGo_(std::move(letGo)) {}
   ~PosixGrowingFile() override {
+    // A keep under way is let finish without its caller, who never waits for its flush: the file,
+    // whole, still takes its name.
     if (keeping_.valid()) {
-      keeping_.wait();
+      std::erase_if(*letGo_, [](const std::future<std::string>& keep) {
+        return keep.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+      });
+      letGo_->push_back(std::move(keeping_));
       return;
     }
+    // Once kept, the file is no longer ours: the keep closed it, and its number may be another's now.
+    if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(temporary_.c_str());
   }
-  bool append(const std::uint8_t* data, std::size_t size) override {
-    return !keeping_.valid() && writeAll(fd_, data, size);
-  }
+  bool append(const std::uint8_t* data, std::size_t size) override { return fd_ >= 0 && writeAll(fd_, data, size); }
   void keep(std::vector<std::string> names) override { keepAway(std::move(names), false); }
   void keepInPlaceOf(const std::string& name) override { keepAway({name}, true); }
   std::optional<std::string> kept() override {
@@ -152,13 +167,15 @@ class PosixGrowingFile final : public GrowingFile {
   }
 
  private:
+  // The descriptor goes to the keep, which closes it: nothing here closes it again.
   void keepAway(std::vector<std::string> names, bool inPlace) {
-    if (keeping_.valid()) return;
-    keeping_ = std::async(std::launch::async, keepAs, fd_, temporary_, std::move(names), inPlace);
+    if (fd_ < 0) return;
+    keeping_ = std::async(std::launch::async, keepAs, std::exchange(fd_, -1), temporary_, std::move(names), inPlace);
   }
 
   int fd_;
   fs::path temporary_;
+  std::shared_ptr<LetGo> letGo_;
   std::future<std::string> keeping_;
   std::optional<std::string> outcome_;
 };
@@ -237,8 +254,11 @@ class PosixFileStore final : public FileStore {
     std::string temporary = (folder / temporaryPattern(folder / name)).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return nullptr;
-    return std::make_unique<PosixGrowingFile>(fd, temporary);
+    return std::make_unique<PosixGrowingFile>(fd, temporary, letGo_);
   }
+
+ private:
+  std::shared_ptr<LetGo> letGo_ = std::make_shared<LetGo>();
 };
 
 }  // namespace

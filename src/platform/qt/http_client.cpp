@@ -158,7 +158,8 @@ class QtHttpClient final : public HttpClient {
   }
 
   // The redirection's own answer is dropped unread; the next address is asked for when it may be: for the
-  // game only on its own site, never from https down to http, never past the limit.
+  // game only on its own site, never from https down to http, never past the limit, and never one that
+  // brings a user name or password, which the client would then send on the site's asking.
   void redirectTo(int id, Pending& p, int status, const QUrl& to) {
     QNetworkReply* from = p.reply;
     QObject::disconnect(from, nullptr, from, nullptr);
@@ -166,9 +167,11 @@ class QtHttpClient final : public HttpClient {
     from->deleteLater();
     p.reply = nullptr;
     const bool allowed =
-        limits_.siteOnly ? sameSite(p.origin, to) : webScheme(to) && !(secure(p.origin) && !secure(to));
+        to.userInfo().isEmpty() &&
+        (limits_.siteOnly ? sameSite(p.origin, to) : webScheme(to) && !(secure(p.origin) && !secure(to)));
     if (!allowed) {
-      failLater(id, Failure::redirect, "redirection refused: " + to.toString().toStdString(), status);
+      const std::string address = to.toString(QUrl::RemoveUserInfo).toStdString();
+      failLater(id, Failure::redirect, "redirection refused: " + address, status);
       return;
     }
     if (++p.redirects > limits_.maxRedirects) {
