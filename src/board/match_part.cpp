@@ -4,6 +4,7 @@
 #include "services/side_screens.h"
 #include "shared/globals.h"
 #include "shared/home_ice.h"
+#include "shared/picture_library.h"
 
 namespace game {
 
@@ -82,6 +83,20 @@ void MatchPart::HideNextOptions() const {
   if (!board.FrameNextOps.visible()) return;
   board.FrameNextOps.setVisible(false);
   if (session().CombatMode) state.PackClickGuard = false;
+}
+
+void MatchPart::ClosePeriodQuestion() const {
+  auto& b = board;
+  if (!b.FramePeriodend.visible()) return;
+  b.FramePeriodend.setVisible(false);
+  for (int i = 0; i <= 1; ++i) b.ImgPrdCrdyn(i).setPicture(library::Button(2));
+  b.LblEndTurn.setEnabled(true);
+  screens().SetButtonGlowInterval(80);
+}
+
+void MatchPart::QuestionsGoWithTheTurn() const {
+  ClosePeriodQuestion();
+  HideNextOptions();
 }
 
 void MatchPart::GoalLightOut() const {

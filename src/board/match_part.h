@@ -74,6 +74,15 @@ class MatchPart {
   // until it goes: whoever hides the frame gives the lock back, or the side's cards would ignore every
   // double-click from then on.
   void HideNextOptions() const;
+  // The Period card's question, when open, closes as its "NON" closes it: the card stays in the hand, and
+  // the team-mate button, out of use only while the question stood, is usable again.
+  void ClosePeriodQuestion() const;
+  // A question belongs to its side's turn: every road that ends a turn (a burn, a card that fills the turn,
+  // the team-mates, the two-sided hand-over) closes the Period card's question and hides the Next Options
+  // before the turn passes.
+  // Left open, the other side would find them in its own turn, and the Period card's "OUI" would end the
+  // exercise with one side's card on the other side's pile.
+  void QuestionsGoWithTheTurn() const;
   // The goal light a score lit goes out, and stops blinking, as a celebration's end puts it out.
   void GoalLightOut() const;
 

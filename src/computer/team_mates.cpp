@@ -101,10 +101,8 @@ void TeamMates::TidyBoard(TurnCode side) {
     b.LblPeriodOver.setVisible(false);
   (side1 ? b.Label1Human : b.Label2Human).setVisible(false);
   s.NoBurnYet = s.NoPlayYet = false;
-  if (b.FrameNextOps.visible()) {
-    HideNextOptions();
-    b.TimerPeriod.setEnabled(false);
-  }
+  if (b.FrameNextOps.visible()) b.TimerPeriod.setEnabled(false);
+  QuestionsGoWithTheTurn();
 }
 
 // The side's captain hand and the board's controls are out of play while the team-mates decide.

@@ -289,6 +289,7 @@ void CardByHand::Tally(bool side1) {
                           (s.CardsThisTurn < 3 && IsPenaltyKind(s.TableKind));
   if (turnIsFull) {
     HideMateButton();
+    QuestionsGoWithTheTurn();
     if (session().CombatMode) {
       CoverMateHolders(b);
     }
@@ -299,18 +300,15 @@ void CardByHand::Tally(bool side1) {
 
 void CardByHand::LblPeriodCardNo_Click() {
   auto& b = board;
-  // The hand and the team-mate button come back only to a side that still plays: a card played or burned
-  // while the question was open may have ended its turn, or called a penalty that keeps them out of play.
-  // A discard question still open keeps the button out of sight until its own answer. The button is usable
-  // again whatever the turn: only this question put it out of use, and the side's next turn shows it.
+  // The hand and the team-mate button come back only to a side that a person plays and that still plays:
+  // side 2 is a person's only when two people share the screen, and the computer's button would do nothing.
+  // A discard question still open keeps the button out of sight until its own answer.
   const bool side1 = SideMayPlay(state, TurnCode::PlyrTurn);
-  const bool side2 = SideMayPlay(state, TurnCode::CompTurn);
+  const bool side2 = session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM &&
+                     SideMayPlay(state, TurnCode::CompTurn);
   const bool button = (side1 || side2) && !b.FrameDiscard.visible();
-  b.LblEndTurn.setEnabled(true);
-  screens().SetButtonGlowInterval(80);
-  for (int i = 0; i <= 1; ++i) b.ImgPrdCrdyn(i).setPicture(library::Button(2));
+  ClosePeriodQuestion();
   Sonne("PokCancel1");
-  b.FramePeriodend.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
     if (side1) b.imgIPyrCard(n).setEnabled(true);
     if (session().CombatMode && side1) b.Img1Human(n).setEnabled(true);

@@ -199,10 +199,11 @@ void Discards::LblDiscardYs_Click() {
     turnFlow().DiscardSide2();
     return;
   }
-  if (session().MatchMode == MatchModeWord::HUMvsHUM) {
-    if (s.PackClickGuard) return;
-    s.PackClickGuard = true;
-  }
+  const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
+  if (humans && s.PackClickGuard) return;
+  // Hidden before the lock is taken: the Next Options give back the lock their refused card took.
+  QuestionsGoWithTheTurn();
+  if (humans) s.PackClickGuard = true;
   for (auto* banner : {&b.Label1Human, &b.Label2Human, &b.LblPeriodOver})
     if (banner->visible()) banner->setVisible(false);
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
@@ -286,6 +287,7 @@ void Discards::DiscardSide2() {
   auto& b = board;
   const bool humans = session().MatchMode == MatchModeWord::HUMvsHUM;
   const int slot = s.BurnSlot;
+  QuestionsGoWithTheTurn();
   if (!s.GameFlags[flag::LineUpPending]) b.TimerRechaud.setEnabled(false);
   for (auto* banner : {&b.LblPeriodOver, &b.Label1Human, &b.Label2Human})
     if (banner->visible()) banner->setVisible(false);

@@ -53,6 +53,8 @@ void TurnHub::TidyBeforeTheTurn() {
       if (side1Over || side2Over) {
         s.NextOpsStep[1] = 0;
         s.CardsThisTurn = 0;
+        // A question opened while the hand-over waited for its tick goes with the turn it was asked in.
+        QuestionsGoWithTheTurn();
       }
       s.TurnSwitchTag = TurnSwitchWord::none;
       s.HandOverTag = HandOverWord::none;

@@ -1,6 +1,7 @@
-// A hand takes a card only while its side plays, a question closes with its card, new cards are offered
-// once and only while they may be taken, and every playable card shows it: played on the rink as a person
-// would (clicks on shown, enabled controls), out of turn as well as in turn, under the stall detector.
+// A hand takes a card only while its side plays, a question closes with its card and goes with its side's
+// turn, new cards are offered once and only while they may be taken, and every playable card shows it:
+// played on the rink as a person would (clicks on shown, enabled controls), out of turn as well as in turn,
+// under the stall detector.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "computer/computer_players.h"
 #include "board/turn_kit.h"
 #include "rink/rink_fixture.h"
+#include "services/launcher.h"
 #include "shared/card_table.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"
@@ -54,6 +56,12 @@ struct HandsInTurn : RinkFixture {
   // An exercise in a mode, side 1 at home, shuffled and dealt; the first turn is side 1's.
   void Start(MatchModeWord mode) {
     ChooseMode(mode);
+    if (mode == MatchModeWord::COMvsCOM) {
+      // The relay that paces the computer on the two-sided board is the services form's timer, loaded first
+      // of all as the program starts.
+      Form2::get().load();
+      Form1::get().unload();
+    }
     rink = &LoadRink();
     s().MatchStyle = 1;
     GiveHomeIce(T::PlyrTurn);
@@ -153,9 +161,9 @@ struct HandsInTurn : RinkFixture {
     ASSERT_TRUE(rink->FrameDiscard.visible());
     h.click("HockeyRXForm", "LblDiscardYs");
   }
-  // Against the computer, side 1's second turn with its new cards settled, the Period card at place 5.
-  void PeriodCardInSideOnesHand() {
-    Start(MatchModeWord::none);
+  // Side 1's second turn with its new cards settled, the Period card at place 5.
+  void PeriodCardInSideOnesHand(MatchModeWord mode = MatchModeWord::none) {
+    Start(mode);
     FirstRound();
     TakeNewCards(T::PlyrTurn);
     ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
@@ -514,56 +522,177 @@ TEST_F(HandsInTurn, TwoPeopleTheHandLockGoesWithTheOptionsTheMatesHide) {
   EXPECT_EQ(CodeAt(T::PlyrTurn, 1), EmptySlotMark) << "the flashing face-off is played";
 }
 
-// The Period card's question asks about one card: that card cannot be put in the discard question under it
-// (burned there, it would leave the question open about a card gone). A burn of another card passes the
-// turn under the open question; "NON" answered in the computer's turn gives the team-mate button back for
-// side 1's next turn: its use follows the turn, not the side that answered.
-TEST_F(HandsInTurn, ThePeriodCardsQuestionKeepsItsCardAndTheMateButtonFollowsTheTurn) {
+// A question belongs to its side's turn. Side 1 burns a card under its Period card's question (the Period
+// card itself cannot be burned: the question asks about it): the question goes with the turn, as its "NON"
+// would close it, the card stays in the hand, and the other side's turn finds nothing of it: on the
+// two-sided board side 2 has its own team-mate button, in the computer's turn no button shows. Left open,
+// the other side could answer "OUI" and end the exercise with side 1's Period card on its own pile, and
+// "NON" would give the computer a team-mate button that does nothing. Side 1's next turn has its button.
+struct PeriodQuestionGoesWithABurn : HandsInTurn {
+  void Check(MatchModeWord mode) {
+    ASSERT_NO_FATAL_FAILURE(PeriodCardInSideOnesHand(mode));
+    const char* hand = Hand(T::PlyrTurn);
+    Press(harness::Gesture::DoubleClick, hand, 5);
+    ASSERT_TRUE(rink->FramePeriodend.visible());
+    Press(harness::Gesture::RightPress, hand, 5);
+    EXPECT_FALSE(rink->FrameDiscard.visible()) << "the Period card in question cannot be burned";
+    Press(harness::Gesture::RightPress, hand, 2);
+    ASSERT_TRUE(rink->FrameDiscard.visible());
+    // On its way to "OUI" the pointer crosses the discard question's frame, which gives back the hand lock
+    // that the Period card's double-click took on the two-sided board.
+    Press(harness::Gesture::MoveOver, "FrameDiscard");
+    Press(harness::Gesture::Click, "LblDiscardYs");
+    EXPECT_EQ(CodeAt(T::PlyrTurn, 2), EmptySlotMark);
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 30000));
+    if (mode == MatchModeWord::HUMvsHUM) TakeNewCards(T::CompTurn);
+    EXPECT_FALSE(rink->FramePeriodend.visible()) << "side 1's question in side 2's turn";
+    EXPECT_FALSE(harness::PointOnTop(h.rt(), rink->LblPeriodCardYs)) << "side 2 could end the exercise";
+    EXPECT_FALSE(harness::PointOnTop(h.rt(), rink->LblPeriodCardNo));
+    EXPECT_EQ(CodeAt(T::PlyrTurn, 5), PeriodCardCode);
+    EXPECT_EQ(Usable(rink->LblEndTurn), mode == MatchModeWord::HUMvsHUM) << "side 2's team-mate button";
+    if (mode == MatchModeWord::HUMvsHUM) {
+      // Side 2 burns too, and hands the turn back.
+      Press(harness::Gesture::RightPress, "Img2Human", 1);
+      ASSERT_TRUE(rink->FrameDiscard.visible());
+      Press(harness::Gesture::Click, "LblDiscardYs");
+    }
+    TakeNewCards(T::PlyrTurn);
+    ASSERT_TRUE(h.runUntil([&] { return rink->LblEndTurn.visible(); }, 10000));
+    EXPECT_TRUE(Usable(rink->LblEndTurn)) << "side 1's next turn has its team-mate button";
+    EXPECT_EQ(CodeAt(T::PlyrTurn, 5), PeriodCardCode);
+  }
+};
+
+TEST_F(PeriodQuestionGoesWithABurn, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(PeriodQuestionGoesWithABurn, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+TEST_F(PeriodQuestionGoesWithABurn, TheComputerOnTheTwoSidedBoard) { Check(MatchModeWord::COMvsCOM); }
+
+// Against the computer the hand plays on under the Period card's question; the card that fills the turn
+// takes the question with the turn, and the computer's turn opens with none on the board.
+TEST_F(HandsInTurn, ThePeriodCardsQuestionGoesWithTheCardThatFillsTheTurn) {
   ASSERT_NO_FATAL_FAILURE(PeriodCardInSideOnesHand());
   Press(harness::Gesture::DoubleClick, "imgIPyrCard", 5);
   ASSERT_TRUE(rink->FramePeriodend.visible());
-  Press(harness::Gesture::RightPress, "imgIPyrCard", 5);
-  EXPECT_FALSE(rink->FrameDiscard.visible()) << "the Period card in question cannot be burned";
-  Press(harness::Gesture::RightPress, "imgIPyrCard", 2);
-  ASSERT_TRUE(rink->FrameDiscard.visible());
-  Press(harness::Gesture::Click, "LblDiscardYs");
+  int played = 0;
+  while (s().TurnSide == T::PlyrTurn && s().CardsThisTurn < 3) {
+    int n = 0;
+    for (int k = 1; k <= 8 && n == 0; ++k)
+      if (Marked(T::PlyrTurn, k) && Usable(rink->imgIPyrCard(k)) && CodeAt(T::PlyrTurn, k) != PeriodCardCode) n = k;
+    ASSERT_GT(n, 0) << "a card to play after " << played;
+    Press(harness::Gesture::DoubleClick, "imgIPyrCard", n);
+    ASSERT_EQ(CodeAt(T::PlyrTurn, n), EmptySlotMark);
+    ++played;
+    EXPECT_EQ(rink->FramePeriodend.visible(), played < 3) << "after card " << played;
+    ASSERT_TRUE(h.runUntil([&] { return s().TurnSide != T::PlyrTurn || AnyCardUsable(T::PlyrTurn); }, 10000));
+  }
   ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::CompTurn; }, 30000));
-  ASSERT_TRUE(rink->FramePeriodend.visible());
-  Press(harness::Gesture::Click, "LblPeriodCardNo");
+  EXPECT_FALSE(rink->FramePeriodend.visible());
   EXPECT_EQ(CodeAt(T::PlyrTurn, 5), PeriodCardCode);
-  TakeNewCards(T::PlyrTurn);
-  ASSERT_TRUE(h.runUntil([&] { return rink->LblEndTurn.visible(); }, 10000));
-  EXPECT_TRUE(Usable(rink->LblEndTurn)) << "side 1's next turn has its team-mate button";
+  EXPECT_FALSE(Usable(rink->LblEndTurn));
+  WaitFor(T::PlyrTurn);
 }
 
-// Nothing of an exercise stays lit after its end: the exercise clock runs out in side 1's turn, the
-// pointer on a playable card, and the card lights, their frame and the flash of the two-sided hands go.
-struct LightsGoWithTheExercise : HandsInTurn {
+// Two people, side 2's Period card's question open: side 2's own Period card cannot be burned under it, and
+// side 2's card at the place where side 1 holds its Period card can; the burn takes the question with side
+// 2's turn. Read from side 1's hand, the refusal would fall on the wrong card.
+TEST_F(HandsInTurn, TwoPeopleSideTwosPeriodQuestionReadsSideTwosHand) {
+  Start(MatchModeWord::HUMvsHUM);
+  Play(T::PlyrTurn, FaceOffCode);
+  EndTurn();
+  WaitFor(T::CompTurn);
+  s().HandKeys[5 + 8] = "PRD";
+  s().HandCodes[5 + 8] = PeriodCardCode;
+  s().HandKeys[3] = "PRD";
+  s().HandCodes[3] = PeriodCardCode;
+  ASSERT_NE(CodeAt(T::CompTurn, 3), PeriodCardCode);
+  ASSERT_NE(CodeAt(T::PlyrTurn, 5), PeriodCardCode);
+  Press(harness::Gesture::DoubleClick, "Img2Human", 5);
+  ASSERT_TRUE(rink->FramePeriodend.visible());
+  Press(harness::Gesture::RightPress, "Img2Human", 5);
+  EXPECT_FALSE(rink->FrameDiscard.visible()) << "side 2's Period card in question cannot be burned";
+  Press(harness::Gesture::RightPress, "Img2Human", 3);
+  ASSERT_TRUE(rink->FrameDiscard.visible()) << "side 2's card at the place of side 1's Period card";
+  Press(harness::Gesture::Click, "LblDiscardYs");
+  EXPECT_EQ(CodeAt(T::CompTurn, 3), EmptySlotMark);
+  EXPECT_EQ(CodeAt(T::CompTurn, 5), PeriodCardCode);
+  TakeNewCards(T::PlyrTurn);
+  EXPECT_FALSE(rink->FramePeriodend.visible()) << "side 2's question in side 1's turn";
+  EXPECT_TRUE(Usable(rink->LblEndTurn)) << "side 1's team-mate button";
+}
+
+// "NON" gives the hand and the team-mate button back only to a side a person plays: however the question
+// came to stand in the computer's turn, against the computer or on the two-sided board, its "NON" shows no
+// button there. Shown, the button would glow in the computer's turn, and a press would do nothing.
+struct NonInTheComputersTurn : HandsInTurn {
   void Check(MatchModeWord mode) {
+    ASSERT_NO_FATAL_FAILURE(PeriodCardInSideOnesHand(mode));
+    Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), 5);
+    ASSERT_TRUE(rink->FramePeriodend.visible());
+    // The computer's turn as a turn's end leaves it, the team-mate button put away.
+    for (auto& timer : h.rt().armedTimers()) timer->setEnabled(false);
+    rink->LblEndTurn.setVisible(false);
+    rink->ImgEndTurn.setVisible(false);
+    s().TurnSide = T::CompTurn;
+    s().CardsThisTurn = 0;
+    s().CompNeedsCards = false;
+    Press(harness::Gesture::Click, "LblPeriodCardNo");
+    EXPECT_FALSE(rink->FramePeriodend.visible());
+    EXPECT_FALSE(rink->LblEndTurn.visible());
+    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(Usable(rink->Img2Human(n))) << n;
+  }
+};
+
+TEST_F(NonInTheComputersTurn, AgainstTheComputer) { Check(MatchModeWord::none); }
+TEST_F(NonInTheComputersTurn, OnTheTwoSidedBoard) { Check(MatchModeWord::COMvsCOM); }
+
+// Nothing of an exercise stays lit after its end, in whichever side's turn it ends: against the computer
+// the exercise clock runs out with the pointer on a playable card, and the card lights and their frame go;
+// on the two-sided board the side in turn plays its Period card while a playable card shows its flash, and
+// the flash goes, side 2's as well as side 1's.
+struct LightsGoWithTheExercise : HandsInTurn {
+  void Check(MatchModeWord mode, T side) {
     Start(mode);
     WaitFor(T::PlyrTurn);
-    ASSERT_TRUE(Marked(T::PlyrTurn, 1));
-    Press(harness::Gesture::MoveOver, Hand(T::PlyrTurn), 1);
-    if (mode == MatchModeWord::none) {
-      ASSERT_TRUE(h.runUntil([&] { return rink->ImgValide(1).visible(); }, 3000));
-    } else {
-      ASSERT_TRUE(h.runUntil([&] { return s().BlinkFlip; }, 3000)) << "the playable card flashes";
+    if (side == T::CompTurn) {
+      Play(T::PlyrTurn, FaceOffCode);
+      EndTurn();
+      WaitFor(T::CompTurn);
     }
-    s().ExerciseTicksLeft = 1;
-    ASSERT_TRUE(h.runUntil([&] { return s().PeriodOver; }, 120000));
+    int lit = 0;
+    for (int n = 8; n >= 1; --n)
+      if (Marked(side, n)) lit = n;
+    ASSERT_GT(lit, 0) << "a playable card";
+    Press(harness::Gesture::MoveOver, Hand(side), lit);
+    if (mode == MatchModeWord::none) {
+      ASSERT_TRUE(h.runUntil([&] { return rink->ImgValide(lit).visible(); }, 3000));
+      s().ExerciseTicksLeft = 1;
+      ASSERT_TRUE(h.runUntil([&] { return s().PeriodOver; }, 120000));
+    } else {
+      const int period = lit == 8 ? 7 : 8;
+      s().HandKeys[side == T::PlyrTurn ? period : period + 8] = "PRD";
+      s().HandCodes[side == T::PlyrTurn ? period : period + 8] = PeriodCardCode;
+      Press(harness::Gesture::DoubleClick, Hand(side), period);
+      ASSERT_TRUE(rink->FramePeriodend.visible());
+      ASSERT_TRUE(h.runUntil([&] { return s().BlinkFlip; }, 3000)) << "the playable card flashes";
+      Press(harness::Gesture::Click, "LblPeriodCardYs");
+      ASSERT_TRUE(s().PeriodOver);
+    }
+    ASSERT_EQ(s().TurnSide, side);
     h.advance(3000);
+    const forms::Picture back = library::TeamBack(side == T::PlyrTurn ? s().TeamBackPlyr : s().TeamBackComp);
     for (int n = 1; n <= 8; ++n) {
       EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
-      EXPECT_FALSE(Usable(Card(T::PlyrTurn, n))) << n;
+      EXPECT_FALSE(Usable(Card(side, n))) << n;
       if (mode != MatchModeWord::none) {
-        EXPECT_EQ(Card(T::PlyrTurn, n).picture(), library::TeamBack(s().TeamBackPlyr)) << "card " << n << " still flashes";
+        EXPECT_TRUE(Card(side, n).picture() == back) << "card " << n << " still flashes";
       }
     }
     EXPECT_FALSE(rink->ShapeValide.visible());
   }
 };
 
-TEST_F(LightsGoWithTheExercise, AgainstTheComputer) { Check(MatchModeWord::none); }
-TEST_F(LightsGoWithTheExercise, TwoPeople) { Check(MatchModeWord::HUMvsHUM); }
+TEST_F(LightsGoWithTheExercise, AgainstTheComputer) { Check(MatchModeWord::none, T::PlyrTurn); }
+TEST_F(LightsGoWithTheExercise, TwoPeople) { Check(MatchModeWord::HUMvsHUM, T::PlyrTurn); }
+TEST_F(LightsGoWithTheExercise, TwoPeopleInSideTwosTurn) { Check(MatchModeWord::HUMvsHUM, T::CompTurn); }
 
 }  // namespace

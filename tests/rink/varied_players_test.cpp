@@ -7,13 +7,15 @@
 // accounted for and the scores have not gone down; before every tick the program must not stall; every
 // exercise ends, its end-of-period screen comes, and nothing of it runs after its end. A lit or flashing
 // card never ignores three double-clicks in a row, a side to play always has something that moves its turn
-// on, and a screen never leaves nothing to press. A run keeps within its budget of actions, time and
-// memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n
-// plays n seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every
-// action of it when it fails.
+// on, no question of one side (the Period card's, the discard question, the Next Options) stands open in
+// the other side's turn, and a screen never leaves nothing to press. A run keeps within its budget of
+// actions, time and memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n plays n
+// seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every action of it
+// when it fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +104,7 @@ struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
   int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
-  int deadCards = 0, noMove = 0;
+  int deadCards = 0, noMove = 0, strayQuestions = 0;
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
 };
@@ -118,6 +120,8 @@ struct Exercise {
   int plyrScore = 0, compScore = 0;
   int playedAtEnd = 0, burnedAtEnd = 0;
   MatchState atEnd;
+  // The side each question on show was asked of: the Period card's, the discard question, the Next Options.
+  std::array<TurnCode, 3> askedOf{TurnCode::na, TurnCode::na, TurnCode::na};
 };
 
 class VariedPlayer {
@@ -312,9 +316,11 @@ class VariedPlayer {
         harness::ScriptPlayButton(h_, mode_);
       }
       const bool lit = gesture == Gesture::DoubleClick && LitCard(c);
+      const TurnCode hand = HandOf(c);
       const Snapshot before = Snap();
       harness::Perform(h_.rt(), gesture, *at);
       if (lit) CountAnswer(c, before);
+      NoteQuestionsAsked(hand, before);
       return true;
     }
     return false;
@@ -342,7 +348,7 @@ class VariedPlayer {
   struct Snapshot {
     OneBased<CardCode, 32> hand{};
     std::size_t sounds = 0;
-    bool options = false, period = false;
+    bool options = false, period = false, discard = false;
   };
   Snapshot Snap() {
     Snapshot snap;
@@ -351,8 +357,57 @@ class VariedPlayer {
       snap.hand = rink->state.HandCodes;
       snap.options = rink->FrameNextOps.visible();
       snap.period = rink->FramePeriodend.visible();
+      snap.discard = rink->FrameDiscard.visible();
     }
     return snap;
+  }
+
+  // The frames of the questions a side is asked, in the order of Exercise::askedOf.
+  static std::array<const forms::Frame*, 3> Questions(const HockeyRXForm& rink) {
+    return {&rink.FramePeriodend, &rink.FrameDiscard, &rink.FrameNextOps};
+  }
+  static constexpr std::array<const char*, 3> QuestionNames{"the Period card's question", "the discard question",
+                                                            "the Next Options"};
+
+  // The side whose captain hand a control is a card of; none for any other control. Read before the press,
+  // which may unload the control's form.
+  TurnCode HandOf(const forms::Control& c) const {
+    if (!ex_.rink || Rink() != ex_.rink || c.form() != ex_.rink) return TurnCode::na;
+    if (c.name() == "imgIPyrCard" || c.name() == "Img1Human") return TurnCode::PlyrTurn;
+    return c.name() == "Img2Human" ? TurnCode::CompTurn : TurnCode::na;
+  }
+
+  // A question that a press opened is asked of the side whose hand was pressed; one opened otherwise, of the
+  // side in turn.
+  void NoteQuestionsAsked(TurnCode hand, const Snapshot& before) {
+    HockeyRXForm* rink = ex_.rink;
+    if (!rink || Rink() != rink) return;
+    const std::array<bool, 3> wasOpen{before.period, before.discard, before.options};
+    for (std::size_t q = 0; q < 3; ++q)
+      if (!wasOpen[q] && Questions(*rink)[q]->visible())
+        ex_.askedOf[q] = hand != TurnCode::na ? hand : rink->state.TurnSide;
+  }
+
+  // No question of one side stands open in the other side's turn, from the deal to the end; looked at
+  // before every tick.
+  void WatchTheQuestions() {
+    if (!ex_.rink || Rink() != ex_.rink || ex_.dealtAt < 0 || ex_.rink->state.PeriodOver) return;
+    const HockeyRXForm& rink = *ex_.rink;
+    const TurnCode turn = rink.state.TurnSide;
+    for (std::size_t q = 0; q < 3; ++q) {
+      TurnCode& side = ex_.askedOf[q];
+      if (!Questions(rink)[q]->visible()) {
+        side = TurnCode::na;
+        continue;
+      }
+      if (side == TurnCode::na) side = turn;
+      const bool sidesTurn = turn == TurnCode::PlyrTurn || turn == TurnCode::CompTurn;
+      if (sidesTurn && turn != side) {
+        std::ostringstream what;
+        what << QuestionNames[q] << " of " << side << " stands open in the turn of " << turn;
+        return Fail("stray question", what.str());
+      }
+    }
   }
 
   // A double-click on a lit card that changes nothing, no sound, no card, no frame, was ignored.
@@ -429,6 +484,8 @@ class VariedPlayer {
     const std::int64_t end = h_.now() + ms;
     while (failure_.empty()) {
       Follow();
+      WatchTheQuestions();
+      if (!failure_.empty()) break;
       if (const std::string why = watch_.stall(); !why.empty()) {
         Fail("stall", why);
         break;
@@ -575,7 +632,7 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
         {"no deal", &Figures::noDeal},       {"no end", &Figures::noEnd},      {"actions", &Figures::noEnd},
         {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
         {"dead card", &Figures::deadCards},  {"no move", &Figures::noMove},
-        {"after end", &Figures::afterEnd}};
+        {"after end", &Figures::afterEnd},   {"stray question", &Figures::strayQuestions}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
   }
@@ -584,11 +641,12 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
       "%s: %d runs, %d exercises ended, %d cancelled, %d dealt in another way to play, %d actions, %.0f min of "
       "play; %d stalls, %d card-count "
       "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
-      "cards dead, %d sides to play without a move; %.1f s, the slowest seed %d in %.2f s\n",
+      "cards dead, %d sides to play without a move, %d questions open in the other side's turn; %.1f s, the "
+      "slowest seed %d in %.2f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
-      figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, seconds, slowestSeed,
-      slowestSeconds);
+      figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, figures.strayQuestions,
+      seconds, slowestSeed, slowestSeconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 
