@@ -47,6 +47,7 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
   for (auto* l : {&Label1Human, &Label2Human}) {
     l->move(120, 60, 3750, 375);
     l->setAlignment(forms::Alignment::Center);
+    l->setVerticalCenter(true);
     l->setFont({"Arial", 12, true});
     l->setVisible(false);
   }
