@@ -28,6 +28,7 @@ constexpr QSize Mallet{32, 32};        // 480 x 480 twips
 constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
 constexpr QSize CountDownClock{32, 32};
 constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
+constexpr QSize MenuButton{78, 45};     // the menu's big buttons, 1170 x 675 twips
 constexpr QSize PanelGround{160, 240};
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
@@ -104,6 +105,13 @@ void addButtonPictures(Registry& r) {
     ButtonLook look = i == 0 ? ButtonLook{DeepBlueFace, DeepBlueRim, {}}
                              : glowing({28, 84, 182}, {12, 40, 100}, {90, 180, 255}, i - 1, 4);
     add(r, "Form1.ImgBluBtn", i, LauncherButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
+  }
+
+  // The menu's big buttons rest on light plates under dark captions, and glow pale blue: the frames of the
+  // blue glow, lighter.
+  for (int i = 6; i <= 9; ++i) {
+    ButtonLook look = glowing({168, 206, 248}, {66, 104, 168}, {80, 160, 255}, i - 6, 4);
+    add(r, "MenuPage2.ImgVCEglow", i, MenuButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
   }
 
   add(r, "FrmPeriod.ImgFermeA", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, true); });

@@ -230,8 +230,10 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
     link->setTransparent(true);
     link->setMousePointer(forms::MousePointer::Hand);
   }
-  ImgNow.move(480, 640, 1800, 1500);
+  // The picture is the box's background, behind its title and texts.
+  ImgNow.move(0, 0, 3000, 3000);
   ImgNow.setStretch(true);
+  ImgNow.zOrder(1);
   ImgAbt.forEach([](forms::Image& picture) { picture.setVisible(false); });
 
   TimerAbout.setInterval(3500);
