@@ -165,6 +165,44 @@ TEST_F(RinkCaptions, EveryLineUpRatingAndCommentReadsWhole) {
   EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
+// Every team name reads whole inside the board, 11970 twips wide, at both places a name takes (Left 40 and
+// 10180, by the side layout): the four computer teams, the names the game draws, the widest name a player
+// may type and the default one, as the rink loads them. A name that fits keeps its 12 points.
+TEST_F(RinkCaptions, EveryTeamNameReadsWholeInsideTheBoard) {
+  constexpr double BoardRight = 11970.0 / forms::TwipsPerPixel;
+  std::vector<std::string> teams{"Essoreurs", "Étourdis Infâme", "Railleurs Rusé", "Vorqs Jouteurs", "WWWWWWWWWWW",
+                                 "MON  ÉQUIPE"};
+  for (int name = 1; name <= 76; ++name) {
+    h.scriptDraw(1, 8);
+    h.scriptDraw(2 * name, 152);
+    FrmPeriod::get().PickNewNames();
+    teams.push_back(session().PlayerTeamName);
+  }
+  std::vector<std::string> cut;
+  for (std::size_t t = 0; t < teams.size(); t += 2) {
+    rink->unload();
+    session().PlayerTeamName = teams[t];
+    session().ComputerTeamName = teams[std::min(t + 1, teams.size() - 1)];
+    rink = &LoadRink();
+    for (forms::Label* name : {&rink->LblYou, &rink->LblCom})
+      for (double left : {40.0, 10180.0}) {
+        name->setLeft(left);
+        const forms::RectF text = TextBox(*name);
+        if (text.x + text.width > BoardRight || text.x < left / forms::TwipsPerPixel - 0.5)
+          cut.push_back(name->caption() + " at " + std::to_string(left) + ": " + std::to_string(text.x) + " .. " +
+                        std::to_string(text.x + text.width));
+      }
+  }
+  cut.resize(std::min<std::size_t>(cut.size(), 10));
+  EXPECT_EQ(cut, std::vector<std::string>{});
+  rink->unload();
+  session().PlayerTeamName = "MON  ÉQUIPE";
+  session().ComputerTeamName = "Essoreurs";
+  rink = &LoadRink();
+  EXPECT_EQ(rink->LblYou.font().size, 12);
+  EXPECT_EQ(rink->LblCom.font().size, 12);
+}
+
 // A penalty puts its no-entry sign up at the top of the punished side's corner, over the team's name and
 // score: the name reads whole beside it, on either side of the board and for the longest names, and clear
 // of the card piles beside it.
