@@ -53,8 +53,10 @@ QImage menuBackground() {
     p.setPen(QPen(withAlpha(kit::Gold, 110), 1));
     p.drawLine(QPointF(34, 31), QPointF(535, 31));
     p.drawLine(QPointF(34, 279), QPointF(535, 279));
+    // The bottom plate stands a little higher than the top one, as the opponent's name does (4160 twips
+    // against 100 at the top).
     namePlate(p, QRectF(196, 3, 172, 27));
-    namePlate(p, QRectF(196, 280, 172, 27));
+    namePlate(p, QRectF(196, 277, 172, 27));
   });
 }
 

@@ -216,7 +216,7 @@ TEST_F(RinkCaptions, ThePenaltySignLeavesTheTeamsNameWhole) {
       rink->ImgPtyNoGo.move(corner.signLeft, 0);
       rink->ImgPtyNoGo.setVisible(true);
       rink->LblYou.setLeft(corner.nameLeft);
-      rink->LblYou.setCaption(team);
+      ShowTeamName(rink->LblYou, team);
       const forms::RectF name = TextBox(rink->LblYou);
       EXPECT_FALSE(Overlap(rink->ImgPtyNoGo.rectInForm(), name)) << team << " at " << corner.nameLeft;
       for (const forms::PictureBox* pile : {&rink->PixDscrd, &rink->PixScrPlyr, &rink->PixScrCom})
