@@ -53,8 +53,8 @@ QImage menuBackground() {
     p.setPen(QPen(withAlpha(kit::Gold, 110), 1));
     p.drawLine(QPointF(34, 31), QPointF(535, 31));
     p.drawLine(QPointF(34, 279), QPointF(535, 279));
-    // The bottom plate stands a little higher than the top one, as the opponent's name does (4160 twips
-    // against 100 at the top).
+    // The bottom plate stands a little higher than the top one, round the opponent's name (its label at
+    // 4160 twips, 360 high, under the rink's foot at 4155).
     namePlate(p, QRectF(196, 3, 172, 27));
     namePlate(p, QRectF(196, 277, 172, 27));
   });

@@ -145,8 +145,10 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblNmeTeamCom.setCaption("CompTeamName");
   LblNmeTeamCom.setForeColor(5584164);
   LblNmeTeamCom.setFont({"MS Sans Serif", 12, true});
+  // The names stand in the middle of the plates the menu's picture draws under them.
   for (forms::Label* name : {&LblNmeTeamPyr, &LblNmeTeamCom}) {
     name->setAlignment(forms::Alignment::Center);
+    name->setVerticalCenter(true);
     name->setTransparent(true);
     name->setVisible(false);
   }
