@@ -58,6 +58,11 @@ void paintGoalLight(QPainter& p, QSizeF size, int frame);
 
 void paintMallet(QPainter& p, QSizeF size, const QColor& colour);
 void paintHandBackground(QPainter& p, QSizeF size, const QColor& team);
+// The player's own side on the two-sided board against the computer: a gold light along the edge of the
+// hand's frame, clear inside so that the cards read through it, and the gold-rimmed plate of the team's
+// name.
+void paintOwnHandRim(QPainter& p, QSizeF size);
+void paintOwnNamePlate(QPainter& p, QSizeF size);
 void paintCountDownClock(QPainter& p, QSizeF size);
 
 }  // namespace art::buttons

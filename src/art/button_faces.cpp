@@ -109,30 +109,30 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   p.drawRoundedRect(body.adjusted(1.2, 1.2, -1.2, -1.2), radius - 1.2, radius - 1.2);
 }
 
-// The pause panel writes its answers in navy across the stripes: they are a light coral, red only at
-// their edges, so that the panel still reads red and the words stay legible under the scanning light.
+// The pause panel writes its answers across the stripes in navy, and the one under the pointer in white:
+// the stripes are a coral of middle light that both stand out from, red at their rim, so that the panel
+// still reads red, and the light that scans along them stays soft enough to keep both legible.
 void paintPauseStripe(QPainter& p, QSizeF size, double phase) {
   QRectF r(0, 0, size.width(), size.height());
   QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, QColor(255, 222, 216));
-  g.setColorAt(0.5, QColor(250, 178, 170));
-  g.setColorAt(1, QColor(236, 138, 132));
+  g.setColorAt(0, QColor(234, 100, 94));
+  g.setColorAt(0.5, QColor(230, 94, 88));
+  g.setColorAt(1, QColor(218, 80, 76));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(r, 4, 4);
   // The scanning light, a soft band that moves along the stripe.
   double x = phase * size.width();
   QRadialGradient light(QPointF(x, size.height() / 2), size.width() * 0.22);
-  light.setColorAt(0, QColor(255, 250, 230, 230));
-  light.setColorAt(0.4, QColor(255, 236, 210, 120));
-  light.setColorAt(1, QColor(255, 220, 200, 0));
+  light.setColorAt(0, QColor(255, 190, 160, 40));
+  light.setColorAt(1, QColor(255, 190, 160, 0));
   p.setBrush(light);
   p.drawRoundedRect(r, 4, 4);
-  p.setBrush(QColor(255, 255, 255, 70));
-  p.drawRoundedRect(QRectF(2, 1, size.width() - 4, size.height() * 0.38), 3, 3);
+  p.setBrush(QColor(255, 255, 255, 60));
+  p.drawRoundedRect(QRectF(2, 0.8, size.width() - 4, 1.2), 0.6, 0.6);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(176, 20, 32), 1.2));
-  p.drawRoundedRect(r.adjusted(0.6, 0.6, -0.6, -0.6), 4, 4);
+  p.setPen(QPen(QColor(160, 24, 34, 170), 1.0));
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
 void paintCloseBox(QPainter& p, QSizeF size, bool hot, bool onRed) {

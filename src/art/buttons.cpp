@@ -26,8 +26,11 @@ constexpr QSize PenaltySign{100, 40};
 constexpr QSize GoalLight{66, 88};
 constexpr QSize Mallet{32, 32};        // 480 x 480 twips
 constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
+constexpr QSize HandRim{265, 232};     // side 1's hand frame, 3970 x 3480 twips
+constexpr QSize NamePlate{119, 23};    // the player's name, 1790 x 345 twips
 constexpr QSize CountDownClock{32, 32};
 constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
+constexpr QSize MenuButton{78, 45};     // the menu's big buttons, 1170 x 675 twips
 constexpr QSize PanelGround{160, 240};
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
@@ -106,6 +109,13 @@ void addButtonPictures(Registry& r) {
     add(r, "Form1.ImgBluBtn", i, LauncherButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
   }
 
+  // The menu's big buttons rest on light plates under dark captions, and glow pale blue: the frames of the
+  // blue glow, lighter.
+  for (int i = 6; i <= 9; ++i) {
+    ButtonLook look = glowing({168, 206, 248}, {66, 104, 168}, {80, 160, 255}, i - 6, 4);
+    add(r, "MenuPage2.ImgVCEglow", i, MenuButton, [look](QPainter& p, QSizeF s) { buttons::paintButton(p, s, look); });
+  }
+
   add(r, "FrmPeriod.ImgFermeA", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, false, true); });
   add(r, "FrmPeriod.ImgFermeB", -1, CloseBox, [](QPainter& p, QSizeF s) { buttons::paintCloseBox(p, s, true, true); });
   for (const char* form : {"Form1", "frmUpdate"}) {
@@ -179,6 +189,8 @@ void addButtonPictures(Registry& r) {
     add(r, "HockeyRXForm.ImgGoalLight", f, GoalLight, [f](QPainter& p, QSizeF s) { buttons::paintGoalLight(p, s, f); });
   add(r, "HockeyRXForm.HStick1", -1, Mallet, [](QPainter& p, QSizeF s) { buttons::paintMallet(p, s, {40, 170, 70}); });
   add(r, "HockeyRXForm.HStick2", -1, Mallet, [](QPainter& p, QSizeF s) { buttons::paintMallet(p, s, {214, 36, 40}); });
+  add(r, "HockeyRXForm.ImgHum1Rim", -1, HandRim, [](QPainter& p, QSizeF s) { buttons::paintOwnHandRim(p, s); });
+  add(r, "HockeyRXForm.ImgYouPlate", -1, NamePlate, [](QPainter& p, QSizeF s) { buttons::paintOwnNamePlate(p, s); });
   add(r, "HockeyRXForm.ImgHum1Bck", -1, HandBack,
       [](QPainter& p, QSizeF s) { buttons::paintHandBackground(p, s, {28, 78, 170}); });
   add(r, "HockeyRXForm.ImgHum2Bck", -1, HandBack,

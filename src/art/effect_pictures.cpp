@@ -423,6 +423,35 @@ void paintHandBackground(QPainter& p, QSizeF size, const QColor& team) {
                    QColor(255, 255, 255, 200), 1.6);
 }
 
+void paintOwnHandRim(QPainter& p, QSizeF size) {
+  const QColor gold = kit::Gold;
+  p.setBrush(Qt::NoBrush);
+  // A gold line a little inside the edge, with its light fading inwards and a darker line outside it.
+  constexpr int Rings = 7;
+  for (int i = Rings - 1; i >= 0; --i) {
+    const double inset = 3 + i * 1.2;
+    const int alpha = i == 0 ? 255 : 150 - i * 20;
+    p.setPen(QPen(i == 0 ? gold.lighter(115) : withAlpha(gold, alpha), i == 0 ? 2.2 : 1.4));
+    p.drawRoundedRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset), 10, 10);
+  }
+  p.setPen(QPen(gold.darker(190), 1.2));
+  p.drawRoundedRect(QRectF(1.2, 1.2, size.width() - 2.4, size.height() - 2.4), 11, 11);
+}
+
+void paintOwnNamePlate(QPainter& p, QSizeF size) {
+  const QRectF r(0.75, 0.75, size.width() - 1.5, size.height() - 1.5);
+  const double radius = r.height() * 0.4;
+  QLinearGradient g(0, 0, 0, size.height());
+  g.setColorAt(0, QColor(34, 58, 112));
+  g.setColorAt(1, QColor(10, 20, 48));
+  p.setBrush(g);
+  p.setPen(QPen(kit::Gold, 1.5));
+  p.drawRoundedRect(r, radius, radius);
+  p.setPen(QPen(withAlpha(kit::Gold, 90), 0.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+}
+
 void paintCountDownClock(QPainter& p, QSizeF size) {
   QPointF c(size.width() / 2, size.height() / 2 + 1.5);
   double r = std::min(size.width(), size.height()) / 2 - 3;

@@ -49,11 +49,14 @@ QImage menuBackground() {
       p.setBrush(c);
       p.drawEllipse(QPointF(x, y), 1.6, 1.6);
     }
+    // The gold lines between the stands and the rink stop short of the corners, where "Pas à Pas" hops.
     p.setPen(QPen(withAlpha(kit::Gold, 110), 1));
-    p.drawLine(QPointF(8, 31), QPointF(561, 31));
-    p.drawLine(QPointF(8, 279), QPointF(561, 279));
+    p.drawLine(QPointF(34, 31), QPointF(535, 31));
+    p.drawLine(QPointF(34, 279), QPointF(535, 279));
+    // The bottom plate stands a little higher than the top one, round the opponent's name (its label at
+    // 4160 twips, 360 high, under the rink's foot at 4155).
     namePlate(p, QRectF(196, 3, 172, 27));
-    namePlate(p, QRectF(196, 280, 172, 27));
+    namePlate(p, QRectF(196, 277, 172, 27));
   });
 }
 
@@ -90,29 +93,33 @@ void wordmark(QPainter& p, const QRectF& r, int px) {
 }
 
 // The about box's pictures: the box's colour, drawn at random, shows through everything but the
-// illustration, the name and the pale panel at the bottom where the version and links are written.
+// illustration, the name and the pale panel at the bottom where the links are written. The picture is the
+// box's background, larger than the box (3000 twips square on a box 2760 wide): it is composed on the part
+// the box shows, 184 pixels across.
 QImage aboutPicture(int variant) {
   return sk::paint(200, 200, [variant](QPainter& p) {
+    p.translate(-8, 0);
     QRadialGradient halo(100, 70, 70);
     halo.setColorAt(0, QColor(255, 255, 255, 150));
     halo.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(halo);
     p.drawEllipse(QPointF(100, 70), 72, 52);
+    // The illustration keeps below the version line, which the box writes across the top of the halo.
     if (variant == 1) {
-      sk::stick(p, {48, 30}, 48, 86, QColor(210, 170, 100), kit::Ice);
-      sk::stick(p, {152, 30}, 132, 86, QColor(210, 170, 100), kit::Ice);
+      sk::stick(p, {59, 44}, 48, 70, QColor(210, 170, 100), kit::Ice);
+      sk::stick(p, {141, 44}, 132, 70, QColor(210, 170, 100), kit::Ice);
       sk::puck(p, {100, 96}, 15);
     } else if (variant == 2) {
-      sk::miniRink(p, QRectF(30, 38, 140, 66));
-      sk::puck(p, {124, 64}, 7);
+      sk::miniRink(p, QRectF(30, 46, 140, 58));
+      sk::puck(p, {124, 68}, 7);
       p.setPen(QPen(kit::RinkRed, 2, Qt::DashLine));
-      p.drawLine(QPointF(66, 82), QPointF(116, 68));
+      p.drawLine(QPointF(66, 86), QPointF(116, 72));
     } else {
-      sk::net(p, QRectF(56, 34, 88, 64), kit::RinkRed);
-      sk::puck(p, {112, 86}, 9);
-      for (int i = 0; i < 4; ++i)
-        sk::sparkle(p, QPointF(44 + i * 37, 30 + (i % 2) * 10), 6, QColor(255, 245, 210, 230));
+      sk::net(p, QRectF(60, 46, 80, 56), kit::RinkRed);
+      sk::puck(p, {112, 90}, 9);
+      for (const QPointF at : {QPointF(40, 56), QPointF(32, 86), QPointF(160, 56), QPointF(168, 86)})
+        sk::sparkle(p, at, 6, QColor(255, 245, 210, 230));
     }
     wordmark(p, QRectF(20, 106, 160, 30), 28);
     QRectF panel(12, 140, 176, 52);

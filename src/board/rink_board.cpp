@@ -193,6 +193,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
 
   LblPeriodOver.move(1980, 2940, 3975, 600);
   LblPeriodOver.setAlignment(forms::Alignment::Center);
+  LblPeriodOver.setVerticalCenter(true);
   LblPeriodOver.setFont({"Arial", 9.75, true});
   LblPeriodOver.setVisible(false);
   hiddenLabel(LabelHintsP3, 1660, 140, 4620, 165);

@@ -97,17 +97,15 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   };
   const PanelAnswer panelAnswers[] = {{&LblRsumez2, 200, 540, " MATCH CANCEL", "Fin de Match"},
                                       {&LblRsumez, 820, 320, "RÉSUMER", "Continuer le Match"}};
-  for (int i = 0; i <= 1; ++i) {
-    const PanelAnswer& a = panelAnswers[i];
-    // Each answer stands on the deep blue button plate in white, as the Period card's answers do.
-    ImgRsumePlate(i).move(260, a.top, 1095, a.height);
-    ImgRsumePlate(i).setStretch(true);
-    ImgRsumePlate(i).setPicture(library::Button(2));
+  // The answers are written straight on the stripes, in the panel's navy serif; the one under the pointer
+  // turns white.
+  for (const PanelAnswer& a : panelAnswers) {
     a.label->move(260, a.top, 1095, a.height);
     a.label->setAlignment(forms::Alignment::Center);
+    a.label->setVerticalCenter(true);
     a.label->setTransparent(true);
-    a.label->setFont({"Arial", 9.75, true});
-    a.label->setForeColor(forms::colors::White);
+    a.label->setFont({"Times New Roman", 9.75, true});
+    a.label->setForeColor(PauseAnswerInk);
     a.label->setCaption(a.caption);
     a.label->setToolTipText(a.tip);
     a.label->setMousePointer(forms::MousePointer::Hand);

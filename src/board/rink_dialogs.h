@@ -4,6 +4,9 @@
 
 namespace game {
 
+// The pause panel's answers at rest, navy (36, 53, 85).
+inline constexpr forms::Color PauseAnswerInk = 5584164;
+
 struct RinkDialogs {
   explicit RinkDialogs(forms::Form& form);
 
@@ -26,7 +29,6 @@ struct RinkDialogs {
   forms::Frame FrameRsumes{dialogsHost_, "FrameRsumes"};  // the pause panel
   forms::Shape Shape2{&FrameRsumes, "Shape2"};
   forms::ControlArray<forms::Image> ImgRsume{&FrameRsumes, "ImgRsume", 0, 4};  // its five stripes
-  forms::ControlArray<forms::Image> ImgRsumePlate{&FrameRsumes, "ImgRsumePlate", 0, 1};  // its answers' plates
   forms::Label LblRsumez2{&FrameRsumes, "LblRsumez2"};  // cancel the exercise
   forms::Label LblRsumez{&FrameRsumes, "LblRsumez"};    // resume
   forms::Frame FrameNextOps{dialogsHost_, "FrameNextOps"};

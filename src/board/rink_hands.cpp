@@ -38,6 +38,12 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
     frame->setVisible(false);
   }
   Frame2Human.move(8000, 5500);
+  // The gold rim lies behind the cards and lets the mouse through to the frame; it stops at the board's
+  // edge, which the right-hand frame passes by 20 twips.
+  ImgHum1Rim.move(0, 0, 3970, 3480);
+  ImgHum1Rim.setStretch(true);
+  ImgHum1Rim.setMouseThrough(true);
+  ImgHum1Rim.setVisible(false);
   for (int n = 1; n <= 8; ++n) {
     for (auto* card : {&Img1Human(n), &Img2Human(n)}) {
       card->move(TwoSidedCardLeft(n, true), TwoSidedCardTop(n), TwoSidedCardWidth, TwoSidedCardHeight);
@@ -47,6 +53,7 @@ RinkHands::RinkHands(forms::Form& form) : handsHost_(&form) {
   for (auto* l : {&Label1Human, &Label2Human}) {
     l->move(120, 60, 3750, 375);
     l->setAlignment(forms::Alignment::Center);
+    l->setVerticalCenter(true);
     l->setFont({"Arial", 12, true});
     l->setVisible(false);
   }

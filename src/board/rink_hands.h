@@ -29,6 +29,7 @@ struct RinkHands {
 
   // The two-sided board's hands.
   forms::Frame Frame1Human{handsHost_, "Frame1Human"};  // Tag: PackClickGuard
+  forms::Image ImgHum1Rim{&Frame1Human, "ImgHum1Rim"};  // the player's own hand against the computer
   forms::ControlArray<forms::Image> Img1Human{&Frame1Human, "Img1Human", 1, 8};
   forms::Label Label1Human{&Frame1Human, "Label1Human"};  // Tag: PulseLabelTag
   forms::Label Label1TM{&Frame1Human, "Label1TM"};

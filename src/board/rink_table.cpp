@@ -29,7 +29,16 @@ void button(forms::Label& l, const char* caption, double left, double top, doubl
   l.setMousePointer(forms::MousePointer::Hand);
 }
 
+constexpr double TeamNameSize = 12;
+
 }  // namespace
+
+void ShowTeamName(forms::Label& name, const std::string& team) {
+  name.setCaption(team);
+  const forms::SizeF room{name.width() / forms::TwipsPerPixel, name.height() / forms::TwipsPerPixel};
+  name.setFontSize(
+      forms::fittingSize(forms::runtime().textMeasurer(), name.font(), team, room, false, TeamNameSize, 7.5, 0.75));
+}
 
 RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   imgBack.move(3420, 60, 1020, 1815);
@@ -84,11 +93,18 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
 
   // The names stand under the no-entry sign a penalty puts up at the top of the punished side's corner,
   // and above side 1's played pile, which lies under the right-hand name.
-  name(LblYou, forms::colors::White, 40, 150, 2200, 12);
+  // The player's plate spans the name's room, a little round it, under everything else of the corner (the
+  // penalty's no-entry sign above the name).
+  ImgYouPlate.move(10, 120, TeamNameRoom + 60, 345);
+  ImgYouPlate.setStretch(true);
+  ImgYouPlate.setMouseThrough(true);
+  ImgYouPlate.setVisible(false);
+  ImgYouPlate.zOrder(1);
+  name(LblYou, forms::colors::White, 40, 150, TeamNameRoom, 12);
   name(LblUScr, forms::colors::White, 460, 520, 900, 24);
   LblUScr.setCaption("0");
   LblUScr.move(460, 520, 900, 720);
-  name(LblCom, forms::colors::Yellow, 10180, 150, 2200, 12);
+  name(LblCom, forms::colors::Yellow, 10180, 150, TeamNameRoom, 12);
   name(LblCScr, forms::colors::Yellow, 10600, 520, 900, 24);
   LblCScr.setCaption("0");
   LblCScr.move(10600, 520, 900, 720);

@@ -1,9 +1,18 @@
 #pragma once
 // The board around the rink: the deck and the card piles, the team names and scores, the two clocks,
 // the scoreboard, the logo and the buttons.
+#include <string>
+
 #include "forms/forms.h"
 
 namespace game {
+
+// The room of a team's name at the top of the board: the right-hand name starts at 10180 on a board 11970
+// wide, and every name fits the room it has there, short of the edge; the left-hand one alike.
+inline constexpr double TeamNameRoom = 11970 - 10180 - 60;
+
+// A team's name written as large as its room allows (12 points at most).
+void ShowTeamName(forms::Label& name, const std::string& team);
 
 struct RinkTable {
   explicit RinkTable(forms::Form& form);
@@ -32,7 +41,8 @@ struct RinkTable {
   forms::Label lblRemain{tableHost_, "lblRemain"};
   forms::Label LblNewCards{tableHost_, "LblNewCards"};
 
-  // Team names and score.
+  // Team names and score; on the two-sided board against the computer the player's name stands on a plate.
+  forms::Image ImgYouPlate{tableHost_, "ImgYouPlate"};
   forms::Label LblYou{tableHost_, "LblYou"};
   forms::Label LblUScr{tableHost_, "LblUScr"};
   forms::Label LblCom{tableHost_, "LblCom"};  // Tag: the computer team's burn style

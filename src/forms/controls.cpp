@@ -50,6 +50,10 @@ void Label::setAlignment(Alignment a) {
   alignment_ = a;
   changed();
 }
+void Label::setVerticalCenter(bool on) {
+  verticalCenter_ = on;
+  changed();
+}
 void Label::setAutoSize(bool on) {
   autoSize_ = on;
   fit();

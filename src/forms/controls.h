@@ -18,6 +18,10 @@ class Label : public Control {
   void setCaption(std::string c);
   Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment a);
+  // A caption written on a plate stands in the middle of the label's height rather than at its top, as
+  // long as it fits that height.
+  bool verticalCenter() const { return verticalCenter_; }
+  void setVerticalCenter(bool on);
   bool autoSize() const { return autoSize_; }
   void setAutoSize(bool on);
   bool wordWrap() const { return wordWrap_; }
@@ -43,6 +47,7 @@ class Label : public Control {
   void fit();
   std::string caption_;
   Alignment alignment_ = Alignment::Left;
+  bool verticalCenter_ = false;
   bool autoSize_ = false;
   bool wordWrap_ = false;
   bool transparent_ = false;

@@ -31,6 +31,15 @@ SizeF ApproximateTextMeasurer::measure(const Font& font, std::string_view text, 
   return {widest, lines * lineH};
 }
 
+double fittingSize(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room, bool wrap,
+                   double largest, double smallest, double step) {
+  for (font.size = largest; font.size > smallest; font.size -= step) {
+    const SizeF size = measurer.measure(font, text, wrap ? room.width : 0);
+    if (size.width <= room.width && size.height <= room.height) return font.size;
+  }
+  return smallest;
+}
+
 std::u32string toUtf32(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());

@@ -15,6 +15,11 @@ class TextMeasurer {
   virtual SizeF measure(const Font& font, std::string_view text, double wrapWidth) const = 0;
 };
 
+// The largest font size, from `largest` down in steps of `step`, at which `text` in `font` fits a room of
+// `room` pixels (wrapped at the room's width when `wrap`); `smallest` when none above it does.
+double fittingSize(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room, bool wrap,
+                   double largest, double smallest, double step);
+
 class ApproximateTextMeasurer final : public TextMeasurer {
  public:
   SizeF measure(const Font& font, std::string_view text, double wrapWidth) const override;

@@ -457,6 +457,7 @@ void ExerciseSetup::SetupMatch() {
   RenameHomeTeam();
   LayOutScoreboard();
   if (session().CombatMode) LayOutTwoSidedHands();
+  MarkPlayersSide();
 
   b.ImgScrPlyr.move(8460, 420);
   b.PixScrPlyr.move(8460, 420);
@@ -548,6 +549,17 @@ void ExerciseSetup::LayOutTwoSidedHands() {
     board.Img1Human(n).setPicture(library::TeamBack(state.TeamBackPlyr));
     board.Img2Human(n).setPicture(library::TeamBack(state.TeamBackComp));
   }
+}
+
+// On the two-sided board against the computer both hands look alike: the player's own is marked by a gold
+// rim round its frame and a plate under its team's name, which stands in the middle of it, on whichever
+// side the layout gives them.
+void ExerciseSetup::MarkPlayersSide() {
+  const bool marked = session().CombatMode && session().MatchMode == MatchModeWord::COMvsCOM;
+  board.ImgHum1Rim.setVisible(marked);
+  board.ImgYouPlate.setLeft(board.LblYou.left() - 30);
+  board.ImgYouPlate.setVisible(marked);
+  board.LblYou.setAlignment(marked ? forms::Alignment::Center : forms::Alignment::Left);
 }
 
 void ExerciseSetup::DrawBurnCaps() {

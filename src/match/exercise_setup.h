@@ -24,6 +24,7 @@ class ExerciseSetup : public MatchPart {
   void DrawCometColour();
   void LayOutScoreboard();
   void LayOutTwoSidedHands();
+  void MarkPlayersSide();
   void DrawBurnCaps();
   void DressTheBoard();
 

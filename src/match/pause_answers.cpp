@@ -10,13 +10,6 @@
 
 namespace game {
 
-namespace {
-
-// The pause panel's answers are written in white on their deep blue plates.
-constexpr forms::Color PanelInk = forms::colors::White;
-
-}  // namespace
-
 CircleWayWord FaceOffLightWay(TurnCode cardSide, SideLayoutWord layout) {
   const bool odd = layout == SideLayoutWord::ODD;
   if (cardSide == TurnCode::PlyrTurn) return odd ? CircleWayWord::ClockWise : CircleWayWord::CounterClock;
@@ -33,8 +26,8 @@ void PauseAnswers::LblRsumez_Click() {
   menu().UnloadMenu();
   menu().LoadRinkSpots();
   b.FrameRsumes.setVisible(false);
-  b.LblRsumez.setForeColor(PanelInk);
-  b.LblRsumez2.setForeColor(PanelInk);
+  b.LblRsumez.setForeColor(PauseAnswerInk);
+  b.LblRsumez2.setForeColor(PauseAnswerInk);
   b.TimerAirHcky.setEnabled(false);
   b.TimerAirHcky.setInterval(1);
 

@@ -85,8 +85,8 @@ void ShuffleButton::NewPeriod() {
   menu().LoadRinkSpots();
 
   if (session().NewGamePending) {
-    r.LblYou.setCaption(session().PlayerTeamName);
-    r.LblCom.setCaption(session().ComputerTeamName);
+    ShowTeamName(r.LblYou, session().PlayerTeamName);
+    ShowTeamName(r.LblCom, session().ComputerTeamName);
     for (forms::Label* l : {&r.LblUScr, &r.LblCScr, &r.LblHomeSOG, &r.LblHomePnltys, &r.LblHomeGoals, &r.LblVisSOG,
                             &r.LblVisPnltys, &r.LblVisGoals})
       l->setCaption("0");

@@ -32,6 +32,12 @@ constexpr std::array<forms::Color, 16> FaceColours = {
     rgb(250, 233, 222), rgb(243, 244, 232), rgb(241, 221, 209), rgb(226, 233, 243)};
 constexpr forms::Color PlateColour = rgb(224, 225, 233);
 
+// The panel widens to show the colour column of the plain faces; its skin follows it.
+void setPanelWidth(forms::Frame& panel, forms::Image& skin, double width) {
+  panel.setWidth(width);
+  skin.setWidth(width);
+}
+
 void styleText(forms::Label& l, double left, double top, const char* caption, forms::Color ink) {
   l.move(left, top);
   l.setAutoSize(true);
@@ -75,6 +81,11 @@ void MenuPage2::buildCardBacksPanel() {
   }
 
   styleText(LblCrtsTitle, 2400, 40, " CARTE couleur", StyleInk);
+  // The column's title stands in two lines over its swatches, short of the wide panel's right edge.
+  LblCrtsTitle.setAutoSize(false);
+  LblCrtsTitle.setWordWrap(true);
+  LblCrtsTitle.setAlignment(forms::Alignment::Center);
+  LblCrtsTitle.move(2400, 40, WideWidth - 2400 - 60, 420);
   for (int k = 1; k <= 16; ++k) {
     forms::Label& box = LblCrtsSM(k);
     box.move(k <= 8 ? 2440 : 2860, 540 + 360 * ((k - 1) % 8), 255, 255);
@@ -115,14 +126,14 @@ void MenuPage2::LblFrntCrds_Click(int i) {
   if (i == 0) {
     set.CardFrontSwatch = 0;
     set.PlainCardFronts = false;
-    FrameCrdBackz.setWidth(NarrowWidth);
+    setPanelWidth(FrameCrdBackz, ImgSkinCrdBcks, NarrowWidth);
     LblCrtsSM(0).setLeft(PlateLeftAside);
     return;
   }
   set.PlainCardFronts = true;
   if (set.CardFrontSwatch != 0)
     for (int k = 1; k <= 16; ++k) LblCrtsSM(k).setBorderStyle(k == set.CardFrontSwatch ? 1 : 0);
-  FrameCrdBackz.setWidth(WideWidth);
+  setPanelWidth(FrameCrdBackz, ImgSkinCrdBcks, WideWidth);
   LblCrtsSM(0).move(ImgDosWht.left(), ImgDosWht.top(), ImgDosWht.width(), ImgDosWht.height());
 }
 

@@ -34,11 +34,15 @@ void MenuPage2::buildDecorations() {
     entry->setForeColor(RowRest);
   for (forms::Label* corner : {&LblPasaPas, &LblXtraz, &LblAbout}) corner->setForeColor(CornerRest);
   LabelGetVer.setForeColor(RowHovered);
-  // "Pas à Pas" stands in three short lines, narrow enough for the right-hand corners of the rink.
+  // "Pas à Pas" stands in three short lines in its narrow corner label, written as large as they fit.
   LblPasaPas.setAutoSize(false);
   LblPasaPas.setWordWrap(true);
   LblPasaPas.setAlignment(forms::Alignment::Center);
-  LblPasaPas.move(100, 360, 420, 720);
+  LblPasaPas.setVerticalCenter(true);
+  LblPasaPas.move(100, 360, 315, 525);
+  const forms::SizeF corner{LblPasaPas.width() / forms::TwipsPerPixel, LblPasaPas.height() / forms::TwipsPerPixel};
+  LblPasaPas.setFontSize(forms::fittingSize(forms::runtime().textMeasurer(), LblPasaPas.font(), LblPasaPas.caption(),
+                                            corner, true, LblPasaPas.font().size, 6, 0.25));
 
   LblStreak.move(1000, 360);
   for (forms::Label* hidden : {&LblStreak, &LblWarnNA, &LblWarnNA2}) hidden->setVisible(false);
@@ -73,9 +77,10 @@ void MenuPage2::buildDecorations() {
   ShpePuckXample2.setFillColor(forms::colors::Black);
   ShpePuckXample2.setVisible(false);
 
-  // The skins lie behind everything their panel holds.
+  // The skins lie behind everything their panel holds, stretched to the panel, their frame whole round it.
   for (forms::Image* skin : {&ImgSKINice, &ImgSkinCrdBcks, &ImgSkinOPS}) {
-    skin->move(0, 0, 3255, 3420);
+    skin->setStretch(true);
+    skin->move(0, 0, skin->container()->width(), skin->container()->height());
     skin->zOrder(1);
   }
   ImgSkin1a.setVisible(false);

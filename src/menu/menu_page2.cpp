@@ -145,8 +145,10 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblNmeTeamCom.setCaption("CompTeamName");
   LblNmeTeamCom.setForeColor(5584164);
   LblNmeTeamCom.setFont({"MS Sans Serif", 12, true});
+  // The names stand in the middle of the plates the menu's picture draws under them.
   for (forms::Label* name : {&LblNmeTeamPyr, &LblNmeTeamCom}) {
     name->setAlignment(forms::Alignment::Center);
+    name->setVerticalCenter(true);
     name->setTransparent(true);
     name->setVisible(false);
   }
@@ -230,8 +232,10 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
     link->setTransparent(true);
     link->setMousePointer(forms::MousePointer::Hand);
   }
-  ImgNow.move(480, 640, 1800, 1500);
+  // The picture is the box's background, behind its title and texts.
+  ImgNow.move(0, 0, 3000, 3000);
   ImgNow.setStretch(true);
+  ImgNow.zOrder(1);
   ImgAbt.forEach([](forms::Image& picture) { picture.setVisible(false); });
 
   TimerAbout.setInterval(3500);

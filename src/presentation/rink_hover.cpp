@@ -14,9 +14,6 @@ namespace game {
 
 namespace {
 
-// The pause panel's answers rest in this blue and turn white under the pointer.
-constexpr forms::Color ResumeRest = 5584164;
-
 // The hint lines belong to the hint button, which lays them out on the rink form; the bare form hides
 // those that show.
 constexpr const char* TwoSidedHintLines[] = {"LabelHintsP1", "LabelHintsP2"};
@@ -83,16 +80,16 @@ void RinkHover::Wire() {
     on(*c, [this] { PauseColumns(false); });
   b.ImgScrZoom.onMouseMove([this](int, const forms::MouseArgs&) { PauseColumns(false); });
   b.ImgRsume.onMouseMove([this](int, const forms::MouseArgs&) {
-    board.LblRsumez.setForeColor(ResumeRest);
-    board.LblRsumez2.setForeColor(ResumeRest);
+    board.LblRsumez.setForeColor(PauseAnswerInk);
+    board.LblRsumez2.setForeColor(PauseAnswerInk);
   });
   on(b.LblRsumez, [this] {
     board.LblRsumez.setForeColor(forms::colors::White);
-    board.LblRsumez2.setForeColor(ResumeRest);
+    board.LblRsumez2.setForeColor(PauseAnswerInk);
   });
   on(b.LblRsumez2, [this] {
     board.LblRsumez2.setForeColor(forms::colors::White);
-    board.LblRsumez.setForeColor(ResumeRest);
+    board.LblRsumez.setForeColor(PauseAnswerInk);
   });
 
   on(b.rinkForm, [this] { Form_MouseMove(); });

@@ -123,11 +123,9 @@ void HockeyRXForm::Form_Load() {
 
   imgPack.setVisible(true);
   LblYou.setForeColor(forms::colors::White);
-  LblYou.setFontSize(12);
-  LblYou.setCaption(session().PlayerTeamName);
+  ShowTeamName(LblYou, session().PlayerTeamName);
   LblCom.setForeColor(forms::colors::Yellow);
-  LblCom.setFontSize(12);
-  LblCom.setCaption(session().ComputerTeamName);
+  ShowTeamName(LblCom, session().ComputerTeamName);
   LblNewCards.setVisible(true);
   LblPeriodOver.setVisible(false);
   TimerPeriod.setEnabled(false);

@@ -39,7 +39,13 @@ struct GlowTargetRow {
   std::string_view target;
   GlowPlace place;
   bool LoadedFlags::*loaded;
+  // Frames of the button's own in place of the library's, where it has one for the frame shown.
+  std::string_view ownFrames = {};
 };
+
+// The menu's big buttons carry dark captions (" Nouveau MATCH" in black, " Voir Séries" in navy) on their
+// light plates: their blue glow is drawn pale, where the library's deep blue glow carries white captions.
+constexpr std::string_view MenuButtonGlow = "MenuPage2.ImgVCEglow";
 
 constexpr std::array<GlowTargetRow, 16> GlowTargets{{
     {"Shuffle", {"HockeyRXForm", "ImgShuffle", -1}, &LoadedFlags::HockeyRXFormLoaded},
@@ -49,8 +55,8 @@ constexpr std::array<GlowTargetRow, 16> GlowTargets{{
     {"NoPeriod", {"HockeyRXForm", "ImgPrdCrdyn", 1}, &LoadedFlags::HockeyRXFormLoaded},
     {"YesDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 2}, &LoadedFlags::HockeyRXFormLoaded},
     {"NoDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 3}, &LoadedFlags::HockeyRXFormLoaded},
-    {"ViewCards", {"MenuPage2", "ImgVCE", 0}, &LoadedFlags::MenuPage2Loaded},
-    {"NewGame", {"MenuPage2", "ImgVCE", 1}, &LoadedFlags::MenuPage2Loaded},
+    {"ViewCards", {"MenuPage2", "ImgVCE", 0}, &LoadedFlags::MenuPage2Loaded, MenuButtonGlow},
+    {"NewGame", {"MenuPage2", "ImgVCE", 1}, &LoadedFlags::MenuPage2Loaded, MenuButtonGlow},
     {"FrontYes", {"MenuPage2", "ImgFrntCrds", 0}, &LoadedFlags::MenuPage2Loaded},
     {"FrontNo", {"MenuPage2", "ImgFrntCrds", 1}, &LoadedFlags::MenuPage2Loaded},
     {"ExitGame", {"", "", -1}, &LoadedFlags::MenuPage2Loaded},
@@ -73,6 +79,12 @@ forms::Image* ImageOn(const char* formName, const char* control, int index) {
 
 void SetPicture(forms::Image& image, const forms::Picture& p) {
   if (image.picture() != p) image.setPicture(p);
+}
+
+forms::Picture FrameFor(const GlowTargetRow& row, int frame) {
+  if (!row.ownFrames.empty())
+    if (forms::Picture own = art::picture(row.ownFrames, frame)) return own;
+  return library::Button(frame);
 }
 
 }  // namespace
@@ -119,7 +131,7 @@ void TimerButonAnim_Timer() {
   if (row && *row->place.form && s.FormLoadedFlags.*row->loaded)
     if (forms::Image* button = ImageOn(row->place.form, row->place.control, row->place.index);
         button && button->visible())
-      SetPicture(*button, library::Button(shown));
+      SetPicture(*button, FrameFor(*row, shown));
   // The menu's goal net waves with the sun frames while a menu button glows.
   static constexpr std::string_view NetTargets[] = {"ExitGame", "ViewCards", "NewGame", "FrontYes", "FrontNo"};
   bool netTarget = false;

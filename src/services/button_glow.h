@@ -1,7 +1,8 @@
 #pragma once
 // The button-glow service: one picture button at a time glows while the pointer is over it. A form writes
 // which button (GlowTarget) and which frames and motion (GlowStyle); every 80 ms the end-of-period form's
-// TimerButonAnim copies one frame of its button pictures (ImgBtnz) into that button.
+// TimerButonAnim copies one frame of its button pictures (ImgBtnz) into that button, or of the button's own
+// frames where it has them (the menu's light buttons glow pale).
 #include <string>
 
 namespace game {

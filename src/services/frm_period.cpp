@@ -252,15 +252,9 @@ void FrmPeriod::WriteSummary(const PeriodSummary& s) {
 // The commentary is written as large as its frame allows, 18 points at most, so that a long one is never
 // cut.
 void FrmPeriod::FitCommentary() {
-  const auto& measurer = forms::runtime().textMeasurer();
-  const double width = LblPeriod.width() / forms::TwipsPerPixel;
-  const double height = LblPeriod.height() / forms::TwipsPerPixel;
-  forms::Font font = LblPeriod.font();
-  for (font.size = 18; font.size > 10; font.size -= 1) {
-    const forms::SizeF text = measurer.measure(font, LblPeriod.caption(), width);
-    if (text.width <= width && text.height <= height) break;
-  }
-  LblPeriod.setFontSize(font.size);
+  const forms::SizeF room{LblPeriod.width() / forms::TwipsPerPixel, LblPeriod.height() / forms::TwipsPerPixel};
+  LblPeriod.setFontSize(forms::fittingSize(forms::runtime().textMeasurer(), LblPeriod.font(), LblPeriod.caption(),
+                                           room, true, 18, 10, 1));
 }
 
 void FrmPeriod::OpenExitScreen() {

@@ -25,7 +25,7 @@ namespace {
 struct CaptionContrast : arttest::QtArt {};
 
 // The inks the forms write on these plates.
-constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU"
+constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
 constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
 constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
 constexpr std::uint32_t Yellow = 0x00FFFF;    // " CARTES NEUVES" on the pack, blinking to white
@@ -42,6 +42,7 @@ struct Plate {
   int first, last;
   std::uint32_t ink;
   QRectF caption;
+  double mean = contrast::BodyText;  // the ratio the caption wants against the plate's mean light
 };
 
 const Plate Plates[] = {
@@ -51,7 +52,10 @@ const Plate Plates[] = {
     {"FrmPeriod.ImgBtnz", 6, 13, White, ButtonCaption},       // blue and brown glows
     {"FrmPeriod.ImgBtnz", 14, 17, Navy, ButtonCaption},       // silver glow, " Voir MENU"
     {"FrmPeriod.ImgBtnz", 18, 22, White, ButtonCaption},      // the sun glow of the Period card's answers
-    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption},       // the pause panel's stripes
+    // The pause panel's stripes carry its answers in navy, and the one under the pointer in white: a coral
+    // of middle light gives both the large-text ratio.
+    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption, contrast::LargeText},
+    {"FrmPeriod.ImgBtnz", 23, 28, White, StripeCaption, contrast::LargeText},
     {"FrmPeriod.ImgBtnz", 29, 33, White, ButtonCaption},      // side 2's team-mates and the yellow glow
     {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
@@ -77,7 +81,7 @@ TEST_F(CaptionContrast, EveryPlateKeepsItsCaptionLegible) {
       forms::Picture pic = art::picture(plate.name, i);
       ASSERT_TRUE(pic) << plate.name << "(" << i << ")";
       contrast::Reading r = contrast::read(contrast::luminanceOf(plate.ink), pixelsIn(pic, plate.caption));
-      EXPECT_GE(r.mean, contrast::BodyText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
+      EXPECT_GE(r.mean, plate.mean) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
       EXPECT_GE(r.worstTenth, contrast::LargeText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
     }
 }

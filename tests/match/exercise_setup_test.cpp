@@ -336,6 +336,51 @@ TEST_F(ExerciseSetup, TwoSidedHandsStandAtTheirEndsWithTheirBacks) {
   }
 }
 
+// On the two-sided board against the computer the player's own side is marked on either layout: a rim
+// round side 1's hand frame, behind its cards, letting the pointer through to them, and a plate under side
+// 1's name with the name in its middle. Nothing marks a side against the computer on the classic board, nor
+// between two people.
+TEST_F(ExerciseSetup, ThePlayersOwnSideIsMarkedOnTheTwoSidedBoardAgainstTheComputer) {
+  struct Case {
+    MatchModeWord mode;
+    int side;  // 2: ODD, 1: EVEN
+    bool marked;
+  };
+  for (const Case& c : {Case{MatchModeWord::COMvsCOM, 2, true}, Case{MatchModeWord::COMvsCOM, 1, true},
+                        Case{MatchModeWord::none, 2, false}, Case{MatchModeWord::HUMvsHUM, 1, false}}) {
+    session().CombatMode = c.mode != MatchModeWord::none;
+    session().MatchMode = c.mode;
+    SetupDraws d;
+    d.side = c.side;
+    Run(d);
+    const std::string what = std::string(word(c.mode)) + " " + std::string(word(rink.state.SideLayout));
+    auto* rim = dynamic_cast<forms::Image*>(rink.find("ImgHum1Rim"));
+    auto* plate = dynamic_cast<forms::Image*>(rink.find("ImgYouPlate"));
+    ASSERT_TRUE(rim && plate) << "the marks of the player's side";
+    EXPECT_EQ(rim->visible(), c.marked) << what;
+    EXPECT_EQ(plate->visible(), c.marked) << what;
+    EXPECT_EQ(rink.LblYou.alignment(), c.marked ? forms::Alignment::Center : forms::Alignment::Left) << what;
+    if (!c.marked) continue;
+    EXPECT_EQ(rim->container(), &rink.Frame1Human) << what;
+    EXPECT_EQ(rink.Frame1Human.children().front(), rim) << what << ": the rim lies behind the cards";
+    EXPECT_FALSE(rim->takesMouse()) << what;
+    EXPECT_EQ(rim->left(), 0) << what;
+    EXPECT_EQ(rim->top(), 0) << what;
+    EXPECT_LE(rink.Frame1Human.left() + rim->width(), rink.width()) << what << ": inside the board";
+    EXPECT_GE(rim->width(), rink.Frame1Human.width() - 30) << what;
+    EXPECT_EQ(rim->height(), rink.Frame1Human.height()) << what;
+    EXPECT_FALSE(plate->takesMouse()) << what;
+    const forms::RectF p = plate->rectInForm(), name = rink.LblYou.rectInForm();
+    const double text = forms::runtime().textMeasurer().measure(rink.LblYou.font(), rink.LblYou.caption(), 0).width;
+    const double textLeft = name.x + (name.width - text) / 2;
+    EXPECT_GE(textLeft, p.x + 2) << what;
+    EXPECT_LE(textLeft + text, p.x + p.width - 2) << what;
+    EXPECT_NEAR(textLeft - p.x, p.x + p.width - (textLeft + text), 1) << what << ": the name in the plate's middle";
+    EXPECT_GE(p.x, 0) << what;
+    EXPECT_LE(p.x + p.width, rink.width() / forms::TwipsPerPixel) << what;
+  }
+}
+
 TEST_F(ExerciseSetup, FirstExerciseCompletesTheHandshakeAndStartsTheShow) {
   Run(SetupDraws{});
   EXPECT_EQ(word(session().RinkLoadHandshake), "Completed");

@@ -3,10 +3,16 @@
 // their own (title, rim light, example puck, flash, skins) and rest while the menu is hidden.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "art/catalogue.h"
 #include "menu/menu_fixture.h"
+#include "platform/qt/qt_platform.h"
+#include "support/captions.h"
+#include "support/contrast.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -105,6 +111,42 @@ TEST_F(MenuHover, PasAPasKeepsItsTooltipUntilAControlThatClearsIt) {
   EXPECT_EQ(menu->LblXtraz.foreColor(), Rest);
   menu->LblQuitGame_MouseMove();
   EXPECT_EQ(menu->LblQuitGame.foreColor(), Hovered);
+}
+
+// Under the pointer the big buttons glow light enough for their dark words: through every frame of their
+// glow, the rendered menu under " Nouveau MATCH" stands 4.5:1 from its black, and under " Voir Séries" from
+// its navy.
+TEST_F(MenuHover, TheGlowingButtonsKeepTheirDarkWordsLegible) {
+  struct Button {
+    forms::Label* caption;
+    forms::Color ink;
+  };
+  const Button buttons[] = {{&menu->LblChoiceNG, forms::colors::Black}, {&menu->LblVwCrdz, 0x007B4E35}};
+  for (const Button& b : buttons) {
+    forms::Label& caption = *b.caption;
+    caption.setVisible(true);
+    menu->ImgVCE(caption.name() == "LblChoiceNG" ? 1 : 0).setVisible(true);
+    const auto at = harness::PointOnTop(h.rt(), caption);
+    ASSERT_TRUE(at) << caption.name();
+    harness::Perform(h.rt(), harness::Gesture::MoveOver, *at);
+    const captions::CaptionLayout c = captions::layoutOf(caption);
+    const double left = c.room.x + (c.room.width - c.text.width) / 2;
+    for (int tick = 1; tick <= 8; ++tick) {
+      h.advance(80);
+      // What lies under the words: the menu drawn without them.
+      caption.setVisible(false);
+      const forms::Bitmap shot = platform::qt::renderForm(*menu);
+      caption.setVisible(true);
+      std::vector<std::uint32_t> under;
+      for (int y = static_cast<int>(c.room.y); y < static_cast<int>(c.room.y + c.text.height); ++y)
+        for (int x = static_cast<int>(left); x < static_cast<int>(left + c.text.width); ++x)
+          under.push_back(shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) +
+                                      static_cast<std::size_t>(x)]);
+      const contrast::Reading r = contrast::read(contrast::luminanceOf(b.ink), under);
+      EXPECT_GE(r.mean, contrast::BodyText) << caption.name() << ", glow tick " << tick;
+      EXPECT_GE(r.worstTenth, contrast::LargeText) << caption.name() << ", glow tick " << tick;
+    }
+  }
 }
 
 TEST_F(MenuHover, ButtonsGlowAndTheRinkPutsEverythingBack) {

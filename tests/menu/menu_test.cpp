@@ -407,4 +407,44 @@ TEST_F(Menu, TheHomePageOpensInTheBrowserAndTheRinkRepaintsTheBackdrop) {
   EXPECT_GT(h.chance().log().size(), draws) << "the backdrop drawn anew";
 }
 
+// The about box's picture is the box's background, 3000 x 3000 from its corner, behind its title and its
+// texts, which the pointer still reaches.
+TEST_F(Menu, TheAboutPictureIsTheWholeBoxsBackground) {
+  const auto at = harness::PointOnTop(h.rt(), menu->LblAbout);
+  ASSERT_TRUE(at);
+  harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  ASSERT_TRUE(menu->FrameAbout.visible());
+  const forms::Image& picture = menu->ImgNow;
+  EXPECT_EQ(picture.left(), 0);
+  EXPECT_EQ(picture.top(), 0);
+  EXPECT_EQ(picture.width(), 3000);
+  EXPECT_EQ(picture.height(), 3000);
+  EXPECT_TRUE(picture.stretch());
+  EXPECT_EQ(picture.picture(), menu->ImgAbt(std::stoi(menu->ImgAbt(1).tag())).picture());
+  for (const forms::Control* text : std::initializer_list<const forms::Control*>{
+           &menu->ImgAbtTop, &menu->LblAbtTitle, &menu->LblVerNum, &menu->LabelGetVer, &menu->Label8})
+    EXPECT_TRUE(harness::PointOnTop(h.rt(), *text).has_value()) << text->name() << " under the picture";
+}
+
+// "Pas à Pas" is 315 x 525 and reads whole in it, in each of the four corners it hops to, inside the menu's
+// frame and clear of "options" and "à Propos" below it.
+TEST_F(Menu, PasAPasReadsWholeInItsNarrowCornerLabel) {
+  forms::Label& step = menu->LblPasaPas;
+  EXPECT_EQ(step.width(), 315);
+  EXPECT_EQ(step.height(), 525);
+  const captions::CaptionLayout c = captions::layoutOf(step);
+  EXPECT_LE(c.text.width, c.room.width + 0.5);
+  EXPECT_LE(c.text.height, c.room.height + 0.5);
+  const double corners[4][2] = {{100, 360}, {8100, 360}, {8100, 3720}, {100, 3720}};
+  for (const auto& corner : corners) {
+    step.move(corner[0], corner[1]);
+    EXPECT_LE(step.left() + step.width(), menu->Frame1.width()) << corner[0] << ", " << corner[1];
+    for (const forms::Label* foot : {&menu->LblXtraz, &menu->LblAbout}) {
+      const forms::RectF a = step.rectInForm(), b = foot->rectInForm();
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << foot->caption() << " at " << corner[0] << ", " << corner[1];
+    }
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "menu/menu_fixture.h"
 #include "support/captions.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -290,6 +291,52 @@ TEST_F(MenuOptions, EveryPanelCaptionStandsAboveItsSkinsFrame) {
       const captions::CaptionLayout c = captions::layoutOf(*l);
       EXPECT_LE(c.room.y + c.text.height, std::min(frameTop, panelBottom) + 0.5)
           << r.opener << (r.plainFaces ? " (plain faces) " : " ") << l->path() << " \"" << l->caption() << "\"";
+    }
+  }
+}
+
+// Each panel's skin covers the panel, its frame whole round it: the ice and options panels, and the
+// card-back panel narrow and widened to the plain faces' colours, whose captions then read whole inside it.
+TEST_F(MenuOptions, EachPanelsSkinIsSizedToItsPanel) {
+  againstTheComputer();
+  const auto press = [this](const forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.name();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  struct Row {
+    forms::Label MenuPage2::*opener;
+    forms::Frame MenuPage2::*panel;
+    forms::Image MenuPage2::*skin;
+    bool plainFaces;
+    double width;
+  };
+  const Row rows[] = {{&MenuPage2::LblIceChooze, &MenuPage2::FrameIceColor, &MenuPage2::ImgSKINice, false, 2415},
+                      {&MenuPage2::LblBckofCrdz, &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, false, 2295},
+                      {&MenuPage2::LblBckofCrdz, &MenuPage2::FrameCrdBackz, &MenuPage2::ImgSkinCrdBcks, true, 3255},
+                      {&MenuPage2::LblXtraz, &MenuPage2::FrameVarOptions, &MenuPage2::ImgSkinOPS, false, 2415}};
+  for (const Row& r : rows) {
+    press((*menu).*r.opener);
+    if (r.plainFaces) press(menu->LblFrntCrds(1));
+    const forms::Frame& panel = (*menu).*r.panel;
+    const forms::Image& skin = (*menu).*r.skin;
+    ASSERT_TRUE(panel.visible()) << panel.name();
+    EXPECT_EQ(panel.width(), r.width) << panel.name();
+    EXPECT_TRUE(skin.stretch()) << skin.name();
+    EXPECT_EQ(skin.left(), 0) << skin.name();
+    EXPECT_EQ(skin.top(), 0) << skin.name();
+    EXPECT_EQ(skin.width(), panel.width()) << skin.name() << (r.plainFaces ? " (plain faces)" : "");
+    EXPECT_EQ(skin.height(), panel.height()) << skin.name();
+    std::vector<const forms::Label*> labels;
+    captions::collectLabels(panel, labels);
+    const double panelRight = panel.rectInForm().x + panel.rectInForm().width;
+    for (const forms::Label* l : labels) {
+      if (!l->shown() || l->caption().empty()) continue;
+      const captions::CaptionLayout c = captions::layoutOf(*l);
+      if (c.room.x >= panelRight) continue;  // the colour column, out of view of the narrow panel
+      double right = c.room.x + c.text.width;
+      if (l->alignment() == forms::Alignment::Center) right = c.room.x + (c.room.width + c.text.width) / 2;
+      EXPECT_LE(right, panelRight + 0.5) << panel.name() << " " << l->path() << " \"" << l->caption() << "\"";
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "services/null_side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -280,6 +281,60 @@ TEST_F(Controls, ThePausePanelFreezesTheBoardUntilTheResume) {
   EXPECT_FALSE(s().PausePanelOpen);
   EXPECT_FALSE(r.TimerAirHcky.enabled());
   EXPECT_EQ(r.TimerAirHcky.interval(), 1);
+}
+
+// The pause panel's two answers as its design writes them: transparent labels in 9.75-point bold serif and
+// navy (36, 53, 85) straight on the stripes, the one under the pointer in white, the stripes putting both
+// back to navy; resuming leaves them navy for the next pause.
+TEST_F(Controls, ThePausePanelsAnswersAreNavySerifOnItsStripes) {
+  auto& r = *rink;
+  r.show();
+  const auto press = [this](const forms::Control& c, harness::Gesture gesture) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at.has_value()) << c.name();
+    harness::Perform(h.rt(), gesture, *at);
+  };
+  constexpr forms::Color Navy = 5584164;
+  struct Row {
+    forms::Label* label;
+    double left, top, width, height;
+    const char* caption;
+  };
+  const Row rows[] = {{&r.LblRsumez2, 260, 200, 1095, 540, " MATCH CANCEL"}, {&r.LblRsumez, 260, 820, 1095, 320, "RÉSUMER"}};
+  for (int pause = 1; pause <= 2; ++pause) {
+    press(r.ImgMenuezX2(0), harness::Gesture::Click);
+    ASSERT_TRUE(r.FrameRsumes.visible()) << pause;
+    h.advance(70);  // the panel's first tick gives the form back
+    for (const Row& row : rows) {
+      const forms::Label& l = *row.label;
+      EXPECT_EQ(l.caption(), row.caption);
+      EXPECT_EQ(l.left(), row.left) << row.caption;
+      EXPECT_EQ(l.top(), row.top) << row.caption;
+      EXPECT_EQ(l.width(), row.width) << row.caption;
+      EXPECT_EQ(l.height(), row.height) << row.caption;
+      EXPECT_NE(forms::fontFamilyFor(l.font().name).find("Serif"), std::string::npos) << row.caption;
+      EXPECT_EQ(l.font().size, 9.75) << row.caption;
+      EXPECT_TRUE(l.font().bold) << row.caption;
+      EXPECT_TRUE(l.transparent()) << row.caption;
+      EXPECT_EQ(l.foreColor(), Navy) << row.caption << ", pause " << pause;
+    }
+    // Nothing but the stripes lies under the answers.
+    for (const forms::Control* c : r.FrameRsumes.children())
+      if (c->kind() == forms::ControlKind::Image) EXPECT_EQ(c->name(), "ImgRsume");
+    press(r.LblRsumez2, harness::Gesture::MoveOver);
+    EXPECT_EQ(r.LblRsumez2.foreColor(), forms::colors::White);
+    EXPECT_EQ(r.LblRsumez.foreColor(), Navy);
+    press(r.LblRsumez, harness::Gesture::MoveOver);
+    EXPECT_EQ(r.LblRsumez.foreColor(), forms::colors::White);
+    EXPECT_EQ(r.LblRsumez2.foreColor(), Navy);
+    press(r.ImgRsume(4), harness::Gesture::MoveOver);
+    EXPECT_EQ(r.LblRsumez.foreColor(), Navy);
+    EXPECT_EQ(r.LblRsumez2.foreColor(), Navy);
+    press(r.LblRsumez, harness::Gesture::MoveOver);
+    press(r.LblRsumez, harness::Gesture::Click);
+    EXPECT_FALSE(r.FrameRsumes.visible());
+    r.ImgMenuezX2(0).setEnabled(true);
+  }
 }
 
 TEST_F(Controls, OnTheTwoSidedBoardThePauseFreezesTheHandOfTheSideToPlay) {

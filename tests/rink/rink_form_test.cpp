@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 
+#include "platform/qt/qt_platform.h"
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -143,6 +147,49 @@ TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {
   EXPECT_EQ(word(rink.state.PulseLabelTag), "Label2Human");
   EXPECT_TRUE(rink.TimerMSGcolor.enabled());
   EXPECT_EQ(word(rink.state.PulseCueTag), "GO");
+}
+
+// The rows of a label's place on the rendered rink that carry its words: the first and the last row with a
+// pixel far from the plate's colour.
+std::pair<int, int> InkRows(const forms::Bitmap& shot, const forms::Label& label) {
+  const forms::RectF r = label.rectInForm();
+  const forms::Color plate = label.backColor();
+  int first = -1, last = -1;
+  for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
+    for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; ++x) {
+      const std::uint32_t argb = shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) +
+                                             static_cast<std::size_t>(x)];
+      const int gap = std::abs(static_cast<int>((argb >> 16) & 0xFF) - forms::redOf(plate)) +
+                      std::abs(static_cast<int>((argb >> 8) & 0xFF) - forms::greenOf(plate)) +
+                      std::abs(static_cast<int>(argb & 0xFF) - forms::blueOf(plate));
+      if (gap < 150) continue;
+      if (first < 0) first = y;
+      last = y;
+      break;
+    }
+  return {first, last};
+}
+
+// The turn banners' words stand in the middle of their plates, on the rink and on the two-sided board's
+// hands, as the rink paints them: their ink is as far from the plate's top as from its foot.
+TEST_F(RinkForm, TheTurnBannersWordsAreCentredOnTheirPlates) {
+  auto& rink = LoadRink();
+  rink.show();
+  rink.PicBxPUCK.setVisible(true);
+  rink.Frame1Human.setVisible(true);
+  session().HomeSide = TurnCode::CompTurn;
+  Banners banners(rink);
+  banners.ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", PulseBaseWord::BLACK);
+  banners.ShowSideBanner(rink.Label1Human, 12, "JOUÉZ, Les Pingouins");
+  const forms::Bitmap shot = platform::qt::renderForm(rink);
+  for (const forms::Label* banner : {&rink.LblPeriodOver, &rink.Label1Human}) {
+    const auto [first, last] = InkRows(shot, *banner);
+    ASSERT_GE(first, 0) << banner->name() << ": no words on the plate";
+    const forms::RectF r = banner->rectInForm();
+    const double above = first - r.y, below = r.y + r.height - 1 - last;
+    EXPECT_LE(std::abs(above - below), 2) << banner->name() << ": " << above << " px above the words, " << below
+                                          << " below";
+  }
 }
 
 }  // namespace

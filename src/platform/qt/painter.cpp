@@ -200,6 +200,9 @@ LabelText labelText(const Label& l, const QRectF& r) {
   t.flags = captionFlags(l.alignment(), wrap);
   t.caption = captionText(l.caption());
   if (wrap) t.caption = wrapLeadingBlanks(t.caption, modelMetrics(l.font()), t.rect.width());
+  // Centred on its plate only while it fits: a taller caption keeps its first line in sight.
+  if (l.verticalCenter() && modelTextBounds(l.font(), t.rect, t.flags, t.caption).height() <= t.rect.height())
+    t.flags = (t.flags & ~Qt::AlignTop) | Qt::AlignVCenter;
   return t;
 }
 
