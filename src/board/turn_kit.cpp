@@ -27,10 +27,17 @@ bool ServesPenalty(const MatchState& s, TurnCode side) {
   return s.PenaltyState == punished && s.PenaltyStage >= 1 && s.PenaltyStage <= 2;
 }
 
+bool HandOverDue(const MatchState& s, TurnCode side) {
+  const HandOverWord over = side == TurnCode::PlyrTurn ? HandOverWord::Human1Over1 : HandOverWord::Human2Over2;
+  return s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn && s.HandOverTag == over;
+}
+
+// The turn opening that follows the team-mates' card clears their call: the hand-over then still tells
+// that the turn is over.
 bool SideMayPlay(const MatchState& s, TurnCode side) {
   const bool needs = side == TurnCode::PlyrTurn ? s.PlyrNeedsCards : s.CompNeedsCards;
   return s.TurnSide == side && s.CardsThisTurn < 3 && !(s.CardsThisTurn == 0 && needs) && !s.TeamMatesCalled &&
-         !s.DiscardDone && !s.PenaltyFresh && !ServesPenalty(s, side);
+         !HandOverDue(s, side) && !s.DiscardDone && !s.PenaltyFresh && !ServesPenalty(s, side);
 }
 
 bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2JCrdsNV.enabled(); }

@@ -21,11 +21,15 @@ bool AmongOptions(CardCode code, const OneBased<CardCode, 16>& options);
 
 // A side serving a penalty: its turns come and go with the penalty's messages, and it plays none of them.
 bool ServesPenalty(const MatchState& state, TurnCode side);
+// On the two-sided board the side's turn is over (its third card, its team-mates' phase, its end of
+// turn) and waits only for the hand-over's tick to open the other side's.
+bool HandOverDue(const MatchState& state, TurnCode side);
 // A side's hand may take a card only while that side plays: its turn is open and can take another card,
-// it is not waiting for its new cards nor serving a penalty, its team-mates have not been called, no burn
-// waits for its clock tick and no penalty just called waits for its announcement. A step that gives a
-// hand back asks this first, and the hand's handlers refuse a card otherwise: a card taken from a hand
-// out of play would reach no pile.
+// it is not waiting for its new cards nor serving a penalty, its team-mates have not been called, its turn
+// is not over waiting for the hand-over, no burn waits for its clock tick and no penalty just called waits
+// for its announcement. A step that gives a hand back asks this first, and the hand's handlers refuse a
+// card otherwise: a card taken from a hand out of play would reach no pile, or be one more in a turn that
+// is over.
 bool SideMayPlay(const MatchState& state, TurnCode side);
 
 // New cards are on their way into the hand in turn: a card flies from the pack, or a slide is under way.

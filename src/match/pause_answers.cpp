@@ -85,8 +85,8 @@ void PauseAnswers::RedrawHandFaces() {
 }
 
 // While new cards are owed, only " CARTES NEUVES" comes back; the hand and the board wait for them. A
-// hand comes back only to a side that plays: the turn may have passed under the panel, or not be the
-// side's at all.
+// hand comes back only to a side that plays: the turn may have passed under the panel, have ended there
+// and wait for its hand-over, or not be the side's at all.
 void PauseAnswers::GiveTheBoardBack() {
   auto& s = state;
   auto& b = board;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -694,5 +695,157 @@ struct LightsGoWithTheExercise : HandsInTurn {
 TEST_F(LightsGoWithTheExercise, AgainstTheComputer) { Check(MatchModeWord::none, T::PlyrTurn); }
 TEST_F(LightsGoWithTheExercise, TwoPeople) { Check(MatchModeWord::HUMvsHUM, T::PlyrTurn); }
 TEST_F(LightsGoWithTheExercise, TwoPeopleInSideTwosTurn) { Check(MatchModeWord::HUMvsHUM, T::CompTurn); }
+
+// A turn that is over stays over when the pause panel is answered. On the two-sided board a side's turn
+// ends (its team-mates' card, its third card, a burn) and the other side's opens only at the hand-over
+// timer's tick, a second or two later. The panel opened while the side's new cards slide in, its turn opens
+// under it and ends there; "RÉSUMER" before the tick gives no hand back to that side. Given back, the side
+// could play one card more in a turn that is over. The turn then passes, and the other side plays as ever.
+enum class TurnEnd { MatesCard, ThirdCard, Burn };
+struct OverTurn {
+  const char* name;
+  MatchModeWord mode;
+  T side;  // the side whose turn ends
+  TurnEnd end;
+};
+void PrintTo(const OverTurn& road, std::ostream* out) { *out << road.name; }
+
+constexpr OverTurn OverTurns[] = {
+    {"side 1's team-mates' card, two people", MatchModeWord::HUMvsHUM, T::PlyrTurn, TurnEnd::MatesCard},
+    {"side 1's team-mates' card, the computer on the two-sided board", MatchModeWord::COMvsCOM, T::PlyrTurn,
+     TurnEnd::MatesCard},
+    {"side 2's team-mates' card, two people", MatchModeWord::HUMvsHUM, T::CompTurn, TurnEnd::MatesCard},
+    {"side 1's third card, the computer on the two-sided board", MatchModeWord::COMvsCOM, T::PlyrTurn,
+     TurnEnd::ThirdCard},
+    {"side 1's burn, two people", MatchModeWord::HUMvsHUM, T::PlyrTurn, TurnEnd::Burn},
+};
+
+struct ResumeBeforeTheHandOver : HandsInTurn, ::testing::WithParamInterface<OverTurn> {
+  static T Other(T side) { return side == T::PlyrTurn ? T::CompTurn : T::PlyrTurn; }
+  // The place of the side's first card that shows it may be played, the Period card aside; 0 when none.
+  int FirstMarked(T side) {
+    for (int k = 1; k <= 8; ++k)
+      if (Marked(side, k) && CodeAt(side, k) != PeriodCardCode && Usable(Card(side, k))) return k;
+    return 0;
+  }
+  // The side's turn comes with new cards owed: side 1's second turn, or side 2's after its burn.
+  void NewCardsOwed(T side) {
+    FirstRound();
+    if (side == T::CompTurn) {
+      TakeNewCards(T::PlyrTurn);
+      ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && FirstMarked(T::PlyrTurn) > 0; }, 10000));
+      Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), FirstMarked(T::PlyrTurn));
+      EndTurn();
+    }
+    WaitFor(side);
+    ASSERT_TRUE(Usable(rink->LblNewCards));
+  }
+  // The side's team-mates hold only a kind they may play now, and do not stand down.
+  void MatesPutDown(T side) {
+    CardCode kind = 0;
+    for (int n = 1; n <= 10 && kind == 0; ++n) {
+      const CardCode code = s().NextOptions[n];
+      if (code >= 11 && code <= 43 && code != PeriodCardCode && !IsPenaltyKind(code) && !IsScoringKind(code) &&
+          code != 13 && code != 37 && code != 42)
+        kind = code;
+    }
+    ASSERT_NE(kind, 0) << "a kind for the team-mates";
+    for (int i = 1; i <= 8; ++i) {
+      const HandSlot slot = (side == T::PlyrTurn ? 16 : 24) + i;
+      s().HandCodes[slot] = kind;
+      s().HandKeys[slot] = cardKind(kind - CardCodeOffset).key;
+    }
+    for (int cell : {1, 2, 5}) h.scriptDrawAmid(cell, 10);
+  }
+  // Under the panel the side's turn ends by the road of the row.
+  void EndTheTurn(const OverTurn& road) {
+    const T side = road.side;
+    const std::vector<CardCode> hand = CaptainHand(side);
+    switch (road.end) {
+      case TurnEnd::MatesCard:
+        MatesPutDown(side);
+        Press(harness::Gesture::Click, "LblEndTurn");
+        EXPECT_EQ(CaptainHand(side), hand);
+        return;
+      case TurnEnd::Burn:
+        Press(harness::Gesture::RightPress, Hand(side), 2);
+        ASSERT_TRUE(rink->FrameDiscard.visible());
+        Press(harness::Gesture::Click, "LblDiscardYs");
+        return;
+      case TurnEnd::ThirdCard:
+        while (s().CardsThisTurn < 3) {
+          ASSERT_TRUE(h.runUntil([&] { return FirstMarked(side) > 0; }, 10000)) << "card " << s().CardsThisTurn + 1;
+          Press(harness::Gesture::DoubleClick, Hand(side), FirstMarked(side));
+        }
+        return;
+    }
+  }
+  bool HandOverPending() {
+    const bool over = s().HandOverTag == HandOverWord::Human1Over1 || s().HandOverTag == HandOverWord::Human2Over2;
+    return rink->TymP1P2go.enabled() && (s().DiscardDone || (over && s().TurnSwitchTag == TurnSwitchWord::NxtTmTrn));
+  }
+};
+
+TEST_P(ResumeBeforeTheHandOver, GivesNoHandToTheSideWhoseTurnIsOver) {
+  const OverTurn road = GetParam();
+  const T side = road.side;
+  Start(road.mode);
+  ASSERT_NO_FATAL_FAILURE(NewCardsOwed(side));
+  Press(harness::Gesture::Click, "LblNewCards");
+  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && Usable(rink->LblEndTurn); }, 10000))
+      << "the turn opens under the panel";
+  ASSERT_NO_FATAL_FAILURE(EndTheTurn(road));
+  ASSERT_TRUE(HandOverPending()) << "the turn's end waits for the hand-over's tick";
+  ASSERT_EQ(s().TurnSide, side);
+  // The side holds a card that the options would take, unless they take only the scoring cards, which
+  // two people hold under other codes.
+  const bool twoPeople = road.mode == MatchModeWord::HUMvsHUM;
+  CardCode wanted = 0;
+  for (int k = 1; k <= 10 && wanted == 0; ++k)
+    if (!(twoPeople && IsScoringKind(s().NextOptions[k])) && s().NextOptions[k] != PeriodCardCode)
+      wanted = s().NextOptions[k];
+  if (wanted != 0) {
+    int held = 8;
+    while (held > 1 && CodeAt(side, held) == EmptySlotMark) --held;
+    const HandSlot slot = side == T::PlyrTurn ? held : held + 8;
+    s().HandCodes[slot] = wanted;
+    s().HandKeys[slot] = cardKind(wanted - CardCodeOffset).key;
+  }
+  const std::vector<CardCode> hand = CaptainHand(side);
+
+  Press(harness::Gesture::Click, "LblRsumez");
+  ASSERT_TRUE(HandOverPending()) << "resumed before the hand-over's tick";
+  EXPECT_FALSE(AnyCardUsable(side));
+  for (int n = 1; n <= 8; ++n)
+    if (AmongOptions(CodeAt(side, n), s().NextOptions) && harness::PointOnTop(h.rt(), Card(side, n)))
+      Press(harness::Gesture::DoubleClick, Hand(side), n);
+  EXPECT_EQ(CaptainHand(side), hand) << "a card played in a turn that is over";
+
+  // The other side's turn opens, and it plays a card or burns one.
+  const T other = Other(side);
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == other; }, 10000));
+  if (other == T::CompTurn && road.mode == MatchModeWord::COMvsCOM) {
+    const int pile = s().DiscardPileCount;
+    EXPECT_TRUE(h.runUntil([&] { return s().CardSide == T::CompTurn || s().DiscardPileCount > pile; }, 30000))
+        << "side 2's computer plays on";
+  } else {
+    TakeNewCards(other);
+    int n = FirstMarked(other);
+    if (n > 0) {
+      Press(harness::Gesture::DoubleClick, Hand(other), n);
+    } else {
+      n = 1;
+      Press(harness::Gesture::RightPress, Hand(other), n);
+      ASSERT_TRUE(rink->FrameDiscard.visible());
+      Press(harness::Gesture::Click, "LblDiscardYs");
+    }
+    EXPECT_EQ(CodeAt(other, n), EmptySlotMark) << word(other) << " plays or burns its card";
+  }
+  EXPECT_EQ(CaptainHand(side), hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ResumeBeforeTheHandOver, ::testing::ValuesIn(OverTurns));
 
 }  // namespace

@@ -8,8 +8,9 @@
 // exercise ends, its end-of-period screen comes, and nothing of it runs after its end. A lit or flashing
 // card never ignores three double-clicks in a row, a side to play always has something that moves its turn
 // on, no question of one side (the Period card's, the discard question, the Next Options) stands open in
-// the other side's turn, and a screen never leaves nothing to press. A run keeps within its budget of
-// actions, time and memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n plays n
+// the other side's turn, a person's hand is live only in its side's open turn (not once the turn is over
+// and waits for its hand-over), and a screen never leaves nothing to press. A run keeps within its budget
+// of actions, time and memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n plays n
 // seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every action of it
 // when it fails.
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
   int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
-  int deadCards = 0, noMove = 0, strayQuestions = 0;
+  int deadCards = 0, noMove = 0, strayQuestions = 0, liveHands = 0;
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
 };
@@ -410,6 +411,29 @@ class VariedPlayer {
     }
   }
 
+  // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for
+  // its clock tick, no hand-over of the two-sided board waiting for its tick; looked at before every tick.
+  void WatchTheHands() {
+    if (!ex_.rink || Rink() != ex_.rink || ex_.dealtAt < 0 || ex_.rink->state.PeriodOver) return;
+    HockeyRXForm& rink = *ex_.rink;
+    const MatchState& s = rink.state;
+    const bool side2Person = session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM;
+    for (const TurnCode side : {TurnCode::PlyrTurn, TurnCode::CompTurn}) {
+      const bool side1 = side == TurnCode::PlyrTurn;
+      if (!side1 && !side2Person) continue;
+      const HandOverWord over = side1 ? HandOverWord::Human1Over1 : HandOverWord::Human2Over2;
+      const bool handOverDue = s.HandOverTag == over && s.TurnSwitchTag == TurnSwitchWord::NxtTmTrn;
+      if (s.TurnSide == side && s.CardsThisTurn < 3 && !s.DiscardDone && !handOverDue) continue;
+      for (int n = 1; n <= 8; ++n) {
+        const forms::Image& card = !session().CombatMode ? rink.imgIPyrCard(n) : side1 ? rink.Img1Human(n) : rink.Img2Human(n);
+        if (!rinktest::Usable(card)) continue;
+        std::ostringstream what;
+        what << card.path() << " is live in a turn of " << side << " that is not open";
+        return Fail("live hand", what.str());
+      }
+    }
+  }
+
   // A double-click on a lit card that changes nothing, no sound, no card, no frame, was ignored.
   void CountAnswer(const forms::Control& card, const Snapshot& before) {
     const Snapshot after = Snap();
@@ -485,6 +509,7 @@ class VariedPlayer {
     while (failure_.empty()) {
       Follow();
       WatchTheQuestions();
+      WatchTheHands();
       if (!failure_.empty()) break;
       if (const std::string why = watch_.stall(); !why.empty()) {
         Fail("stall", why);
@@ -632,7 +657,8 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
         {"no deal", &Figures::noDeal},       {"no end", &Figures::noEnd},      {"actions", &Figures::noEnd},
         {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
         {"dead card", &Figures::deadCards},  {"no move", &Figures::noMove},
-        {"after end", &Figures::afterEnd},   {"stray question", &Figures::strayQuestions}};
+        {"after end", &Figures::afterEnd},   {"stray question", &Figures::strayQuestions},
+        {"live hand", &Figures::liveHands}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
   }
@@ -641,12 +667,12 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
       "%s: %d runs, %d exercises ended, %d cancelled, %d dealt in another way to play, %d actions, %.0f min of "
       "play; %d stalls, %d card-count "
       "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
-      "cards dead, %d sides to play without a move, %d questions open in the other side's turn; %.1f s, the "
-      "slowest seed %d in %.2f s\n",
+      "cards dead, %d sides to play without a move, %d questions open in the other side's turn, %d hands live "
+      "out of their side's open turn; %.1f s, the slowest seed %d in %.2f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
       figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, figures.strayQuestions,
-      seconds, slowestSeed, slowestSeconds);
+      figures.liveHands, seconds, slowestSeed, slowestSeconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 
