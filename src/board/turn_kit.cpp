@@ -40,6 +40,29 @@ bool SideMayPlay(const MatchState& s, TurnCode side) {
          !HandOverDue(s, side) && !s.DiscardDone && !s.PenaltyFresh && !ServesPenalty(s, side);
 }
 
+bool HandOverWaits(const MatchState& s) {
+  const bool burnDue = s.DiscardDone && (s.HandOverTag == HandOverWord::Human1DISCARD ||
+                                         s.HandOverTag == HandOverWord::Human2DISCARD);
+  return HandOverDue(s, TurnCode::PlyrTurn) || HandOverDue(s, TurnCode::CompTurn) || burnDue;
+}
+
+void HoldTheTurnUnderThePanel(MatchState& s, Board& b) {
+  if (!s.PausePanelOpen) return;
+  for (int i = 1; i <= 8; ++i) {
+    b.ImgPCards(i).setEnabled(false);
+    b.imgIPyrCard(i).setEnabled(false);
+    if (session().CombatMode && s.TurnSide == TurnCode::PlyrTurn) b.Img1Human(i).setEnabled(false);
+    if (session().CombatMode && s.TurnSide == TurnCode::CompTurn) b.Img2Human(i).setEnabled(false);
+  }
+  SetBoardControls(b, false);
+  if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(false);
+  if (b.LblNewCards.visible()) b.LblNewCards.setEnabled(false);
+  // The card lights go out with their flag, or the next card played would leave them standing.
+  for (int i = 1; i <= 8; ++i) b.ImgValide(i).setVisible(false);
+  s.CardLightsOn = false;
+  b.TymP1P2go.setEnabled(false);
+}
+
 bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2JCrdsNV.enabled(); }
 
 bool SideMayTakeNewCards(const MatchState& s, const Board& b, TurnCode side) {

@@ -41,6 +41,15 @@ bool NewCardsComing(const Board& board);
 // they offered or taken.
 bool SideMayTakeNewCards(const MatchState& state, const Board& board, TurnCode side);
 
+// On the two-sided board a turn's end or a burn waits for the hand-over timer's tick.
+bool HandOverWaits(const MatchState& state);
+
+// While the pause panel shows, the turn stands still whatever step runs under it (new cards settling, a
+// turn opening, the end of a play): the holders and the hand in turn, the board and the pack, the team-mate
+// button and " CARTES NEUVES" out of use, the card lights out, and a hand-over waiting for its tick held.
+// "RÉSUMER" gives back what those steps would have given. Nothing happens while the panel is closed.
+void HoldTheTurnUnderThePanel(MatchState& state, Board& board);
+
 // Against the computer the lights follow the playable marks of side 1's hand while side 1 may play: each
 // marked card carries its light, and no other card does.
 void ShowCardLights(MatchState& state, Board& board);

@@ -6,6 +6,7 @@
 #include "cards/card_model.h"
 #include "cards/deal_flights.h"
 #include "cards/refill_callouts.h"
+#include "board/turn_kit.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
 #include "menu/menu_screens.h"
@@ -243,6 +244,7 @@ void Refills::CloseSide1() {
   b.imgPack.setEnabled(true);
   b.imgPack.setToolTipText("Restent " + b.lblRemain.caption());
   if (session().CombatMode) state.PackClickGuard = false;
+  HoldTheTurnUnderThePanel(state, b);
 }
 
 void Refills::AgeTheIce() {
@@ -326,6 +328,7 @@ void Refills::CloseSide2TwoSided() {
     b.imgPack.setToolTipText("Restent " + b.lblRemain.caption());
   }
   state.PackClickGuard = false;
+  HoldTheTurnUnderThePanel(state, b);
 }
 
 void Refills::HandOverSide2() {

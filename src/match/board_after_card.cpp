@@ -266,6 +266,7 @@ void BoardAfterCard::GiveBackTheHand() {
     }
     if (!scoring && rimByZone()) RimLightOff(b);
   }
+  HoldTheTurnUnderThePanel(s, b);
 }
 
 void BoardAfterCard::BlinkPose() {

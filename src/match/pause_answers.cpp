@@ -43,6 +43,8 @@ void PauseAnswers::LblRsumez_Click() {
   RedrawHandFaces();
   if (!settings().RinkShimmer && s.ShimmerOn) StopIceShimmer(s, b);
   GiveTheBoardBack();
+  // A turn's end or a burn held under the panel waits its tick again.
+  if (HandOverWaits(s)) b.TymP1P2go.setEnabled(true);
   screens().RedrawBackdrop();
   b.LblRsumez.setEnabled(true);
   if (!state.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();

@@ -61,10 +61,7 @@ void TurnHub::TidyBeforeTheTurn() {
     }
     // A hand-over or a burn still waiting for the timer's tick keeps it; stopping it then, when a play's
     // animation ends in between, would leave the turn with nobody.
-    const bool handOverDue = HandOverDue(s, TurnCode::PlyrTurn) || HandOverDue(s, TurnCode::CompTurn);
-    const bool burnDue = s.DiscardDone &&
-                         (s.HandOverTag == HandOverWord::Human1DISCARD || s.HandOverTag == HandOverWord::Human2DISCARD);
-    if (!handOverDue && !burnDue) b.TymP1P2go.setEnabled(false);
+    if (!HandOverWaits(s)) b.TymP1P2go.setEnabled(false);
     return;
   }
   if (b.TimerPukZoom1.enabled() && s.TableKind == kind::WA) b.TimerPukZoom1.setEnabled(false);

@@ -136,6 +136,7 @@ void TurnOpenings::PromptNewCardsSide1() {
     if (!session().CombatMode && s.PoseIndex < 100) s.PoseBlinking = true;
     ReplayOrFaceOffMark();
   }
+  HoldTheTurnUnderThePanel(s, b);
 }
 
 void TurnOpenings::PromptNewCardsSide2() {
@@ -168,6 +169,7 @@ void TurnOpenings::PromptNewCardsSide2() {
     RimHighlight(true);
     ReplayOrFaceOffMark();
   }
+  HoldTheTurnUnderThePanel(s, b);
 }
 
 // The team-mate button of the side in turn: on the two-sided board it stands beside that side's hand, the
@@ -269,6 +271,7 @@ void TurnOpenings::OpenTurnSide1() {
     }
     ReplayOrFaceOffMark();
   }
+  HoldTheTurnUnderThePanel(s, b);
 
   if (!side1 || s.CardsThisTurn == 0) return;
   // A penalty card goes on to the penalty announcement instead of its sound.
@@ -331,6 +334,7 @@ void TurnOpenings::OpenTurnSide2() {
   if (computer && side2 && !s.CompMatesPhase && (s.CardsThisTurn == 1 || s.CardsThisTurn == 2) &&
       (s.TableKind == kind::DOZ || s.TableKind == kind::ICG))
     screens().SetRelayInterval(3300);
+  HoldTheTurnUnderThePanel(s, b);
 
   if (!side2) return;
   if (computer) {

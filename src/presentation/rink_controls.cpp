@@ -1,8 +1,8 @@
 #include "presentation/rink_controls.h"
 
-#include <initializer_list>
 #include <string>
 
+#include "board/turn_kit.h"
 #include "presentation/rink_hints.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
@@ -112,22 +112,7 @@ void RinkControls::ImgMenuezX2_Click(int) {
     b.ImgScrZoom(1).setVisible(false);
     b.ImgScrZoom(2).setVisible(false);
   }
-  const bool twoSided = session().CombatMode;
-  for (int i = 1; i <= 8; ++i) {
-    b.ImgPCards(i).setEnabled(false);
-    b.imgIPyrCard(i).setEnabled(false);
-    if (twoSided && state.TurnSide == TurnCode::PlyrTurn) b.Img1Human(i).setEnabled(false);
-    if (twoSided && state.TurnSide == TurnCode::CompTurn) b.Img2Human(i).setEnabled(false);
-  }
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &b.Rondelix, &b.ImgDscrd, &b.PixDscrd, &b.ImgScrCom, &b.ImgScrPlyr, &b.PixScrCom, &b.PixScrPlyr, &b.imgPack,
-           &b.ImgMenuezX2(0), &b.ImgMenuezX2(1)})
-    c->setEnabled(false);
-  if (b.LblEndTurn.visible()) b.LblEndTurn.setEnabled(false);
-  if (b.LblNewCards.visible()) b.LblNewCards.setEnabled(false);
-  // The card lights go out with their flag, or the next card played would leave them standing.
-  for (int i = 1; i <= 8; ++i) b.ImgValide(i).setVisible(false);
-  state.CardLightsOn = false;
+  HoldTheTurnUnderThePanel(state, b);
   state.PausePanelFrame = FirstStripe;
 }
 

@@ -696,11 +696,13 @@ TEST_F(LightsGoWithTheExercise, AgainstTheComputer) { Check(MatchModeWord::none,
 TEST_F(LightsGoWithTheExercise, TwoPeople) { Check(MatchModeWord::HUMvsHUM, T::PlyrTurn); }
 TEST_F(LightsGoWithTheExercise, TwoPeopleInSideTwosTurn) { Check(MatchModeWord::HUMvsHUM, T::CompTurn); }
 
-// A turn that is over stays over when the pause panel is answered. On the two-sided board a side's turn
-// ends (its team-mates' card, its third card, a burn) and the other side's opens only at the hand-over
-// timer's tick, a second or two later. The panel opened while the side's new cards slide in, its turn opens
-// under it and ends there; "RÉSUMER" before the tick gives no hand back to that side. Given back, the side
-// could play one card more in a turn that is over. The turn then passes, and the other side plays as ever.
+// A turn that is over stays over across the pause panel. On the two-sided board a side's turn ends (its
+// team-mates' card, its third card, a burn) and the other side's opens only at the hand-over timer's tick,
+// a second or two later. In between the pause columns are out of use, as everything of the turn; should
+// the panel come there all the same, it holds the tick however long it stays, and "RÉSUMER" gives no hand
+// back to the side whose turn is over. Given back, the side could play one card more in a turn that is
+// over; ticking under the panel, the hand-over would open the other side's turn behind it. After
+// "RÉSUMER" the tick comes, the turn passes, and the other side plays as ever.
 enum class TurnEnd { MatesCard, ThirdCard, Burn };
 struct OverTurn {
   const char* name;
@@ -720,7 +722,8 @@ constexpr OverTurn OverTurns[] = {
     {"side 1's burn, two people", MatchModeWord::HUMvsHUM, T::PlyrTurn, TurnEnd::Burn},
 };
 
-struct ResumeBeforeTheHandOver : HandsInTurn, ::testing::WithParamInterface<OverTurn> {
+// What the roads under the pause panel share.
+struct PauseRoads : HandsInTurn {
   static T Other(T side) { return side == T::PlyrTurn ? T::CompTurn : T::PlyrTurn; }
   // The place of the side's first card that shows it may be played, the Period card aside; 0 when none.
   int FirstMarked(T side) {
@@ -757,7 +760,14 @@ struct ResumeBeforeTheHandOver : HandsInTurn, ::testing::WithParamInterface<Over
     }
     for (int cell : {1, 2, 5}) h.scriptDrawAmid(cell, 10);
   }
-  // Under the panel the side's turn ends by the road of the row.
+  bool HandOverPending() {
+    const bool over = s().HandOverTag == HandOverWord::Human1Over1 || s().HandOverTag == HandOverWord::Human2Over2;
+    return rink->TymP1P2go.enabled() && (s().DiscardDone || (over && s().TurnSwitchTag == TurnSwitchWord::NxtTmTrn));
+  }
+};
+
+struct ResumeBeforeTheHandOver : PauseRoads, ::testing::WithParamInterface<OverTurn> {
+  // The side's turn ends by the road of the row.
   void EndTheTurn(const OverTurn& road) {
     const T side = road.side;
     const std::vector<CardCode> hand = CaptainHand(side);
@@ -780,10 +790,6 @@ struct ResumeBeforeTheHandOver : HandsInTurn, ::testing::WithParamInterface<Over
         return;
     }
   }
-  bool HandOverPending() {
-    const bool over = s().HandOverTag == HandOverWord::Human1Over1 || s().HandOverTag == HandOverWord::Human2Over2;
-    return rink->TymP1P2go.enabled() && (s().DiscardDone || (over && s().TurnSwitchTag == TurnSwitchWord::NxtTmTrn));
-  }
 };
 
 TEST_P(ResumeBeforeTheHandOver, GivesNoHandToTheSideWhoseTurnIsOver) {
@@ -792,13 +798,17 @@ TEST_P(ResumeBeforeTheHandOver, GivesNoHandToTheSideWhoseTurnIsOver) {
   Start(road.mode);
   ASSERT_NO_FATAL_FAILURE(NewCardsOwed(side));
   Press(harness::Gesture::Click, "LblNewCards");
-  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
-  ASSERT_TRUE(rink->FrameRsumes.visible());
   ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && Usable(rink->LblEndTurn); }, 10000))
-      << "the turn opens under the panel";
+      << "the turn opens";
   ASSERT_NO_FATAL_FAILURE(EndTheTurn(road));
   ASSERT_TRUE(HandOverPending()) << "the turn's end waits for the hand-over's tick";
   ASSERT_EQ(s().TurnSide, side);
+  for (int i : {0, 1}) EXPECT_FALSE(harness::PointOnTop(h.rt(), rink->ImgMenuezX2(i))) << "pause column " << i;
+  rink->presentation.ImgMenuezX2_Click(0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  h.advance(5000);
+  EXPECT_EQ(s().TurnSide, side) << "the hand-over ticked under the panel";
+  ASSERT_TRUE(HandOverWaits(s()));
   // The side holds a card that the options would take, unless they take only the scoring cards, which
   // two people hold under other codes.
   const bool twoPeople = road.mode == MatchModeWord::HUMvsHUM;
@@ -816,7 +826,7 @@ TEST_P(ResumeBeforeTheHandOver, GivesNoHandToTheSideWhoseTurnIsOver) {
   const std::vector<CardCode> hand = CaptainHand(side);
 
   Press(harness::Gesture::Click, "LblRsumez");
-  ASSERT_TRUE(HandOverPending()) << "resumed before the hand-over's tick";
+  ASSERT_TRUE(HandOverPending()) << "resumed, the turn's end waits for its tick again";
   EXPECT_FALSE(AnyCardUsable(side));
   for (int n = 1; n <= 8; ++n)
     if (AmongOptions(CodeAt(side, n), s().NextOptions) && harness::PointOnTop(h.rt(), Card(side, n)))
@@ -847,5 +857,102 @@ TEST_P(ResumeBeforeTheHandOver, GivesNoHandToTheSideWhoseTurnIsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ResumeBeforeTheHandOver, ::testing::ValuesIn(OverTurns));
+
+// The pause panel holds the turn. The player asks for the side's new cards and presses a pause column at
+// once: the cards settle under the panel, and the turn opens there with nothing of it live: no card of the
+// hand, neither the pack nor the team-mate button (nor the team-mates' card through it), and nothing hands
+// the turn on however long the panel stays. "RÉSUMER" opens the turn as it would have opened, the hand in
+// play and the button usable, and the game plays on. Live under the panel, the turn would go on behind it:
+// a card or the team-mates' card played, the hand-over ticking and the other side's turn opening there.
+struct PausedOpening {
+  const char* name;
+  MatchModeWord mode;
+  T side;  // the side whose new cards come in
+};
+void PrintTo(const PausedOpening& road, std::ostream* out) { *out << road.name; }
+
+constexpr PausedOpening PausedOpenings[] = {
+    {"side 1, two people", MatchModeWord::HUMvsHUM, T::PlyrTurn},
+    {"side 2, two people", MatchModeWord::HUMvsHUM, T::CompTurn},
+    {"side 1, the computer on the two-sided board", MatchModeWord::COMvsCOM, T::PlyrTurn},
+    {"side 1 against the computer", MatchModeWord::none, T::PlyrTurn},
+};
+
+struct PauseHoldsTheOpening : PauseRoads, ::testing::WithParamInterface<PausedOpening> {
+  // Everything that would move the turn on is out of use, and pressed where it lies on top does nothing.
+  void NothingMovesUnderThePanel(T side) {
+    std::vector<T> hands{T::PlyrTurn};
+    if (session().CombatMode) hands.push_back(T::CompTurn);
+    for (T hand : hands)
+      for (int n = 1; n <= 8; ++n) EXPECT_FALSE(Usable(Card(hand, n))) << word(hand) << ", card " << n;
+    const char* const buttons[] = {"LblEndTurn", "imgPack", "LblNewCards"};
+    for (const char* name : buttons) EXPECT_FALSE(Usable(h.control("HockeyRXForm", name))) << name;
+    for (int i : {0, 1}) EXPECT_FALSE(Usable(rink->ImgMenuezX2(i))) << "pause column " << i;
+    for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << "light " << n;
+    for (const char* name : buttons)
+      if (harness::PointOnTop(h.rt(), h.control("HockeyRXForm", name))) Press(harness::Gesture::Click, name);
+    for (harness::Gesture gesture : {harness::Gesture::DoubleClick, harness::Gesture::RightPress})
+      for (T hand : hands)
+        for (int n = 1; n <= 8; ++n)
+          if (harness::PointOnTop(h.rt(), Card(hand, n))) Press(gesture, Hand(hand), n);
+    h.advance(6000);
+    EXPECT_TRUE(rink->FrameRsumes.visible());
+    EXPECT_FALSE(rink->FrameDiscard.visible());
+    EXPECT_EQ(s().TurnSide, side);
+    EXPECT_EQ(s().CardsThisTurn, 0);
+    EXPECT_EQ(s().HandOverTag, HandOverWord::none) << "a hand-over under the panel";
+    EXPECT_FALSE(rink->TymP1P2go.enabled());
+  }
+};
+
+TEST_P(PauseHoldsTheOpening, AsTheNewCardsSettleUnderThePanel) {
+  const PausedOpening road = GetParam();
+  const T side = road.side;
+  Start(road.mode);
+  ASSERT_NO_FATAL_FAILURE(NewCardsOwed(side));
+  Press(harness::Gesture::Click, "LblNewCards");
+  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  ASSERT_TRUE(h.runUntil([&] { return !NewCardsComing(*rink) && PlaceOf(side, EmptySlotMark) == 0; }, 10000))
+      << "the cards settle under the panel";
+  ASSERT_TRUE(h.runUntil([&] { return !rink->TimerShrnkNewCrds.enabled(); }, 10000));
+  // Called under the panel, the team-mates would put a card down.
+  MatesPutDown(side);
+  const std::vector<CardCode> hand = CaptainHand(side);
+  const std::vector<CardCode> other = CaptainHand(Other(side));
+  const int pile = s().DiscardPileCount;
+  NothingMovesUnderThePanel(side);
+  EXPECT_EQ(CaptainHand(side), hand);
+  EXPECT_EQ(CaptainHand(Other(side)), other);
+  EXPECT_EQ(s().DiscardPileCount, pile);
+  ASSERT_EQ(s().TurnSide, side);
+
+  Press(harness::Gesture::Click, "LblRsumez");
+  EXPECT_FALSE(rink->FrameRsumes.visible());
+  EXPECT_TRUE(AnyCardUsable(side)) << "the hand is in play";
+  EXPECT_TRUE(Usable(rink->LblEndTurn)) << "the team-mate button";
+  if (road.mode == MatchModeWord::none) {
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(rink->ImgValide(n).visible(), Marked(side, n)) << "light " << n;
+  }
+  // The game plays on: the team-mates put a card down and the turn passes.
+  h.chance().clear();
+  MatesPutDown(side);
+  Press(harness::Gesture::Click, "LblEndTurn");
+  EXPECT_EQ(CaptainHand(side), hand);
+  int matesPlayed = 0;
+  for (int i = 1; i <= 8; ++i) matesPlayed += s().HandCodes[(side == T::PlyrTurn ? 16 : 24) + i] == EmptySlotMark;
+  EXPECT_EQ(matesPlayed, 1) << "the team-mates' card";
+  ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == Other(side); }, 30000));
+  if (road.mode == MatchModeWord::HUMvsHUM) {
+    TakeNewCards(Other(side));
+  } else if (road.mode == MatchModeWord::COMvsCOM) {
+    EXPECT_TRUE(h.runUntil([&] { return s().CardSide == T::CompTurn || s().DiscardDone; }, 30000))
+        << "side 2's computer plays on";
+  } else {
+    WaitFor(T::PlyrTurn);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PauseHoldsTheOpening, ::testing::ValuesIn(PausedOpenings));
 
 }  // namespace

@@ -412,11 +412,25 @@ class VariedPlayer {
   }
 
   // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for
-  // its clock tick, no hand-over of the two-sided board waiting for its tick; looked at before every tick.
+  // its clock tick, no hand-over of the two-sided board waiting for its tick, the pause panel closed. Under
+  // the panel no card, neither the pack, " CARTES NEUVES" nor the team-mate button is live, and the
+  // hand-over does not tick. Looked at before every tick.
   void WatchTheHands() {
     if (!ex_.rink || Rink() != ex_.rink || ex_.dealtAt < 0 || ex_.rink->state.PeriodOver) return;
     HockeyRXForm& rink = *ex_.rink;
     const MatchState& s = rink.state;
+    if (s.PausePanelOpen) {
+      std::vector<const forms::Control*> live{&rink.imgPack, &rink.LblNewCards, &rink.LblEndTurn};
+      for (int n = 1; n <= 8; ++n)
+        for (const forms::Control* card : {static_cast<const forms::Control*>(&rink.imgIPyrCard(n)),
+                                           static_cast<const forms::Control*>(&rink.Img1Human(n)),
+                                           static_cast<const forms::Control*>(&rink.Img2Human(n))})
+          live.push_back(card);
+      for (const forms::Control* c : live)
+        if (rinktest::Usable(*c)) return Fail("live hand", c->path() + " is live under the pause panel");
+      if (rink.TymP1P2go.enabled()) return Fail("live hand", "the hand-over ticks under the pause panel");
+      if (Form2::get().Tmr2PGvsComp.enabled()) return Fail("live hand", "side 2's computer plays under the pause panel");
+    }
     const bool side2Person = session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM;
     for (const TurnCode side : {TurnCode::PlyrTurn, TurnCode::CompTurn}) {
       const bool side1 = side == TurnCode::PlyrTurn;
