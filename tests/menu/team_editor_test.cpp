@@ -283,6 +283,28 @@ TEST_F(TeamEditor, NouveauMatchRefusesAComputerTeamsNameTypedInABox) {
   }
 }
 
+// The player leaves the name box for another window, presses there and comes back: the box has the focus
+// again, so that a press on the opponent list still checks the name typed in it.
+TEST_F(TeamEditor, BackFromAnotherWindowTheBoxStillChecksItsName) {
+  const auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.path();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  menu->ShowTeamEditor();
+  typeInto(menu->TxtNamePlyr, "Essoreurs");
+  press(menu->LblCardTbl);
+  ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  press(h.control("FormViewCrds", "CmdQuit"));
+  h.advance(1500);
+  ASSERT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  press(menu->Combo1);
+  EXPECT_TRUE(menu->LblAvertir.visible());
+  EXPECT_EQ(menu->LblAvertir.caption(), "Ce Nom d`Équipe est Déjà Pris");
+  EXPECT_EQ(menu->TxtNamePlyr.text(), "MON  ÉQUIPE");
+  EXPECT_EQ(h.rt().focused(), &menu->TxtNamePlyr) << "the focus stays in the box";
+}
+
 TEST_F(TeamEditor, NouveauMatchRefusesAnOpponentOrASecondNameMissing) {
   struct Row {
     const char* opponent;
