@@ -110,10 +110,16 @@ void Runtime::activate(Form* f) {
   if (active_ == f) return;
   active_ = f;
   f->activate();
+  // Back in a window, the focus goes back to the control of it that had it last, as a desktop window's does:
+  // a field left for another window still has its check when the focus moves on from it.
+  if (focused_ && focused_->form() == f) return;
+  const auto held = heldFocus_.find(f);
+  if (held != heldFocus_.end()) setFocus(held->second);
 }
 
 void Runtime::release(Form* f) {
   zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
+  heldFocus_.erase(f);
   if (active_ == f) active_ = nullptr;
   auto belongs = [f](Control* c) { return c && c->form() == f; };
   if (belongs(hovered_)) hovered_ = nullptr;
@@ -173,6 +179,7 @@ void Runtime::forgetControl(const Control* c) {
   if (captured_ == c) captured_ = nullptr;
   if (focused_ == c) focused_ = nullptr;
   if (lastPressed_ == c) lastPressed_ = nullptr;
+  std::erase_if(heldFocus_, [c](const auto& held) { return held.second == c; });
 }
 
 void Runtime::requestClose() {
@@ -373,6 +380,7 @@ bool Runtime::setFocus(Control* c) {
   }
   if (focused_) markChanged(*focused_);  // the focus mark moves
   focused_ = c;
+  heldFocus_[c->form()] = c;
   markChanged(*c);
   if (c->onGotFocus) c->onGotFocus();
   return true;

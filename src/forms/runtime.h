@@ -181,6 +181,7 @@ class Runtime {
   Control* captured_ = nullptr;
   Control* focused_ = nullptr;
   Control* lastPressed_ = nullptr;
+  std::unordered_map<const Form*, Control*> heldFocus_;  // the control of each form that had the focus last
   bool ended_ = false;
   bool suppressClick_ = false;
   int depth_ = 0;

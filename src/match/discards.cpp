@@ -1,5 +1,6 @@
 #include "match/discards.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,6 +28,14 @@ constexpr std::array<CardCode, 7> SwapKinds{11, 13, 17, 20, 27, 40, 43};
 constexpr const char* AlreadyPlayed = "vous avez déjà joué, donc, ne pouvez pas jeters de cartes...";
 
 bool InHand(int slot) { return slot >= 1 && slot <= 8; }
+
+// Beside the hand's last places the question would run past the board's edge, its answers out of reach:
+// it moves back onto the board, whole.
+void KeepOnBoard(forms::Frame& question) {
+  const forms::Container& board = *question.container();
+  question.move(std::min(question.left(), board.scaleWidth() - question.width()),
+                std::min(question.top(), board.scaleHeight() - question.height()));
+}
 
 }  // namespace
 
@@ -132,6 +141,7 @@ void Discards::OpenQuestion(int side, int index) {
       b.ImgPCards(leftHolder ? 4 : 5).setPicture(b.ImgHum1Bck.picture());
     }
   }
+  KeepOnBoard(frame);
   s.BurnSlot = index;
   s.DiscardSide = side == 2 ? TurnCode::CompTurn : TurnCode::PlyrTurn;
   state.PickedKey = key;

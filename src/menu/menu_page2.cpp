@@ -49,6 +49,19 @@ void styleEntry(forms::Label& l, double left, double top, const char* caption, c
   l.setMousePointer(forms::MousePointer::Hand);
 }
 
+// The row under the title bar, in a face small enough for each entry's whole word within its size.
+forms::Font rowFont() { return {"MS Sans Serif", 8.25, true}; }
+
+// The pointed entry of the row retypes itself letter by letter: it keeps its size meanwhile, so that a click
+// on the rest of its word still reaches it.
+void styleRowEntry(forms::Label& l, double left, double width, const char* caption) {
+  styleEntry(l, left, 340, caption);
+  l.setFont(rowFont());
+  l.setAutoSize(false);
+  l.setWidth(width);
+  l.setHeight(255);
+}
+
 void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox, double width, double height,
                 const char* caption) {
   panel.move(0, 0, width, height);
@@ -89,11 +102,12 @@ MenuPage2::MenuPage2() : FormOf("MenuPage2") {
   LblPeriodTtl2.setTransparent(true);
 
   styleEntry(LblQuitGame, 20, 345, "Sortie", "Quitter le Jeu");
-  styleEntry(LblJeuInstr, 700, 340, "Instructions");
-  styleEntry(LblIceChooze, 2000, 340, "Patinoire Choix");
-  styleEntry(LblPyrName, 3600, 340, "NOM ÉQUIPES");
-  styleEntry(LblBckofCrdz, 5460, 340, "Dos de Cartes");
-  styleEntry(LblCardTbl, 7080, 340, "Liste de Cartes");
+  LblQuitGame.setFont(rowFont());
+  styleRowEntry(LblJeuInstr, 700, 1000, "Instructions");
+  styleRowEntry(LblIceChooze, 2000, 1360, "Patinoire Choix");
+  styleRowEntry(LblPyrName, 3600, 1360, "NOM ÉQUIPES");
+  styleRowEntry(LblBckofCrdz, 5460, 1360, "Dos de Cartes");
+  styleRowEntry(LblCardTbl, 7080, 1360, "Liste de Cartes");
 
   Frame1.move(0, 560, 8535, 5040);
   Frame1.setBackColor(forms::colors::Black);

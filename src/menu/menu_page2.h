@@ -176,6 +176,7 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void leave(bool overTheNet);
   void openPanel(forms::Frame& panel, double left, double top);
   void warn(const std::string& text, double top, const char* field);
+  void refuseHumanName(const std::string& name);
   void buildIcePanel();
   void buildCardBacksPanel();
   void buildOptionsPanel();

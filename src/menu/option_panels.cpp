@@ -182,9 +182,8 @@ void MenuPage2::LblPatinoireVar_Click(int i) {
     case 2:
       s.CombatMode = true;
       if (IsComputerTeam(s.ComputerTeamName)) s.MatchMode = MatchModeWord::COMvsCOM;
-      // In combat mode played cards never shrink, as the start of a match will have it.
-      set.ShrinkCardsOff = true;
-      paintChoice(4, 0);
+      set.ShrinkCardsOff = false;
+      paintChoice(0, 4);
       paintChoice(2, 6);
       return;
     case 6:

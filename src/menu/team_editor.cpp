@@ -144,10 +144,15 @@ void MenuPage2::TxtNamePlyr_Validate(int& cancel) {
     LblNmeTeamPyr.setVisible(true);
     return;
   }
+  refuseHumanName(name);
+  cancel = 1;
+}
+
+// The box goes back to its default, wholly selected, out of sight behind the warning.
+void MenuPage2::refuseHumanName(const std::string& name) {
   warn(IsComputerTeam(name) ? "Ce Nom d`Équipe est Déjà Pris" : "S.V.P. Entrez Votre Nom d'Équipe", 60, "TxtPyer1");
   TxtNamePlyr.setText(HumanDefault);
   selectAll(TxtNamePlyr);
-  cancel = 1;
 }
 
 void MenuPage2::TxtNamePlyr2_Validate(int& cancel) {
@@ -203,6 +208,13 @@ void MenuPage2::LblChoiceNG_Click() {
   for (const char* form : {"FormViewCrds", "frmUpdate", "FormSortie", "FrmHlpRDXI"}) unloadIfLoaded(form);
 
   const std::string human = TxtNamePlyr.text();
+  // The press leaves the focus in the box, whose own check then never runs: a computer team's name typed
+  // there is refused here as leaving the box refuses it.
+  if (IsComputerTeam(human)) {
+    TxtNamePlyr.move(3010, 90);
+    refuseHumanName(human);
+    return;
+  }
   if (human.empty() || (human == HumanDefault && !s.NewGamePending)) {
     ShowTeamEditor();
     return;

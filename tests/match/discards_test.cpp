@@ -9,6 +9,7 @@
 #include "match/turn_fixture.h"
 #include "shared/card_table.h"
 #include "shared/picture_library.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -183,6 +184,56 @@ TEST_F(Discard, TheQuestionOnTheTwoSidedBoard) {
     h.click("HockeyRXForm", "LblDiscardNo");
     EXPECT_FALSE(rink->FrameDiscard.visible());
     EXPECT_EQ(rink->FrameDiscard.caption(), "");
+  }
+}
+
+// Right-pressed on any card of either board, the question stands whole on the board: both answers in
+// sight, and "NON" takes the player's press and puts the card back.
+TEST_F(Discard, TheQuestionStandsWholeOnTheBoardAtEveryCardPlace) {
+  struct Board {
+    MatchModeWord mode;
+    HandsLayoutWord layout;
+    T side;
+  };
+  const Board hands[] = {{MatchModeWord::none, HandsLayoutWord::none, T::PlyrTurn},
+                        {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onLEFT, T::PlyrTurn},
+                        {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onLEFT, T::CompTurn},
+                        {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onRIGHT, T::PlyrTurn},
+                        {MatchModeWord::HUMvsHUM, HandsLayoutWord::P1onRIGHT, T::CompTurn}};
+  Prepare();
+  RecordSteps(false);
+  const forms::RectF board = rink->clientRectInForm();
+  for (const Board& hand : hands) {
+    session().CombatMode = hand.mode != MatchModeWord::none;
+    session().MatchMode = hand.mode;
+    rink->state.HandsLayout = hand.layout;
+    // Each hand where the game lays it: the cards on their holders, or the two frames at their ends.
+    const bool side1Left = hand.layout == HandsLayoutWord::P1onLEFT;
+    rink->Frame1Human.move(side1Left ? 0 : 8000, 5500);
+    rink->Frame2Human.move(side1Left ? 8000 : 0, 5500);
+    for (int n = 1; n <= 8; ++n)
+      rink->imgIPyrCard(n).move(rink->ImgPCards(n).left(), rink->ImgPCards(n).top(), rink->ImgPCards(n).width(),
+                                rink->ImgPCards(n).height());
+    for (int n = 1; n <= 8; ++n) {
+      const std::string at = std::string(Hand(hand.side)) + " " + std::to_string(n) + " " +
+                              (side1Left ? "P1onLEFT" : "P1onRIGHT");
+      Deal(hand.side, {"CHK", "PSS", "BS", "FO", "DNZ", "SVE", "RBD", "HP"});
+      const auto card = harness::PointOnTop(h.rt(), rinktest::HandCard(*rink, hand.side, n));
+      ASSERT_TRUE(card) << at;
+      harness::Perform(h.rt(), harness::Gesture::RightPress, *card);
+      ASSERT_TRUE(rink->FrameDiscard.visible()) << at;
+      for (const forms::Label* answer : {&rink->LblDiscardYs, &rink->LblDiscardNo}) {
+        const forms::RectF r = answer->rectInForm();
+        EXPECT_TRUE(board.contains(r.x, r.y) && board.contains(r.x + r.width, r.y + r.height))
+            << at << ": \"" << answer->caption() << "\" off the board";
+      }
+      const auto no = harness::PointOnTop(h.rt(), rink->LblDiscardNo);
+      ASSERT_TRUE(no) << at << ": \"NON\" out of reach";
+      harness::Perform(h.rt(), harness::Gesture::Click, *no);
+      EXPECT_FALSE(rink->FrameDiscard.visible()) << at;
+      EXPECT_EQ(rink->state.PickedKey, "none") << at;
+      EXPECT_EQ(rink->state.BurnSlot, 0) << at;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,47 @@ TEST_F(MenuHover, TheHoveredEntryRetypesItselfAsTheStreakSwings) {
   h.advance(1000);
   EXPECT_EQ(menu->LblStreak.top(), stopped);
   EXPECT_FALSE(menu->LblStreak.visible());
+}
+
+// While the pointed entry retypes itself it keeps its place and size: a click on the rest of its word, where
+// no letter stands yet, still reaches it.
+TEST_F(MenuHover, AnEntryTakesAClickOnItsWholeWordWhileItRetypes) {
+  struct Row {
+    const char* entry;
+    double left, top, width, height;
+    std::function<bool(const MenuPage2&)> opened;
+  };
+  const Row rows[] = {
+      {"LblIceChooze", 2000, 340, 1360, 255, [](const MenuPage2& m) { return m.FrameIceColor.visible(); }},
+      {"LblPyrName", 3600, 340, 1360, 255, [](const MenuPage2& m) { return m.TxtNamePlyr.visible(); }},
+      {"LblBckofCrdz", 5460, 340, 1360, 255, [](const MenuPage2& m) { return m.FrameCrdBackz.visible(); }},
+      {"LblCardTbl", 7080, 340, 1360, 255, [](const MenuPage2&) { return session().FormLoadedFlags.FormViewCrdsLoaded; }},
+      {"LblJeuInstr", 700, 340, 1000, 255, [](const MenuPage2&) { return session().FormLoadedFlags.FrmHlpRDXILoaded; }},
+  };
+  for (const Row& r : rows) {
+    if (forms::Form* viewer = h.rt().findForm("FormViewCrds"); viewer && viewer->loaded()) viewer->unload();
+    reopen();
+    auto& entry = static_cast<forms::Label&>(h.control("MenuPage2", r.entry));
+    const captions::CaptionLayout whole = captions::layoutOf(entry);
+    EXPECT_LE(whole.text.width, whole.room.width + 0.5) << r.entry << " reads whole";
+    EXPECT_LE(whole.text.height, whole.room.height + 0.5) << r.entry << " reads whole";
+    const auto on = harness::PointOnTop(h.rt(), entry);
+    ASSERT_TRUE(on) << r.entry;
+    harness::Perform(h.rt(), harness::Gesture::MoveOver, *on);
+    // A swing at most, until the entry shows its first letter alone.
+    for (int tick = 0; tick < 120 && entry.caption().size() != 1; ++tick) h.advance(50);
+    ASSERT_EQ(entry.caption().size(), 1u) << r.entry;
+    EXPECT_EQ(entry.left(), r.left) << r.entry;
+    EXPECT_EQ(entry.top(), r.top) << r.entry;
+    EXPECT_EQ(entry.width(), r.width) << r.entry;
+    EXPECT_EQ(entry.height(), r.height) << r.entry;
+    // Where the end of the word stands once typed.
+    const forms::RectF form = menu->rectOnScreen();
+    const harness::ScreenPoint wordEnd{form.x + (r.left + 0.85 * r.width) / forms::TwipsPerPixel,
+                                       form.y + (r.top + 0.5 * r.height) / forms::TwipsPerPixel};
+    harness::Perform(h.rt(), harness::Gesture::Click, wordEnd);
+    EXPECT_TRUE(r.opened(*menu)) << r.entry << " missed the click";
+  }
 }
 
 TEST_F(MenuHover, PasAPasKeepsItsTooltipUntilAControlThatClearsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu/menu_fixture.h"
@@ -103,8 +104,8 @@ TEST_F(MenuOptions, EachValueSetsItsStoreAndPaintsItsRow) {
       {4, {false, none, false, true, false}, {false, none, true, true, false}, "", 4, 0},
       {0, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
       {4, {true, C, true, true, false}, {true, C, true, true, false}, "pas utilisé en mode Combat", -1, -1},
-      // Combat mode: on with a computer team chosen (the shrinking off, as the match start has it), off.
-      {2, {false, none, false, true, false}, {true, C, true, true, false}, "", 2, 6},
+      // Combat mode: on with a computer team chosen (the shrinking on again), off.
+      {2, {false, none, true, true, false}, {true, C, false, true, false}, "", 2, 6},
       {6, {true, C, true, true, false}, {false, none, true, true, false}, "", 6, 2},
       {2, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
       {6, {true, H, true, true, false}, {true, H, true, true, false}, "pas utilisé en mode 2 Joueurs", -1, -1},
@@ -140,6 +141,28 @@ TEST_F(MenuOptions, EachValueSetsItsStoreAndPaintsItsRow) {
       EXPECT_EQ(menu->LblPatinoireVar(r.chosen).foreColor(), Chosen) << at;
       EXPECT_EQ(menu->LblPatinoireVar(r.other).foreColor(), Other) << at;
     }
+  }
+}
+
+// "OUI" of the combat mode, pressed by the player in the opened panel, turns the shrinking of played cards
+// back on and its row shows "OUI" chosen.
+TEST_F(MenuOptions, CombatOuiPaintsTheShrinkRowOui) {
+  againstTheComputer();
+  session().ComputerTeamName = "Essoreurs";
+  settings().ShrinkCardsOff = true;
+  const auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.path();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  press(menu->LblXtraz);
+  ASSERT_TRUE(menu->FrameVarOptions.visible());
+  press(menu->LblPatinoireVar(2));
+  EXPECT_TRUE(session().CombatMode);
+  EXPECT_FALSE(settings().ShrinkCardsOff);
+  for (const auto& [chosen, other] : {std::pair{0, 4}, std::pair{2, 6}}) {
+    EXPECT_EQ(menu->LblPatinoireVar(chosen).foreColor(), Chosen) << chosen;
+    EXPECT_EQ(menu->LblPatinoireVar(other).foreColor(), Other) << other;
   }
 }
 

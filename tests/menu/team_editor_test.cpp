@@ -6,6 +6,7 @@
 
 #include "menu/menu_fixture.h"
 #include "services/frm_period.h"
+#include "support/presses.h"
 
 namespace {
 
@@ -228,6 +229,80 @@ TEST_F(TeamEditor, NouveauMatchWithoutAHumanNameOpensTheEditorAndStartsNothing) 
     if (r.starts) return;
     EXPECT_TRUE(menu->TxtNamePlyr.visible()) << "the editor opens";
   }
+}
+
+// A press on " Nouveau MATCH" leaves the focus in the box the player typed in: the start checks that name
+// itself, with the box's own warning and default, and starts nothing.
+TEST_F(TeamEditor, NouveauMatchRefusesAComputerTeamsNameTypedInABox) {
+  struct Row {
+    bool friendsBox;
+    const char* typed;
+    const char* warning;
+    double warningTop;
+    const char* tag;
+    const char* reset;
+  };
+  const Row rows[] = {
+      {false, "Essoreurs", "Ce Nom d`Équipe est Déjà Pris", 60, "TxtPyer1", "MON  ÉQUIPE"},
+      {false, "essoreurs", "Ce Nom d`Équipe est Déjà Pris", 60, "TxtPyer1", "MON  ÉQUIPE"},
+      {true, "Essoreurs", "S.V.P. Entrez Nom d'Équipe #2", 4160, "TxtPyer2", "JOUEUR DEUX"},
+  };
+  const auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.path();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  for (const Row& r : rows) {
+    reopen();
+    againstTheComputer();
+    menu->Combo1.setText("Essoreurs");
+    menu->ShowTeamEditor();
+    forms::TextBox& box = r.friendsBox ? menu->TxtNamePlyr2 : menu->TxtNamePlyr;
+    if (r.friendsBox) {
+      typeInto(menu->TxtNamePlyr, "Les Castors");
+      pick("AMI Joueur 2");
+      ASSERT_TRUE(box.visible());
+    }
+    press(box);
+    box.setSelStart(0);
+    box.setSelLength(999);
+    h.type(r.typed);
+    press(menu->LblChoiceNG);
+    ASSERT_TRUE(session().FormLoadedFlags.MenuPage2Loaded) << r.typed << ": the match started";
+    EXPECT_FALSE(session().FormLoadedFlags.FormCountDownLoaded) << r.typed;
+    EXPECT_TRUE(menu->LblAvertir.visible()) << r.typed;
+    EXPECT_EQ(menu->LblAvertir.caption(), r.warning) << r.typed;
+    EXPECT_EQ(menu->LblAvertir.top(), r.warningTop) << r.typed;
+    EXPECT_EQ(menu->LblAvertir.tag(), r.tag) << r.typed;
+    EXPECT_EQ(box.text(), r.reset) << r.typed;
+    EXPECT_EQ(box.selText(), r.reset) << r.typed << ": wholly selected";
+    EXPECT_EQ(box.top(), 4800) << r.typed << ": out of sight behind the warning";
+    h.advance(3000);
+    EXPECT_EQ(box.top(), r.friendsBox ? 4160 : 90) << r.typed << ": back in place";
+    EXPECT_TRUE(box.visible()) << r.typed;
+  }
+}
+
+// The player leaves the name box for another window, presses there and comes back: the box has the focus
+// again, so that a press on the opponent list still checks the name typed in it.
+TEST_F(TeamEditor, BackFromAnotherWindowTheBoxStillChecksItsName) {
+  const auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.path();
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  menu->ShowTeamEditor();
+  typeInto(menu->TxtNamePlyr, "Essoreurs");
+  press(menu->LblCardTbl);
+  ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  press(h.control("FormViewCrds", "CmdQuit"));
+  h.advance(1500);
+  ASSERT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded);
+  press(menu->Combo1);
+  EXPECT_TRUE(menu->LblAvertir.visible());
+  EXPECT_EQ(menu->LblAvertir.caption(), "Ce Nom d`Équipe est Déjà Pris");
+  EXPECT_EQ(menu->TxtNamePlyr.text(), "MON  ÉQUIPE");
+  EXPECT_EQ(h.rt().focused(), &menu->TxtNamePlyr) << "the focus stays in the box";
 }
 
 TEST_F(TeamEditor, NouveauMatchRefusesAnOpponentOrASecondNameMissing) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolTip>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <string>
@@ -402,6 +403,33 @@ TEST_F(ScreenTest, NativeGesturesOfListsBarsAndDropDowns) {
   EXPECT_EQ(form->Team.listIndex(), 2);
   EXPECT_EQ(form->Team.text(), "Rangers");
   EXPECT_EQ(lineEditor()->text(), "Rangers");
+}
+
+// Pressed as the desktop delivers presses, through the window, where an open popup takes them all: a press
+// outside the combo's open list closes it and goes on to the button it was aimed at; Escape closes it too.
+TEST_F(ScreenTest, AnOpenListClosesOnAPressOutsideItOrEscape) {
+  screen->show();
+  int clicks = 0;
+  form->Go.onClick = [&] { ++clicks; };
+  const RectF combo = form->Team.rectInForm();
+  const QPointF arrow(100 + combo.x + combo.width - 5, 50 + combo.y + combo.height / 2);
+  QListWidget* drop = screen->editing().dropDown();
+  const auto throughTheWindow = [this](QEvent::Type type, QPointF at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(type, at, screen->mapToGlobal(at), Qt::LeftButton, held, {});
+    QCoreApplication::sendEvent(screen->windowHandle(), &e);
+  };
+  click(arrow);
+  ASSERT_TRUE(drop->isVisible());
+  throughTheWindow(QEvent::MouseButtonPress, centreOf(form->Go));
+  throughTheWindow(QEvent::MouseButtonRelease, centreOf(form->Go));
+  EXPECT_FALSE(drop->isVisible());
+  EXPECT_EQ(clicks, 1) << "the press goes on to the button";
+  click(arrow);
+  ASSERT_TRUE(drop->isVisible());
+  key(drop, Qt::Key_Escape);
+  EXPECT_FALSE(drop->isVisible());
+  EXPECT_EQ(form->Team.listIndex(), -1) << "nothing picked";
 }
 
 TEST_F(ScreenTest, KeysActOnTheFocusedControl) {

@@ -21,17 +21,20 @@ std::set<std::string> StallDetector::pendingTimers() const {
 }
 
 // Checked before every tick of a whole exercise: it stops at the first timer that carries the program on,
-// and names a timer only the first time it sees it, so that the check costs little beside the tick. A timer
-// that is ambient only in some states is asked about each time.
+// and names a timer only the first time it sees it at its place, so that the check costs little beside the
+// tick. A timer that is ambient only in some states is asked about each time.
 bool StallDetector::anyPendingTimer() const {
   return h_.rt().anyArmedTimer([this](const forms::Timer& t) {
     auto [it, fresh] = carriesOn_.try_emplace(&t);
-    if (fresh) {
-      it->second.name = t.form()->name() + "." + t.name();
-      it->second.ambient = rules_.ambientTimers.count(it->second.name) > 0;
+    Named& named = it->second;
+    if (fresh || named.timer != t.name() || named.form != t.form()->name()) {
+      named.form = t.form()->name();
+      named.timer = t.name();
+      named.name = named.form + "." + named.timer;
+      named.ambient = rules_.ambientTimers.count(named.name) > 0;
     }
-    if (it->second.ambient) return false;
-    return !(rules_.ambientNow && rules_.ambientNow(it->second.name));
+    if (named.ambient) return false;
+    return !(rules_.ambientNow && rules_.ambientNow(named.name));
   });
 }
 

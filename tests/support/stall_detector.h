@@ -40,6 +40,7 @@ class StallDetector {
   Harness& h_;
   StallRules rules_;
   struct Named {
+    std::string form, timer;  // whose it is: a timer of a form gone may leave its place to another one's
     std::string name;
     bool ambient = false;  // in every state
   };

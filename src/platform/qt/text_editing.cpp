@@ -1,9 +1,12 @@
 #include "platform/qt/text_editing.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -44,6 +47,40 @@ QFont viewFont(const Font& font, const QWidget& on, const ScreenView& view) {
   return q;
 }
 
+// A combo box's list stands open as a popup, which takes every press of the program while it shows: a press
+// outside it closes it, as Escape does, and goes on to what it was aimed at, so that the player's click is
+// not lost. Left to the list view's own handling, it would stay open and swallow every press until a pick.
+class DropDownList : public QListWidget {
+ public:
+  explicit DropDownList(QWidget* parent) : QListWidget(parent) { setAttribute(Qt::WA_NoMouseReplay); }
+
+ protected:
+  // The list's own presses reach its rows through its viewport; those outside it come to the list itself.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return QListWidget::event(event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (rect().contains(press->position().toPoint())) return QListWidget::event(event);
+    close();
+    // The desktop holds back the release of the press that closed a popup: the click goes on whole.
+    const QPointF at = press->globalPosition();
+    QPointer<QWidget> under = QApplication::widgetAt(at.toPoint());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      if (!under) break;
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? press->buttons() : Qt::NoButton;
+      QMouseEvent onward(type, under->mapFromGlobal(at), at, press->button(), held, press->modifiers());
+      QCoreApplication::sendEvent(under, &onward);
+    }
+    return true;
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      close();
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+};
+
 }  // namespace
 
 TextEditing::TextEditing(QWidget* screen, std::function<void()> afterEdit)
@@ -51,7 +88,7 @@ TextEditing::TextEditing(QWidget* screen, std::function<void()> afterEdit)
       afterEdit_(std::move(afterEdit)),
       line_(new QLineEdit(screen)),
       multi_(new QPlainTextEdit(screen)),
-      dropDown_(new QListWidget(screen)) {
+      dropDown_(new DropDownList(screen)) {
   for (QWidget* editor : {static_cast<QWidget*>(line_), static_cast<QWidget*>(multi_)}) {
     editor->hide();
     editor->setStyle(controlStyle());
