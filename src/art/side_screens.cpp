@@ -203,9 +203,13 @@ QImage blueButton(int w, int h) {
   return sk::paint(w, h, [w, h](QPainter& p) { sk::glossyButton(p, QRectF(0, 0, w, h), kit::RinkBlue); });
 }
 
-// A skater in a round badge: the link to the maker's site.
+// A skater in a round badge: the link to the maker's site. The invitation's eight blanks before "aller"
+// leave it room on the line only in the left two thirds of its square, so it is drawn there, that size.
 QImage playerBadge() {
   return sk::paint(32, 32, [](QPainter& p) {
+    p.translate(10.5, 16);
+    p.scale(10 / 14.5, 10 / 14.5);
+    p.translate(-16, -16);
     QRadialGradient g(12, 10, 20);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, sk::IceBlue);
