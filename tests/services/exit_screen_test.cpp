@@ -92,9 +92,11 @@ TEST_F(ExitScreen, EveryCaptionReadsWholeInItsPlace) {
     const forms::Bitmap shot = platform::qt::renderForm(exit);
     // The top rows over the slogan's width, right of the figure that stands in the corner at first.
     const forms::RectF slogan = exit.LblKids.rectInForm();
+    const int from = static_cast<int>(exit.ImgShwOff.rectInForm().width) + 1;
+    const int to = static_cast<int>(slogan.x + slogan.width);
     std::string cut;
     for (int y = 0; y < 2 && cut.empty(); ++y)
-      for (int x = static_cast<int>(exit.ImgShwOff.rectInForm().width) + 1; x < static_cast<int>(slogan.x + slogan.width); ++x)
+      for (int x = from; x < to; ++x)
         if (contrast::luminanceOf(review::colorAt(shot, x, y)) >= 0.05) {
           cut = "ink at " + std::to_string(x) + ", " + std::to_string(y);
           break;
