@@ -129,24 +129,25 @@ QImage aboutPicture(int variant) {
   });
 }
 
-// The option panels' skin and its brighter flash (the panels' titles and values are blue and grey).
+// The option panels' skin and its flash: a navy so deep that the panels' blue and grey captions (titles,
+// chosen and other values) read on it at every moment; the flash lights the gold frame and only stirs the navy.
 QImage panelSkin(bool flash) {
   return sk::paint(217, 228, [flash](QPainter& p) {
     QRectF r(0, 0, 217, 228);
     QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, flash ? QColor(40, 78, 138) : QColor(22, 40, 80));
-    g.setColorAt(1, flash ? QColor(16, 34, 76) : sk::Deep);
+    g.setColorAt(0, flash ? QColor(10, 18, 40) : QColor(8, 14, 32));
+    g.setColorAt(1, flash ? QColor(4, 8, 20) : QColor(2, 5, 14));
     p.fillRect(r, g);
-    p.setPen(QPen(QColor(255, 255, 255, flash ? 26 : 14), 1));
+    p.setPen(QPen(QColor(255, 255, 255, flash ? 12 : 9), 1));
     for (int k = -228; k < 217; k += 10) p.drawLine(QPointF(k, 228), QPointF(k + 228, 0));
     if (flash) {
       QLinearGradient sweep(0, 0, 217, 228);
-      sweep.setColorAt(0.3, QColor(255, 255, 255, 0));
-      sweep.setColorAt(0.5, QColor(200, 230, 255, 60));
-      sweep.setColorAt(0.7, QColor(255, 255, 255, 0));
+      sweep.setColorAt(0.3, QColor(120, 170, 255, 0));
+      sweep.setColorAt(0.5, QColor(120, 170, 255, 14));
+      sweep.setColorAt(0.7, QColor(120, 170, 255, 0));
       p.fillRect(r, sweep);
     }
-    sk::metalFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 2.5, flash ? kit::Gold.lighter(115) : kit::Gold);
+    sk::metalFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 2.5, flash ? kit::Gold.lighter(135) : kit::Gold);
   });
 }
 

@@ -57,6 +57,9 @@ QImage launcherAgreementPanel() {
 
 // End-of-period screen.
 
+// The commentary's frame carries the commentary's blue plate, rounded as the border that the screen draws
+// over its edge (a 9-pixel band 4 pixels inside the frame, its corners rounded by a sixth of its height),
+// so that the blue meets the border at its round corners; the commentary is written on it, see-through.
 QImage summaryFrame() {
   return sk::paint(475, 108, [](QPainter& p) {
     QRectF r(0, 0, 475, 108);
@@ -64,6 +67,11 @@ QImage summaryFrame() {
     p.setBrush(sk::Deep);
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 12, 12);
     sk::metalFrame(p, r.adjusted(1, 1, -1, -1), 12, 4, kit::Gold);
+    const QRectF border(4, 4, 466.67, 100);
+    const double radius = border.height() / 6;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 115, 220));
+    p.drawRoundedRect(border.adjusted(4.5, 4.5, -4.5, -4.5), radius, radius);
     for (qreal x : {10.0, 465.0})
       for (qreal y : {10.0, 98.0}) sk::sparkle(p, QPointF(x, y), 5, QColor(255, 240, 200, 230));
   });
@@ -140,7 +148,7 @@ QImage playAgainMedallion() {
     disc.setColorAt(0.7, QColor(136, 10, 24));
     disc.setColorAt(1, QColor(82, 4, 12));
     p.setBrush(disc);
-    p.drawEllipse(c, 24, 24);
+    p.drawEllipse(c, 24.5, 24.5);
     QLinearGradient sheen(0, 6, 0, 30);
     sheen.setColorAt(0, QColor(255, 255, 255, 46));
     sheen.setColorAt(1, QColor(255, 255, 255, 0));
@@ -149,13 +157,14 @@ QImage playAgainMedallion() {
   });
 }
 
-// Exit screen: a pale sky band for the question, then the night over the two buttons.
+// Exit screen: a night sky, deepest under the grey-blue heading and the blue question, a little lighter
+// towards the two buttons.
 QImage exitSky() {
   return sk::paint(144, 147, [](QPainter& p) {
     QLinearGradient g(0, 0, 0, 147);
-    g.setColorAt(0.0, QColor(242, 248, 255));
-    g.setColorAt(0.27, QColor(214, 232, 250));
-    g.setColorAt(0.33, QColor(40, 70, 126));
+    g.setColorAt(0.0, QColor(2, 4, 12));
+    g.setColorAt(0.3, QColor(4, 8, 20));
+    g.setColorAt(0.6, QColor(18, 32, 66));
     g.setColorAt(1.0, kit::Night);
     p.fillRect(QRectF(0, 0, 144, 147), g);
     sk::sparkles(p, QRectF(4, 52, 136, 90), 22, 31, 4, QColor(255, 255, 255, 200));
@@ -194,9 +203,13 @@ QImage blueButton(int w, int h) {
   return sk::paint(w, h, [w, h](QPainter& p) { sk::glossyButton(p, QRectF(0, 0, w, h), kit::RinkBlue); });
 }
 
-// A skater in a round badge: the link to the maker's site.
+// A skater in a round badge: the link to the maker's site. The invitation's eight blanks before "aller"
+// leave it room on the line only in the left two thirds of its square, so it is drawn there, that size.
 QImage playerBadge() {
   return sk::paint(32, 32, [](QPainter& p) {
+    p.translate(10.5, 16);
+    p.scale(10 / 14.5, 10 / 14.5);
+    p.translate(-16, -16);
     QRadialGradient g(12, 10, 20);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, sk::IceBlue);

@@ -228,6 +228,8 @@ FrmHlpRDXI::FrmHlpRDXI() : FormOf("FrmHlpRDXI") {
 
   styleTab(LblMNUops, 0, 340, 1455, "Options");
   LblMNUops.setFontItalic(true);
+  // Centred over the sub-menu's centred items it opens, the leaning word keeps clear of the form's edge.
+  LblMNUops.setAlignment(forms::Alignment::Center);
   styleTab(LblPTYpage2, 1800, 340, 960, "Pas à Pas");
   styleTab(LblCrdSetup, 3100, 345, 960, "Débuter");
   styleTab(LblPLAYpge3, 4400, 340, 960, "Jouer");

@@ -75,6 +75,12 @@ void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox
   title.setFont({"MS Sans Serif", 8.25, true});
   title.setTransparent(true);
   closeBox.move(width - 225, 60, 165, 165);
+  // A title written a little smaller where it would otherwise run into the close box.
+  constexpr double TitleGap = 90;
+  const double room = (closeBox.left() - TitleGap - title.left()) / forms::TwipsPerPixel;
+  const forms::SizeF titleRoom{room, 255 / forms::TwipsPerPixel};
+  title.setFontSize(
+      forms::fittingSize(forms::runtime().textMeasurer(), title.font(), caption, titleRoom, false, 8.25, 6, 0.25));
   closeBox.setStretch(true);
   closeBox.setToolTipText("fermé");
   closeBox.setPicture(art::picture("FrmPeriod.ImgFermeA"));

@@ -93,10 +93,13 @@ FormSortie::FormSortie() : FormOf("FormSortie") {
   ImgLveRnk.setStretch(true);
   ImgCncel.setStretch(true);
   styleAnswer(LblLveRnk, 160, 1300, 855, 435, " Quitter VADAD", "Prendre CONGÉ");
-  // Its two lines fit the button at 9 points.
-  LblLveRnk.setFontSize(9);
+  // Both answers a little smaller than laid out, so that they keep to their pills' faces: the two lines of
+  // " Quitter VADAD" clear of its rounded ends, "Annuler" of its sides.
+  LblLveRnk.setFontSize(7.5);
   LblLveRnk.setWordWrap(true);
+  LblLveRnk.setVerticalCenter(true);
   styleAnswer(LblCancel, 1170, 1365, 810, 360, "Annuler", "Retour au JEU");
+  LblCancel.setFontSize(8.25);
   LblKids.move(180, 0, 2580, 430);
   LblKids.setCaption(ExitSlogan(1));
   LblKids.setForeColor(12632256);
@@ -104,6 +107,8 @@ FormSortie::FormSortie() : FormOf("FormSortie") {
   LblKids.setTransparent(true);
   LblKids.setWordWrap(true);
   LblKids.setFont({"Arial", 6.75, false});
+  // Its lines stand in the middle of its height, clear of the screen's top edge where it starts.
+  LblKids.setVerticalCenter(true);
   ImgShwOff.move(0, 0, 375, 375);
   ImgShwOff.setStretch(true);
   TimerUniform.setInterval(1200);

@@ -72,7 +72,9 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   Shape1.setBorderWidth(9);
   Shape1.setBorderColor(0x00E6CFAA);
   LblPeriod.move(440, 600, 6945, 1395);
+  // Its blue is a plate of the frame's picture under it, whose corners round with the border's.
   LblPeriod.setBackColor(0x00DC7314);
+  LblPeriod.setTransparent(true);
   LblPeriod.setForeColor(0x00FCF1D8);
   LblPeriod.setFont({"MS Sans Serif", 18, false});
   LblPeriod.setAlignment(forms::Alignment::Center);
@@ -124,10 +126,12 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   LblMenuz.setWordWrap(true);
   ImgPlayEncore.move(3480, 2160, 855, 855);
   ImgPlayEncore.setStretch(true);
-  // A little smaller than the other captions, so that its three lines keep to the button's red face.
+  // Smaller than the other captions and in the middle of its height, so that its three lines keep to the
+  // button's red face, clear of the gold rim.
   styleLabel(LblPlayEncore, 3555, 2265, 735, 615, "Jouer Autre Exercice", forms::colors::White,
-             {"MS Sans Serif", 7.5, true}, forms::Alignment::Center);
+             {"MS Sans Serif", 6.75, true}, forms::Alignment::Center);
   LblPlayEncore.setWordWrap(true);
+  LblPlayEncore.setVerticalCenter(true);
   CmdAirHockey.move(6135, 2580, 255, 240);
   CmdAirHockey.setGraphical(true);
   CmdAirHockey.setPicture(tableHockeyButton(false));

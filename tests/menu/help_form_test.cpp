@@ -12,7 +12,10 @@
 #include "menu/help_form.h"
 #include "menu/fake_rink.h"
 #include "menu/menu_fixture.h"
+#include "platform/qt/qt_platform.h"
 #include "support/captions.h"
+#include "support/contrast.h"
+#include "support/render.h"
 
 namespace {
 
@@ -175,6 +178,18 @@ TEST_F(Help, TheTabsAndTheSubMenuItemsStandAsLaidOut) {
   h.click("FrmHlpRDXI", "LblMNUops");
   EXPECT_FALSE(help.FrameOpsGo.visible()) << "\"Options\" shows and hides the sub-menu";
   EXPECT_EQ(help.ImgCloseHlp.toolTipText(), "fermé");
+}
+
+// No tab's caption is cut by the form's sides: the first two columns and the last two of the tabs' row hold
+// no letter, the leaning "Options" at the left edge included.
+TEST_F(Help, EveryTabReadsWholeWithinTheForm) {
+  FrmHlpRDXI& help = open();
+  const forms::Bitmap shot = platform::qt::renderForm(help);
+  const forms::RectF row = help.LblMNUops.rectInForm();
+  const int width = static_cast<int>(help.rectInForm().width);
+  for (int y = static_cast<int>(row.y); y < static_cast<int>(row.y + row.height); ++y)
+    for (int x : {0, 1, width - 2, width - 1})
+      EXPECT_LT(contrast::luminanceOf(review::colorAt(shot, x, y)), 0.2) << "a letter at " << x << ", " << y;
 }
 
 TEST_F(Help, PasAPasOpensOnItsPageAndLeavesTheMenuHiddenEvenWithAMatchLoaded) {

@@ -364,4 +364,36 @@ TEST_F(MenuOptions, EachPanelsSkinIsSizedToItsPanel) {
   }
 }
 
+// Each panel's title ends a little before its close box, the longest ("OPTIONS  de  JEU  Divers") too.
+TEST_F(MenuOptions, EveryPanelTitleEndsBeforeItsCloseBox) {
+  constexpr double Gap = 6;  // pixels between the title's last letter and the box
+  struct Row {
+    forms::Label MenuPage2::*title;
+    forms::Image MenuPage2::*closeBox;
+  };
+  const Row rows[] = {{&MenuPage2::LblIceTitle, &MenuPage2::ImgFinCouleur},
+                      {&MenuPage2::LblBacksTitle, &MenuPage2::ImgDosSorty},
+                      {&MenuPage2::LblOptionsTitle, &MenuPage2::ImgXtrazVar}};
+  for (const Row& r : rows) {
+    const forms::Label& title = (*menu).*r.title;
+    const captions::CaptionLayout c = captions::layoutOf(title);
+    EXPECT_LE(c.room.x + c.text.width + Gap, ((*menu).*r.closeBox).rectInForm().x) << "\"" << title.caption() << "\"";
+  }
+}
+
+// The options' titles and values, chosen and not, stand out from both pictures of the panel's flashing skin.
+TEST_F(MenuOptions, EveryOptionReadsOnBothSkins) {
+  h.click("MenuPage2", "LblXtraz");
+  std::vector<std::pair<forms::Label*, forms::Color>> captionsAndInks{{&menu->LblOptionsTitle, 13278287}};
+  for (int i = 0; i <= 5; ++i) captionsAndInks.emplace_back(&menu->LblVarPCS(i), Chosen);
+  for (int i = 0; i <= 13; ++i)
+    for (forms::Color ink : {Chosen, Other}) captionsAndInks.emplace_back(&menu->LblPatinoireVar(i), ink);
+  for (const forms::Image* skin : {&menu->ImgSkin1a, &menu->ImgSkin1b})
+    for (auto [label, ink] : captionsAndInks) {
+      label->setForeColor(ink);
+      captions::expectLegible(*label, skin->picture(), menu->ImgSkinOPS.rectInForm(),
+                              skin->name() + " under \"" + label->caption() + "\" in " + std::to_string(ink));
+    }
+}
+
 }  // namespace

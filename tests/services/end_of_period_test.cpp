@@ -4,6 +4,7 @@
 // rematch timer, each doing only its own job.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "match/fake_rules.h"
+#include "platform/qt/qt_platform.h"
 #include "menu/menu_page2.h"
 #include "menu/menu_screens.h"
 #include "rink/exercise_watch.h"
@@ -577,6 +579,18 @@ TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
   EXPECT_EQ(captions::serifCaptions(period), std::vector<std::string>{});
   h.renderPng(period, "end_of_period_screen");
   review::snapshot(period, "end_of_period_screen", 2.0);
+  // The commentary's blue rounds with its border: a pixel inside each corner of its place shows the border
+  // or the frame, not the blue of a square panel laid over them.
+  const forms::Bitmap shot = platform::qt::renderForm(period);
+  const forms::RectF panel = period.LblPeriod.rectInForm();
+  for (const auto& [x, y] : {std::pair{panel.x + 1, panel.y + 1}, {panel.x + panel.width - 2, panel.y + 1},
+                             {panel.x + 1, panel.y + panel.height - 2},
+                             {panel.x + panel.width - 2, panel.y + panel.height - 2}}) {
+    const forms::Color c = review::colorAt(shot, static_cast<int>(x), static_cast<int>(y));
+    const int off = std::abs(static_cast<int>(c & 0xFF) - 0x14) + std::abs(static_cast<int>((c >> 8) & 0xFF) - 0x73) +
+                    std::abs(static_cast<int>((c >> 16) & 0xFF) - 0xDC);
+    EXPECT_GT(off, 60) << "the commentary's square corner at " << x << ", " << y;
+  }
 
   using captions::expectLegible;
   expectLegible(period.LblPeriodTtl, period.PicTopBrdr.picture(), period.PicTopBrdr.rectInForm(), "the title");

@@ -11,7 +11,10 @@
 #include "services/launcher.h"
 #include "services/site.h"
 #include "services/site_fixture.h"
+#include "platform/qt/qt_platform.h"
 #include "support/captions.h"
+#include "support/contrast.h"
+#include "support/render.h"
 #include "shared/picture_library.h"
 #include "support/launcher_road.h"
 #include "support/presses.h"
@@ -79,6 +82,33 @@ TEST_F(ExitScreen, GlowStyleAndSloganAreDrawnAtLoad) {
     EXPECT_TRUE(FrmPeriod::get().TimerButonAnim.enabled());
     exit.unload();
   }
+}
+
+// Every slogan stands whole below the screen's top edge, the two answers keep to their pills' faces, and the
+// heading and the question stand out from the sky behind them.
+TEST_F(ExitScreen, EveryCaptionReadsWholeInItsPlace) {
+  for (int d = 1; d <= 5; ++d) {
+    auto& exit = Open("Period", false, 1, d);
+    const forms::Bitmap shot = platform::qt::renderForm(exit);
+    // The top rows over the slogan's width, right of the figure that stands in the corner at first.
+    const forms::RectF slogan = exit.LblKids.rectInForm();
+    const int from = static_cast<int>(exit.ImgShwOff.rectInForm().width) + 1;
+    const int to = static_cast<int>(slogan.x + slogan.width);
+    std::string cut;
+    for (int y = 0; y < 2 && cut.empty(); ++y)
+      for (int x = from; x < to; ++x)
+        if (contrast::luminanceOf(review::colorAt(shot, x, y)) >= 0.05) {
+          cut = "ink at " + std::to_string(x) + ", " + std::to_string(y);
+          break;
+        }
+    EXPECT_EQ(cut, "") << "slogan " << d << " is cut by the top edge";
+    exit.unload();
+  }
+  auto& exit = Open();
+  EXPECT_EQ(captions::outsideItsPill(exit.LblLveRnk, exit.ImgLveRnk), "");
+  EXPECT_EQ(captions::outsideItsPill(exit.LblCancel, exit.ImgCncel), "");
+  for (const forms::Label* l : {&exit.Label1, &exit.LblFinPartie, &exit.LblFinPartie2})
+    captions::expectLegible(*l, exit.Imgsky, "\"" + l->caption() + "\"");
 }
 
 TEST_F(ExitScreen, ItsPlaceBySizeOfScreenAndOpener) {

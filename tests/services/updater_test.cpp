@@ -461,6 +461,36 @@ TEST_F(Updater, TheStatusBarFollowsTheDownload) {
 
 namespace {
 
+// The invitation leaves eight blanks for the player picture: the picture, where it is not see-through, stands
+// between "pour" and "aller", clear of both words, over the height of the line.
+void ExpectThePlayerInItsGap() {
+  const forms::Label& invitation = game::FrmUpdate::get().LabelX6;
+  const forms::Image& player = game::FrmUpdate::get().Image2;
+  const std::string before = "Cliquer sur le joueur pour", after = "aller directement au site.";
+  const auto& measurer = forms::runtime().textMeasurer();
+  const forms::RectF line = invitation.rectInForm();
+  const double lineHeight = measurer.measure(invitation.font(), invitation.caption(), 0).height;
+  const double gapLeft = line.x + measurer.measure(invitation.font(), before, 0).width;
+  const double gapRight = line.x + measurer.measure(invitation.font(), invitation.caption(), 0).width -
+                          measurer.measure(invitation.font(), after, 0).width;
+  const forms::Picture& pic = player.picture();
+  ASSERT_TRUE(pic);
+  const forms::RectF place = player.rectInForm();
+  double left = place.x + place.width, right = place.x;
+  for (int py = 0; py < pic->height; ++py)
+    for (int px = 0; px < pic->width; ++px) {
+      const double x0 = place.x + px * place.width / pic->width, x1 = x0 + place.width / pic->width;
+      const double y0 = place.y + py * place.height / pic->height, y1 = y0 + place.height / pic->height;
+      if ((pic->pixels()[static_cast<size_t>(py * pic->width + px)] >> 24) < 64 || y1 <= line.y ||
+          y0 >= line.y + lineHeight)
+        continue;
+      left = std::min(left, x0);
+      right = std::max(right, x1);
+    }
+  EXPECT_GE(left, gapLeft) << "the player covers \"pour\"";
+  EXPECT_LE(right, gapRight) << "the player covers \"aller\"";
+}
+
 // Every caption the updater shows fits its label, in each state a player can see; the screens are kept
 // as pictures for review.
 TEST_F(Updater, EveryStateShowsItsCaptionsWhole) {
@@ -477,6 +507,7 @@ TEST_F(Updater, EveryStateShowsItsCaptionsWhole) {
   Open("5.40");
   ClickAndCheck();
   check("not_linked");
+  ExpectThePlayerInItsGap();
   U().unload();
   pages[SiteUrl + "/"] = Page(200, "<html/>");
   Open("5.40");

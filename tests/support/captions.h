@@ -4,6 +4,7 @@
 // Captions are laid out with the same advances at every pixel ratio, so one measure holds at 1x and 2x.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -128,29 +129,55 @@ inline std::vector<std::string> linesOf(const forms::Label& l, double roomWidth)
   return lines;
 }
 
-// A caption written on a round button stays on its face, the disc inside the rim (the outer seventh of
-// the button's radius): every line of its text, centred in the label, has both ends on the face at its
-// middle height. Empty when it does, else what sticks out.
-inline std::string outsideItsRound(const forms::Label& l, const forms::Control& round) {
-  constexpr double Face = 6.0 / 7.0;
+// A caption written on a button keeps to its face, the part inside the rim: the band of each line's letters
+// (from the capitals' top to the baseline, about the middle two thirds of its line height), centred in the
+// label as painted, lies a pixel or more inside `face`, a rectangle whose corners are rounded by `rx` x `ry`
+// (a disc when they are half its size). Empty when it does, else what sticks out.
+inline std::string outsideItsFace(const forms::Label& l, forms::RectF face, double rx, double ry) {
+  constexpr double CapitalsTop = 0.15, Baseline = 0.8, Margin = 1;
+  face = {face.x + Margin, face.y + Margin, face.width - 2 * Margin, face.height - 2 * Margin};
+  rx -= Margin;
+  ry -= Margin;
   const CaptionLayout c = layoutOf(l);
-  const forms::RectF o = round.rectInForm();
-  const double cx = o.x + o.width / 2, cy = o.y + o.height / 2, rx = Face * o.width / 2, ry = Face * o.height / 2;
   const double lineHeight = forms::runtime().textMeasurer().measure(l.font(), "Xg", 0).height;
+  const std::vector<std::string> lines = linesOf(l, c.room.width);
   double top = c.room.y;
-  for (const std::string& line : linesOf(l, c.room.width)) {
+  const double height = lineHeight * static_cast<double>(lines.size());
+  if (l.verticalCenter() && height <= c.room.height) top += (c.room.height - height) / 2;
+  auto inside = [&](double x, double y) {
+    const double dx = std::max({face.x + rx - x, x - (face.x + face.width - rx), 0.0}) / rx;
+    const double dy = std::max({face.y + ry - y, y - (face.y + face.height - ry), 0.0}) / ry;
+    return dx * dx + dy * dy <= 1.0;
+  };
+  for (const std::string& line : lines) {
     const double width = forms::runtime().textMeasurer().measure(l.font(), line, 0).width;
     const double left = c.room.x + (c.room.width - width) / 2;
-    const double y = top + lineHeight / 2;
-    for (double x : {left, left + width}) {
-      const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-      if (dx * dx + dy * dy > 1.0)
-        return l.path() + " \"" + line + "\" leaves its round button's face at " + std::to_string(x - cx) + ", " +
-               std::to_string(y - cy) + " from its centre (face " + std::to_string(rx) + " x " + std::to_string(ry) + ")";
-    }
+    for (double y : {top + CapitalsTop * lineHeight, top + Baseline * lineHeight})
+      for (double x : {left, left + width})
+        if (!inside(x, y))
+          return l.path() + " \"" + line + "\" leaves its button's face at " + std::to_string(x) + ", " +
+                 std::to_string(y) + " (face " + std::to_string(face.x) + ", " + std::to_string(face.y) + ", " +
+                 std::to_string(face.width) + " x " + std::to_string(face.height) + ")";
     top += lineHeight;
   }
   return {};
+}
+
+// On a round button the face is the disc inside the rim, the outer seventh of the button's radius.
+inline std::string outsideItsRound(const forms::Label& l, const forms::Control& round) {
+  constexpr double Face = 6.0 / 7.0;
+  const forms::RectF o = round.rectInForm();
+  const double rx = Face * o.width / 2, ry = Face * o.height / 2;
+  return outsideItsFace(l, {o.x + o.width / 2 - rx, o.y + o.height / 2 - ry, 2 * rx, 2 * ry}, rx, ry);
+}
+
+// On a pill the face lies a tenth of the pill's height inside its picture (the halo's margin and the rim),
+// its ends round.
+inline std::string outsideItsPill(const forms::Label& l, const forms::Control& pill) {
+  const forms::RectF o = pill.rectInForm();
+  const double inset = o.height / 10;
+  const forms::RectF face{o.x + inset, o.y + inset, o.width - 2 * inset, o.height - 2 * inset};
+  return outsideItsFace(l, face, face.height / 2, face.height / 2);
 }
 
 }  // namespace captions
