@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "art/catalogue.h"
 #include "rink/rink_fixture.h"
 #include "services/frm_period.h"
 #include "shared/picture_library.h"
@@ -260,14 +259,13 @@ TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
     rink->ImgEndTurn.setPicture(library::Button(frame));
     expectLegible(rink->LblEndTurn, rink->ImgEndTurn, "\" Jouer Équipier\" on ImgBtnz(" + std::to_string(frame) + ")");
   }
-  // " CARTES NEUVES" over every pack a match may deal from, yellow and in its white blink.
-  for (int style = 0; style <= 5; ++style) {
-    rink->imgPack.setPicture(art::picture("FormPix.ImgDckDosvar", style));
-    for (forms::Color ink : {forms::colors::Yellow, forms::colors::White}) {
-      rink->LblNewCards.setForeColor(ink);
-      expectLegible(rink->LblNewCards, rink->imgPack, "\" CARTES NEUVES\" on pack " + std::to_string(style));
-    }
-  }
+  // " CARTES NEUVES" brings its own plate across the pack, so that the pack shows whole once it is hidden:
+  // yellow and its white blink read on that plate.
+  EXPECT_FALSE(rink->LblNewCards.transparent());
+  for (forms::Color ink : {forms::colors::Yellow, forms::colors::White})
+    EXPECT_GE(contrast::ratio(contrast::luminanceOf(forms::resolveColor(ink)),
+                              contrast::luminanceOf(forms::resolveColor(rink->LblNewCards.backColor()))),
+              contrast::BodyText);
 }
 
 }  // namespace

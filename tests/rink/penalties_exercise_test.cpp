@@ -14,6 +14,7 @@
 #include "rink/rink_fixture.h"
 #include "services/launcher.h"
 #include "shared/card_table.h"
+#include "shared/globals.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"
 
@@ -145,6 +146,12 @@ struct PenaltyExercise : RinkFixture {
                                     static_cast<forms::Control*>(&rink->ShapePty)})
       EXPECT_FALSE(c->visible()) << c->name();
   }
+  // From the call on, the punished team's name stands on the ice's colour, so that the rink's red lines do
+  // not run through its words.
+  void ExpectNameOnTheIce() {
+    EXPECT_FALSE(rink->LblPtyNmeWho.transparent());
+    EXPECT_EQ(rink->LblPtyNmeWho.backColor(), settings().RinkColour);
+  }
   // The side's turn has passed to the other side.
   void WaitTurn(T side) { ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == side; }, 60000)) << Debug(); }
 
@@ -206,6 +213,7 @@ TEST_F(PenaltyExercise, TwoPeopleAPenaltyAgainstACheck) {
   EXPECT_EQ(s().PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::comPunis);
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "ÉQUIPE DEUX");
+  ExpectNameOnTheIce();
   EXPECT_FALSE(rink->Frame2Human.visible()) << "the punished side's hand is out";
   h.renderPng(*rink, "penalty_two_people_called");
   const auto called = h.now();
@@ -271,6 +279,7 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   EXPECT_EQ(s().PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::pyrPunis);
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "MON  ÉQUIPE");
+  ExpectNameOnTheIce();
   h.renderPng(*rink, "penalty_against_computer_called");
   ExpectServing(1, "MON  ÉQUIPE");
   // The referee's call shows while the elbow is on the table; the computer plays on under it.
@@ -367,6 +376,7 @@ TEST_F(PenaltyExercise, AgainstTheComputerStallWithBurns) {
     answers = answers || s().HandCodes[slot] == 13 || s().HandCodes[slot] == 37;
   EXPECT_TRUE(answers) << "a team-mate of the computer could have answered";
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "Essoreurs");
+  ExpectNameOnTheIce();
   h.renderPng(*rink, "stalling_against_computer");
   Play(T::PlyrTurn, FaceOffCode);
   EXPECT_FALSE(s().StallPenaltyDue) << "the face-off after the stalling penalty";
