@@ -22,7 +22,7 @@ constexpr QSize Net{43, 46};           // 645 x 690 twips
 constexpr QSize Cursor{32, 32};
 constexpr QSize Column{14, 120};       // 210 x 1800 twips
 constexpr QSize Logo{148, 103};        // 2220 x 1545 twips
-constexpr QSize PenaltySign{98, 55};  // the penalty box, 1960 x 1100 twips
+constexpr QSize PenaltySign{98, 55};  // stretched over the penalty box, 1960 x 1100 twips
 constexpr QSize GoalLight{66, 88};
 constexpr QSize Mallet{32, 32};        // 480 x 480 twips
 constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
@@ -143,9 +143,7 @@ void addButtonPictures(Registry& r) {
   add(r, "FormSortie.ImgCncel", -1, ExitButton, [](QPainter& p, QSizeF s) {
     buttons::paintButton(p, s, ButtonLook{DeepBlueFace, DeepBlueRim, {}});
   });
-  // The Next Options panel's ground, stretched to the frame. Under each row's icon (270 x 270 twips at 90
-  // from the left, its top at 380, 690, 1000, 1290 or 1600 of the 1980 x 3495 frame) lies a tile of ice, so
-  // that the small skaters in their team's navy stand out from the navy ground as they do on the rink.
+  // The Next Options panel's ground, stretched to the frame.
   add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, PanelGround, [](QPainter& p, QSizeF s) {
     QLinearGradient g(0, 0, 0, s.height());
     g.setColorAt(0, QColor(22, 42, 86));
@@ -153,11 +151,6 @@ void addButtonPictures(Registry& r) {
     p.fillRect(QRectF(QPointF(0, 0), s), g);
     p.setPen(QPen(QColor(232, 186, 64, 160), 2));
     p.drawRect(QRectF(1, 1, s.width() - 2, s.height() - 2));
-    const double x = s.width() / 1980, y = s.height() / 3495;
-    p.setPen(QPen(QColor(150, 176, 214), 0.8));
-    p.setBrush(QColor(226, 236, 248));
-    for (double top : {380, 690, 1000, 1290, 1600})
-      p.drawRoundedRect(QRectF(60 * x, (top - 20) * y, 330 * x, 310 * y), 2.5, 2.5);
   });
   add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
   add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });

@@ -249,6 +249,13 @@ TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
     rink->ImgShuffle.setPicture(library::Button(frame));
     expectLegible(rink->LblShuffle, rink->ImgShuffle, "\"Brasser\" on ImgBtnz(" + std::to_string(frame) + ")");
   }
+  // "Brasser" stands in the middle of its button, not high in it.
+  {
+    const captions::CaptionLayout c = captions::layoutOf(rink->LblShuffle);
+    const double top = c.room.y + (rink->LblShuffle.verticalCenter() ? (c.room.height - c.text.height) / 2 : 0);
+    const forms::RectF button = rink->ImgShuffle.rectInForm();
+    EXPECT_NEAR(top + c.text.height / 2, button.y + button.height / 2, 1);
+  }
   // The deal button writes on its own colour.
   EXPECT_GE(contrast::ratio(inkOf(rink->lblPlayerDeal),
                             contrast::luminanceOf(forms::resolveColor(rink->lblPlayerDeal.backColor()))),
