@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "art/catalogue.h"
 #include "rink/rink_fixture.h"
 #include "services/frm_period.h"
 #include "shared/picture_library.h"
@@ -221,6 +222,30 @@ TEST_F(RinkCaptions, ThePenaltySignLeavesTheTeamsNameWhole) {
       for (const forms::PictureBox* pile : {&rink->PixDscrd, &rink->PixScrPlyr, &rink->PixScrCom})
         EXPECT_FALSE(Overlap(pile->rectInForm(), name)) << team << " at " << corner.nameLeft << ", " << pile->name();
     }
+}
+
+// The infraction's picture lies over the penalty box from a little above and left of it, where the call puts
+// it (Left 60 short of the box's, Top 160): the badge and the words keep inside the box's border, for every
+// infraction.
+TEST_F(RinkCaptions, ThePenaltySignsWordsKeepInsideTheBox) {
+  const forms::Shape& box = rink->ShapePty;
+  const double border = box.borderWidth() * forms::TwipsPerPixel;
+  const double left = box.left() - 60, top = 160;
+  for (const char* name : {"HockeyRXForm.ImgPtyCC", "HockeyRXForm.ImgPtyELB", "HockeyRXForm.ImgPtyHOOK",
+                           "HockeyRXForm.ImgPtyINT", "HockeyRXForm.ImgPtyRGH", "HockeyRXForm.ImgPtyTRP"}) {
+    const forms::Picture sign = art::picture(name);
+    ASSERT_TRUE(sign) << name;
+    int outside = 0;
+    for (int py = 0; py < sign->height; ++py)
+      for (int px = 0; px < sign->width; ++px) {
+        if ((sign->pixels()[static_cast<size_t>(py * sign->width + px)] >> 24) == 0) continue;
+        const double x = left + (px + 0.5) * rink->ImgNmePty.width() / sign->width;
+        const double y = top + (py + 0.5) * rink->ImgNmePty.height() / sign->height;
+        outside += x < box.left() + border || x > box.left() + box.width() - border || y < box.top() + border ||
+                   y > box.top() + box.height() - border;
+      }
+    EXPECT_EQ(outside, 0) << name;
+  }
 }
 
 // The panels that ask the player first, up over the dimmed board: the pause panel, the burn question and

@@ -280,6 +280,10 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::pyrPunis);
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "MON  ÉQUIPE");
   ExpectNameOnTheIce();
+  // The sign's word, right-aligned at the right half, ends short of the window's edge (the board is 11970
+  // wide).
+  EXPECT_EQ(rink->LblPenalized.left(), 9960);
+  EXPECT_LE(rink->LblPenalized.left() + rink->LblPenalized.width(), 11970 - 60);
   h.renderPng(*rink, "penalty_against_computer_called");
   ExpectServing(1, "MON  ÉQUIPE");
   // The referee's call shows while the elbow is on the table; the computer plays on under it.
