@@ -4,6 +4,7 @@
 
 #include "board/turn_kit.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -282,6 +283,10 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   ExpectNameOnTheIce();
   // The sign's word, right-aligned at the right half, ends short of the window's edge (the board is 11970
   // wide).
+  // The pile of the card played last comes to the front: the computer's elbow lies over side 1's check.
+  const auto& piles = rink->PixScrCom.container()->children();
+  EXPECT_GT(std::find(piles.begin(), piles.end(), &rink->PixScrCom),
+            std::find(piles.begin(), piles.end(), &rink->PixScrPlyr));
   EXPECT_EQ(rink->LblPenalized.left(), 9960);
   EXPECT_LE(rink->LblPenalized.left() + rink->LblPenalized.width(), 11970 - 60);
   h.renderPng(*rink, "penalty_against_computer_called");
