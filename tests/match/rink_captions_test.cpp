@@ -12,6 +12,7 @@
 
 #include "art/catalogue.h"
 #include "rink/rink_fixture.h"
+#include "rules/next_options.h"
 #include "services/frm_period.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
@@ -245,6 +246,36 @@ TEST_F(RinkCaptions, ThePenaltySignsWordsKeepInsideTheBox) {
                    y > box.top() + box.height() - border;
       }
     EXPECT_EQ(outside, 0) << name;
+  }
+}
+
+// The Next Options show as many rows as they offer: for one to five rows, the small skater of every row
+// stands on the panel's ground where the team's navy stands out by the large-text ratio.
+TEST_F(RinkCaptions, TheNextOptionsSkatersStandOutFromThePanel) {
+  const forms::Image& back = rink->ImgFrameNxtOpsBack;
+  const forms::Picture ground = back.picture();
+  ASSERT_TRUE(ground);
+  const double navy = contrast::luminanceOf(forms::rgb(14, 30, 66));
+  for (int rows = 1; rows <= 5; ++rows) {
+    rink->FrameNextOps.setHeight(OptionsFrameHeight(rows));
+    rink->ImgFrameNxtOpsBack.move(0, 0, rink->FrameNextOps.width(), rink->FrameNextOps.height());
+    // Twips of the frame to pixels of the ground, as the image draws it.
+    const double perX = back.stretch() ? ground->width / back.width() : 1.0 / forms::TwipsPerPixel;
+    const double perY = back.stretch() ? ground->height / back.height() : 1.0 / forms::TwipsPerPixel;
+    for (int r = 1; r <= rows; ++r) {
+      const forms::Image& icon = rink->ImgNxtOppz(r);
+      std::vector<std::uint32_t> under;
+      for (double y = icon.top(); y < icon.top() + icon.height(); y += forms::TwipsPerPixel)
+        for (double x = icon.left(); x < icon.left() + icon.width(); x += forms::TwipsPerPixel) {
+          const int px = static_cast<int>((x - back.left()) * perX), py = static_cast<int>((y - back.top()) * perY);
+          if (px >= 0 && py >= 0 && px < ground->width && py < ground->height)
+            under.push_back(ground->pixels()[static_cast<size_t>(py * ground->width + px)]);
+        }
+      ASSERT_FALSE(under.empty()) << rows << " rows, row " << r;
+      const contrast::Reading reading = contrast::read(navy, under);
+      EXPECT_GE(reading.mean, contrast::LargeText) << rows << " rows, row " << r;
+      EXPECT_GE(reading.worstTenth, contrast::LargeText) << rows << " rows, row " << r;
+    }
   }
 }
 
