@@ -22,7 +22,7 @@ constexpr QSize Net{43, 46};           // 645 x 690 twips
 constexpr QSize Cursor{32, 32};
 constexpr QSize Column{14, 120};       // 210 x 1800 twips
 constexpr QSize Logo{148, 103};        // 2220 x 1545 twips
-constexpr QSize PenaltySign{100, 40};
+constexpr QSize PenaltySign{98, 55};  // stretched over the penalty box, 1960 x 1100 twips
 constexpr QSize GoalLight{66, 88};
 constexpr QSize Mallet{32, 32};        // 480 x 480 twips
 constexpr QSize HandBack{132, 233};    // the card holder it is shown on, 1980 x 3495 twips
@@ -31,7 +31,7 @@ constexpr QSize NamePlate{119, 23};    // the player's name, 1790 x 345 twips
 constexpr QSize CountDownClock{32, 32};
 constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
 constexpr QSize MenuButton{78, 45};     // the menu's big buttons, 1170 x 675 twips
-constexpr QSize PanelGround{160, 240};
+constexpr QSize OptionsGround{132, 233};  // the Next Options frame at its tallest, 1980 x 3495 twips
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
   r.pictures.push_back({std::move(name), index, {}, {}, size, [size, paint = std::move(paint)] {
@@ -143,14 +143,24 @@ void addButtonPictures(Registry& r) {
   add(r, "FormSortie.ImgCncel", -1, ExitButton, [](QPainter& p, QSizeF s) {
     buttons::paintButton(p, s, ButtonLook{DeepBlueFace, DeepBlueRim, {}});
   });
-  // The Next Options panel's ground, stretched to the frame.
-  add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, PanelGround, [](QPainter& p, QSizeF s) {
+  // The Next Options panel's ground, at the frame's own scale: the frame shows as much of it as its rows
+  // take. Under each row's icon (270 twips square at 90 from the left, its top at 380, 690, 1000, 1290 or
+  // 1600) lies a tile of ice, inside the shortest frame that shows the row, so that the small skaters in
+  // their team's navy stand out from the navy ground as they do on the rink. The gold edge runs along the
+  // top and the sides.
+  add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, OptionsGround, [](QPainter& p, QSizeF s) {
     QLinearGradient g(0, 0, 0, s.height());
     g.setColorAt(0, QColor(22, 42, 86));
     g.setColorAt(1, QColor(8, 16, 38));
     p.fillRect(QRectF(QPointF(0, 0), s), g);
     p.setPen(QPen(QColor(232, 186, 64, 160), 2));
-    p.drawRect(QRectF(1, 1, s.width() - 2, s.height() - 2));
+    p.drawPolyline(QPolygonF{QPointF(1, s.height()), QPointF(1, 1), QPointF(s.width() - 1, 1),
+                             QPointF(s.width() - 1, s.height())});
+    constexpr double Twips = 15;
+    p.setPen(QPen(QColor(150, 176, 214), 0.8));
+    p.setBrush(QColor(226, 236, 248));
+    for (double top : {380, 690, 1000, 1290, 1600})
+      p.drawRoundedRect(QRectF(80 / Twips, (top - 10) / Twips, 290 / Twips, 290 / Twips), 2.5, 2.5);
   });
   add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
   add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });

@@ -276,9 +276,8 @@ void paintBack(QPainter& p, int style) {
   medallion(p, looks[std::clamp(style, 0, BackStyles - 1)]);
 }
 
-// A new pack wears a dark seal band across its middle: the rink writes " CARTES NEUVES" over it in yellow,
-// blinking to black or white, so the band is deep enough for the yellow and the white to read on any back
-// and the black phase goes dark like a light switched off.
+// A new pack: the back on top of a few edges. The rink's " CARTES NEUVES" brings its own dark plate across
+// it, so that the pack shows whole while the label is hidden.
 void paintPack(QPainter& p, int style) {
   const QSizeF card(62, 110);
   p.setPen(Qt::NoPen);
@@ -294,20 +293,6 @@ void paintPack(QPainter& p, int style) {
   p.scale(card.width() / FaceSize.width(), card.height() / FaceSize.height());
   paintBack(p, style);
   p.restore();
-
-  const QRectF band(0, 38, PackSize.width() - 0.5, 40);
-  QLinearGradient g(0, band.top(), 0, band.bottom());
-  g.setColorAt(0, QColor(26, 46, 92));
-  g.setColorAt(0.5, kit::Navy);
-  g.setColorAt(1, QColor(8, 18, 44));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 80));
-  p.drawRect(band.translated(0, 1.2));
-  p.setBrush(g);
-  p.drawRect(band);
-  p.setPen(QPen(kit::Gold, 1.2));
-  p.drawLine(QPointF(band.left(), band.top() + 1.6), QPointF(band.right(), band.top() + 1.6));
-  p.drawLine(QPointF(band.left(), band.bottom() - 1.6), QPointF(band.right(), band.bottom() - 1.6));
 }
 
 void paintEmptyPile(QPainter& p) {

@@ -44,12 +44,21 @@ const char* const SignNames[] = {"DOUBLE ÉCHEC", "COUP DE COUDE", "ACCRO- CHAGE
                                  "TRÉBU- CHER"};
 constexpr int SignTextMaxPx = 16, SignTextMinPx = 8;
 
-// The badge takes a third of the sign and the name the rest.
-double badgeSide(QSizeF size) { return std::min(size.height(), size.width() * 0.34); }
+// The picture covers the penalty box and a little more above and left of it: badge and name keep inside the
+// box's border, the badge taking a good quarter of that room and the name the rest.
+QRectF signInside(QSizeF size) {
+  return QRectF(size.width() * 0.075, size.height() * 0.1, size.width() * 0.89, size.height() * 0.82);
+}
+
+double badgeSide(QSizeF size) {
+  const QRectF inside = signInside(size);
+  return std::min(inside.height(), inside.width() * 0.27);
+}
 
 QRectF signTextBox(QSizeF size) {
+  const QRectF inside = signInside(size);
   const double d = badgeSide(size);
-  return QRectF(d + 1, 2, size.width() - d - 2, size.height() - 4);
+  return QRectF(inside.left() + d + 1, inside.top(), inside.width() - d - 1, inside.height());
 }
 
 }  // namespace
@@ -204,7 +213,8 @@ QFont penaltySignFont(QSizeF size, Foul foul) {
 
 void paintPenaltySign(QPainter& p, QSizeF size, Foul foul) {
   const double d = badgeSide(size);
-  const QPointF c(d / 2 + 0.5, size.height() / 2);
+  const QRectF inside = signInside(size);
+  const QPointF c(inside.left() + d / 2, inside.center().y());
   const double r = d / 2 - 1.5;
   // The referee's signal, in a round badge.
   QRadialGradient bg(c - QPointF(r * 0.3, r * 0.3), r * 1.4);

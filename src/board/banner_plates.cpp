@@ -9,13 +9,14 @@ namespace {
 // The player's blue on pale blue, turning deep blue; the computer's or the visitors' black on light grey,
 // turning charcoal; the home team's red, light enough all along its fade, on one dark wine. A plate turns
 // dark as late in the fade as its words still read on it, so that the dark phase stays a short flash.
+// The rink's messages that pulse wear the plates of their colour too.
 struct Plates {
   PulseBaseWord base;
   forms::Color rest, faded;
   int fadedFrom;
 };
 constexpr std::array<Plates, 3> BannerPlates{{
-    {PulseBaseWord::BLUE, forms::rgb(200, 220, 255), forms::rgb(16, 24, 72), 100},
+    {PulseBaseWord::BLUE, forms::rgb(200, 220, 255), forms::rgb(12, 18, 56), 100},
     {PulseBaseWord::BLACK, forms::rgb(216, 220, 226), forms::rgb(20, 22, 28), 120},
     {PulseBaseWord::RED, forms::rgb(48, 16, 20), forms::rgb(48, 16, 20), 0},
 }};
@@ -27,6 +28,8 @@ std::optional<forms::Color> BannerPlate(PulseBaseWord base, int level) {
     if (p.base == base) return level < p.fadedFrom ? p.rest : p.faded;
   return std::nullopt;
 }
+
+forms::Color EndOfExercisePlate() { return BannerPlates[0].faded; }
 
 bool IsBannerPlate(forms::Color plate) {
   for (const Plates& p : BannerPlates)

@@ -132,7 +132,9 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   hiddenLabel(LblPtyNmeWho, 2010, 3120, 3975, 420);
   LblPtyNmeWho.setFont({"Arial", 12, true});
   LblPtyNmeWho.setForeColor(forms::colors::Red);
-  hiddenImage(ImgNmePty, 2120, 160, 1860, 744);
+  // The infraction's picture covers the whole penalty box from a little above and left of it, so that its
+  // badge and words stand inside the box's border.
+  hiddenImage(ImgNmePty, 2120, 160, 1960, 1100);
   ImgNmePty.setStretch(true);
   ImgNmePty.setBorderStyle(1);
   hiddenLabel(LblPenalized, 0, 1560, SignWordWidth, 330);
@@ -171,8 +173,11 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   }
   ScoreAirHCom.move(0, -45, 615, 375);
   ScoreAirHPyr.move(7400, -45, 615, 375);
+  // The scores stand at the rink's top corners, over its rounded boards: each on a plate of the board's
+  // black, as if cut out of the corner, so that the boards' lines do not run through the figures.
   for (auto* l : {&ScoreAirHPyr, &ScoreAirHCom}) {
-    l->setTransparent(true);
+    l->setTransparent(false);
+    l->setBackColor(forms::colors::Black);
     l->setFont({"Times New Roman", 18, true});
     l->setAlignment(forms::Alignment::Right);
     l->setCaption("0");

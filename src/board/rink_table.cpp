@@ -40,6 +40,24 @@ void ShowTeamName(forms::Label& name, const std::string& team) {
       forms::fittingSize(forms::runtime().textMeasurer(), name.font(), team, room, false, TeamNameSize, 7.5, 0.75));
 }
 
+void PlaceScoreboardCounts(RinkTable& b, bool homeOnLeft) {
+  struct Column {
+    double left, checksLeft, right;
+  };
+  constexpr Column LeftColumn{480, 820, 1100}, RightColumn{1640, 1960, 2240};
+  const Column& home = homeOnLeft ? LeftColumn : RightColumn;
+  const Column& visitors = homeOnLeft ? RightColumn : LeftColumn;
+  const auto place = [](forms::Label& count, double left, double top, double right) {
+    count.move(left, top, right - left, count.height());
+  };
+  place(b.LblHomeSOG, home.left, 480, home.right);
+  place(b.LblHomePnltys, home.left, 900, home.right);
+  place(b.LblHomeGoals, home.checksLeft, 1320, home.right);
+  place(b.LblVisSOG, visitors.left, 480, visitors.right);
+  place(b.LblVisPnltys, visitors.left, 900, visitors.right);
+  place(b.LblVisGoals, visitors.checksLeft, 1320, visitors.right);
+}
+
 RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   imgBack.move(3420, 60, 1020, 1815);
   imgBack.setStretch(true);
@@ -85,7 +103,9 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   lblRemain.setFont({"Arial", 8.25, true});
   LblNewCards.move(3340, 640, 1060, 580);
   LblNewCards.setCaption(" CARTES NEUVES");
-  LblNewCards.setTransparent(true);
+  // The label carries its own dark plate across the pack, so that the pack shows whole while it is hidden.
+  LblNewCards.setTransparent(false);
+  LblNewCards.setBackColor(NewCardsPlate);
   LblNewCards.setAlignment(forms::Alignment::Center);
   LblNewCards.setWordWrap(true);
   LblNewCards.setFont({"Arial", 9.75, true});
@@ -154,14 +174,10 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
     count->setTransparent(true);
     count->setFont({"Arial", 9.75, true});
     count->setForeColor(forms::colors::White);
-    count->move(0, 0, 300, 240);
+    count->setAlignment(forms::Alignment::Right);
+    count->setHeight(240);
   }
-  LblHomeSOG.move(480, 480);
-  LblHomePnltys.move(480, 900);
-  LblHomeGoals.move(820, 1320);
-  LblVisSOG.move(1640, 480);
-  LblVisPnltys.move(1640, 900);
-  LblVisGoals.move(1960, 1320);
+  PlaceScoreboardCounts(*this, true);
 
   Rondelix.move(4860, 0, 2220, 1545);
   Rondelix.setStretch(true);
@@ -181,6 +197,8 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   ImgShuffle.setVisible(false);
   button(LblShuffle, "Brasser", 5340, 5610, 1335, 435);
   LblShuffle.setFont({"Arial", 12, true});
+  // Its middle is the button picture's: the word stands in the middle of the button.
+  LblShuffle.setVerticalCenter(true);
   LblShuffle.setVisible(false);
   // The deal button wears the colours the light show gives it (black on yellow): its caption on one line,
   // the bar as high as the line. It lies between the skate-in's play name above it and the light show's

@@ -11,8 +11,13 @@ namespace game {
 // wide, and every name fits the room it has there, short of the edge; the left-hand one alike.
 inline constexpr double TeamNameRoom = 11970 - 10180 - 60;
 
+// The dark plate of " CARTES NEUVES" across the pack: its yellow and white read on it, and its black
+// goes dark like a light switched off.
+inline constexpr forms::Color NewCardsPlate = forms::rgb(14, 30, 66);
+
 // A team's name written as large as its room allows (12 points at most).
 void ShowTeamName(forms::Label& name, const std::string& team);
+
 
 struct RinkTable {
   explicit RinkTable(forms::Form& form);
@@ -78,5 +83,10 @@ struct RinkTable {
   forms::Label LblTMquoi{tableHost_, "LblTMquoi"};  // side 1's team-mates' quote against the computer
   forms::Label LblPrdOT{tableHost_, "LblPrdOT"};
 };
+
+// The scoreboard's six counts, the home side's under the left heading or the right one: the checks stand
+// further right than the shots and the penalties, and a side's three figures end on one right edge, as a
+// column of figures does.
+void PlaceScoreboardCounts(RinkTable& board, bool homeOnLeft);
 
 }  // namespace game

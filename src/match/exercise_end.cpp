@@ -5,6 +5,7 @@
 
 #include "match/end_commentary.h"
 #include "match/score_goal.h"
+#include "board/banner_plates.h"
 #include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "menu/menu_screens.h"
@@ -60,6 +61,9 @@ void ExerciseEnd::EndPeriodNow() {
     banner.setFontSize(10);
     banner.setCaption(EndOfExerciseText);
     banner.setForeColor(0xFF8000);
+    // The azure words would keep whatever plate the last message left, a pale one among them.
+    banner.setTransparent(false);
+    banner.setBackColor(EndOfExercisePlate());
     CentreInRink(banner);
     banner.setVisible(true);
   }

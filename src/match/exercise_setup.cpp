@@ -366,7 +366,7 @@ void ExerciseSetup::ResetExercise() {
   s.ZoneNow = PuckZoneWord::NEUTzone;
   s.ZoneB4 = PuckZoneWord::NEUTzone;
 
-  b.LblNewCards.setTransparent(true);
+  b.LblNewCards.setTransparent(false);  // on its own plate
   b.LblNewCards.move(3340, 640);
   b.LblNewCards.setHeight(580);
   b.LblNewCards.setVisible(true);
@@ -519,18 +519,7 @@ void ExerciseSetup::LayOutScoreboard() {
   state.PeriodPicTag = side1Home ? (homeOnLeft ? PeriodPicWord::PyrLeft : PeriodPicWord::PyrRight)
                                : (homeOnLeft ? PeriodPicWord::CmpLeft : PeriodPicWord::CmpRight);
   b.LblBoardTtl.setCaption(homeOnLeft ? "  DOMICILE     VISITEUR" : "  VISITEUR     DOMICILE");
-  struct Column {
-    double shots, penalties, goals;
-  };
-  constexpr Column left{480, 480, 820}, right{1640, 1640, 1960};
-  const Column& home = homeOnLeft ? left : right;
-  const Column& visitors = homeOnLeft ? right : left;
-  b.LblHomeSOG.move(home.shots, 480);
-  b.LblHomePnltys.move(home.penalties, 900);
-  b.LblHomeGoals.move(home.goals, 1320);
-  b.LblVisSOG.move(visitors.shots, 480);
-  b.LblVisPnltys.move(visitors.penalties, 900);
-  b.LblVisGoals.move(visitors.goals, 1320);
+  PlaceScoreboardCounts(b, homeOnLeft);
 }
 
 // On the two-sided board each side's hand frame stands at its own end; the card backs tell home from

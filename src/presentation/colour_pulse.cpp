@@ -69,16 +69,18 @@ void ColourPulse::SetPulseColor() {
   if (s.PulseLevel < 0) s.PulseLevel = 0;
   const int level = s.PulseLevel;
   const forms::Color colour = pulse::PulseColour(s.PulseBaseTag, level);
-  // A banner's plate goes with its words, so that they read at every step of the fade; a message on a
-  // plate of its own keeps it.
+  // The plate of the colour goes with the words, so that they read at every step of the fade: a turn banner
+  // rests on it already, a message shown on the ice's colour takes it at the first step.
   const auto plate = BannerPlate(s.PulseBaseTag, level);
-  const auto paint = [&](forms::Label& label, bool onBannerPlate) {
+  const auto paint = [&](forms::Label& label) {
     label.setForeColor(colour);
-    if (plate && onBannerPlate) label.setBackColor(*plate);
+    if (!plate) return;
+    label.setTransparent(false);
+    label.setBackColor(*plate);
   };
-  if (s.MessageMark == MessageMarkWord::none) paint(b.LblPeriodOver, IsBannerPlate(b.LblPeriodOver.backColor()));
-  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label1Human) paint(b.Label1Human, true);
-  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label2Human) paint(b.Label2Human, true);
+  if (s.MessageMark == MessageMarkWord::none) paint(b.LblPeriodOver);
+  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label1Human) paint(b.Label1Human);
+  if (session().CombatMode && s.PulseLabelTag == PulseLabelWord::Label2Human) paint(b.Label2Human);
   if (level == 0) s.PulseWay = PulseWayWord::PLUS;
   if (level >= pulse::TopLevel) s.PulseWay = PulseWayWord::MIN;
 }

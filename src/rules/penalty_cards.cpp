@@ -121,6 +121,20 @@ void CountPenalty(HomeOrVisitor who, MatchState& s, Board& b) {
   if (who == HomeOrVisitor::Visitor) b.LblVisPnltys.setCaption(std::to_string(++s.VisitorPenalties));
 }
 
+void ShowPunishedTeam(Board& b, const std::string& team) {
+  b.LblPtyNmeWho.setCaption(team);
+  b.LblPtyNmeWho.setTransparent(false);
+  b.LblPtyNmeWho.setBackColor(settings().RinkColour);
+}
+
+void PlacePenaltyWord(Board& b, bool leftHalf) {
+  b.LblPenalized.move(leftHalf ? 0 : 9960, 1560, leftHalf ? SignWordWidth : SignWordWidthAtRight,
+                      b.LblPenalized.height());
+  b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
+  b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
+  b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));
+}
+
 void PenaltyCards::CallPenalty() {
   auto& s = state;
   auto& b = board;
@@ -171,16 +185,9 @@ void PenaltyCards::CallPenalty() {
   const bool side1 = s.PenaltyState == PenaltyStateWord::pyrPunis;
   const bool side2 = s.PenaltyState == PenaltyStateWord::comPunis;
   if (side1 || side2) {
-    who.setCaption(side1 ? session().PlayerTeamName : session().ComputerTeamName);
-    if (side2) {
-      who.setBackColor(settings().RinkColour);
-      s.CompNextSlot = 0;  // the computer's chosen follow-up is dropped
-    }
-    const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
-    b.LblPenalized.move(leftHalf ? 0 : 9960, 1560, SignWordWidth, b.LblPenalized.height());
-    b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
-    b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
-    b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));
+    ShowPunishedTeam(b, side1 ? session().PlayerTeamName : session().ComputerTeamName);
+    if (side2) s.CompNextSlot = 0;  // the computer's chosen follow-up is dropped
+    PlacePenaltyWord(b, side1 == (s.SideLayout == SideLayoutWord::ODD));
     if (side1 && s.CardSide == TurnCode::PlyrTurn) LockSide(1);
     if (side2 && session().CombatMode && s.CardSide == TurnCode::CompTurn) LockSide(2);
     if (session().CombatMode) (side1 ? b.Frame1Human : b.Frame2Human).setVisible(false);

@@ -54,6 +54,13 @@ std::string_view FaceOffZoneTip(PuckZoneWord zone);
 // ice by its name).
 void CountPenalty(HomeOrVisitor who, MatchState& state, Board& board);
 
+// The punished team's name under the sign, on a plate of the ice's colour from the call on, so that the
+// rink's red lines do not run through its red words.
+void ShowPunishedTeam(Board& board, const std::string& team);
+// The sign's word and its no-entry picture beside the punished side's score, on the left or the right half
+// of the board.
+void PlacePenaltyWord(Board& board, bool leftHalf);
+
 class PenaltyCards : public MatchPart {
  public:
   explicit PenaltyCards(const MatchContext& m) : MatchPart(m), kit_(m) {}

@@ -89,13 +89,9 @@ void StallPenalties::StallPenalty() {
   auto& who = b.LblPtyNmeWho;
   who.move(b.PicBxPUCK.width() / 2 - 3975.0 / 2, 3120, 3975, 420);
   b.LblPenalized.setCaption("PÉNALITÉ");
-  who.setCaption(side1 ? session().PlayerTeamName : session().ComputerTeamName);
-  if (!side1) who.setBackColor(settings().RinkColour);
+  ShowPunishedTeam(b, side1 ? session().PlayerTeamName : session().ComputerTeamName);
   const bool leftHalf = side1 == (s.SideLayout == SideLayoutWord::ODD);
-  b.LblPenalized.move(leftHalf ? 0 : 9960, 1560, SignWordWidth, b.LblPenalized.height());
-  b.LblPenalized.setAlignment(leftHalf ? forms::Alignment::Left : forms::Alignment::Right);
-  b.ImgPtyNoGo.move(leftHalf ? 240 : 10360, 0);
-  b.ImgPtyNoGo.setPicture(library::Pose(NoEntryPose));
+  PlacePenaltyWord(b, leftHalf);
   // The referee stands at centre ice, looking toward the punished team's half.
   b.ImgJoueurREF.setPicture(leftHalf ? library::RefLookL() : library::RefLookR());
   b.ImgJoueurREF.move(leftHalf ? 3480 : 3760, 1320);

@@ -19,5 +19,7 @@ constexpr int AnnouncementStart(int step, bool noviceSpeed) { return step < Whis
 // The sign's word fits this width at either edge of the rink; the skate-in's play names widen the same label
 // under the rink, so a call gives it its own width back.
 constexpr double SignWordWidth = 2000;
+// At the right edge the word ends short of the board's 11970, where the team name above it ends.
+constexpr double SignWordWidthAtRight = 11970 - 60 - 9960;
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The plates that carry captions keep them legible: under the place a caption takes on each button, glow
-// frame, pause stripe and pack, the caption's colour stands out by the accessibility rules' ratios, and the
+// frame and pause stripe, the caption's colour stands out by the accessibility rules' ratios, and the
 // penalty signs write their names large enough to read at a glance.
 #include <QImage>
 #include <QRectF>
@@ -14,6 +14,7 @@
 #include "art/catalogue.h"
 #include "art_fixture.h"
 #include "board/match_part.h"
+#include "board/mate_talk.h"
 #include "match/turn_fixture.h"
 #include "review_sheet.h"
 #include "shared/globals.h"
@@ -28,14 +29,11 @@ struct CaptionContrast : arttest::QtArt {};
 constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
 constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
 constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
-constexpr std::uint32_t Yellow = 0x00FFFF;    // " CARTES NEUVES" on the pack, blinking to white
-// (its blink's other phase, black on the ice-age back, is the off half of the blink)
 
 // Where a caption lies on each kind of plate, as fractions of the picture: the middle of a button's body,
-// the span of the pause panel's labels across a stripe, the band the new-cards label covers on the pack.
+// the span of the pause panel's labels across a stripe.
 const QRectF ButtonCaption(0.2, 0.25, 0.6, 0.45);
 const QRectF StripeCaption(0.14, 0.1, 0.73, 0.8);
-const QRectF PackCaption(0.08, 43.0 / 121, 0.84, 30.0 / 121);
 
 struct Plate {
   const char* name;
@@ -60,10 +58,6 @@ const Plate Plates[] = {
     {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
     {"FormSortie.ImgCncel", -1, -1, NearWhite, ButtonCaption},
-    {"FormPix.ImgDckDosvar", 0, 5, Yellow, PackCaption},
-    {"FormPix.ImgDckDosvar", 0, 5, White, PackCaption},
-    {"FrmPeriod.imgPack", -1, -1, Yellow, PackCaption},
-    {"HockeyRXForm.imgPack", -1, -1, Yellow, PackCaption},
 };
 
 std::vector<std::uint32_t> pixelsIn(const forms::Picture& pic, const QRectF& fraction) {
@@ -132,7 +126,7 @@ TEST_F(CaptionContrast, TrophiesStandSolidBehindTheNames) {
 TEST_F(CaptionContrast, PenaltySignsWriteTheirNamesLarge) {
   using art::buttons::Foul;
   for (Foul foul : {Foul::CrossCheck, Foul::Elbow, Foul::Hook, Foul::Interference, Foul::Roughing, Foul::Trip})
-    EXPECT_GE(art::buttons::penaltySignFont(QSizeF(100, 40), foul).pixelSize(), 12) << static_cast<int>(foul);
+    EXPECT_GE(art::buttons::penaltySignFont(QSizeF(98, 55), foul).pixelSize(), 12) << static_cast<int>(foul);
 }
 
 // On the two-sided board a hand's playable cards flash between the team's skater and its pale twin, on the
@@ -265,6 +259,32 @@ TEST_F(BannerContrast, TheTurnBannersReadAtEveryStepOfTheirPulse) {
     EXPECT_GE(Ratio(banner), contrast::LargeText) << r.what << " after the resume";
     h.chance().clear();
   }
+}
+
+// The rink's other pulsing messages fade as the banners do: a team-mate's word from the bench (side 1's
+// blue, the computer's black) reads by the body-text ratio as it shows on the ice, and by the large-text
+// ratio at every step of a whole fade in each rhythm. The end of the exercise then writes its azure words
+// over whatever message stood there, on a plate they read on at the size of a message.
+TEST_F(BannerContrast, TheRinkMessagesReadAtEveryStepOfTheirPulseAndAtTheEnd) {
+  using game::TurnCode;
+  Prepare(game::MatchModeWord::none);
+  forms::Label& message = rink->LblPeriodOver;
+  for (TurnCode side : {TurnCode::PlyrTurn, TurnCode::CompTurn})
+    for (int rhythm = 1; rhythm <= 6; ++rhythm) {
+      rink->state.PulseLevel = 0;
+      game::ShowBenchMessage(rink->state, *rink, *rink->contracts.screens, side, "On lâche pas !");
+      EXPECT_GE(Ratio(message), contrast::BodyText) << word(side) << " as it shows";
+      const FadeReading fade = Fade(message, rhythm);
+      EXPECT_GE(fade.top, 200) << word(side) << ", rhythm " << rhythm;
+      EXPECT_GE(fade.worst, contrast::LargeText) << word(side) << ", rhythm " << rhythm << ", level " << fade.worstLevel;
+    }
+  h.chance().clear();
+  rink->state.PulseLevel = 0;
+  game::ShowBenchMessage(rink->state, *rink, *rink->contracts.screens, TurnCode::PlyrTurn, "On lâche pas !");
+  rink->match.EndPeriodNow();
+  ASSERT_EQ(message.caption(), "La PÉRIODE est Terminée");
+  EXPECT_TRUE(message.visible());
+  EXPECT_GE(Ratio(message), contrast::BodyText);
 }
 
 // The plates, packs, signs and trophies of this file on one page, each over what the game shows it on.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "rink/rink_fixture.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -295,6 +297,46 @@ TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
   ExpectNoDrawMismatch();
   EXPECT_EQ(rink.state.TurnSide, TurnCode::PlyrTurn);
   EXPECT_FALSE(session().NewGamePending);
+}
+
+// The scoreboard's counts stand where the board's layout puts them, the checks further right than the shots
+// and the penalties, and each side's three figures end on one right edge, as a column of figures does; with
+// the home side on the left and on the right.
+TEST_F(ExerciseSetup, EachSidesCountsEndOnOneEdgeUnderItsHeading) {
+  const auto textRight = [](const forms::Label& l) {
+    const captions::CaptionLayout c = captions::layoutOf(l);
+    if (l.alignment() == forms::Alignment::Right) return c.room.x + c.room.width;
+    if (l.alignment() == forms::Alignment::Center) return c.room.x + (c.room.width + c.text.width) / 2;
+    return c.room.x + c.text.width;
+  };
+  std::set<bool> layouts;
+  for (int side : {1, 2}) {
+    SetupDraws d;
+    d.side = side;
+    Run(d);
+    const bool homeOnLeft = rink.LblBoardTtl.caption() == "  DOMICILE     VISITEUR";
+    layouts.insert(homeOnLeft);
+    struct Column {
+      forms::Label *shots, *penalties, *checks;
+      double left, checksLeft;
+    };
+    const Column columns[] = {
+        {&rink.LblHomeSOG, &rink.LblHomePnltys, &rink.LblHomeGoals, homeOnLeft ? 480. : 1640., homeOnLeft ? 820. : 1960.},
+        {&rink.LblVisSOG, &rink.LblVisPnltys, &rink.LblVisGoals, homeOnLeft ? 1640. : 480., homeOnLeft ? 1960. : 820.},
+    };
+    for (const Column& c : columns) {
+      EXPECT_EQ(c.shots->left(), c.left) << c.shots->name();
+      EXPECT_EQ(c.penalties->left(), c.left) << c.penalties->name();
+      EXPECT_EQ(c.checks->left(), c.checksLeft) << c.checks->name();
+      c.shots->setCaption("12");
+      c.penalties->setCaption("3");
+      c.checks->setCaption("7");
+      const double edge = textRight(*c.shots);
+      EXPECT_NEAR(textRight(*c.penalties), edge, 0.5) << c.penalties->name();
+      EXPECT_NEAR(textRight(*c.checks), edge, 0.5) << c.checks->name();
+    }
+  }
+  EXPECT_EQ(layouts.size(), 2u);
 }
 
 // Two teams of one name: home ice still goes by the draw, to the side it names.

@@ -2,6 +2,7 @@
 // deal to the end, with a goal on the way, under the stall detector.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -270,6 +271,10 @@ TEST_F(Exercise, AgainstTheComputer) {
   Play(TurnCode::PlyrTurn, 43);
   EXPECT_EQ(rink->state.TurnSide, TurnCode::GoalPlyr);
   h.renderPng(*rink, "exercise_against_computer_goal");
+  // The pile of the card played last comes to the front: side 1's shot lies over the computer's card.
+  const auto& piles = rink->PixScrPlyr.container()->children();
+  EXPECT_GT(std::find(piles.begin(), piles.end(), &rink->PixScrPlyr),
+            std::find(piles.begin(), piles.end(), &rink->PixScrCom));
   EXPECT_EQ(rink->state.PlyrScore, 1);
   EXPECT_EQ(session().GamesWon, before.GamesWon + 1);
   auto disk = RecordOnDisk();

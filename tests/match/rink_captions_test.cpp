@@ -12,6 +12,7 @@
 
 #include "art/catalogue.h"
 #include "rink/rink_fixture.h"
+#include "rules/next_options.h"
 #include "services/frm_period.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
@@ -224,6 +225,60 @@ TEST_F(RinkCaptions, ThePenaltySignLeavesTheTeamsNameWhole) {
     }
 }
 
+// The infraction's picture lies over the penalty box from a little above and left of it, where the call puts
+// it (Left 60 short of the box's, Top 160): the badge and the words keep inside the box's border, for every
+// infraction.
+TEST_F(RinkCaptions, ThePenaltySignsWordsKeepInsideTheBox) {
+  const forms::Shape& box = rink->ShapePty;
+  const double border = box.borderWidth() * forms::TwipsPerPixel;
+  const double left = box.left() - 60, top = 160;
+  for (const char* name : {"HockeyRXForm.ImgPtyCC", "HockeyRXForm.ImgPtyELB", "HockeyRXForm.ImgPtyHOOK",
+                           "HockeyRXForm.ImgPtyINT", "HockeyRXForm.ImgPtyRGH", "HockeyRXForm.ImgPtyTRP"}) {
+    const forms::Picture sign = art::picture(name);
+    ASSERT_TRUE(sign) << name;
+    int outside = 0;
+    for (int py = 0; py < sign->height; ++py)
+      for (int px = 0; px < sign->width; ++px) {
+        if ((sign->pixels()[static_cast<size_t>(py * sign->width + px)] >> 24) == 0) continue;
+        const double x = left + (px + 0.5) * rink->ImgNmePty.width() / sign->width;
+        const double y = top + (py + 0.5) * rink->ImgNmePty.height() / sign->height;
+        outside += x < box.left() + border || x > box.left() + box.width() - border || y < box.top() + border ||
+                   y > box.top() + box.height() - border;
+      }
+    EXPECT_EQ(outside, 0) << name;
+  }
+}
+
+// The Next Options show as many rows as they offer: for one to five rows, the small skater of every row
+// stands on the panel's ground where the team's navy stands out by the large-text ratio.
+TEST_F(RinkCaptions, TheNextOptionsSkatersStandOutFromThePanel) {
+  const forms::Image& back = rink->ImgFrameNxtOpsBack;
+  const forms::Picture ground = back.picture();
+  ASSERT_TRUE(ground);
+  const double navy = contrast::luminanceOf(forms::rgb(14, 30, 66));
+  for (int rows = 1; rows <= 5; ++rows) {
+    rink->FrameNextOps.setHeight(OptionsFrameHeight(rows));
+    rink->ImgFrameNxtOpsBack.move(0, 0, rink->FrameNextOps.width(), rink->FrameNextOps.height());
+    // Twips of the frame to pixels of the ground, as the image draws it.
+    const double perX = back.stretch() ? ground->width / back.width() : 1.0 / forms::TwipsPerPixel;
+    const double perY = back.stretch() ? ground->height / back.height() : 1.0 / forms::TwipsPerPixel;
+    for (int r = 1; r <= rows; ++r) {
+      const forms::Image& icon = rink->ImgNxtOppz(r);
+      std::vector<std::uint32_t> under;
+      for (double y = icon.top(); y < icon.top() + icon.height(); y += forms::TwipsPerPixel)
+        for (double x = icon.left(); x < icon.left() + icon.width(); x += forms::TwipsPerPixel) {
+          const int px = static_cast<int>((x - back.left()) * perX), py = static_cast<int>((y - back.top()) * perY);
+          if (px >= 0 && py >= 0 && px < ground->width && py < ground->height)
+            under.push_back(ground->pixels()[static_cast<size_t>(py * ground->width + px)]);
+        }
+      ASSERT_FALSE(under.empty()) << rows << " rows, row " << r;
+      const contrast::Reading reading = contrast::read(navy, under);
+      EXPECT_GE(reading.mean, contrast::LargeText) << rows << " rows, row " << r;
+      EXPECT_GE(reading.worstTenth, contrast::LargeText) << rows << " rows, row " << r;
+    }
+  }
+}
+
 // The panels that ask the player first, up over the dimmed board: the pause panel, the burn question and
 // the Period card's question keep every caption whole; the two questions in the game's one sans-serif
 // family (the pause panel writes its answers in a serif of its own).
@@ -250,6 +305,13 @@ TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
     rink->ImgShuffle.setPicture(library::Button(frame));
     expectLegible(rink->LblShuffle, rink->ImgShuffle, "\"Brasser\" on ImgBtnz(" + std::to_string(frame) + ")");
   }
+  // "Brasser" stands in the middle of its button, not high in it.
+  {
+    const captions::CaptionLayout c = captions::layoutOf(rink->LblShuffle);
+    const double top = c.room.y + (rink->LblShuffle.verticalCenter() ? (c.room.height - c.text.height) / 2 : 0);
+    const forms::RectF button = rink->ImgShuffle.rectInForm();
+    EXPECT_NEAR(top + c.text.height / 2, button.y + button.height / 2, 1);
+  }
   // The deal button writes on its own colour.
   EXPECT_GE(contrast::ratio(inkOf(rink->lblPlayerDeal),
                             contrast::luminanceOf(forms::resolveColor(rink->lblPlayerDeal.backColor()))),
@@ -260,14 +322,13 @@ TEST_F(RinkCaptions, CaptionsOverPicturesStandOutFromTheirPlates) {
     rink->ImgEndTurn.setPicture(library::Button(frame));
     expectLegible(rink->LblEndTurn, rink->ImgEndTurn, "\" Jouer Équipier\" on ImgBtnz(" + std::to_string(frame) + ")");
   }
-  // " CARTES NEUVES" over every pack a match may deal from, yellow and in its white blink.
-  for (int style = 0; style <= 5; ++style) {
-    rink->imgPack.setPicture(art::picture("FormPix.ImgDckDosvar", style));
-    for (forms::Color ink : {forms::colors::Yellow, forms::colors::White}) {
-      rink->LblNewCards.setForeColor(ink);
-      expectLegible(rink->LblNewCards, rink->imgPack, "\" CARTES NEUVES\" on pack " + std::to_string(style));
-    }
-  }
+  // " CARTES NEUVES" brings its own plate across the pack, so that the pack shows whole once it is hidden:
+  // yellow and its white blink read on that plate.
+  EXPECT_FALSE(rink->LblNewCards.transparent());
+  for (forms::Color ink : {forms::colors::Yellow, forms::colors::White})
+    EXPECT_GE(contrast::ratio(contrast::luminanceOf(forms::resolveColor(ink)),
+                              contrast::luminanceOf(forms::resolveColor(rink->LblNewCards.backColor()))),
+              contrast::BodyText);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // the mouse's mallet, the shared tick's jobs, and a look at the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "presentation/table_hockey_physics.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
+#include "support/contrast.h"
 #include "support/render.h"
 
 namespace {
@@ -320,6 +322,24 @@ TEST_F(TableHockeyOn, TheTableIsSeen) {
   const forms::Color computer = at(rink->HStick2.left(), rink->HStick2.top(), 480);
   EXPECT_GT(player >> 8 & 0xFF, player & 0xFF);  // green over red
   EXPECT_GT(computer & 0xFF, computer >> 8 & 0xFF);  // red over green
+  // The scores stand over the rink's rounded boards on a plate of their own, on which they read.
+  for (const forms::Label* score : {&rink->ScoreAirHPyr, &rink->ScoreAirHCom}) {
+    EXPECT_FALSE(score->transparent()) << score->name();
+    EXPECT_GE(contrast::ratio(contrast::luminanceOf(forms::resolveColor(score->foreColor())),
+                              contrast::luminanceOf(forms::resolveColor(score->backColor()))),
+              contrast::LargeText)
+        << score->name();
+  }
+  // The start button, disabled while the game runs, still reads on its white face: its caption's darkest
+  // pixels, inside the bevel, against the face.
+  ASSERT_FALSE(rink->CmdAirHocky.enabled());
+  const forms::RectF button = rink->CmdAirHocky.rectInForm();
+  double darkest = 1;
+  for (int y = static_cast<int>(button.y) + 4; y < static_cast<int>(button.y + button.height) - 4; ++y)
+    for (int x = static_cast<int>(button.x) + 4; x < static_cast<int>(button.x + button.width) - 4; ++x)
+      darkest = std::min(darkest, contrast::luminanceOf(review::colorAt(shot, x, y)));
+  EXPECT_GE(contrast::ratio(darkest, contrast::luminanceOf(forms::resolveColor(rink->CmdAirHocky.backColor()))),
+            contrast::BodyText);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/turn_kit.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "rink/rink_fixture.h"
 #include "services/launcher.h"
 #include "shared/card_table.h"
+#include "shared/globals.h"
 #include "shared/home_ice.h"
 #include "shared/picture_library.h"
 
@@ -145,6 +147,12 @@ struct PenaltyExercise : RinkFixture {
                                     static_cast<forms::Control*>(&rink->ShapePty)})
       EXPECT_FALSE(c->visible()) << c->name();
   }
+  // From the call on, the punished team's name stands on the ice's colour, so that the rink's red lines do
+  // not run through its words.
+  void ExpectNameOnTheIce() {
+    EXPECT_FALSE(rink->LblPtyNmeWho.transparent());
+    EXPECT_EQ(rink->LblPtyNmeWho.backColor(), settings().RinkColour);
+  }
   // The side's turn has passed to the other side.
   void WaitTurn(T side) { ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == side; }, 60000)) << Debug(); }
 
@@ -206,6 +214,7 @@ TEST_F(PenaltyExercise, TwoPeopleAPenaltyAgainstACheck) {
   EXPECT_EQ(s().PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::comPunis);
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "ÉQUIPE DEUX");
+  ExpectNameOnTheIce();
   EXPECT_FALSE(rink->Frame2Human.visible()) << "the punished side's hand is out";
   h.renderPng(*rink, "penalty_two_people_called");
   const auto called = h.now();
@@ -271,6 +280,15 @@ TEST_F(PenaltyExercise, AgainstTheComputerItsElbowOnACheck) {
   EXPECT_EQ(s().PenaltyMode, PenaltyModeWord::Ptygive);
   EXPECT_EQ(s().PenaltyState, PenaltyStateWord::pyrPunis);
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "MON  ÉQUIPE");
+  ExpectNameOnTheIce();
+  // The sign's word, right-aligned at the right half, ends short of the window's edge (the board is 11970
+  // wide).
+  // The pile of the card played last comes to the front: the computer's elbow lies over side 1's check.
+  const auto& piles = rink->PixScrCom.container()->children();
+  EXPECT_GT(std::find(piles.begin(), piles.end(), &rink->PixScrCom),
+            std::find(piles.begin(), piles.end(), &rink->PixScrPlyr));
+  EXPECT_EQ(rink->LblPenalized.left(), 9960);
+  EXPECT_LE(rink->LblPenalized.left() + rink->LblPenalized.width(), 11970 - 60);
   h.renderPng(*rink, "penalty_against_computer_called");
   ExpectServing(1, "MON  ÉQUIPE");
   // The referee's call shows while the elbow is on the table; the computer plays on under it.
@@ -367,6 +385,7 @@ TEST_F(PenaltyExercise, AgainstTheComputerStallWithBurns) {
     answers = answers || s().HandCodes[slot] == 13 || s().HandCodes[slot] == 37;
   EXPECT_TRUE(answers) << "a team-mate of the computer could have answered";
   EXPECT_EQ(rink->LblPtyNmeWho.caption(), "Essoreurs");
+  ExpectNameOnTheIce();
   h.renderPng(*rink, "stalling_against_computer");
   Play(T::PlyrTurn, FaceOffCode);
   EXPECT_FALSE(s().StallPenaltyDue) << "the face-off after the stalling penalty";

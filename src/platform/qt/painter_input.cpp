@@ -60,12 +60,21 @@ void paintFieldFrame(PaintContext& c, const QRectF& r, const QPalette& palette, 
 
 }  // namespace
 
+// How far a disabled graphical button's caption fades from its ink towards its face.
+constexpr double DisabledFade = 0.45;
+
 void paintCommandButton(PaintContext& c, const CommandButton& b, const QRectF& r) {
   const bool pressed = c.pressed == &b;
   QPalette palette = controlPalette(b.graphical() ? b.backColor() : colors::ButtonFace, b.foreColor());
   QRectF content;
   if (b.graphical()) {
-    // A graphical button's face is its BackColor, flat, within the classic bevel.
+    // A graphical button's face is its BackColor, flat, within the classic bevel. Disabled, its caption
+    // greys towards that face only so far that it still reads on it.
+    const QColor face = toQColor(b.backColor()), ink = toQColor(b.foreColor());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     QColor::fromRgbF(ink.redF() + (face.redF() - ink.redF()) * DisabledFade,
+                                      ink.greenF() + (face.greenF() - ink.greenF()) * DisabledFade,
+                                      ink.blueF() + (face.blueF() - ink.blueF()) * DisabledFade));
     c.p.fillRect(r, toQColor(b.backColor()));
     if (pressed) paintSunkenBorder(c.p, r);
     else paintRaisedBorder(c.p, r);
