@@ -231,4 +231,6 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblCntDwnDscrd.setForeColor(forms::colors::White);
 }
 
+void RinkBoard::ShowLinesman() { ImgREFLR.setVisible(!LblPeriodOver.visible() && !LblIceAdv.visible()); }
+
 }  // namespace game
