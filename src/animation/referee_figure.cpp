@@ -69,7 +69,7 @@ void PuckMove::TimerREFLRpx_Timer() {
   if (!s.RefereeOff) {
     b.ImgREFLR.setTop(2080);
     b.ImgREFLR.zOrder(0);
-    b.ImgREFLR.setVisible(!b.LblPeriodOver.visible() && !b.LblIceAdv.visible());
+    b.ShowLinesman();
   } else {
     b.TimerREFLRpx.setEnabled(false);
     s.RefereeOff = false;

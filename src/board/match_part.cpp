@@ -44,6 +44,7 @@ void MatchPart::ShowSideBanner(forms::Label& banner, double fontSize, const std:
 
 void MatchPart::CentreInRink(forms::Label& label) const {
   label.setLeft(board.PicBxPUCK.width() / 2 - label.width() / 2);
+  label.zOrder(0);
 }
 
 void MatchPart::Sonne(const std::string& sound) const { screens().Sonne(sound); }

@@ -60,7 +60,9 @@ class MatchPart {
   // side's hand frame on the two-sided board.
   void ShowRinkBanner(double fontSize, forms::Color textColour, const std::string& caption, PulseBaseWord pulse);
   void ShowSideBanner(forms::Label& banner, double fontSize, const std::string& caption);
-  // Centres a label of the rink picture across it.
+  // Centres a label of the rink picture across it, in front of whatever stands on the ice: a message there
+  // is the rink's top layer (the linesman, who may still be up when it comes, stands behind its plate
+  // until his next tick takes him off).
   void CentreInRink(forms::Label& label) const;
   // Plays a sound effect by name.
   void Sonne(const std::string& sound) const;

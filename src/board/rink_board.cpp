@@ -73,7 +73,8 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   ImgJoueur.setStretch(true);
   hiddenImage(ImgJoueurREF, 3570, 1410, 855, 855);
   ImgJoueurREF.setStretch(true);
-  hiddenImage(ImgREFLR, 3570, 240, 855, 855);
+  // The linesman is a tall narrow figure, standing with his skates near the bottom boards.
+  hiddenImage(ImgREFLR, 3570, 2080, 460, 1425);
   ImgREFLR.setStretch(true);
   // Each takes the size of the picture it shows.
   for (forms::Image* over : {&ImgHiYlw, &ImgSpotzRink}) {
@@ -234,5 +235,7 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblCntDwnDscrd.setFont({"Arial", 12, true});
   LblCntDwnDscrd.setForeColor(forms::colors::White);
 }
+
+void RinkBoard::ShowLinesman() { ImgREFLR.setVisible(!LblPeriodOver.visible() && !LblIceAdv.visible()); }
 
 }  // namespace game

@@ -9,6 +9,10 @@ namespace game {
 struct RinkBoard {
   explicit RinkBoard(forms::Form& form);
 
+  // Puts the linesman on the ice, unless a message covers the rink: he stands tall enough to reach its band
+  // and would stand in front of it. His next tick once it is gone shows him.
+  void ShowLinesman();
+
  private:
   forms::Form* boardHost_;
 

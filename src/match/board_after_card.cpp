@@ -135,7 +135,7 @@ void BoardAfterCard::ShowReferee() {
     b.ImgREFLR.setVisible(false);
     if (b.TimerREFLRpx.enabled()) state.RefereeOff = true;  // its animation stops at its next tick
   } else {
-    b.ImgREFLR.setVisible(true);
+    b.ShowLinesman();
     b.TimerREFLRpx.setEnabled(true);
   }
 }

@@ -112,7 +112,7 @@ void ServingPenalty::EndThePenalty() {
     b.TimerRechaud.setEnabled(true);
   }
   if (faceOffOnly && !b.TimerREFLRpx.enabled() && s.FaceOffSpot == FaceOffSpotCode::NonApp) {
-    b.ImgREFLR.setVisible(true);
+    b.ShowLinesman();
     b.TimerREFLRpx.setEnabled(true);
   }
   turnFlow().DispatchTurn();

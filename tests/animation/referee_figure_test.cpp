@@ -28,6 +28,32 @@ struct RefereeFigure : animtest::AnimationFixture {
   }
 };
 
+// A tall narrow linesman, 460 x 1425 twips, stretched, his head at 2080 inside the rink picture and his
+// skates on the ice above the bottom boards; each of his pictures drawn for that shape, so the stretch
+// keeps him upright rather than pressing a square into a column.
+TEST_F(RefereeFigure, StandsAtHisSizeOnTheIce) {
+  const forms::Image& figure = rink->ImgREFLR;
+  EXPECT_EQ(figure.container(), &rink->PicBxPUCK);
+  EXPECT_EQ(figure.width(), 460);
+  EXPECT_EQ(figure.height(), 1425);
+  EXPECT_EQ(figure.top(), 2080);
+  EXPECT_TRUE(figure.stretch());
+  EXPECT_FALSE(figure.visible());
+  s().PuckZone = PuckZoneWord::NEUTzone;
+  s().RefereePose = RefereePoseWord::LookRight;
+  Ticks(1);
+  EXPECT_EQ(figure.top(), 2080);
+  EXPECT_EQ(figure.width(), 460) << "a picture does not resize a stretched figure";
+  EXPECT_EQ(figure.height(), 1425);
+  EXPECT_LE(figure.top() + figure.height(), rink->PicBxPUCK.height());
+  for (int n = 34; n <= 41; ++n) {
+    const forms::Picture frame = library::RefereeFrame(n);
+    ASSERT_TRUE(frame) << n;
+    const double shape = (frame->width / static_cast<double>(frame->height)) / (460.0 / 1425.0);
+    EXPECT_NEAR(shape, 1.0, 0.05) << "frame " << n << " is " << frame->width << " x " << frame->height;
+  }
+}
+
 TEST_F(RefereeFigure, EachZoneAndPoseCyclesItsPictures) {
   struct Row {
     PuckZoneWord zone;

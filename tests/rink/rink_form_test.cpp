@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "platform/qt/qt_platform.h"
 #include "rink/rink_fixture.h"
@@ -114,7 +115,14 @@ TEST_F(RinkForm, LargeScreenFlagFollowsTheScreen) {
 TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
   auto& rink = LoadRink();
   settings().RinkColour = 0x00FEF9EB;
+  // The linesman, still up from the play before, was brought to the front by his tick.
+  rink.ImgREFLR.setVisible(true);
+  rink.ImgREFLR.zOrder(0);
   Banners(rink).ShowRinkBanner(14, forms::colors::Black, "JOUÉZ, Essoreurs", PulseBaseWord::BLACK);
+  const std::vector<forms::Control*> layers = rink.PicBxPUCK.paintingOrder();
+  EXPECT_GT(std::find(layers.begin(), layers.end(), &rink.LblPeriodOver),
+            std::find(layers.begin(), layers.end(), &rink.ImgREFLR))
+      << "the banner stands in front of him";
   EXPECT_TRUE(rink.LblPeriodOver.visible());
   EXPECT_EQ(rink.LblPeriodOver.caption(), "JOUÉZ, Essoreurs");
   EXPECT_EQ(rink.LblPeriodOver.font().size, 14);

@@ -109,6 +109,20 @@ TEST_F(Serving, ThePenaltyEndsWithTheFaceOff) {
   EXPECT_TRUE(rink.ImgREFLR.visible());
   EXPECT_TRUE(rink.TimerREFLRpx.enabled());
   EXPECT_EQ(calls, (Calls{"DispatchTurn"}));
+
+  // Tall enough to reach the rink's message band, he waits off the ice while a message covers the rink;
+  // his ticks bring him on once it is gone.
+  for (forms::Label* message : {&rink.LblPeriodOver, &rink.LblIceAdv}) {
+    rink.ImgREFLR.setVisible(false);
+    rink.TimerREFLRpx.setEnabled(false);
+    message->setVisible(true);
+    state.PenaltyState = P::pyrPunis;
+    state.PenaltyMode = PenaltyModeWord::Ptytake;
+    Serve(3);
+    EXPECT_TRUE(rink.TimerREFLRpx.enabled()) << message->name();
+    EXPECT_FALSE(rink.ImgREFLR.visible()) << message->name();
+    message->setVisible(false);
+  }
 }
 
 // Called at stage 0 (the computer's choice on a punished side 2 before the hub raised the stage), the step

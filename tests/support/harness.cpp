@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_platform.h"
+#include "support/text_layout.h"
 
 namespace harness {
 
@@ -165,12 +166,14 @@ fs::path Harness::reviewDir() {
 std::string Harness::renderPng(const forms::Form& form, const std::string& name) {
   std::string path = (reviewDir() / (name + ".png")).string();
   EXPECT_TRUE(platform::qt::renderFormToPng(form, path)) << "could not render " << path;
+  layout::expectTextsRead(form, name);
   return path;
 }
 
 std::string Harness::renderScreenPng(const std::string& name) {
   std::string path = (reviewDir() / (name + ".png")).string();
   EXPECT_TRUE(platform::qt::renderScreenToPng(path)) << "could not render " << path;
+  layout::expectScreenTextsRead(name);
   return path;
 }
 

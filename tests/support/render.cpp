@@ -4,6 +4,7 @@
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
+#include "support/text_layout.h"
 
 namespace review {
 
@@ -29,6 +30,8 @@ forms::Bitmap snapshot(const forms::Form& form, const std::string& name, double 
     file += 'x';
   }
   platform::qt::savePng(picture, (outputFolder() / (file + ".png")).string());
+  // Twice the density lays the texts out as once does.
+  if (devicePixelRatio == 1.0) layout::expectTextsRead(form, name);
   return picture;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -582,6 +583,12 @@ namespace {
 // copy, a shape or a picture whose corner is rounded to a device pixel.
 constexpr double PaintedMargin = 2;
 
+// The caption of an option button or a check box.
+const std::string& indicatorCaption(const Control& control) {
+  return control.kind() == ControlKind::OptionButton ? static_cast<const OptionButton&>(control).caption()
+                                                     : static_cast<const CheckBox&>(control).caption();
+}
+
 // Where a control's caption may run past its rectangle `r`.
 QRectF captionArea(const Control& control, const QRectF& r) {
   switch (control.kind()) {
@@ -600,12 +607,8 @@ QRectF captionArea(const Control& control, const QRectF& r) {
     case ControlKind::OptionButton:
     case ControlKind::CheckBox: {
       // The caption sits on one line right of the mark.
-      const auto& b = static_cast<const TextControl&>(control);
-      const std::string& caption = control.kind() == ControlKind::OptionButton
-                                       ? static_cast<const OptionButton&>(control).caption()
-                                       : static_cast<const CheckBox&>(control).caption();
-      const QFontMetricsF metrics = modelMetrics(b.font());
-      const double width = r.height() + metrics.horizontalAdvance(captionText(caption));
+      const QFontMetricsF metrics = modelMetrics(static_cast<const TextControl&>(control).font());
+      const double width = r.height() + metrics.horizontalAdvance(captionText(indicatorCaption(control)));
       return {r.left(), r.center().y() - metrics.height(), width, 2 * metrics.height()};
     }
     default: return {};
@@ -613,6 +616,74 @@ QRectF captionArea(const Control& control, const QRectF& r) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption as the painter writes it: its text in a font, laid out in a room by the flags.
+struct Written {
+  Font font;
+  QRectF room;
+  int flags = 0;
+  QString text;
+};
+
+bool blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+std::optional<Written> writtenCaption(const Control& control) {
+  const QRectF r = toQRectF(control.rectInForm());
+  if (r.isEmpty()) return {};
+  switch (control.kind()) {
+    case ControlKind::Label: {
+      const auto& l = static_cast<const Label&>(control);
+      const LabelText text = labelText(l, r);
+      return Written{l.font(), text.rect, text.flags, text.caption};
+    }
+    case ControlKind::CommandButton: {
+      const auto& b = static_cast<const CommandButton&>(control);
+      const QRectF content = b.graphical() ? r.adjusted(3, 3, -3, -3) : r.adjusted(2, 2, -2, -2);
+      const QString caption = captionText(b.caption());
+      if (!b.graphical() || !b.picture())
+        return Written{b.font(), content, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, caption};
+      // Under its picture on one line, or a word to a line over it when one line is too wide.
+      const QFontMetricsF metrics = modelMetrics(b.font());
+      if (metrics.horizontalAdvance(caption.trimmed()) > content.width())
+        return Written{b.font(), content, Qt::AlignCenter | Qt::TextHideMnemonic, caption.simplified().replace(' ', '\n')};
+      const QRectF line(content.left(), content.bottom() - metrics.height(), content.width(), metrics.height());
+      return Written{b.font(), line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextHideMnemonic, caption};
+    }
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox: {
+      const auto& b = static_cast<const TextControl&>(control);
+      return Written{b.font(), indicatorCaptionRoom(b, r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
+                     captionText(indicatorCaption(control))};
+    }
+    case ControlKind::Frame: {
+      const auto& f = static_cast<const Frame&>(control);
+      if (f.borderStyle() == 0) return {};
+      const double height = modelMetrics(f.font()).height();
+      return Written{f.font(), QRectF(r.left() + 8, r.top(), r.width() - 16, height),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, captionText(f.caption())};
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::vector<QRectF> captionBoxes(const Control& control) {
+  const std::optional<Written> w = writtenCaption(control);
+  if (!w || blank(w->text) || w->room.isEmpty()) return {};
+  // Each paragraph wraps on its own within the room, the next one under it.
+  const int alone = (w->flags & ~(Qt::AlignVCenter | Qt::AlignBottom)) | Qt::AlignTop;
+  double top = modelTextBounds(w->font, w->room, w->flags, w->text).top();
+  std::vector<QRectF> boxes;
+  for (const QString& paragraph : w->text.split(QLatin1Char('\n'))) {
+    const QRectF box = modelTextBounds(w->font, w->room, alone, paragraph.isEmpty() ? QStringLiteral(" ") : paragraph);
+    if (!blank(paragraph)) boxes.emplace_back(box.left(), top, box.width(), box.height());
+    top += box.height();
+  }
+  return boxes;
+}
 
 QRectF paintedArea(const Control& control) {
   const Form* form = control.form();

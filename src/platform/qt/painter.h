@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSizeF>
+#include <vector>
 
 #include "forms/form.h"
 #include "platform/qt/screen_view.h"
@@ -16,6 +17,11 @@ void paintScreen(QPainter& painter, const QSizeF& size);
 // pen's half width and the rounding of pictures drawn to the device's pixels, cut by the containers that
 // clip it; a container's takes in everything in it. Empty when the control is not painted.
 QRectF paintedArea(const forms::Control& control);
+
+// Where a control's caption writes as it is painted, in pixels of its form's client area: a box a paragraph
+// (blank ones left out), laid out, wrapped and aligned as the painter lays it, whether or not it stays
+// inside the control. Empty when the control writes nothing.
+std::vector<QRectF> captionBoxes(const forms::Control& control);
 
 // The part `region` of a window that shows the model's screen through `view`, in the window's pixels: the
 // screen scaled, the bars beside it black. What lies outside the region is left as it is.

@@ -142,6 +142,14 @@ void paintIndicatorButton(PaintContext& c, const TextControl& b, const QRectF& r
 }
 }  // namespace
 
+QRectF indicatorCaptionRoom(const TextControl& b, const QRectF& r) {
+  QStyleOptionButton opt;
+  opt.rect = r.toAlignedRect();
+  const bool option = b.kind() == ControlKind::OptionButton;
+  if (option && static_cast<const OptionButton&>(b).alignment() == Alignment::Right) opt.direction = Qt::RightToLeft;
+  return controlStyle()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt);
+}
+
 void paintOptionButton(PaintContext& c, const OptionButton& b, const QRectF& r) {
   paintIndicatorButton(c, b, r, QStyle::CE_RadioButton, b.value() ? QStyle::State_On : QStyle::State_Off, b.caption(),
                        b.alignment());

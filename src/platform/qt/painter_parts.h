@@ -40,6 +40,9 @@ inline QSizeF pictureSize(const QImage& image) { return image.deviceIndependentS
 // A palette for the style, with the control's own colours where it has them (disabled looks stay the style's).
 QPalette controlPalette(forms::Color back, forms::Color fore);
 
+// Where the style writes the caption of an option button or check box: beside its mark.
+QRectF indicatorCaptionRoom(const forms::TextControl& b, const QRectF& r);
+
 void paintCommandButton(PaintContext& c, const forms::CommandButton& b, const QRectF& r);
 void paintOptionButton(PaintContext& c, const forms::OptionButton& b, const QRectF& r);
 void paintCheckBox(PaintContext& c, const forms::CheckBox& b, const QRectF& r);

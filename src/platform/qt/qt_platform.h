@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -25,6 +26,10 @@ bool renderScreenToPng(const std::string& path, double devicePixelRatio = 1.0);
 forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio = 1.0);
 forms::Bitmap renderScreen(double devicePixelRatio = 1.0);
 bool savePng(const forms::Bitmap& picture, const std::string& path);
+
+// Where a control's caption writes as it is painted, in pixels of its form's client area: a box a paragraph,
+// blank ones left out. Empty when it writes nothing.
+std::vector<forms::RectF> paintedCaption(const forms::Control& control);
 
 // Installs the real drivers of every port (sound, music, URL opener, beep, single instance, data folder,
 // file store, HTTP) into the current runtime.

@@ -56,6 +56,13 @@ forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio) {
 
 forms::Bitmap renderScreen(double devicePixelRatio) { return toBitmap(renderScreenImage(devicePixelRatio)); }
 
+std::vector<forms::RectF> paintedCaption(const forms::Control& control) {
+  ensureGuiApplication();
+  std::vector<forms::RectF> boxes;
+  for (const QRectF& box : captionBoxes(control)) boxes.push_back({box.x(), box.y(), box.width(), box.height()});
+  return boxes;
+}
+
 bool savePng(const forms::Bitmap& picture, const std::string& path) {
   ensureGuiApplication();
   if (picture.width <= 0 || picture.height <= 0) return false;

@@ -1,0 +1,213 @@
+#include "support/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "forms/runtime.h"
+#include "platform/qt/qt_platform.h"
+
+namespace layout {
+
+namespace {
+
+using forms::Control;
+using forms::ControlKind;
+using forms::RectF;
+
+// Line boxes carry the font's leading over and under the letters: boxes that share less than this many
+// pixels each way do not bring letters together.
+constexpr double Slack = 1.5;
+
+// The overlaps the game's own places make: two controls, by path (an array's every member when the index is
+// left out), and why they stand so.
+struct Allowed {
+  const char* first;
+  const char* second;
+  const char* reason;
+};
+constexpr Allowed AllowedOverlaps[] = {
+    {"MenuPage2.LblPeriodTtl", "MenuPage2.LblPeriodTtl2",
+     "the title bar writes the product's name at both ends of one line and the menu's title in the blanks between"},
+};
+
+bool matches(const char* pattern, const Control& c) {
+  const std::string want = pattern;
+  if (want.empty()) return false;
+  const std::string path = c.path();
+  return path == want || (path.rfind(want + "(", 0) == 0 && want.find('(') == std::string::npos);
+}
+
+bool allowed(const Control& a, const Control& b) {
+  return std::any_of(std::begin(AllowedOverlaps), std::end(AllowedOverlaps), [&](const Allowed& x) {
+    return (matches(x.first, a) && matches(x.second, b)) || (matches(x.first, b) && matches(x.second, a));
+  });
+}
+
+RectF meet(const RectF& a, const RectF& b) {
+  const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const double right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+RectF unite(const RectF& a, const RectF& b) {
+  if (a.empty()) return b;
+  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const double right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+bool covers(const RectF& outer, const RectF& inner, double slack = Slack) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string text(const RectF& r) {
+  char out[64];
+  std::snprintf(out, sizeof out, "(%.0f, %.0f, %.0f x %.0f)", r.x, r.y, r.width, r.height);
+  return out;
+}
+
+std::string named(const ShownText& t) {
+  RectF all;
+  for (const RectF& w : t.words) all = unite(all, w);
+  return t.control->path() + " " + text(all);
+}
+
+// One painted control: a text, or what hides what was painted under it (a box, a frame, a label's plate).
+struct Painted {
+  const Control* control;
+  std::vector<RectF> words;  // empty for a cover
+  RectF room;                // for a cover, what of it is painted
+};
+
+bool cover(const Control& c) {
+  if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame || c.kind() == ControlKind::Image) return true;
+  return c.kind() == ControlKind::Label && !static_cast<const forms::Label&>(c).transparent();
+}
+
+// Whether a cover hides all of `area`: a picture only where its pixels are opaque.
+bool hides(const Painted& cover, const RectF& area) {
+  if (!covers(cover.room, area)) return false;
+  if (cover.control->kind() != ControlKind::Image) return true;
+  const auto& image = static_cast<const forms::Image&>(*cover.control);
+  const forms::Picture& picture = image.picture();
+  if (!picture) return false;
+  const RectF place = image.rectInForm();
+  const RectF under = meet(area, place);
+  const double sx = image.stretch() ? picture->width / place.width : 1.0;
+  const double sy = image.stretch() ? picture->height / place.height : 1.0;
+  const std::vector<std::uint32_t>& pixels = picture->pixels();
+  for (double y = under.y + 0.5; y < under.y + under.height; y += 1.0)
+    for (double x = under.x + 0.5; x < under.x + under.width; x += 1.0) {
+      const int px = static_cast<int>((x - place.x) * sx), py = static_cast<int>((y - place.y) * sy);
+      if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) return false;
+      if (pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(picture->width) + static_cast<std::size_t>(px)] >> 24 != 0xFF)
+        return false;
+    }
+  return true;
+}
+
+// In the painter's order: windowless controls under windowed ones, a panel that asks first over its siblings.
+void walk(const forms::Container& container, const RectF& room, std::vector<Painted>& out) {
+  std::vector<const Control*> up, order;
+  for (const Control* child : container.paintingOrder()) {
+    if (!child->visible()) continue;
+    (child->dimsBehind() ? up : order).push_back(child);
+  }
+  order.insert(order.end(), up.begin(), up.end());
+  for (const Control* c : order) {
+    const RectF place = c->rectInForm();
+    if (place.empty()) continue;
+    if (cover(*c)) out.push_back({c, {}, meet(place, room)});
+    std::vector<RectF> words = platform::qt::paintedCaption(*c);
+    if (!words.empty()) out.push_back({c, std::move(words), room});
+    if (const auto* inner = dynamic_cast<const forms::Container*>(c))
+      walk(*inner, meet(room, inner->clientRectInForm()), out);
+  }
+}
+
+// Whether something painted after the text at `after` hides all of `area`: a cover of another control than
+// the text's and than `besides` (a text's own plate hides nothing of it, and a plate that cuts a text
+// written under it does not part the two).
+bool coveredAfter(const std::vector<Painted>& painted, std::size_t after, const RectF& area,
+                  const Control* besides = nullptr) {
+  for (std::size_t k = after + 1; k < painted.size(); ++k) {
+    const Painted& p = painted[k];
+    if (p.words.empty() && p.control != painted[after].control && p.control != besides && hides(p, area))
+      return true;
+  }
+  return false;
+}
+
+std::string where(const Control& c) {
+  const forms::Container* holder = c.container();
+  return holder && holder->kind() != ControlKind::Form ? holder->path() : "its form";
+}
+
+}  // namespace
+
+std::vector<ShownText> shownTexts(const forms::Form& form) {
+  std::vector<Painted> painted;
+  walk(form, {0, 0, form.widthPx(), form.heightPx()}, painted);
+  std::vector<ShownText> shown;
+  for (std::size_t i = 0; i < painted.size(); ++i) {
+    const Painted& p = painted[i];
+    if (p.words.empty()) continue;
+    const bool inSight = std::any_of(p.words.begin(), p.words.end(), [&](const RectF& w) {
+      const RectF seen = meet(w, p.room);
+      return !seen.empty() && !coveredAfter(painted, i, seen);
+    });
+    if (inSight) shown.push_back({p.control, p.words, p.room, i});
+  }
+  return shown;
+}
+
+std::vector<std::string> textFaults(const forms::Form& form) {
+  std::vector<std::string> faults;
+  if (!form.loaded() || !form.visible()) return faults;
+  std::vector<Painted> painted;
+  walk(form, {0, 0, form.widthPx(), form.heightPx()}, painted);
+  const std::vector<ShownText> texts = shownTexts(form);
+  const RectF onScreen = form.rectOnScreen();
+  const RectF screen{0, 0, forms::runtime().screen().widthPx(), forms::runtime().screen().heightPx()};
+  // A text against the window's edge reads as cut: its letters' overhang leaves the window.
+  const RectF inside{1, 1, form.widthPx() - 2, form.heightPx() - 2};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const ShownText& t = texts[i];
+    RectF all;
+    for (const RectF& w : t.words) all = unite(all, w);
+    if (!covers(t.room, all))
+      faults.push_back(named(t) + " runs out of " + where(*t.control) + " " + text(t.room));
+    else if (!covers(inside, all, 0))
+      faults.push_back(named(t) + " runs to the edge of its form");
+    const RectF seen = meet(all, t.room);
+    if (!covers(screen, {seen.x + onScreen.x, seen.y + onScreen.y, seen.width, seen.height}))
+      faults.push_back(named(t) + " runs off the screen");
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const ShownText& u = texts[j];
+      if (allowed(*t.control, *u.control)) continue;
+      const bool meeting = std::any_of(t.words.begin(), t.words.end(), [&](const RectF& a) {
+        return std::any_of(u.words.begin(), u.words.end(), [&](const RectF& b) {
+          const RectF both = meet(meet(a, t.room), meet(b, u.room));
+          return both.width > Slack && both.height > Slack && !coveredAfter(painted, t.order, both, u.control);
+        });
+      });
+      if (meeting) faults.push_back(named(t) + " and " + named(u) + " overlap");
+    }
+  }
+  return faults;
+}
+
+void expectTextsRead(const forms::Form& form, const std::string& state) {
+  for (const std::string& fault : textFaults(form)) ADD_FAILURE() << state << ": " << fault;
+}
+
+void expectScreenTextsRead(const std::string& state) {
+  for (const forms::Form* form : forms::runtime().paintOrder()) expectTextsRead(*form, state);
+}
+
+}  // namespace layout
