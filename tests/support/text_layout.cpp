@@ -33,11 +33,28 @@ constexpr Allowed AllowedOverlaps[] = {
      "the title bar writes the product's name at both ends of one line and the menu's title in the blanks between"},
 };
 
+// The texts the game's own places set over the edge of what clips them, and why.
+struct AllowedRunOut {
+  const char* text;
+  const char* reason;
+};
+constexpr AllowedRunOut AllowedRunOuts[] = {
+    {"HockeyRXForm.ScoreAirHCom",
+     "table hockey's scores stand 45 twips above the rink's top, over its boards: the line's leading passes the "
+     "edge, the figures below it stay on the rink"},
+    {"HockeyRXForm.ScoreAirHPyr", "the same at the right-hand corner, whose box ends a pixel or two past the rink's edge"},
+};
+
 bool matches(const char* pattern, const Control& c) {
   const std::string want = pattern;
   if (want.empty()) return false;
   const std::string path = c.path();
   return path == want || (path.rfind(want + "(", 0) == 0 && want.find('(') == std::string::npos);
+}
+
+bool mayRunOut(const Control& c) {
+  return std::any_of(std::begin(AllowedRunOuts), std::end(AllowedRunOuts),
+                     [&](const AllowedRunOut& x) { return matches(x.text, c); });
 }
 
 bool allowed(const Control& a, const Control& b) {
@@ -180,7 +197,7 @@ std::vector<std::string> textFaults(const forms::Form& form) {
     const ShownText& t = texts[i];
     RectF all;
     for (const RectF& w : t.words) all = unite(all, w);
-    if (!covers(t.room, all))
+    if (!covers(t.room, all) && !mayRunOut(*t.control))
       faults.push_back(named(t) + " runs out of " + where(*t.control) + " " + text(t.room));
     else if (!covers(inside, all, 0))
       faults.push_back(named(t) + " runs to the edge of its form");
