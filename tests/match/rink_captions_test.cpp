@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -294,6 +295,36 @@ TEST_F(RinkCaptions, ThePanelsThatAskFirstCutNoCaption) {
       EXPECT_EQ(captions::serifCaptions(*panel), std::vector<std::string>{}) << panel->name();
     h.renderPng(*rink, "rink_panel_" + panel->name());
     panel->setVisible(false);
+  }
+}
+
+// The two questions' yellow captions sit on their frames' etched border and stand whole below the frame's
+// top, the accent of "PÉRIODE" and "DÉBARRAS" with them: the top row and the row above hold none of their ink.
+TEST_F(RinkCaptions, TheQuestionsCaptionsStandWholeBelowTheFramesTop) {
+  rink->match.IceAdvantage();
+  ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
+  const auto yellow = [](forms::Color c) {
+    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return r > 120 && g > 120 && b < r / 2;
+  };
+  for (forms::Frame* question : {&rink->FrameDiscard, &rink->FramePeriodend}) {
+    question->setVisible(true);
+    for (double ratio : {1.0, 2.0}) {
+      const forms::Bitmap shot = review::snapshot(*rink, "rink_question_caption_" + question->name(), ratio);
+      const forms::RectF frame = question->rectInForm();
+      const int left = static_cast<int>(frame.x * ratio), right = static_cast<int>((frame.x + frame.width / 2) * ratio);
+      const int top = static_cast<int>(std::lround(frame.y * ratio));
+      const auto inkIn = [&](int row) {
+        int ink = 0;
+        for (int x = left; x < right; ++x) ink += yellow(review::colorAt(shot, x, row));
+        return ink;
+      };
+      for (int row : {top - 1, top}) EXPECT_EQ(inkIn(row), 0) << question->name() << " at x" << ratio << ", row " << row;
+      int below = 0;
+      for (int row = top + 1; row < top + static_cast<int>(20 * ratio); ++row) below += inkIn(row);
+      EXPECT_GT(below, 0) << question->name() << " at x" << ratio << ": no caption drawn";
+    }
+    question->setVisible(false);
   }
 }
 

@@ -430,6 +430,8 @@ void paintPictureBox(Walk& w, const PictureBox& box, const QRectF& r) {
   setClip(p, w.clip);
 }
 
+constexpr double FrameCaptionDrop = 2;
+
 void paintFrame(Walk& w, const Frame& f, const QRectF& r) {
   QPainter& p = w.c.p;
   p.fillRect(r, toQColor(f.backColor()));
@@ -437,8 +439,9 @@ void paintFrame(Walk& w, const Frame& f, const QRectF& r) {
     QFont font = w.c.font(f.font());
     QFontMetricsF metrics = modelMetrics(f.font());
     QString caption = captionText(f.caption());
-    // The etched border runs through the middle of the caption, which sits on it near the left.
-    double top = std::floor(r.top() + metrics.height() / 2);
+    // The etched border runs through the middle of the caption, which sits on it near the left, a little
+    // below the frame's top so that the accent of a capital stays whole.
+    double top = std::floor(r.top() + FrameCaptionDrop + metrics.height() / 2);
     QRectF box(r.left(), top, r.width(), r.bottom() - top);
     const QColor shadow(128, 128, 128), highlight(255, 255, 255);
     p.setPen(Qt::NoPen);
@@ -452,10 +455,11 @@ void paintFrame(Walk& w, const Frame& f, const QRectF& r) {
     rectLines(box.adjusted(0, 0, -1, -1), shadow);
     if (!caption.isEmpty()) {
       const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic;
-      QRectF text = metrics.boundingRect(QRectF(r.left() + 8, r.top(), r.width() - 16, metrics.height()), flags, caption);
+      const double captionTop = r.top() + FrameCaptionDrop;
+      QRectF text = metrics.boundingRect(QRectF(r.left() + 8, captionTop, r.width() - 16, metrics.height()), flags, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0).intersected(r), toQColor(f.backColor()));
       p.setFont(font);
-      drawCaption(p, QRectF(r.left() + 8, r.top(), r.width() - 16, metrics.height() + 2), flags, caption,
+      drawCaption(p, QRectF(r.left() + 8, captionTop, r.width() - 16, metrics.height() + 2), flags, caption,
                   toQColor(f.foreColor()), f.usable());
     }
   }
@@ -661,7 +665,7 @@ std::optional<Written> writtenCaption(const Control& control) {
       const auto& f = static_cast<const Frame&>(control);
       if (f.borderStyle() == 0) return {};
       const double height = modelMetrics(f.font()).height();
-      return Written{f.font(), QRectF(r.left() + 8, r.top(), r.width() - 16, height),
+      return Written{f.font(), QRectF(r.left() + 8, r.top() + FrameCaptionDrop, r.width() - 16, height),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, captionText(f.caption())};
     }
     default: return {};
