@@ -75,6 +75,9 @@ class GrowingFile {
   virtual void keepInPlaceOf(const std::string& name) = 0;
   // Nothing until the keep is over; then the name taken, or an empty one when none could be.
   virtual std::optional<std::string> kept() = 0;
+  // The same, waited for: only where nothing is left to hold up, as the game ends. Empty when no keep was
+  // asked for.
+  virtual std::string waitKept() = 0;
 };
 
 // Small files in one folder, kept only as regular files: nothing is read or written through a link, a
@@ -95,12 +98,14 @@ class FileStore {
   // folder, flushed to disk, renamed over the name, then the folder flushed. Whatever stood at the name
   // is replaced, never written through; a folder there is left as it is, and the write fails. False when
   // a step failed: the name then holds what it held, or the new content when only the last flush failed.
-  // The temporary files of the name that a write cut short left behind are removed first.
+  // The temporary files of the name that a write cut short left behind are removed first; those that a
+  // write under way holds, of this copy of the game or another, stay.
   virtual bool replace(const std::filesystem::path& file, const Bytes& content) = 0;
   // Makes the folder when nothing stands at its name; true when a folder (not a link) stands there after.
   virtual bool makeFolder(const std::filesystem::path& folder) = 0;
   // Starts a new file to be named name (or another name of the folder) once kept; nothing when it cannot be
-  // made. The temporary files of the name that a write cut short left behind are removed first.
+  // made. The temporary files of the name that a write cut short left behind are removed first, as by
+  // replace().
   virtual std::unique_ptr<GrowingFile> startFile(const std::filesystem::path& folder, const std::string& name) = 0;
 };
 
@@ -146,6 +151,9 @@ class Calendar {
   virtual std::string localStamp() = 0;  // "yyyymmddhh"
 };
 
+// The single-instance guard stands before the file store, so that it goes after it, once the store has
+// seen its unfinished writes through: a second copy of the game never starts while this one writes. The
+// program's end, which puts null drivers in place of them all, lets it go last likewise.
 struct Ports {
   Ports();
   std::unique_ptr<SoundPlayer> sound;

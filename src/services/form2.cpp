@@ -20,6 +20,8 @@ Form2::Form2() : FormOf("Form2") {
   Tmr2PGvsComp.onTimer = [this] { Tmr2PGvsComp_Timer(); };
   TimerSiteCheck.setEnabled(false);
   TimerSiteCheck.onTimer = [this] { TimerSiteCheck_Timer(); };
+  TimerMiseaJour.setEnabled(false);
+  TimerMiseaJour.onTimer = [this] { TimerMiseaJour_Timer(); };
 }
 
 void Form2::Form_Load() {
@@ -87,6 +89,7 @@ void QuitAll() {
     if (!(flags.*step.loaded)) continue;
     if (forms::Form* f = forms::runtime().findForm(step.form)) f->unload();
   }
+  Form2::get().FinishSetupsAlone();
   forms::runtime().endProgram();
 }
 

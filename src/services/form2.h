@@ -2,9 +2,12 @@
 // The services form: never shown, loaded first and gone last. It starts the program and carries what
 // every screen shares: the sound and music services and the relay timer of the two-sided board. The
 // shared state words it once kept on hidden controls are typed fields of the globals.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
+#include "platform/ports.h"
 #include "services/mm_control.h"
 
 namespace game {
@@ -26,6 +29,7 @@ class Form2 : public forms::FormOf<Form2> {
   StateHolder Inet1{this, "Inet1"};
   forms::Timer Tmr2PGvsComp{this, "Tmr2PGvsComp"};
   forms::Timer TimerSiteCheck{this, "TimerSiteCheck"};  // the connection check's time-out
+  forms::Timer TimerMiseaJour{this, "TimerMiseaJour"};  // looks whether a set-up let go has its name
 
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -48,7 +52,17 @@ class Form2 : public forms::FormOf<Form2> {
   void TimerSiteCheck_Timer();
   void StopConnectionCheck();
 
+  // A set-up that the updater let go, closed while the set-up took its name: once it has it, the update
+  // is obtained and its notice written as if the updater had stayed open; a set-up that took no name
+  // claims nothing.
+  void KeepSetupAlone(std::unique_ptr<platform::GrowingFile> setup);
+  void TimerMiseaJour_Timer();
+  // As the game ends, the set-ups still taking their names are waited for and followed likewise.
+  void FinishSetupsAlone();
+
  private:
+  void SetupKeptAlone(const std::string& name);
+  std::vector<std::unique_ptr<platform::GrowingFile>> setupsAlone_;
   bool musicStep(const std::function<bool()>& step);
   int siteRequest_ = 0;
   void musicFailure();

@@ -21,6 +21,11 @@ std::string SizeText(std::int64_t kilo);
 // The fingerprint a ".sha256" file publishes: its first 64 hexadecimal digits (lower case), followed by
 // nothing, a blank or a line end; nothing otherwise.
 std::string PublishedSha256(const std::string& text);
+// The notice "Mise-A-Jour.txt" beside the set-up, written anew away from the screen's thread: its file
+// under way, or nothing when it could not be started.
+std::unique_ptr<platform::GrowingFile> StartUpdateNotice();
+// How often a file being kept is looked at, whether it has its name.
+inline constexpr int KeepPollMs = 16;
 
 class FrmUpdate : public forms::FormOf<FrmUpdate> {
  public:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sha256.h"
+#include "services/form2.h"
 #include "services/frm_update.h"
 #include "services/site.h"
 #include "shared/globals.h"
@@ -28,7 +29,6 @@ constexpr const char* NoticeName = "Mise-A-Jour.txt";
 constexpr std::int64_t FingerprintCap = 4096;
 constexpr int LongestCount = 32767;  // the elapsed-time count stops there rather than overflow
 constexpr int SetupNames = 99;       // RDXexercice.exe, then RDXexercice-2.exe and on
-constexpr int KeepPollMs = 16;       // how often the updater looks whether a file it keeps has its name
 
 // The codes of the failures the game finds itself; an HTTP status is given as it is.
 constexpr int NoFolder = 1;
@@ -327,9 +327,10 @@ void FrmUpdate::CancelRequest() {
 }
 
 // The transfers stop with the updater; a download cut short says so. A set-up already taking its name is
-// let finish.
+// let finish, and the services form hears how it ends.
 void FrmUpdate::StopDownload() {
   const bool downloading = stage_ == Stage::fingerprint || stage_ == Stage::setup;
+  if (stage_ == Stage::keeping) Form2::get().KeepSetupAlone(std::move(setup_));
   CancelRequest();
   TimerLiaison.setEnabled(false);
   TimerCNT.setEnabled(false);
@@ -363,17 +364,22 @@ void FrmUpdate::InfoAdd(const std::string& text) {
 }
 
 // The notice takes the place of an older one, written like the set-up, away from the screen's thread.
-void FrmUpdate::WriteNotice() {
+std::unique_ptr<platform::GrowingFile> StartUpdateNotice() {
   std::string notice;
   for (const char* line : TextUpdateinfo) notice += std::string(line) + "\r\n";
   notice += "\r\n";
-  notice_ = platform::ports().files->startFile(DownloadFolder(), NoticeName);
-  if (!notice_ || !notice_->append(reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size())) {
-    notice_.reset();
+  auto file = platform::ports().files->startFile(DownloadFolder(), NoticeName);
+  if (!file || !file->append(reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size())) return nullptr;
+  file->keepInPlaceOf(NoticeName);
+  return file;
+}
+
+void FrmUpdate::WriteNotice() {
+  notice_ = StartUpdateNotice();
+  if (!notice_) {
     NoticeWritten(false);
     return;
   }
-  notice_->keepInPlaceOf(NoticeName);
   TimerEcriture.setInterval(KeepPollMs);
   TimerEcriture.setEnabled(true);
 }

@@ -1,17 +1,20 @@
 // The file store on POSIX calls, on its own: the size limit is exact, nothing at a file's name is followed,
-// neither when a file is made nor when it is replaced, a write cleans up after a killed one, and a file
-// the user cannot read is told from one that is missing.
+// neither when a file is made nor when it is replaced, a write cleans up after a killed one but never
+// under one still going, and a file the user cannot read is told from one that is missing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -97,23 +100,33 @@ TEST_F(FileStore, AWriteTakesAwayOnlyTheTemporaryFilesAKilledWriteLeft) {
   for (const Entry& e : entries) write(inside / e.name, "left");
   fs::create_symlink(folder / "target.bin", inside / ".f.bin.rondelix-temp-Link00");
   fs::create_directory(inside / ".f.bin.rondelix-temp-Fold00");
+  ASSERT_EQ(::mkfifo((inside / ".f.bin.rondelix-temp-Fifo00").c_str(), 0600), 0);
+  // A write still under way, as another copy of the game holds it.
+  const fs::path held = inside / ".f.bin.rondelix-temp-Held00";
+  write(held, "en cours");
+  const int holder = ::open(held.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
   ASSERT_TRUE(store->replace(inside / "f.bin", {'n', 'e', 'w'}));
   EXPECT_EQ(content(inside / "f.bin"), "new");
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(inside / e.name), e.stays) << e.name;
   EXPECT_TRUE(fs::is_symlink(inside / ".f.bin.rondelix-temp-Link00")) << "a link is not the game's";
   EXPECT_EQ(content(folder / "target.bin"), "outside");
   EXPECT_TRUE(fs::is_directory(inside / ".f.bin.rondelix-temp-Fold00"));
+  EXPECT_TRUE(fs::is_fifo(inside / ".f.bin.rondelix-temp-Fifo00"));
+  EXPECT_EQ(content(held), "en cours") << "a file that a write holds is that write's";
+  // Once its write is gone without renaming it, it is a leftover like the others.
+  ::close(holder);
+  ASSERT_TRUE(store->replace(inside / "f.bin", {'n', 'e', 'w'}));
+  EXPECT_FALSE(fs::exists(held));
 }
 
 }  // namespace
 
 namespace {
 
-std::optional<std::string> keptName(platform::GrowingFile& file) {
-  std::optional<std::string> kept;
-  while (!(kept = file.kept())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return kept;
-}
+std::string keptName(platform::GrowingFile& file) { return file.waitKept(); }
+
+const std::uint8_t* text(const char* s) { return reinterpret_cast<const std::uint8_t*>(s); }
 
 std::vector<std::string> names(const fs::path& folder) {
   std::vector<std::string> found;
@@ -192,6 +205,41 @@ TEST_F(FileStore, AGrowingFileTakesOnlyAFreeName) {
   EXPECT_TRUE(store->makeFolder(inside / "made")) << "a folder already there is taken";
   EXPECT_FALSE(store->makeFolder(inside / "linked"));
   EXPECT_FALSE(store->makeFolder(inside / "there.bin"));
+}
+
+// A keep holds its temporary file until the file has its name, however long the disk takes to flush it,
+// also once its caller has let it go (the updater closed meanwhile): a new file of the same name started
+// meanwhile takes it for no leftover, and each takes a name of its own.
+TEST_F(FileStore, ANewFileLeavesTheFileOfAKeepUnderWay) {
+  const fs::path inside = folder / "inside";
+  std::promise<void> flushing, flushed;
+  std::future<void> started = flushing.get_future();
+  std::atomic<bool> first{true};
+  // A slow disk for the first flush: it ends when the test says.
+  auto slow = platform::posix::makeFileStore([&flushing, disk = flushed.get_future().share(), &first](int fd) {
+    if (first.exchange(false)) {
+      flushing.set_value();
+      disk.wait();
+    }
+    return ::fsync(fd) == 0;
+  });
+  auto letGo = slow->startFile(inside, "new.bin");
+  ASSERT_TRUE(letGo && letGo->append(text("premier"), 7));
+  letGo->keep({"new.bin", "new-2.bin"});
+  started.wait();
+  letGo.reset();
+  auto next = slow->startFile(inside, "new.bin");
+  ASSERT_TRUE(next && next->append(text("second"), 6));
+  EXPECT_EQ(names(inside).size(), 2u) << "the temporary file of the keep under way stays";
+  next->keep({"new.bin", "new-2.bin"});
+  EXPECT_EQ(keptName(*next), "new.bin");
+  flushed.set_value();
+  // The store and its last file gone, the keep let go is over.
+  next.reset();
+  slow.reset();
+  EXPECT_EQ(names(inside), (std::vector<std::string>{"new-2.bin", "new.bin"}));
+  EXPECT_EQ(content(inside / "new-2.bin"), "premier");
+  EXPECT_EQ(content(inside / "new.bin"), "second");
 }
 
 // A file that cannot be read, as a player meets it (another user's, or of mode 000), is said unreadable:

@@ -12,6 +12,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -213,6 +215,47 @@ TEST(Ports, InstallPutsRealDriversInTheRuntime) {
   const platform::DataFolder& installed = *platform::ports().data;
   const auto xdg = platform::posix::makeDataFolder();
   EXPECT_EQ(typeid(installed), typeid(*xdg)) << "the data folder named by XDG_DATA_HOME or HOME";
+}
+
+}  // namespace
+
+namespace {
+
+// A driver that tells when it goes.
+struct Goes {
+  Goes(std::vector<std::string>& gone, std::string name) : gone_(gone), name_(std::move(name)) {}
+  ~Goes() { gone_.push_back(name_); }
+  std::vector<std::string>& gone_;
+  std::string name_;
+};
+struct RecordedLock final : platform::InstanceGuard, Goes {
+  using Goes::Goes;
+  bool anotherIsRunning() override { return false; }
+};
+struct RecordedStore final : platform::FileStore, Goes {
+  using Goes::Goes;
+  bool exists(const fs::path&) override { return false; }
+  bool createEmpty(const fs::path&) override { return false; }
+  std::optional<platform::Bytes> read(const fs::path&, std::size_t) override { return std::nullopt; }
+  bool unreadable(const fs::path&) override { return false; }
+  bool replace(const fs::path&, const platform::Bytes&) override { return false; }
+  bool makeFolder(const fs::path&) override { return false; }
+  std::unique_ptr<platform::GrowingFile> startFile(const fs::path&, const std::string&) override { return nullptr; }
+};
+
+// The file store's going waits for the writes still under way; the single-instance lock goes only after
+// it, as the program ends, so that no second copy starts while this one writes.
+TEST(Ports, TheLockGoesAfterTheFileStoreAsTheProgramEnds) {
+  forms::Runtime rt;
+  std::vector<std::string> gone;
+  static char name[] = "rondelix";
+  char* argv[] = {name, nullptr};
+  platform::qt::runGame(1, argv, [&gone] {
+    platform::ports().instance = std::make_unique<RecordedLock>(gone, "lock");
+    platform::ports().files = std::make_unique<RecordedStore>(gone, "store");
+    forms::runtime().endProgram();
+  });
+  EXPECT_EQ(gone, (std::vector<std::string>{"store", "lock"}));
 }
 
 }  // namespace

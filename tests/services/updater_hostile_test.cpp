@@ -219,3 +219,39 @@ TEST(HostileSite, OneCapTheUpdatersOnTheBytesReceived) {
 }
 
 }  // namespace
+
+namespace {
+
+// A redirection that brings a user name or password is refused however it is spelt, and the client's own
+// error, which nobody is shown, names neither: not even where no host stands before them.
+TEST(HostileSite, ARefusedRedirectNamesNoUserNorPassword) {
+  platform::qt::ensureGuiApplication();
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back-end";
+  harness::Harness h;
+  Site site;
+  const std::string at = "joueur:secret@127.0.0.1:" + std::to_string(site.port()) + "/ailleurs/RDXexercice.exe";
+  const std::string locations[] = {
+      "https://" + at, "https:" + at,       "https:/" + at,         "https:///" + at,     "HTTPS:" + at,
+      "https:\\\\" + at, "//" + at,         "https:joueur%3Asecret@127.0.0.1/x", "https://joueur@127.0.0.1/x",
+      "https://:secret@127.0.0.1/x",        "https://joueur:secret@localhost/x", "https://joueur:secret@127.0.0.1:99999/x",
+      "joueur:secret@127.0.0.1/x",
+  };
+  platform::qt::HttpLimits limits = platform::qt::GameHttpLimits();
+  limits.trustedCaPem = harness::LoopbackCertificatePem;
+  const auto client = platform::qt::makeHttpClient(limits);
+  for (const std::string& location : locations) {
+    SCOPED_TRACE(location);
+    site.paths[SetupPath] = RedirectTo(location);
+    std::optional<platform::HttpClient::Reply> reply;
+    client->get(site.address() + SetupPath, [&reply](const platform::HttpClient::Reply& r) { reply = r; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!reply && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->failure, platform::HttpClient::Failure::redirect) << reply->error;
+    EXPECT_EQ(reply->error.find("secret"), std::string::npos) << reply->error;
+    EXPECT_EQ(reply->error.find("joueur"), std::string::npos) << reply->error;
+  }
+}
+
+}  // namespace

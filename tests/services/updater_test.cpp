@@ -17,6 +17,7 @@
 
 #include "platform/sha256.h"
 #include "services/frm_update.h"
+#include "services/launcher.h"
 #include "services/record_file.h"
 #include "services/site.h"
 #include "services/site_fixture.h"
@@ -315,6 +316,48 @@ TEST_F(Updater, AFileOpenedAfterTheKeepStaysOpenWhenTheUpdaterLetsTheSetupGo) {
     EXPECT_EQ(content(others / std::to_string(n)), "mien") << n;
   }
   EXPECT_EQ(content(folder / "RDXexercice.exe"), Setup);
+}
+
+// Closed while the verified set-up takes its name, the updater lets the set-up finish on its own: once it
+// has its name, the update is obtained and its notice written, once, as if the updater had stayed open,
+// also when the game ends at once. A set-up that gets no name (every one taken) claims nothing.
+TEST_F(Updater, ASetupLetGoAsTheUpdaterClosesIsFollowedAsIfItHadStayedOpen) {
+  // The services form, which hears how the set-up ends, loaded as in the game; its launcher gone.
+  Form2::get().load();
+  session().PlayGoesOn = true;
+  Form1::get().unload();
+  struct Case {
+    const char* what;
+    bool namesFree;
+    bool gameEnds;
+  };
+  // The game's end last: nothing runs after it.
+  for (const Case c : {Case{"a name free", true, false}, Case{"every name taken", false, false},
+                       Case{"the game ends at once", true, true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    session().GotNewVersion = false;
+    h.files().started.clear();
+    if (!c.namesFree) {
+      std::ofstream(folder / "RDXexercice.exe") << "ancien";
+      for (int n = 2; n <= 99; ++n) std::ofstream(folder / ("RDXexercice-" + std::to_string(n) + ".exe")) << "ancien";
+    }
+    Open("5.40");
+    ClickAndCheck();
+    Press("frmUpdate", "LblUpdater");
+    for (int ms = 0; ms < 5000 && !U().TimerEcriture.enabled(); ++ms) h.advance(1);
+    ASSERT_TRUE(U().TimerEcriture.enabled()) << "the set-up is being kept";
+    Press("frmUpdate", "ImgCloseWndw");
+    ASSERT_FALSE(session().FormLoadedFlags.FrmUpdateLoaded);
+    if (c.gameEnds) QuitAll();
+    h.advance(1000);
+    EXPECT_EQ(session().GotNewVersion, c.namesFree);
+    EXPECT_EQ(std::count(h.files().started.begin(), h.files().started.end(), "Mise-A-Jour.txt"), c.namesFree ? 1 : 0);
+    EXPECT_EQ(fs::exists(folder / "Mise-A-Jour.txt"), c.namesFree);
+    EXPECT_EQ(content(folder / "RDXexercice.exe"), c.namesFree ? Setup : "ancien");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), c.namesFree ? 2 : 99) << "nothing else stays";
+  }
 }
 
 // The data folder may be a link, as the player chose it (to another disk, say): the set-up is kept

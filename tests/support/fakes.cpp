@@ -1,8 +1,5 @@
 #include "support/fakes.h"
 
-#include <chrono>
-#include <thread>
-
 #include "forms/runtime.h"
 #include "platform/posix/file_store.h"
 
@@ -67,14 +64,13 @@ namespace {
 class WaitedGrowingFile final : public platform::GrowingFile {
  public:
   explicit WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real) : real_(std::move(real)) {}
+  // Dropped while its keep runs, it is over all the same when the dropping is.
+  ~WaitedGrowingFile() override { real_->waitKept(); }
   bool append(const std::uint8_t* data, std::size_t size) override { return real_->append(data, size); }
   void keep(std::vector<std::string> names) override { real_->keep(std::move(names)); }
   void keepInPlaceOf(const std::string& name) override { real_->keepInPlaceOf(name); }
-  std::optional<std::string> kept() override {
-    std::optional<std::string> outcome;
-    while (!(outcome = real_->kept())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return outcome;
-  }
+  std::optional<std::string> kept() override { return real_->waitKept(); }
+  std::string waitKept() override { return real_->waitKept(); }
 
  private:
   std::unique_ptr<platform::GrowingFile> real_;
@@ -85,6 +81,7 @@ class WaitedGrowingFile final : public platform::GrowingFile {
 std::unique_ptr<platform::GrowingFile> FakeFileStore::startFile(const std::filesystem::path& folder,
                                                                 const std::string& name) {
   if (readOnlyFolder) return nullptr;
+  started.push_back(name);
   auto real = real_->startFile(folder, name);
   return real ? std::make_unique<WaitedGrowingFile>(std::move(real)) : nullptr;
 }

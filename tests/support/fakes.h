@@ -71,13 +71,15 @@ class FakeFileStore final : public platform::FileStore {
   bool unreadable(const std::filesystem::path& file) override;
   bool replace(const std::filesystem::path& file, const platform::Bytes& content) override;
   bool makeFolder(const std::filesystem::path& folder) override { return !readOnlyFolder && real_->makeFolder(folder); }
-  // The real growing file, whose keeping is waited for, so that virtual time finds it over at once.
+  // The real growing file, whose keeping is waited for, so that virtual time finds it over at once (also
+  // when the file is dropped while it is kept).
   std::unique_ptr<platform::GrowingFile> startFile(const std::filesystem::path& folder,
                                                    const std::string& name) override;
   std::set<std::string> unreadableFiles;  // file names that cannot be read, as another user's files
   std::set<std::string> failReplace;  // file names whose replacing fails
   bool readOnlyFolder = false;        // creating and replacing fail
   std::vector<std::string> replaced;  // file names replaced, in order
+  std::vector<std::string> started;   // names of the files started, in order
 
  private:
   std::unique_ptr<platform::FileStore> real_;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,17 +88,56 @@ bool isTemporaryOf(std::string_view name, const std::string& filename) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// A write killed between making its temporary file and renaming it leaves the file behind. Only regular
-// files are taken away: a link or anything else at such a name is not the game's.
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A temporary file is held locked (flock, on its open file, so that the lock counts within this copy of
+// the game as between copies) from its making until it has its name or is gone: a clean-up meanwhile,
+// this copy's or another's, leaves it to its write. Where the disk takes no lock at all, no clean-up can
+// take one either, and the file goes unlocked.
+bool lockedAtName(int fd, const std::string& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat held, named;
+  return ::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(held, named);
+}
+
+// A fresh temporary file for file, made exclusively (nothing planted at a guessable name is used) and
+// locked; -1 when none can be made. A clean-up may take the file between its making and its locking: the
+// name then no longer stands for it, and another is made.
+int makeTemporary(const fs::path& folder, const fs::path& file, std::string& temporary) {
+  constexpr int Tries = 8;
+  for (int tries = 0; tries < Tries; ++tries) {
+    temporary = (folder / temporaryPattern(file)).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (lockedAtName(fd, temporary)) return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
+// A second descriptor of the same open file: it holds the lock once the writer's descriptor is closed,
+// until the file has its name or is gone.
+Descriptor lockHolder(int fd) { return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)); }
+
+// A write killed between making its temporary file and renaming it leaves the file behind. Only a regular
+// file that no write holds is taken away: the one standing at the name (opened without following it and
+// without blocking, and still the same file when it goes) whose lock can be taken. A link or anything else
+// at such a name is not the game's; a file that a write still holds is that write's.
 void removeLeftovers(const fs::path& folder, const std::string& filename) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
-  const int fd = ::dirfd(dir);
+  const int at = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    struct stat st;
-    if (isTemporaryOf(entry->d_name, filename) && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(st.st_mode))
-      ::unlinkat(fd, entry->d_name, 0);
+    struct stat named, held;
+    if (!isTemporaryOf(entry->d_name, filename) || ::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(named.st_mode))
+      continue;
+    Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.ok() || ::fstat(fd.get(), &held) != 0 || !sameFile(named, held) ||
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+      continue;
+    if (::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, held))
+      ::unlinkat(at, entry->d_name, 0);
   }
   ::closedir(dir);
 }
@@ -117,8 +157,10 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 // The end of a growing file, away from the caller: its content flushed to disk before it takes a name, so
 // that a name never stands for a file that a power cut could leave short.
-std::string keepAs(int fd, const fs::path& temporary, const std::vector<std::string>& names, bool inPlace) {
-  bool flushed = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && ::fsync(fd) == 0;
+std::string keepAs(int fd, const fs::path& temporary, const std::vector<std::string>& names, bool inPlace,
+                   const FlushFile& flush) {
+  const Descriptor lock = lockHolder(fd);
+  bool flushed = lock.ok() && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && flush(fd);
   flushed = ::close(fd) == 0 && flushed;
   if (flushed)
     for (const std::string& name : names) {
@@ -140,8 +182,8 @@ using LetGo = std::vector<std::future<std::string>>;
 
 class PosixGrowingFile final : public GrowingFile {
  public:
-  PosixGrowingFile(int fd, fs::path temporary, std::shared_ptr<LetGo> letGo)
-      : fd_(fd), temporary_(std::move(temporary)), letGo_(std::move(letGo)) {}
+  PosixGrowingFile(int fd, fs::path temporary, std::shared_ptr<LetGo> letGo, FlushFile flush)
+      : fd_(fd), temporary_(std::move(temporary)), letGo_(std::move(letGo)), flush_(std::move(flush)) {}
   ~PosixGrowingFile() override {
     // A keep under way is let finish without its caller, who never waits for its flush: the file,
     // whole, still takes its name.
@@ -154,8 +196,9 @@ class PosixGrowingFile final : public GrowingFile {
     }
     // Once kept, the file is no longer ours: the keep closed it, and its number may be another's now.
     if (fd_ < 0) return;
-    ::close(fd_);
+    // Gone before its lock goes: no clean-up takes a file of the same name in its place.
     ::unlink(temporary_.c_str());
+    ::close(fd_);
   }
   bool append(const std::uint8_t* data, std::size_t size) override { return fd_ >= 0 && writeAll(fd_, data, size); }
   void keep(std::vector<std::string> names) override { keepAway(std::move(names), false); }
@@ -165,23 +208,30 @@ class PosixGrowingFile final : public GrowingFile {
       outcome_ = keeping_.get();
     return outcome_;
   }
+  std::string waitKept() override {
+    if (!outcome_ && keeping_.valid()) outcome_ = keeping_.get();
+    return outcome_.value_or(std::string());
+  }
 
  private:
   // The descriptor goes to the keep, which closes it: nothing here closes it again.
   void keepAway(std::vector<std::string> names, bool inPlace) {
     if (fd_ < 0) return;
-    keeping_ = std::async(std::launch::async, keepAs, std::exchange(fd_, -1), temporary_, std::move(names), inPlace);
+    keeping_ = std::async(std::launch::async, keepAs, std::exchange(fd_, -1), temporary_, std::move(names), inPlace,
+                          flush_);
   }
 
   int fd_;
   fs::path temporary_;
   std::shared_ptr<LetGo> letGo_;
+  FlushFile flush_;
   std::future<std::string> keeping_;
   std::optional<std::string> outcome_;
 };
 
 class PosixFileStore final : public FileStore {
  public:
+  explicit PosixFileStore(FlushFile flush) : flush_(std::move(flush)) {}
   bool exists(const fs::path& file) override {
     struct stat st;
     return ::lstat(file.c_str(), &st) == 0;
@@ -228,11 +278,11 @@ class PosixFileStore final : public FileStore {
   bool replace(const fs::path& file, const Bytes& content) override {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     removeLeftovers(folder, file.filename().string());
-    // A name of its own each time, created exclusively: nothing planted at a guessable name is used.
-    std::string temporary = (folder / temporaryPattern(file)).string();
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    Descriptor fd(makeTemporary(folder, file, temporary));
     if (!fd.ok()) return false;
-    bool written = writeAll(fd.get(), content.data(), content.size()) && ::fsync(fd.get()) == 0;
+    const Descriptor lock = lockHolder(fd.get());
+    bool written = lock.ok() && writeAll(fd.get(), content.data(), content.size()) && flush_(fd.get());
     written = fd.close() && written;
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
       ::unlink(temporary.c_str());
@@ -251,18 +301,22 @@ class PosixFileStore final : public FileStore {
     struct stat st;
     if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
     removeLeftovers(folder, name);
-    std::string temporary = (folder / temporaryPattern(folder / name)).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = makeTemporary(folder, folder / name, temporary);
     if (fd < 0) return nullptr;
-    return std::make_unique<PosixGrowingFile>(fd, temporary, letGo_);
+    return std::make_unique<PosixGrowingFile>(fd, temporary, letGo_, flush_);
   }
 
  private:
+  FlushFile flush_;
   std::shared_ptr<LetGo> letGo_ = std::make_shared<LetGo>();
 };
 
 }  // namespace
 
-std::unique_ptr<FileStore> makeFileStore() { return std::make_unique<PosixFileStore>(); }
+std::unique_ptr<FileStore> makeFileStore(FlushFile flush) {
+  if (!flush) flush = [](int fd) { return ::fsync(fd) == 0; };
+  return std::make_unique<PosixFileStore>(std::move(flush));
+}
 
 }  // namespace platform::posix

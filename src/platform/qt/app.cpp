@@ -96,8 +96,12 @@ int runGame(int argc, char** argv, const std::function<void()>& start, const std
     runningScreen() = nullptr;
     quitSignals.reset();
   }
-  // The drivers and the measurer lean on the application: they go before it does.
+  // The drivers and the measurer lean on the application: they go before it does. The single-instance lock
+  // goes last, once the file store has seen its unfinished writes through: a second copy starts only when
+  // this one writes no more.
+  std::unique_ptr<InstanceGuard> lock = std::move(ports().instance);
   ports() = Ports();
+  lock.reset();
   rt.setTextMeasurer(std::make_unique<forms::ApproximateTextMeasurer>());
   return code;
 }

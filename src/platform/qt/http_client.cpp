@@ -32,6 +32,12 @@ bool sameSite(const QUrl& from, const QUrl& to) {
   return secure(to) && from.host().compare(to.host(), Qt::CaseInsensitive) == 0 && from.port(443) == to.port(443);
 }
 
+// A refused address as the error names it, never with a user name or password. An address with no host
+// ("https:user:secret@host/...") holds them where no parser takes them for what they are: it is not named.
+std::string refusedAddress(const QUrl& to) {
+  return to.host().isEmpty() ? "an address without a host" : to.toString(QUrl::RemoveUserInfo).toStdString();
+}
+
 // Why a transfer ended, from its own error: a status of the site's is its answer, not a failure.
 Failure failureOf(QNetworkReply::NetworkError error, int status) {
   switch (error) {
@@ -170,8 +176,7 @@ class QtHttpClient final : public HttpClient {
         to.userInfo().isEmpty() &&
         (limits_.siteOnly ? sameSite(p.origin, to) : webScheme(to) && !(secure(p.origin) && !secure(to)));
     if (!allowed) {
-      const std::string address = to.toString(QUrl::RemoveUserInfo).toStdString();
-      failLater(id, Failure::redirect, "redirection refused: " + address, status);
+      failLater(id, Failure::redirect, "redirection refused: " + refusedAddress(to), status);
       return;
     }
     if (++p.redirects > limits_.maxRedirects) {
