@@ -1,7 +1,8 @@
 #pragma once
 // The services form: never shown, loaded first and gone last. It starts the program and carries what
-// every screen shares: the sound and music services and the relay timer of the two-sided board. The
-// shared state words it once kept on hidden controls are typed fields of the globals.
+// every screen shares: the sound and music services, the relay timer of the two-sided board and the
+// set-ups the updater let go while they took their names. The shared state words it once kept on hidden
+// controls are typed fields of the globals.
 #include <memory>
 #include <string>
 #include <vector>
