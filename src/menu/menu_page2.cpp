@@ -4,6 +4,7 @@
 #include <array>
 
 #include "art/catalogue.h"
+#include "board/rink_table.h"
 #include "menu/card_viewer.h"
 #include "menu/help_form.h"
 #include "menu/rink_picture_forms.h"
@@ -401,9 +402,9 @@ void MenuPage2::Form_Activate() {
   StartButtonGlowTimer();
   if (!settings().IceCustomColour) LblArriereColor.setVisible(false);
   if (!s.PlayerTeamName.empty() && !s.ComputerTeamName.empty()) {
-    LblNmeTeamPyr.setCaption(s.PlayerTeamName);
+    ShowTeamName(LblNmeTeamPyr, s.PlayerTeamName);
     LblNmeTeamPyr.move(3200, 100);
-    LblNmeTeamCom.setCaption(s.ComputerTeamName);
+    ShowTeamName(LblNmeTeamCom, s.ComputerTeamName);
     LblNmeTeamCom.move(3200, 4160);
     LblNmeTeamPyr.setVisible(true);
     LblNmeTeamCom.setVisible(true);
