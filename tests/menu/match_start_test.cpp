@@ -83,19 +83,22 @@ TEST_F(MatchStart, AfterAFriendsMatchTheComputerTeamShownPlays) {
 }
 
 // The friend's box holds a name it cannot take; another window opens from the menu and closes, and the menu
-// comes back copying the stored names into its boxes and its list. The box still stands in the opponent's
-// place: the start refuses its name.
+// comes back copying the stored names into its boxes and its list, and after a match opening its editor
+// again. The box still stands in the opponent's place: the start refuses its name.
 TEST_F(MatchStart, AFriendsNameIsCheckedAfterAnotherWindow) {
   struct Row {
     const char* window;
     const char* typed;
+    bool afterAMatch;
   };
-  const Row rows[] = {{"the card viewer", "essoreurs"},
-                      {"the exit screen", "essoreurs"},
-                      {"the card viewer", "JOUEUR DEUX"},
-                      {"the exit screen", ""}};
+  const Row rows[] = {{"the card viewer", "essoreurs", false}, {"the exit screen", "essoreurs", false},
+                      {"the card viewer", "JOUEUR DEUX", false}, {"the exit screen", "", false},
+                      {"the card viewer", "essoreurs", true},  {"the exit screen", "ESSOREURS", true},
+                      {"the card viewer", "", true}};
   for (const Row& r : rows) {
-    const std::string at = std::string(r.window) + ", \"" + r.typed + "\"";
+    const std::string at =
+        std::string(r.window) + ", \"" + r.typed + "\"" + (r.afterAMatch ? ", after a match" : ", first");
+    session().NewGamePending = r.afterAMatch;
     fresh();
     nameTeams();
     openFriendsBox();
@@ -122,7 +125,7 @@ TEST_F(MatchStart, AFriendsNameIsCheckedAfterAnotherWindow) {
     EXPECT_EQ(menu->TxtNamePlyr2.text(), "JOUEUR DEUX") << at;
     h.advance(3000);
     EXPECT_TRUE(menu->TxtNamePlyr2.visible()) << at << ": the box is back for the friend's name";
-    EXPECT_FALSE(menu->LblNmeTeamCom.visible()) << at;
+    EXPECT_FALSE(menu->LblNmeTeamCom.visible() || menu->Combo1.visible()) << at;
   }
 }
 
