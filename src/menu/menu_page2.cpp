@@ -4,6 +4,7 @@
 #include <array>
 
 #include "art/catalogue.h"
+#include "board/rink_table.h"
 #include "menu/card_viewer.h"
 #include "menu/help_form.h"
 #include "menu/rink_picture_forms.h"
@@ -400,23 +401,28 @@ void MenuPage2::Form_Activate() {
   s.GlowStyle = "SUNfrm";
   StartButtonGlowTimer();
   if (!settings().IceCustomColour) LblArriereColor.setVisible(false);
+  // The friend's box standing open keeps the opponent's place: the list neither takes the name typed there
+  // nor comes over the box.
+  const bool friendsBoxOpen = TxtNamePlyr2.visible();
   if (!s.PlayerTeamName.empty() && !s.ComputerTeamName.empty()) {
-    LblNmeTeamPyr.setCaption(s.PlayerTeamName);
+    ShowTeamName(LblNmeTeamPyr, s.PlayerTeamName);
     LblNmeTeamPyr.move(3200, 100);
-    LblNmeTeamCom.setCaption(s.ComputerTeamName);
+    ShowTeamName(LblNmeTeamCom, s.ComputerTeamName);
     LblNmeTeamCom.move(3200, 4160);
     LblNmeTeamPyr.setVisible(true);
     LblNmeTeamCom.setVisible(true);
     TxtNamePlyr.setText(s.PlayerTeamName);
-    Combo1.setText(s.ComputerTeamName);
+    if (!friendsBoxOpen) Combo1.setText(s.ComputerTeamName);
   }
   if (s.NewGamePending) {
     LblChoiceNG.setVisible(true);
     LblNmeTeamPyr.setVisible(false);
     LblNmeTeamCom.setVisible(false);
     LblPyrName.setEnabled(true);
-    if (IsComputerTeam(s.ComputerTeamName)) Combo1.setText(s.ComputerTeamName);
-    Combo1.setVisible(true);
+    if (!friendsBoxOpen) {
+      if (IsComputerTeam(s.ComputerTeamName)) Combo1.setText(s.ComputerTeamName);
+      Combo1.setVisible(true);
+    }
     if (LblNmeTeamPyr.caption() != "ÉQUIPEHUMAN") TxtNamePlyr.setText(LblNmeTeamPyr.caption());
     TxtNamePlyr.setVisible(true);
   }

@@ -177,6 +177,13 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void openPanel(forms::Frame& panel, double left, double top);
   void warn(const std::string& text, double top, const char* field);
   void refuseHumanName(const std::string& name);
+  // The opponent the menu shows: a computer team (its name as the list writes it) or a friend (the
+  // friend's team name as it stands).
+  struct Opponent {
+    enum Kind { None, Computer, Friend } kind = None;
+    std::string name;
+  };
+  Opponent shownOpponent() const;
   void buildIcePanel();
   void buildCardBacksPanel();
   void buildOptionsPanel();

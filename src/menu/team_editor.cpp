@@ -3,7 +3,9 @@
 // the match to the count-down and closes the menu.
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "board/rink_table.h"
 #include "menu/menu_page2.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr const char* HumanDefault = "MON  ÉQUIPE";
 constexpr const char* FriendDefault = "JOUEUR DEUX";
 constexpr const char* OpponentDefault = "ÉQUIPE ADVERSAIRE";
-constexpr const char* Friend = "AMI Joueur 2";
+constexpr const char* FriendItem = "AMI Joueur 2";
 constexpr double OutOfSight = 4800;
 
 constexpr std::array<const char*, 4> ComputerTeams = {"Étourdis Infâme", "Vorqs Jouteurs", "Railleurs Rusé",
@@ -39,12 +41,37 @@ std::string Folded(const std::string& text) {
   return out;
 }
 
-// The computer team a name stands for, however its letters are cased; empty when it is none of them.
+// The blanks a player does not read around a name: spaces, tabs and the no-break spaces of French typing.
+constexpr std::array<std::string_view, 4> Blanks = {" ", "\t", "\u00A0", "\u202F"};
+
+// The length of the blank that stands first (or last) in a text; 0 when none does.
+std::size_t BlankAt(std::string_view text, bool first) {
+  for (std::string_view blank : Blanks)
+    if (first ? text.starts_with(blank) : text.ends_with(blank)) return blank.size();
+  return 0;
+}
+
+// A name as the player reads it: without the blanks around it (a name of blanks alone is empty).
+std::string Trimmed(const std::string& name) {
+  std::string_view rest = name;
+  while (const std::size_t n = BlankAt(rest, true)) rest.remove_prefix(n);
+  while (const std::size_t n = BlankAt(rest, false)) rest.remove_suffix(n);
+  return std::string(rest);
+}
+
+// Two names a player reads as one: whatever their case and the blanks around them.
+bool SameName(const std::string& a, const std::string& b) { return Folded(Trimmed(a)) == Folded(Trimmed(b)); }
+
+// The computer team a name stands for, as a player reads it; empty when it is none of them.
 std::string ComputerTeamOf(const std::string& name) {
-  const std::string folded = Folded(name);
   for (const char* team : ComputerTeams)
-    if (Folded(team) == folded) return team;
+    if (SameName(team, name)) return team;
   return {};
+}
+
+// A friend's team name the menu cannot take: none, the box's default, a computer team's.
+bool MissingFriend(const std::string& name) {
+  return Trimmed(name).empty() || SameName(name, FriendDefault) || !ComputerTeamOf(name).empty();
 }
 
 void unloadIfLoaded(const char* form) {
@@ -54,6 +81,15 @@ void unloadIfLoaded(const char* form) {
 void selectAll(forms::TextBox& box) {
   box.setSelStart(0);
   box.setSelLength(999);
+}
+
+// A name box writes its name as large as its room allows, `largest` points at most: the room is the box
+// within its sunken border, the text's margins and the caret, 5 pixels at each side.
+void FitNameInBox(forms::TextBox& box, double largest) {
+  constexpr double Inset = 5;
+  const forms::SizeF room{box.width() / forms::TwipsPerPixel - 2 * Inset, box.height() / forms::TwipsPerPixel};
+  box.setFontSize(
+      forms::fittingSize(forms::runtime().textMeasurer(), box.font(), box.text(), room, false, largest, 7.5, 0.75));
 }
 
 }  // namespace
@@ -111,7 +147,7 @@ void MenuPage2::LblPyrName_Click() {
   LblNmeTeamCom.setVisible(false);
   PickNewNames();
   TxtNamePlyr.setText(session().PlayerTeamName);
-  LblNmeTeamPyr.setCaption(session().PlayerTeamName);
+  ShowTeamName(LblNmeTeamPyr, session().PlayerTeamName);
   LblNmeTeamPyr.move(3200, 100);
   session().SoundToPlay = "PokFO2Crwd";
   SonsHear();
@@ -119,17 +155,17 @@ void MenuPage2::LblPyrName_Click() {
 }
 
 void MenuPage2::TxtNamePlyr_Change() {
-  TxtNamePlyr.setFontSize(11);
+  FitNameInBox(TxtNamePlyr, 11);
   TxtNamePlyr.setHeight(390);
   session().PlayerTeamName = TxtNamePlyr.text();
-  LblNmeTeamPyr.setCaption(TxtNamePlyr.text());
+  ShowTeamName(LblNmeTeamPyr, TxtNamePlyr.text());
 }
 
 void MenuPage2::TxtNamePlyr2_Change() {
-  TxtNamePlyr2.setFontSize(12);
+  FitNameInBox(TxtNamePlyr2, 12);
   TxtNamePlyr2.setHeight(400);
   session().Player2TeamName = TxtNamePlyr2.text();
-  LblNmeTeamCom.setCaption(TxtNamePlyr2.text());
+  ShowTeamName(LblNmeTeamCom, TxtNamePlyr2.text());
   session().ComputerTeamName = TxtNamePlyr2.text();
 }
 
@@ -137,7 +173,9 @@ void MenuPage2::TxtNamePlyr_Validate(int& cancel) {
   LblAvertir.move(3120, 60);
   TxtNamePlyr.move(3010, 90);
   const std::string name = TxtNamePlyr.text();
-  if (!name.empty() && name != HumanDefault && !IsComputerTeam(name)) {
+  if (!Trimmed(name).empty() && !SameName(name, HumanDefault) && !IsComputerTeam(name)) {
+    // The name stands as the player reads it, in the label and the store alike.
+    if (Trimmed(name) != name) TxtNamePlyr.setText(Trimmed(name));
     session().PlayerNameKept = true;
     LblNmeTeamPyr.move(3200, 100);
     TxtNamePlyr.setVisible(false);
@@ -159,8 +197,9 @@ void MenuPage2::TxtNamePlyr2_Validate(int& cancel) {
   LblAvertir.move(3120, 4160);
   TxtNamePlyr2.move(3010, 4160);
   const std::string name = TxtNamePlyr2.text();
-  const bool missing = name.empty() || name == FriendDefault || IsComputerTeam(name);
-  if (!missing && name != TxtNamePlyr.text()) {
+  const bool missing = MissingFriend(name);
+  if (!missing && !SameName(name, TxtNamePlyr.text())) {
+    if (Trimmed(name) != name) TxtNamePlyr2.setText(Trimmed(name));
     session().CombatMode = true;
     session().MatchMode = MatchModeWord::HUMvsHUM;
     LblNmeTeamCom.move(3200, 4160);
@@ -179,7 +218,7 @@ void MenuPage2::Combo1_Click() {
   const std::string team = ComputerTeamOf(Combo1.text());
   if (!team.empty()) {
     s.ComputerTeamName = team;
-    LblNmeTeamCom.setCaption(team);
+    ShowTeamName(LblNmeTeamCom, team);
     LblNmeTeamCom.move(3200, 4160);
     Combo1.setVisible(false);
     LblNmeTeamCom.setVisible(true);
@@ -190,7 +229,7 @@ void MenuPage2::Combo1_Click() {
     else paintChoice(6, 2);
     return;
   }
-  if (Combo1.text() == Friend) {
+  if (SameName(Combo1.text(), FriendItem)) {
     TxtNamePlyr2.move(3010, 4160);
     Combo1.setVisible(false);
     TxtNamePlyr2.setVisible(true);
@@ -203,11 +242,36 @@ void MenuPage2::Combo1_Click() {
   warn("Choisir Une Équipe pour Jouer Contre", 4160, "Combo");
 }
 
+// What stands in the opponent's place as " Nouveau MATCH" is pressed, the front one first: the field a
+// warning stands for, the list, the friend's box, then the label that took the place of the list or the
+// box once its choice was made. The stores and the list's text may hold an older choice (the menu's
+// activation copies the stored names into them): only what shows counts.
+MenuPage2::Opponent MenuPage2::shownOpponent() const {
+  const std::string warned = LblAvertir.visible() ? LblAvertir.tag() : "";
+  const auto byList = [this]() -> Opponent {
+    if (const std::string team = ComputerTeamOf(Combo1.text()); !team.empty()) return {Opponent::Computer, team};
+    if (SameName(Combo1.text(), FriendItem)) return {Opponent::Friend, TxtNamePlyr2.text()};
+    return {};
+  };
+  if (warned == "Combo") return byList();
+  if (warned == "TxtPyer2") return {Opponent::Friend, TxtNamePlyr2.text()};
+  if (Combo1.visible()) return byList();
+  if (TxtNamePlyr2.visible()) return {Opponent::Friend, TxtNamePlyr2.text()};
+  if (LblNmeTeamCom.visible()) {
+    if (const std::string team = ComputerTeamOf(LblNmeTeamCom.caption()); !team.empty())
+      return {Opponent::Computer, team};
+    return {Opponent::Friend, LblNmeTeamCom.caption()};
+  }
+  return {};
+}
+
+// The match is the one the menu shows at the press: the player's name, and the opponent standing in its
+// place; every name is checked here, however the player left its field, and stored as the player reads it.
 void MenuPage2::LblChoiceNG_Click() {
   Session& s = session();
   for (const char* form : {"FormViewCrds", "frmUpdate", "FormSortie", "FrmHlpRDXI"}) unloadIfLoaded(form);
 
-  const std::string human = TxtNamePlyr.text();
+  const std::string human = Trimmed(TxtNamePlyr.text());
   // The press leaves the focus in the box, whose own check then never runs: a computer team's name typed
   // there is refused here as leaving the box refuses it.
   if (IsComputerTeam(human)) {
@@ -215,20 +279,22 @@ void MenuPage2::LblChoiceNG_Click() {
     refuseHumanName(human);
     return;
   }
-  if (human.empty() || (human == HumanDefault && !s.NewGamePending)) {
+  if (human.empty() || (SameName(human, HumanDefault) && !s.NewGamePending)) {
     ShowTeamEditor();
     return;
   }
-  const std::string opponent = Combo1.text();
-  if (!IsComputerTeam(opponent) && opponent != Friend) {
+  const Opponent opponent = shownOpponent();
+  if (opponent.kind == Opponent::None) {
     warn("Choisir Une Équipe pour Jouer Contre", 4160, "Combo");
     Combo1.setVisible(false);
     return;
   }
-  if (opponent == Friend) {
-    const std::string second = TxtNamePlyr2.text();
-    if (second.empty() || second == FriendDefault || IsComputerTeam(second) || second == human) {
+  if (opponent.kind == Opponent::Friend) {
+    const std::string second = Trimmed(opponent.name);
+    if (MissingFriend(second) || SameName(second, human)) {
       Combo1.setVisible(false);
+      LblNmeTeamCom.setVisible(false);
+      TxtNamePlyr2.setLeft(3010);
       warn("S.V.P. Entrez Nom d'Équipe #2", 4160, "TxtPyer2");
       TxtNamePlyr2.setText(FriendDefault);
       selectAll(TxtNamePlyr2);
@@ -236,16 +302,17 @@ void MenuPage2::LblChoiceNG_Click() {
     }
     s.CombatMode = true;
     s.MatchMode = MatchModeWord::HUMvsHUM;
+    s.Player2TeamName = s.ComputerTeamName = second;
+  } else {
+    // A computer team on the board: on the two-sided board while the combat option stands.
+    s.ComputerTeamName = opponent.name;
+    s.MatchMode = s.CombatMode ? MatchModeWord::COMvsCOM : MatchModeWord::none;
   }
-
+  s.PlayerTeamName = human;
   if (s.CombatMode) {
     settings().ShrinkCardsOff = true;
     settings().CardTipsOff = true;
     settings().PlainCardFronts = false;
-    if (s.MatchMode == MatchModeWord::none)
-      s.MatchMode = IsComputerTeam(s.ComputerTeamName) ? MatchModeWord::COMvsCOM : MatchModeWord::HUMvsHUM;
-  } else {
-    s.MatchMode = MatchModeWord::none;
   }
 
   // The zone-play counters, the computer's burned cards and the match style start again with the next

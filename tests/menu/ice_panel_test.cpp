@@ -223,6 +223,7 @@ TEST_F(IcePanel, TheStartKeepsOnlyThePictureFormTheIceNeeds) {
     againstTheComputer();
     menu->TxtNamePlyr.setText("Les Castors");
     menu->Combo1.setText("Essoreurs");
+    menu->Combo1.setVisible(true);
     if (auto* cd = forms::runtime().findForm("FormCountDown"); cd && cd->loaded()) cd->unload();
     h.click("MenuPage2", "LblChoiceNG");
     const std::string at = std::string(r.option) + (r.pending ? " after a match" : " first");

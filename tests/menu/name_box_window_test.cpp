@@ -2,62 +2,14 @@
 // is checked once, however the player leaves the box, and its warning stands its full time.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <memory>
 #include <string>
 
-#include "menu/menu_fixture.h"
-#include "platform/qt/screen_window.h"
-#include "platform/qt/text_editing.h"
+#include "menu/menu_window.h"
 
 namespace {
 
 using game::session;
-using platform::qt::ScreenWindow;
-
-struct NameBoxInWindow : menutest::MenuFixture {
-  std::unique_ptr<ScreenWindow> screen;
-
-  void SetUp() override {
-    MenuFixture::SetUp();
-    screen = std::make_unique<ScreenWindow>();
-    screen->resize(1024, 768);  // one window pixel to each pixel of the model's screen
-    screen->show();
-    screen->activateWindow();
-    QApplication::processEvents();
-    screen->syncWithModel();
-  }
-  void TearDown() override { screen.reset(); }
-
-  QPointF centreOf(const forms::Control& c) {
-    const forms::RectF r = c.rectInForm();
-    const forms::RectF f = c.form()->rectOnScreen();
-    return {f.x + r.x + r.width / 2, f.y + r.y + r.height / 2};
-  }
-  void click(const forms::Control& c) {
-    const QPointF at = centreOf(c);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-      QMouseEvent e(type, at, screen->mapToGlobal(at), Qt::LeftButton, held, {});
-      QApplication::sendEvent(screen.get(), &e);
-    }
-  }
-  // Keys go where the window sends them: to the editor over the focused box, else to the window.
-  void key(int k, const QString& text = {}) {
-    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    QKeyEvent press(QEvent::KeyPress, k, {}, text);
-    QApplication::sendEvent(to, &press);
-  }
-  void typeName(const QString& name) {
-    auto* editor = qobject_cast<QLineEdit*>(screen->editing().editor());
-    ASSERT_NE(editor, nullptr) << "the name box has its editor";
-    editor->selectAll();
-    for (QChar ch : name) key(0, QString(ch));
-  }
-};
+using NameBoxInWindow = menutest::MenuInWindow;
 
 TEST_F(NameBoxInWindow, AComputerTeamsNameIsRefusedOnceWhetherThePlayerTabsOrClicksAway) {
   for (const std::string leaving : {"Tab", "a click on the opponent list"}) {

@@ -221,6 +221,7 @@ TEST_F(TeamEditor, NouveauMatchWithoutAHumanNameOpensTheEditorAndStartsNothing) 
     session().NewGamePending = r.pending;
     menu->TxtNamePlyr.setText(r.name);
     menu->Combo1.setText("Essoreurs");
+    menu->Combo1.setVisible(true);
     menu->TxtNamePlyr.setVisible(false);
     h.click("MenuPage2", "LblChoiceNG");
     EXPECT_EQ(session().FormLoadedFlags.FormCountDownLoaded, r.starts) << r.name << " " << r.pending;
@@ -359,6 +360,7 @@ TEST_F(TeamEditor, AFriendsMatchStartsWithTwoPeopleAndTheSecondName) {
   EXPECT_EQ(session().ProgressStyle, "Play-Again");
 }
 
+// The mode follows the combat option and the computer team the list shows, whatever word the last match left.
 TEST_F(TeamEditor, TheStartSetsTheModeByTheCombatModeAndTheOpponent) {
   struct Row {
     bool combat;
@@ -370,6 +372,7 @@ TEST_F(TeamEditor, TheStartSetsTheModeByTheCombatModeAndTheOpponent) {
       {false, MatchModeWord::COMvsCOM, "Essoreurs", MatchModeWord::none},
       {true, MatchModeWord::none, "Essoreurs", MatchModeWord::COMvsCOM},
       {true, MatchModeWord::COMvsCOM, "Essoreurs", MatchModeWord::COMvsCOM},
+      {true, MatchModeWord::HUMvsHUM, "Essoreurs", MatchModeWord::COMvsCOM},
   };
   for (const Row& r : rows) {
     if (!session().FormLoadedFlags.MenuPage2Loaded) game::menuScreens().ShowMenu();
@@ -381,6 +384,7 @@ TEST_F(TeamEditor, TheStartSetsTheModeByTheCombatModeAndTheOpponent) {
     settings().PlainCardFronts = true;
     menu->TxtNamePlyr.setText("Les Castors");
     menu->Combo1.setText(r.opponent);
+    menu->Combo1.setVisible(true);
     if (auto* cd = forms::runtime().findForm("FormCountDown"); cd && cd->loaded()) cd->unload();
     h.click("MenuPage2", "LblChoiceNG");
     EXPECT_FALSE(session().FormLoadedFlags.MenuPage2Loaded);
