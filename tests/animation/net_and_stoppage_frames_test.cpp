@@ -105,7 +105,7 @@ TEST_F(NetAndStoppageFrames, TheWhistles) {
   s().LastPlayCode = PlayCodeWord::PASSLft;
   s().FaceOffSpot = FaceOffSpotCode::FORightTop;
   Strip("play_icing_left", PlayCodeWord::IcingLeft, kind::ICG, 2, 31 * 100, 6);
-  Skater(18, 3200, 1500);
+  Skater(23, 3200, 1500);
   s().PlaySoundFile = "PokOOR1.wav";
   s().FaceOffSpot = FaceOffSpotCode::FOLeftTop;
   Strip("play_out_of_rink_left", PlayCodeWord::OORLft, kind::OOR, 1, 11 * 70);
