@@ -37,9 +37,8 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       h.renderPng(b, name + "_" + std::to_string(k));
     }
     for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
-    for (auto* c : std::initializer_list<forms::Control*>{&b.ShpePuckXample2, &b.ShpePuckLeft, &b.ShpePuckMid,
-                                                           &b.ShpePuckRight, &b.ImgJoueurREF, &b.LblPtyWhat,
-                                                           &b.ShapePty, &b.ImgNETvrai})
+    PucksOff(b);
+    for (auto* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty, &b.ImgNETvrai})
       c->setVisible(false);
   }
 
