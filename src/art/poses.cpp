@@ -198,6 +198,17 @@ fig::Pose celebrate(bool stickLeft) {
   return p;
 }
 
+fig::Pose stickOverhead() {
+  // Gliding tall on the near skate, the far one trailing, the stick thrust up and forward in the near
+  // glove and the far fist pumping low.
+  fig::Pose p = held(make(-4, -18, {8, -2, -34, -58, 0, -10}), 128, {22, -12}, 0);
+  p.farFree = true;
+  p.farHand = {12, 8};
+  p.knobGap = 8;
+  p.stickLength = 32;
+  return p;
+}
+
 fig::Pose sitting() {
   fig::Pose p = held(make(2, 22, {86, 0, 84, 4}), 4, {20, 14}, 4);
   p.stickLength = 50;

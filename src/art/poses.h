@@ -38,6 +38,7 @@ fig::Pose shoulderCheck();
 fig::Pose glideLookBack();
 fig::Pose lookUp();                // upright, watching the puck fly over the glass
 fig::Pose celebrate(bool stickLeft);
+fig::Pose stickOverhead();         // gliding away, the stick thrust up and forward in one glove
 fig::Pose sitting();               // on the penalty bench
 fig::Pose highStick();
 fig::Pose crossCheck();            // both hands on the shaft, pushing it into a back

@@ -175,7 +175,7 @@ Scene sceneOf(Act act, bool stickLeft) {
     case Act::Rebound: skater(pose::ready()); break;
     case Act::SlapImpact: skater(pose::slapImpact()); break;
     case Act::Save: s.actors.push_back({pose::goalieGlove(kit), {0, 0}}); break;
-    case Act::Scores: skater(pose::slapImpact()); break;
+    case Act::Scores: skater(pose::stickOverhead()); break;
     case Act::WristShot: skater(pose::wristRelease()); break;
     case Act::SlapWindup: skater(pose::slapWindup()); break;
     case Act::TwoLinePass: skater(pose::ready()); break;
@@ -290,11 +290,9 @@ Scene sceneOf(Act act, bool stickLeft) {
       p.push_back(scene::puck(r.handFar + QPointF(8, -1)));
       break;
     }
-    case Act::Scores:
-      p.push_back(scene::net(front + 16, true));
-      p.push_back(scene::flyingPuck({front + 30, -22}, {front + 4, -8}));
-      p.push_back(scene::goalLight({front + 34, -84}));
-      break;
+    // The scorer is shown by the rink's own net and then skates a loop away from it: a net or a puck of
+    // the picture's own would stand on the ice as a second one.
+    case Act::Scores: p.push_back(scene::stars(r.head + QPointF(-18, -12), 5)); break;
     case Act::SlapWindup:
       p.push_back(scene::path(r.bladeTip + QPointF(-4, 10), {r.ankleNear.x() - 30, 4},
                               {r.ankleNear.x() + 14, -4}, scene::Stroke::Dotted, true, Grey));

@@ -63,11 +63,15 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
   LblRnkClor.move(2000, 1820, 7995, 3675);
   LblRnkClor.setVisible(false);
 
-  for (auto* s : {&ShpePuckLeft, &ShpePuckMid, &ShpePuckRight, &ShpePuckXample2}) restMarker(*s);
+  // The markers stay out of sight until a card puts the puck on the ice, as a new period leaves them: the
+  // set-up parks them at the foot of the rink, where they would peek over the boards.
+  for (auto* s : {&ShpePuckLeft, &ShpePuckMid, &ShpePuckRight, &ShpePuckXample2}) {
+    restMarker(*s);
+    s->setVisible(false);
+  }
   ShpePuckLeft.move(2080, 1740);
   ShpePuckMid.move(3900, 1740);
   ShpePuckRight.move(5800, 1740);
-  ShpePuckXample2.setVisible(false);
 
   hiddenImage(ImgJoueur, 3570, 1410, 855, 855);
   ImgJoueur.setStretch(true);

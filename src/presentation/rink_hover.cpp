@@ -180,12 +180,11 @@ void RinkHover::Img1Human_MouseMove(int slot) {
     SetToolTip(card, "");
   } else {
     SetToolTip(card, b.SmPlyrCrds.item(key).tag);
-    // The first card hovered keeps the preview until the pointer leaves the hand.
-    if (s.HolderPreviewTag != HolderPreviewWord::hint) {
-      const CardIndex kind = s.HandCodes[slot] - CardCodeOffset;
-      b.ImgPCards(PreviewHolder(b.Frame1Human.left())).setPicture(library::CardFace(kind));
-      s.HolderPreviewTag = HolderPreviewWord::hint;
-    }
+    // The hand shows the team's backs: the holder's preview is the only face the player sees, so it
+    // follows the pointer from card to card.
+    const CardIndex kind = s.HandCodes[slot] - CardCodeOffset;
+    ShowPicture(b.ImgPCards(PreviewHolder(b.Frame1Human.left())), library::CardFace(kind));
+    s.HolderPreviewTag = HolderPreviewWord::hint;
   }
   b.TimerCardIcoAnim.setEnabled(true);
   s.HoveredSlot = slot;

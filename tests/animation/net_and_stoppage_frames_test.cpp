@@ -37,9 +37,8 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       h.renderPng(b, name + "_" + std::to_string(k));
     }
     for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
-    for (auto* c : std::initializer_list<forms::Control*>{&b.ShpePuckXample2, &b.ShpePuckLeft, &b.ShpePuckMid,
-                                                           &b.ShpePuckRight, &b.ImgJoueurREF, &b.LblPtyWhat,
-                                                           &b.ShapePty, &b.ImgNETvrai})
+    PucksOff(b);
+    for (auto* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty, &b.ImgNETvrai})
       c->setVisible(false);
   }
 
@@ -105,7 +104,7 @@ TEST_F(NetAndStoppageFrames, TheWhistles) {
   s().LastPlayCode = PlayCodeWord::PASSLft;
   s().FaceOffSpot = FaceOffSpotCode::FORightTop;
   Strip("play_icing_left", PlayCodeWord::IcingLeft, kind::ICG, 2, 31 * 100, 6);
-  Skater(18, 3200, 1500);
+  Skater(23, 3200, 1500);
   s().PlaySoundFile = "PokOOR1.wav";
   s().FaceOffSpot = FaceOffSpotCode::FOLeftTop;
   Strip("play_out_of_rink_left", PlayCodeWord::OORLft, kind::OOR, 1, 11 * 70);

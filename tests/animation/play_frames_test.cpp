@@ -26,7 +26,6 @@ TEST_F(PlayFrames, APassFromLaunchToArrival) {
   s().PuckPaceTag = PuckPaceWord::OldCard;
   s().PlaySoundFile = "PokSPass1.wav";
   s().GameFlags[flag::FirstFrame] = true;
-  rink->ShpePuckLeft.setVisible(true);
   for (auto [value, range] : {std::pair{1, 5}, {1, 9}, {1, 5}, {1, 2}, {1, 4}, {1, 3}, {1, 2}}) h.scriptDraw(value, range);
   for (auto [value, range] : {std::pair{1, 4}, {3, 4}, {10, 27}, {1, 5}, {8, 14}, {4, 13}, {1, 10}, {2, 3}})
     h.scriptDraw(value, range);
@@ -103,9 +102,11 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
     s().PrevCardCode = kind::PSS;
     s().PuckPaceTag = PuckPaceWord::OldCard;
     s().GameFlags[flag::FirstFrame] = true;
-    // As the board update leaves the rink: the referee's call gone, the skater of the play shown.
+    // As the board update leaves the rink: the referee's call and the last play's puck gone, the skater of
+    // the play shown.
     for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty})
       c->setVisible(false);
+    PucksOff(b);
     b.ImgJoueur.setVisible(true);
     b.animation.LancePuckMove();
     h.renderPng(b, name + "_1_launch");

@@ -4,7 +4,9 @@
 // feedback back; and a few moves of the pointer over a dealt hand as a person makes them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "art/catalogue.h"
 #include "match/turn_fixture.h"
@@ -51,19 +53,24 @@ struct RinkHoverTest : matchtest::TurnFixture {
     ASSERT_TRUE(at.has_value()) << c.name();
     harness::Perform(h.rt(), harness::Gesture::MoveOver, *at);
   }
-  // An exercise against the computer shuffled and dealt, side 1 to play its opening face-off.
-  void DealWithSide1ToPlay() {
-    rinktest::RinkFixture::ChooseMode(MatchModeWord::none);
+  // An exercise of the way to play shuffled and dealt, side 1 at home.
+  void Deal(MatchModeWord mode) {
+    rinktest::RinkFixture::ChooseMode(mode);
     rink = &LoadRink();
     s().MatchStyle = 1;
     GiveHomeIce(T::PlyrTurn);
     rink->match.IceAdvantage();
     ASSERT_TRUE(h.runUntil([this] { return rink->LblShuffle.visible() && rink->LblShuffle.enabled(); }, 30000));
     ScriptDeck(rinktest::DeckStarting({31, 54, 55, 64, 83, 138, 71, 68, 8, 9, 85, 86, 139, 2, 106, 69}), 14);
-    for (int k = 1; k <= 22; ++k) h.scriptDraw(k, 22);
+    const int hints = session().CombatMode ? 23 : 22;
+    for (int k = 1; k <= hints; ++k) h.scriptDraw(k, hints);
     h.click("HockeyRXForm", "LblShuffle");
     ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 5000));
     h.click("HockeyRXForm", "lblPlayerDeal");
+  }
+  // An exercise against the computer shuffled and dealt, side 1 to play its opening face-off.
+  void DealWithSide1ToPlay() {
+    ASSERT_NO_FATAL_FAILURE(Deal(MatchModeWord::none));
     const auto anyUsable = [this] {
       for (int n = 1; n <= 8; ++n)
         if (rinktest::Usable(rink->imgIPyrCard(n)) && s().GameFlags[flag::Playable(n)]) return true;
@@ -71,6 +78,12 @@ struct RinkHoverTest : matchtest::TurnFixture {
     };
     ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == T::PlyrTurn && anyUsable(); }, 60000));
     ASSERT_TRUE(s().NoPlayYet && s().NoBurnYet);
+  }
+  // The kind whose detailed face a picture shows, 0 for none.
+  static CardIndex FaceShown(const forms::Image& image) {
+    for (const CardKind& kind : CardTable)
+      if (image.picture() == library::CardFace(kind.index)) return kind.index;
+    return 0;
   }
   // Side 1 plays, with nothing keeping its hand out of play.
   void Side1Plays() {
@@ -355,7 +368,7 @@ TEST_F(RinkHoverTest, AHoveredCardWakesTheMessagePulseOnTheBannersInk) {
   }
 }
 
-TEST_F(RinkHoverTest, TheOuterHolderPreviewsSide1sFirstHoveredCardAgainstTheComputerOnly) {
+TEST_F(RinkHoverTest, TheOuterHolderPreviewsSide1sHoveredCardAgainstTheComputerOnly) {
   struct Row {
     double frameLeft;
     int holder, other;
@@ -379,7 +392,8 @@ TEST_F(RinkHoverTest, TheOuterHolderPreviewsSide1sFirstHoveredCardAgainstTheComp
     EXPECT_TRUE(rink->TimerCardIcoAnim.enabled()) << at;
     EXPECT_EQ(s().HoveredSlot, 2) << at;
     Over("Img1Human", 3);
-    EXPECT_EQ(holder.picture(), library::CardFace(kind::CHK - CardCodeOffset)) << at << ": the first card stays";
+    EXPECT_EQ(holder.picture(), library::CardFace(kind::PTYCC - CardCodeOffset)) << at << ": the next card shows";
+    EXPECT_EQ(s().HolderPreviewTag, HolderPreviewWord::hint) << at;
     EXPECT_EQ(s().HoveredSlot, 3) << at;
     Over("ImgHum1Bck");
     EXPECT_EQ(holder.picture(), rink->imgBack.picture()) << at;
@@ -531,6 +545,66 @@ TEST_F(RinkHoverTest, ThePointerOverADealtHand) {
   EXPECT_EQ(session().GlowTarget, "NA");
   EXPECT_FALSE(s().CardLightsOn);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(rink->ImgValide(n).visible()) << n;
+}
+
+// On the two-sided board against the computer side 1's hand shows its team's backs, and the large holder at
+// its end is the only face the player sees: the pointer slides along the hand, as the screen delivers the
+// moves, and the holder always shows the card under it, the card back once the pointer is on the hand's
+// background; side 2's hand, the computer's, changes nothing.
+TEST_F(RinkHoverTest, SlidingAlongTheHandPreviewsEachCardUnderThePointer) {
+  ASSERT_NO_FATAL_FAILURE(Deal(MatchModeWord::COMvsCOM));
+  const auto handSettled = [this] {
+    for (int n = 1; n <= 8; ++n)
+      if (!rinktest::Usable(rink->Img1Human(n))) return false;
+    return s().TurnSide == T::PlyrTurn && !rink->TimerShrnkNewCrds.enabled();
+  };
+  ASSERT_TRUE(h.runUntil(handSettled, 60000));
+  for (int n = 1; n <= 8; ++n)
+    ASSERT_EQ(rink->Img1Human(n).picture(), library::TeamBack(s().TeamBackPlyr)) << "the hand shows its backs";
+
+  const int holderAtSide1 = rink->Frame1Human.left() < 500 ? 1 : 8;
+  const int otherHolder = holderAtSide1 == 1 ? 8 : 1;
+  auto& holder = rink->ImgPCards(holderAtSide1);
+  const forms::Picture otherBefore = rink->ImgPCards(otherHolder).picture();
+  const forms::RectF form = rink->rectOnScreen();
+  // Along the middle of each row of the hand, across and back, a few pixels a move.
+  const forms::RectF frame = rink->Frame1Human.rectInForm();
+  std::set<double> rows;
+  for (int n = 1; n <= 8; ++n) {
+    const forms::RectF card = rink->Img1Human(n).rectInForm();
+    rows.insert(form.y + card.y + card.height / 2);
+  }
+  std::vector<double> xs;
+  for (double x = form.x + frame.x + 1; x < form.x + frame.x + frame.width - 1; x += 3) xs.push_back(x);
+  const std::vector<double> back(xs.rbegin(), xs.rend());
+  xs.insert(xs.end(), back.begin(), back.end());
+  std::set<int> met;
+  std::vector<std::string> wrong;
+  for (const double y : rows)
+    for (const double x : xs) {
+      harness::Perform(h.rt(), harness::Gesture::MoveOver, {x, y});
+      const forms::Control* under = h.rt().hitTest(x, y).control;
+      for (int n = 1; n <= 8; ++n) {
+        if (under != &rink->Img1Human(n)) continue;
+        met.insert(n);
+        if (const CardIndex face = FaceShown(holder); face != s().HandCodes[n] - CardCodeOffset)
+          wrong.push_back("place " + std::to_string(n) + " shows kind " + std::to_string(face));
+      }
+      if (under == &rink->ImgHum1Bck && holder.picture() != rink->imgBack.picture()) wrong.push_back("the background");
+    }
+  EXPECT_EQ(met.size(), 8u) << "the slides pass over every card";
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " moves show another card, the first over " << wrong.front();
+  EXPECT_EQ(rink->ImgPCards(otherHolder).picture(), otherBefore);
+  h.renderPng(*rink, "rink_hover_preview_two_sided");
+
+  PointerOver(rink->Label1Human);
+  EXPECT_EQ(holder.picture(), rink->imgBack.picture()) << "leaving the hand puts the back up";
+  const forms::Picture backUp = holder.picture();
+  const forms::RectF theirs = rink->Img2Human(4).rectInForm();
+  harness::Perform(h.rt(), harness::Gesture::MoveOver,
+                   {form.x + theirs.x + theirs.width / 2, form.y + theirs.y + theirs.height / 2});
+  EXPECT_EQ(holder.picture(), backUp);
+  EXPECT_EQ(rink->ImgPCards(otherHolder).picture(), otherBefore);
 }
 
 // Up from a playable card straight onto the ice, as the screen delivers the moves: the cursor stops, the

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/turn_kit.h"
 #include "rink/hockey_rx_form.h"
@@ -98,6 +99,19 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   rules.ambientTimers = AmbientTimers(game::session().CombatMode);
   rules.ambientNow = [&rink](const std::string& timer) { return AmbientNow(rink, timer); };
   return rules;
+}
+
+// The pucks a player sees on the rink: the rest markers and the moving puck that are shown and lie, even in
+// part, on the rink picture. Every play shows one at a time.
+inline std::vector<std::string> PucksOnTheRink(const game::HockeyRXForm& rink) {
+  const forms::Control& ice = rink.PicBxPUCK;
+  std::vector<std::string> pucks;
+  for (const forms::Shape* puck : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2}) {
+    const bool onTheIce = puck->left() < ice.width() && puck->left() + puck->width() > 0 && puck->top() < ice.height() &&
+                          puck->top() + puck->height() > 0;
+    if (puck->shown() && onTheIce) pucks.push_back(puck->name());
+  }
+  return pucks;
 }
 
 // What the turn stands at, for a failure's message.

@@ -102,8 +102,16 @@ struct RinkFixture : ::testing::Test {
     h.scriptDraw(guardDraw, 14);
   }
 
-  // Against the computer, the skate-in over, shuffled and dealt, then every timer stopped: the rink at rest
-  // for a test that shows one play or moment by hand, no turn steps running on while it looks.
+  // The pucks off the ice, as the board leaves them when a card's play starts: the play puts on the ice the
+  // one puck it moves. The puck of a face-off staged at the deal, or a play shown before, would stand beside it.
+  static void PucksOff(game::HockeyRXForm& rink) {
+    for (forms::Shape* puck : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2})
+      puck->setVisible(false);
+  }
+
+  // Against the computer, the skate-in over, shuffled and dealt, then every timer stopped and the pucks off
+  // the ice: the rink at rest for a test that shows one play or moment by hand, no turn steps running on
+  // while it looks.
   void DealAndStill(game::HockeyRXForm*& rink) {
     ChooseMode(game::MatchModeWord::none);
     rink = &LoadRink();
@@ -115,6 +123,7 @@ struct RinkFixture : ::testing::Test {
     ASSERT_TRUE(h.runUntil([rink] { return rink->state.CardsDrawn >= 32; }, 60000));
     h.advance(3000);
     for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
+    PucksOff(*rink);
   }
 
   void ExpectNoDrawMismatch() { EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front(); }

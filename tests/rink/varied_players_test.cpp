@@ -9,10 +9,10 @@
 // card never ignores three double-clicks in a row, a side to play always has something that moves its turn
 // on, no question of one side (the Period card's, the discard question, the Next Options) stands open in
 // the other side's turn, a person's hand is live only in its side's open turn (not once the turn is over
-// and waits for its hand-over), and a screen never leaves nothing to press. A run keeps within its budget
-// of actions, time and memory, and one that runs out of it fails with its story. RDX_SOAK_SEEDS=n plays n
-// seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n alone and tells every action of it
-// when it fails.
+// and waits for its hand-over), never two pucks stand on the rink at once, and a screen never leaves nothing
+// to press. A run keeps within its budget of actions, time and memory, and one that runs out of it fails with
+// its story. RDX_SOAK_SEEDS=n plays n seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n
+// alone and tells every action of it when it fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,7 +105,7 @@ struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
   int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
-  int deadCards = 0, noMove = 0, strayQuestions = 0, liveHands = 0;
+  int deadCards = 0, noMove = 0, strayQuestions = 0, liveHands = 0, twoPucks = 0;
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
 };
@@ -411,6 +411,16 @@ class VariedPlayer {
     }
   }
 
+  // One puck on the rink at every tick, from the rink's coming to its end. Looked at before every tick.
+  void WatchThePucks() {
+    if (!ex_.rink || Rink() != ex_.rink) return;
+    const std::vector<std::string> pucks = rinktest::PucksOnTheRink(*ex_.rink);
+    if (pucks.size() < 2) return;
+    std::string names;
+    for (const std::string& p : pucks) names += " " + p;
+    Fail("pucks", std::to_string(pucks.size()) + " pucks on the rink:" + names);
+  }
+
   // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for
   // its clock tick, no hand-over of the two-sided board waiting for its tick, the pause panel closed. Under
   // the panel no card, neither the pack, " CARTES NEUVES" nor the team-mate button is live, and the
@@ -524,6 +534,7 @@ class VariedPlayer {
       Follow();
       WatchTheQuestions();
       WatchTheHands();
+      WatchThePucks();
       if (!failure_.empty()) break;
       if (const std::string why = watch_.stall(); !why.empty()) {
         Fail("stall", why);
@@ -672,7 +683,7 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
         {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
         {"dead card", &Figures::deadCards},  {"no move", &Figures::noMove},
         {"after end", &Figures::afterEnd},   {"stray question", &Figures::strayQuestions},
-        {"live hand", &Figures::liveHands}};
+        {"live hand", &Figures::liveHands},  {"pucks", &Figures::twoPucks}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
   }
@@ -682,11 +693,11 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
       "play; %d stalls, %d card-count "
       "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
       "cards dead, %d sides to play without a move, %d questions open in the other side's turn, %d hands live "
-      "out of their side's open turn; %.1f s, the slowest seed %d in %.2f s\n",
+      "out of their side's open turn, %d times two pucks on the rink; %.1f s, the slowest seed %d in %.2f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
       figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, figures.strayQuestions,
-      figures.liveHands, seconds, slowestSeed, slowestSeconds);
+      figures.liveHands, figures.twoPucks, seconds, slowestSeed, slowestSeconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 

@@ -6,7 +6,7 @@
 // card down in a turn, and every card the computer puts down is among its options (but the penalty card
 // of another kind than the options', which the computer plays on purpose, and a card its team-mates could
 // play before their intent against a penalty rewrote the options); and the same with every tick
-// of every timer coming late. The watchdog's rescues are counted. RDX_SOAK_SEEDS=n plays n seeds a test
+// of every timer coming late; and never two pucks on the rink at once. The watchdog's rescues are counted. RDX_SOAK_SEEDS=n plays n seeds a test
 // instead of the suite's.
 #include <gtest/gtest.h>
 
@@ -65,6 +65,7 @@ class WholeExercise {
     if (!SetUpAndDeal()) return std::nullopt;
     harness::StallDetector watch(h_, rinktest::ExerciseStallRules(*rink_));
     h_.setStallCheck([&] {
+      WatchThePucks();
       const std::string stall = watch.stall();
       return stall.empty() ? stall : stall + "; " + Describe();
     });
@@ -178,6 +179,17 @@ class WholeExercise {
 
   std::string Describe() { return rinktest::DescribeTurn(*rink_, h_.rt()); }
 
+  // One puck on the rink at every tick, whatever the play; told once an exercise.
+  void WatchThePucks() {
+    if (twoPucksSeen_) return;
+    const std::vector<std::string> pucks = rinktest::PucksOnTheRink(*rink_);
+    if (pucks.size() < 2) return;
+    twoPucksSeen_ = true;
+    std::string names;
+    for (const std::string& p : pucks) names += " " + p;
+    ADD_FAILURE() << pucks.size() << " pucks on the rink at " << h_.now() << " ms:" << names << "; " << Describe();
+  }
+
   // The card the computer puts down stands among the options it chose from, or is a penalty card where the
   // options hold one of another kind.
   void CheckComputerCard() {
@@ -236,6 +248,7 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
+  bool twoPucksSeen_ = false;
 };
 
 void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false, int seeds = Seeds) {
