@@ -164,6 +164,10 @@ void MenuPage2::LblPatinoireVar_Click(int i) {
   Session& s = session();
   Settings& set = settings();
   const bool shrinkRow = i == 0 || i == 4;
+  // A friend's match leaves the mode of two people behind it; once the menu shows a computer team in the
+  // friend's place, the options answer for that match, on the two-sided board as the combat option stands.
+  if (s.CombatMode && s.MatchMode == MatchModeWord::HUMvsHUM && shownOpponent().kind == Opponent::Computer)
+    s.MatchMode = MatchModeWord::COMvsCOM;
   if (s.CombatMode && s.MatchMode == MatchModeWord::HUMvsHUM && (shrinkRow || i == 2 || i == 6)) {
     LblPatinoireVar(i).setToolTipText("pas utilisé en mode 2 Joueurs");
     return;

@@ -45,6 +45,27 @@ struct MatchStart : menutest::MenuInWindow {
     ASSERT_TRUE(menu->TxtNamePlyr2.visible());
     ASSERT_EQ(h.rt().focused(), &menu->TxtNamePlyr2);
   }
+  // A friend's match played from the menu, then what the exercise's end leaves: a new match pending, and
+  // " Voir MENU" drawing the next names, a computer team ("Railleurs Rusé") shown in the list.
+  void afterAFriendsMatch() {
+    nameTeams();
+    openFriendsBox();
+    typeName("Les Copains");
+    click(menu->LblChoiceNG);
+    ASSERT_TRUE(started());
+    ASSERT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
+    ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.HockeyRXFormLoaded; }, 30000));
+    EXPECT_EQ(game::HockeyRXForm::get().LblCom.caption(), "Les Copains");
+
+    session().NewGamePending = true;
+    h.scriptDrawAmid(2, 8);
+    game::FrmPeriod::get().LblMenuz_Click();
+    ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.MenuPage2Loaded; }, 5000));
+    menu = &game::MenuPage2::get();
+    screen->syncWithModel();
+    ASSERT_TRUE(menu->Combo1.visible());
+    ASSERT_EQ(menu->Combo1.text(), "Railleurs Rusé");
+  }
   void expectWarning(const std::string& caption, const std::string& at) {
     EXPECT_TRUE(menu->LblAvertir.visible()) << at;
     EXPECT_EQ(menu->LblAvertir.caption(), caption) << at;
@@ -55,31 +76,31 @@ struct MatchStart : menutest::MenuInWindow {
 // computer team for the next one: shown in the list, it is the one that plays, on the two-sided board while
 // the combat option stands as the friend's match left it.
 TEST_F(MatchStart, AfterAFriendsMatchTheComputerTeamShownPlays) {
-  nameTeams();
-  openFriendsBox();
-  typeName("Les Copains");
-  click(menu->LblChoiceNG);
-  ASSERT_TRUE(started());
-  ASSERT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
-  ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.HockeyRXFormLoaded; }, 30000));
-  EXPECT_EQ(game::HockeyRXForm::get().LblCom.caption(), "Les Copains");
-
-  // What the exercise's end leaves: a new match pending. " Voir MENU" draws the next names.
-  session().NewGamePending = true;
-  h.scriptDrawAmid(2, 8);
-  game::FrmPeriod::get().LblMenuz_Click();
-  ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.MenuPage2Loaded; }, 5000));
-  menu = &game::MenuPage2::get();
-  screen->syncWithModel();
-  ASSERT_TRUE(menu->Combo1.visible());
-  ASSERT_EQ(menu->Combo1.text(), "Railleurs Rusé");
-
+  afterAFriendsMatch();
   click(menu->LblChoiceNG);
   ASSERT_TRUE(started());
   EXPECT_TRUE(session().CombatMode);
   EXPECT_EQ(session().MatchMode, MatchModeWord::COMvsCOM) << "the computer plays side 2";
   EXPECT_EQ(session().ComputerTeamName, "Railleurs Rusé");
   EXPECT_EQ(session().PlayerTeamName, "100Desseins");
+}
+
+// With a computer team shown after a friend's match, the combat option's "NON" answers as it does against
+// any computer team: the next match is played against the computer on the classic board.
+TEST_F(MatchStart, AfterAFriendsMatchTheCombatOptionSwitchesOff) {
+  afterAFriendsMatch();
+  click(menu->LblXtraz);
+  ASSERT_TRUE(menu->FrameVarOptions.visible());
+  click(menu->LblPatinoireVar(6));
+  EXPECT_FALSE(session().CombatMode) << "NON is taken";
+  EXPECT_NE(menu->LblPatinoireVar(6).toolTipText(), "pas utilisé en mode 2 Joueurs");
+  click(menu->ImgXtrazVar);
+  ASSERT_FALSE(menu->FrameVarOptions.visible());
+  click(menu->LblChoiceNG);
+  ASSERT_TRUE(started());
+  EXPECT_FALSE(session().CombatMode);
+  EXPECT_EQ(session().MatchMode, MatchModeWord::none) << "the computer plays side 2 on the classic board";
+  EXPECT_EQ(session().ComputerTeamName, "Railleurs Rusé");
 }
 
 // The friend's box holds a name it cannot take; another window opens from the menu and closes, and the menu
