@@ -60,7 +60,28 @@ void HoldTheTurnUnderThePanel(MatchState& s, Board& b) {
   // The card lights go out with their flag, or the next card played would leave them standing.
   for (int i = 1; i <= 8; ++i) b.ImgValide(i).setVisible(false);
   s.CardLightsOn = false;
-  b.TymP1P2go.setEnabled(false);
+}
+
+namespace {
+
+constexpr std::array<forms::Timer RinkTimers::*, 8> MatchTimers{
+    &RinkTimers::TimerCompSlow, &RinkTimers::TimerOveride, &RinkTimers::TimerSzeCrdA, &RinkTimers::TmrHmnsBlnk,
+    &RinkTimers::TymP1P2go,     &RinkTimers::TimerRechaud, &RinkTimers::TimerPTY,     &RinkTimers::TimerPTY2,
+};
+
+}  // namespace
+
+bool MovesTheMatchOn(const Board& b, const forms::Timer& timer) {
+  for (forms::Timer RinkTimers::*t : MatchTimers)
+    if (&(b.*t) == &timer) return true;
+  return false;
+}
+
+void RearmTheMatch(Board& b) {
+  for (forms::Timer RinkTimers::*t : MatchTimers) {
+    forms::Timer& timer = b.*t;
+    if (timer.enabled()) timer.setInterval(timer.interval());
+  }
 }
 
 bool NewCardsComing(const Board& b) { return b.TimerFlyPCard.enabled() || b.Tmr2JCrdsNV.enabled(); }

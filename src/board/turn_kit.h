@@ -46,9 +46,19 @@ bool HandOverWaits(const MatchState& state);
 
 // While the pause panel shows, the turn stands still whatever step runs under it (new cards settling, a
 // turn opening, the end of a play): the holders and the hand in turn, the board and the pack, the team-mate
-// button and " CARTES NEUVES" out of use, the card lights out, and a hand-over waiting for its tick held.
-// "RÉSUMER" gives back what those steps would have given. Nothing happens while the panel is closed.
+// button and " CARTES NEUVES" out of use, the card lights out. "RÉSUMER" gives back what those steps would
+// have given. Nothing happens while the panel is closed.
 void HoldTheTurnUnderThePanel(MatchState& state, Board& board);
+
+// The timers whose tick moves the match on: the computer's thinking, its watchdog, its new cards and the
+// landing of its burned card (the same timer flashes the playable cards of the two-sided board), the
+// two-sided hand-over, the turn flow's worker (the penalty's hand-over, the burn, the line-up), the penalty
+// sign's announcement and the face-off's drops, which the computer's turn counts. While the pause panel
+// shows, their ticks go by and do nothing.
+bool MovesTheMatchOn(const Board& board, const forms::Timer& timer);
+// "RÉSUMER": each of those timers that still runs counts its interval again from now, so that no card comes
+// at once because time passed under the panel.
+void RearmTheMatch(Board& board);
 
 // Against the computer the lights follow the playable marks of side 1's hand while side 1 may play: each
 // marked card carries its light, and no other card does.

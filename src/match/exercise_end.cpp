@@ -97,7 +97,7 @@ void ExerciseEnd::EndPeriodNow() {
   b.LblNewCards.setEnabled(false);
   // The pause panel goes with the exercise: its "RÉSUMER" would start the clock of an exercise over.
   b.FrameRsumes.setVisible(false);
-  s.PausePanelOpen = false;
+  s.PausePanelOpen = s.HubWaitsForResume = false;
   ShowThePeriodCard();
   banner.setVisible(true);
   screens().SetTableHockeyTip(TableHockeyInvitation(Draw(12)));

@@ -3,6 +3,7 @@
 #include "board/banner_plates.h"
 #include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
+#include "match/turn_flow.h"
 #include "menu/menu_screens.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
@@ -43,11 +44,16 @@ void PauseAnswers::LblRsumez_Click() {
   RedrawHandFaces();
   if (!settings().RinkShimmer && s.ShimmerOn) StopIceShimmer(s, b);
   GiveTheBoardBack();
-  // A turn's end or a burn held under the panel waits its tick again.
-  if (HandOverWaits(s)) b.TymP1P2go.setEnabled(true);
+  RearmTheMatch(b);
+  screens().RearmRelay();
   screens().RedrawBackdrop();
   b.LblRsumez.setEnabled(true);
   if (!state.PeriodOver && !screens().ExerciseClockRunning()) screens().StartExerciseClock();
+  // The turn that waited under the panel passes or opens now.
+  if (s.HubWaitsForResume) {
+    s.HubWaitsForResume = false;
+    turnFlow().DispatchTurn();
+  }
 }
 
 // A face-off card waiting on the table gets its circle and the way of its light back.

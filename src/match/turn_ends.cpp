@@ -129,6 +129,8 @@ void TurnEnds::TymP1P2go_Timer() {
 void TurnEnds::Jeu2PGvsComp() {
   auto& s = state;
   auto& b = board;
+  // Under the pause panel side 2's computer waits: its step comes again a relay later, or after "RÉSUMER".
+  if (s.PausePanelOpen) return screens().StartRelay();
   screens().StopRelay();
   if (session().MatchMode != MatchModeWord::COMvsCOM || state.PeriodOver) return;
   const CombatCompStepWord step = session().CombatCompStep;

@@ -18,6 +18,12 @@ void TurnHub::DispatchTurn() {
   auto& s = state;
   // A finished exercise has no turn to give; its message timer carries it to the end-of-period screen.
   if (state.PeriodOver) return;
+  // Under the pause panel no turn passes nor opens: a play or a flight that ends there leaves the hub to
+  // "RÉSUMER".
+  if (s.PausePanelOpen) {
+    s.HubWaitsForResume = true;
+    return;
+  }
   TidyBeforeTheTurn();
   EndSide2Turn();
   if (s.TurnSide == TurnCode::PlyrTurn) {

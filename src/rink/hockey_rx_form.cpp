@@ -1,5 +1,6 @@
 #include "rink/hockey_rx_form.h"
 
+#include "board/turn_kit.h"
 #include "shared/card_table.h"
 #include "shared/design_pictures.h"
 #include "shared/globals.h"
@@ -100,7 +101,14 @@ void HockeyRXForm::WireEvents() {
       {&TmrAROID3, [this] { presentation.TmrAROID3_Timer(); }},
       {&TmrAROID4, [this] { presentation.TmrAROID4_Timer(); }},
   };
-  for (const Wiring& w : timers) w.timer->onTimer = w.tick;
+  // The pause panel holds the match: a tick of a timer that would move it on goes by under the panel.
+  for (const Wiring& w : timers) {
+    w.timer->onTimer = w.tick;
+    if (MovesTheMatchOn(*this, *w.timer))
+      w.timer->onTimer = [this, tick = w.tick] {
+        if (!state.PausePanelOpen) tick();
+      };
+  }
   hover.Wire();
 }
 

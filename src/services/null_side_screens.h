@@ -18,6 +18,7 @@ class NullSideScreens : public SideScreens {
   void SetRelayInterval(int) override {}
   void StartRelay() override {}
   void StopRelay() override {}
+  void RearmRelay() override {}
   bool SaveRecord() override { return true; }
   void HideEndOfPeriod() override {}
   void StopRematch() override {}

@@ -48,10 +48,12 @@ class SideScreens {
 
   // The relay timer of side 2 played by the computer on the two-sided board (Form2.Tmr2PGvsComp): the
   // step word is CombatCompStep. The end of an exercise stops it, and a step it relays after the end (its
-  // tick lives on another form) finds the exercise over and does nothing.
+  // tick lives on another form) finds the exercise over and does nothing. Rearmed, a running relay counts
+  // its interval again from now.
   virtual void SetRelayInterval(int ms) = 0;
   virtual void StartRelay() = 0;
   virtual void StopRelay() = 0;
+  virtual void RearmRelay() = 0;
 
   // Writes the record (GamesWon, GamesLost, GamesPlayed) into both record files; false when it failed.
   virtual bool SaveRecord() = 0;

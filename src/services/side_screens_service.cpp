@@ -21,6 +21,10 @@ void SideScreensService::SetButtonGlowInterval(int ms) { FrmPeriod::get().TimerB
 void SideScreensService::SetRelayInterval(int ms) { Form2::get().Tmr2PGvsComp.setInterval(ms); }
 void SideScreensService::StartRelay() { Form2::get().Tmr2PGvsComp.setEnabled(true); }
 void SideScreensService::StopRelay() { Form2::get().Tmr2PGvsComp.setEnabled(false); }
+void SideScreensService::RearmRelay() {
+  forms::Timer& relay = Form2::get().Tmr2PGvsComp;
+  if (relay.enabled()) relay.setInterval(relay.interval());
+}
 
 bool SideScreensService::SaveRecord() { return WriteRecordFiles(); }
 

@@ -19,6 +19,7 @@ class SideScreensService final : public SideScreens {
   void SetRelayInterval(int ms) override;
   void StartRelay() override;
   void StopRelay() override;
+  void RearmRelay() override;
   bool SaveRecord() override;
   void HideEndOfPeriod() override;
   void StopRematch() override;

@@ -346,6 +346,7 @@ struct MatchState {
   int MarqueeSlot = 0, MarqueeLeft = 0, MarqueeTop = 0, LoopCount = 0, MarqueePic = 0;
   int AdviceRepeat = 0;  // LblDiscrte.Tag: passes in a row on the same advice ("ONE".."THREE"); 0: empty
   bool PausePanelOpen = false;  // Rondelix.Tag "PauseRDX CMenu": the pause panel is open
+  bool HubWaitsForResume = false;  // the turn hub was called under the pause panel: "RÉSUMER" runs it
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down

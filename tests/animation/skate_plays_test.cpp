@@ -34,6 +34,12 @@ TEST_F(SkatePlays, TheBreakawaySendsThePuckToTheWaitingSkater) {
       // Long down (3240): a tenth of each distance; another card leaves the skater where he stands.
       {P::BAwayLeft, kind::PSS, {{1, 6}, {4, 4}, {30, 30}, {1, 5}, {1, 14}, {1, 9}, {10, 10}}, 2300, 120, 777, 1820,
        3800, 198, 324, PathDirWord::LeftMTopP, 11},
+      // Half 2 still starts on the upper half: 1080 across, 500 up, +30 %.
+      {P::BAwayLeft, kind::BRK, {{1, 6}, {1, 4}, {1, 30}, {2, 5}, {14, 14}, {1, 9}, {1, 10}, {1, 3}}, 120, 1680, 1500,
+       1820, 2900, 140, 65, PathDirWord::LeftMTopM, 8},
+      // Half 3 starts on the lower half: 1220 across, 1560 down, +70 %.
+      {P::BAwayRght, kind::BRK, {{1, 6}, {4, 4}, {30, 30}, {3, 5}, {1, 14}, {9, 9}, {10, 10}, {3, 3}}, 2300, 1800, 5600,
+       6120, 4900, 207, 265, PathDirWord::LeftPTopP, 6},
   };
   s().PlaySoundFile = "PokBRK.wav";
   for (const Row& r : rows) {

@@ -237,6 +237,27 @@ TEST_F(Shimmer, AStreakRisesShowsInItsBandAndEndsThere) {
   ExpectNoDrawMismatch();
 }
 
+// The side draw: 1..3 lay the streak out from the right (base 6000), 4..6 from the left (base 2000).
+TEST_F(Shimmer, TheSideDrawLaysTheStreakOutOnItsSide) {
+  const struct {
+    int draw;
+    StreakSideWord side;
+    int x1;  // with the place drawn 1
+  } rows[] = {
+      {1, StreakSideWord::Right, 6100}, {2, StreakSideWord::Right, 6100}, {3, StreakSideWord::Right, 6100},
+      {4, StreakSideWord::Left, 2100},  {5, StreakSideWord::Left, 2100},  {6, StreakSideWord::Left, 2100},
+  };
+  for (const auto& r : rows) {
+    StopIceShimmer(*s, *rink);
+    StartIceShimmer(*s, *rink);
+    ScriptLayOut(1, 1, 1, r.draw, 1, 1, 1);
+    Tick2();
+    EXPECT_EQ(s->Streaks[0].Side, r.side) << "draw " << r.draw;
+    EXPECT_EQ(rink->LineAROID2.x1(), r.x1) << "draw " << r.draw;
+  }
+  ExpectNoDrawMismatch();
+}
+
 // A streak that reaches its side's left limit before its band ends there without showing.
 TEST_F(Shimmer, PastItsSidesLeftLimitAStreakStaysHidden) {
   StartIceShimmer(*s, *rink);

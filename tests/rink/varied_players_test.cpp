@@ -10,9 +10,11 @@
 // on, no question of one side (the Period card's, the discard question, the Next Options) stands open in
 // the other side's turn, a person's hand is live only in its side's open turn (not once the turn is over
 // and waits for its hand-over), never two pucks stand on the rink at once, and a screen never leaves nothing
-// to press. A run keeps within its budget of actions, time and memory, and one that runs out of it fails with
-// its story. RDX_SOAK_SEEDS=n plays n seeds a mode instead of the suite's few; RDX_SOAK_SEED=n plays seed n
-// alone and tells every action of it when it fails.
+// to press. Now and then the pause comes at any moment of an exercise, in the computer's turn too, whether a
+// pause column is in use then or not; under the panel no card leaves a hand, no turn passes and the exercise
+// clock neither runs nor ticks. A run keeps within its budget of actions, time and memory, and one that runs
+// out of it fails with its story. RDX_SOAK_SEEDS=n plays n seeds a mode instead of the suite's few;
+// RDX_SOAK_SEED=n plays seed n alone and tells every action of it when it fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -66,6 +69,8 @@ constexpr int DeadDoubleClicksAllowed = 2;
 // An exercise lasts at most ten minutes of its clock; pauses and goals stop the clock for a while.
 constexpr std::int64_t LongestExerciseMs = 40 * 60 * 1000;
 constexpr int FirstDealCards = 32;
+// One action in so many is a pause at any moment of the exercise.
+constexpr int AnyMomentPauseOdds = 150;
 // A person shuffles and deals within a minute or two of the rink's coming.
 constexpr std::int64_t LongestBeforeTheDealMs = 10 * 60 * 1000;
 // The end-of-period screen follows the end after a few ticks of the message timer.
@@ -105,7 +110,8 @@ struct Figures {
   int runs = 0, exercises = 0, cancelled = 0, actions = 0;
   int otherMode = 0;  // exercises dealt in another way to play than the run's
   int stalls = 0, countBreaks = 0, scoreDrops = 0, noDeal = 0, noEnd = 0, noScreen = 0, afterEnd = 0;
-  int deadCards = 0, noMove = 0, strayQuestions = 0, liveHands = 0, twoPucks = 0;
+  int deadCards = 0, noMove = 0, strayQuestions = 0, liveHands = 0, twoPucks = 0, movedUnderPause = 0;
+  int pauses = 0, pausesOutOfTurn = 0;  // panels opened, and of those in a turn no person plays
   std::int64_t virtualMs = 0;
   std::vector<std::string> failures;
 };
@@ -123,6 +129,13 @@ struct Exercise {
   MatchState atEnd;
   // The side each question on show was asked of: the Period card's, the discard question, the Next Options.
   std::array<TurnCode, 3> askedOf{TurnCode::na, TurnCode::na, TurnCode::na};
+};
+
+// The match as the pause panel found it, and the cards that came in under it since.
+struct Paused {
+  OneBased<CardCode, 32> hand{};
+  TurnCode turn = TurnCode::na;
+  int penaltyStage = 0, ticksLeft = 0, played = 0, burned = 0;
 };
 
 class VariedPlayer {
@@ -156,6 +169,8 @@ class VariedPlayer {
     figures.exercises += ended_ - cancelled_;
     figures.cancelled += cancelled_;
     figures.otherMode += otherMode_;
+    figures.pauses += pauses_;
+    figures.pausesOutOfTurn += pausesOutOfTurn_;
     figures.virtualMs += h_.now();
     return {kind_, failure_};
   }
@@ -287,9 +302,24 @@ class VariedPlayer {
     return forms + ")";
   }
 
+  // Now and then the pause comes at any moment of an exercise: in the computer's turn, during a play, a
+  // flight, a penalty or the hand-over, as if a pause column were in use then. Not under a question of the
+  // side to play (the discard question, the Period card's): it holds the board itself until it is answered.
+  bool PauseAtAnyMoment() {
+    HockeyRXForm* rink = ex_.rink;
+    if (!rink || Rink() != rink || ex_.dealtAt < 0 || rink->state.PeriodOver || rink->state.PausePanelOpen ||
+        !rink->visible() || session().AirHockeyOn || rink->FrameDiscard.visible() ||
+        rink->FramePeriodend.visible() || Uniform(1, AnyMomentPauseOdds) != 1)
+      return false;
+    ++actions_;
+    Log("pause at any moment");
+    rink->presentation.ImgMenuezX2_Click(0);
+    return true;
+  }
+
   // Presses something; false when nothing on the screen can be pressed.
   bool Act() {
-    if (TypeAtMenu()) return true;
+    if (TypeAtMenu() || PauseAtAnyMoment()) return true;
     std::vector<forms::Control*> candidates;
     std::vector<double> weights;
     for (forms::Control* c : harness::PressableControls(h_.rt())) {
@@ -423,8 +453,8 @@ class VariedPlayer {
 
   // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for
   // its clock tick, no hand-over of the two-sided board waiting for its tick, the pause panel closed. Under
-  // the panel no card, neither the pack, " CARTES NEUVES" nor the team-mate button is live, and the
-  // hand-over does not tick. Looked at before every tick.
+  // the panel no card, neither the pack, " CARTES NEUVES" nor the team-mate button is live. Looked at before
+  // every tick.
   void WatchTheHands() {
     if (!ex_.rink || Rink() != ex_.rink || ex_.dealtAt < 0 || ex_.rink->state.PeriodOver) return;
     HockeyRXForm& rink = *ex_.rink;
@@ -438,8 +468,6 @@ class VariedPlayer {
           live.push_back(card);
       for (const forms::Control* c : live)
         if (rinktest::Usable(*c)) return Fail("live hand", c->path() + " is live under the pause panel");
-      if (rink.TymP1P2go.enabled()) return Fail("live hand", "the hand-over ticks under the pause panel");
-      if (Form2::get().Tmr2PGvsComp.enabled()) return Fail("live hand", "side 2's computer plays under the pause panel");
     }
     const bool side2Person = session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM;
     for (const TurnCode side : {TurnCode::PlyrTurn, TurnCode::CompTurn}) {
@@ -458,6 +486,43 @@ class VariedPlayer {
     }
   }
 
+  // Under the pause panel nothing of the match moves on, whoever's turn it is: no card leaves a hand (new
+  // cards may settle into empty places), none is played or burned, the turn does not pass, no penalty turn is
+  // served, the exercise does not end, and its clock neither runs nor ticks. Looked at before every tick.
+  void WatchThePause() {
+    HockeyRXForm* rink = ex_.rink;
+    if (!rink || Rink() != rink || ex_.dealtAt < 0) {
+      paused_.reset();
+      return;
+    }
+    const MatchState& s = rink->state;
+    if (paused_ && s.PeriodOver) return Fail("moved under the pause", "the exercise ended under the pause panel");
+    if (!s.PausePanelOpen || s.PeriodOver) {
+      paused_.reset();
+      return;
+    }
+    const Paused now{s.HandCodes, s.TurnSide, s.PenaltyStage, s.ExerciseTicksLeft, ex_.out->played, ex_.out->burned};
+    if (!paused_) {
+      paused_ = now;
+      ++pauses_;
+      if (!PersonToPlay(*rink, true)) ++pausesOutOfTurn_;
+      return;
+    }
+    std::ostringstream what;
+    for (HandSlot slot = 1; slot <= 32 && what.str().empty(); ++slot)
+      if (paused_->hand[slot] != EmptySlotMark && s.HandCodes[slot] != paused_->hand[slot])
+        what << "card " << paused_->hand[slot] << " left place " << slot;
+    if (what.str().empty() && (now.played != paused_->played || now.burned != paused_->burned))
+      what << "a card was played or burned";
+    if (what.str().empty() && now.turn != paused_->turn)
+      what << "the turn passed from " << paused_->turn << " to " << now.turn;
+    if (what.str().empty() && now.penaltyStage != paused_->penaltyStage) what << "a penalty turn was served";
+    if (what.str().empty() && now.ticksLeft != paused_->ticksLeft) what << "the exercise clock ticked";
+    if (what.str().empty() && FrmPeriod::get().Timer20min.enabled()) what << "the exercise clock runs";
+    if (!what.str().empty()) return Fail("moved under the pause", what.str() + " under the pause panel");
+    paused_->hand = now.hand;
+  }
+
   // A double-click on a lit card that changes nothing, no sound, no card, no frame, was ignored.
   void CountAnswer(const forms::Control& card, const Snapshot& before) {
     const Snapshot after = Snap();
@@ -472,10 +537,10 @@ class VariedPlayer {
   }
 
   // A person is to play: side 1, or side 2 of two people at one screen, after the deal and before the end,
-  // the pause panel closed.
-  bool PersonToPlay(const HockeyRXForm& rink) const {
+  // the pause panel closed (or, asked so, open).
+  bool PersonToPlay(const HockeyRXForm& rink, bool underThePanel = false) const {
     const MatchState& s = rink.state;
-    if (ex_.dealtAt < 0 || s.PeriodOver || s.PausePanelOpen || !rink.visible()) return false;
+    if (ex_.dealtAt < 0 || s.PeriodOver || (s.PausePanelOpen && !underThePanel) || !rink.visible()) return false;
     return s.TurnSide == TurnCode::PlyrTurn ||
            (s.TurnSide == TurnCode::CompTurn && session().CombatMode && session().MatchMode == MatchModeWord::HUMvsHUM);
   }
@@ -535,6 +600,7 @@ class VariedPlayer {
       WatchTheQuestions();
       WatchTheHands();
       WatchThePucks();
+      WatchThePause();
       if (!failure_.empty()) break;
       if (const std::string why = watch_.stall(); !why.empty()) {
         Fail("stall", why);
@@ -645,7 +711,8 @@ class VariedPlayer {
   std::mt19937_64 chance_;  // the player's own: the program's chance draws as it would
   harness::StallDetector watch_;
   Exercise ex_;
-  int ended_ = 0, cancelled_ = 0, actions_ = 0, otherMode_ = 0;
+  int ended_ = 0, cancelled_ = 0, actions_ = 0, otherMode_ = 0, pauses_ = 0, pausesOutOfTurn_ = 0;
+  std::optional<Paused> paused_;
   int deadDoubleClicks_ = 0;
   std::int64_t withoutAMoveSince_ = -1;
   std::size_t logLength_;
@@ -683,7 +750,8 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
         {"no screen", &Figures::noScreen},   {"budget", &Figures::noEnd},
         {"dead card", &Figures::deadCards},  {"no move", &Figures::noMove},
         {"after end", &Figures::afterEnd},   {"stray question", &Figures::strayQuestions},
-        {"live hand", &Figures::liveHands},  {"pucks", &Figures::twoPucks}};
+        {"live hand", &Figures::liveHands},  {"pucks", &Figures::twoPucks},
+        {"moved under the pause", &Figures::movedUnderPause}};
     figures.*counters.at(kind) += 1;
     figures.failures.push_back(std::string(label) + ", seed " + std::to_string(seed) + ": " + kind + ": " + what);
   }
@@ -693,11 +761,13 @@ void Soak(MatchModeWord mode, const char* label, bool lateTicks) {
       "play; %d stalls, %d card-count "
       "breaks, %d scores down, %d without deal, %d without end, %d without screen, %d moved after the end, %d lit "
       "cards dead, %d sides to play without a move, %d questions open in the other side's turn, %d hands live "
-      "out of their side's open turn, %d times two pucks on the rink; %.1f s, the slowest seed %d in %.2f s\n",
+      "out of their side's open turn, %d times two pucks on the rink, %d pauses (%d in a turn no person plays) "
+      "under which the match moved on %d times; %.1f s, the slowest seed %d in %.2f s\n",
       label, figures.runs, figures.exercises, figures.cancelled, figures.otherMode, figures.actions,
       figures.virtualMs / 60000.0, figures.stalls, figures.countBreaks, figures.scoreDrops, figures.noDeal,
       figures.noEnd, figures.noScreen, figures.afterEnd, figures.deadCards, figures.noMove, figures.strayQuestions,
-      figures.liveHands, figures.twoPucks, seconds, slowestSeed, slowestSeconds);
+      figures.liveHands, figures.twoPucks, figures.pauses, figures.pausesOutOfTurn, figures.movedUnderPause,
+      seconds, slowestSeed, slowestSeconds);
   for (const std::string& failure : figures.failures) ADD_FAILURE() << failure;
 }
 

@@ -298,7 +298,9 @@ TEST_F(Launcher, ThePanelSwapsBetweenItsFeaturesAndItsBlankWarning) {
 }
 
 // The glow's first frame is the drawn number when it lies in 1..4; the direction changes only at a bound.
+// Its timer steps one frame every 70 ms on the clock.
 TEST_F(Launcher, TheButtonGlowRunsItsFramesByTheDrawnMotion) {
+  constexpr int GlowMs = 70;
   struct Case {
     int draw;
     std::vector<int> frames;
@@ -323,9 +325,10 @@ TEST_F(Launcher, TheButtonGlowRunsItsFramesByTheDrawnMotion) {
     EXPECT_TRUE(f.ButtonAnimOn);
     EXPECT_EQ(f.LblPlayComp.tag(), "PlayComp");
     EXPECT_EQ(f.LblPlayComp.top(), 2960);
+    EXPECT_EQ(f.TimerBoutAn.interval(), GlowMs);
     std::vector<int> shown;
     for (std::size_t tick = 0; tick < c.frames.size(); ++tick) {
-      f.TimerBoutAn_Timer();
+      run.advance(GlowMs);
       for (int frame = 0; frame <= 4; ++frame)
         if (f.ImgPlayComp.picture() == f.ImgBluBtn(frame).picture()) shown.push_back(frame);
     }
