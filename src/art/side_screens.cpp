@@ -59,7 +59,9 @@ QImage launcherAgreementPanel() {
 
 // The commentary's frame carries the commentary's blue plate, rounded as the border that the screen draws
 // over its edge (a 9-pixel band 4 pixels inside the frame, its corners rounded by a sixth of its height),
-// so that the blue meets the border at its round corners; the commentary is written on it, see-through.
+// so that the blue meets the border at its round corners; the commentary is written on it, see-through. The
+// blue is a shade deeper than the commentary's own, so that its pale words read at the smaller sizes a long
+// commentary takes.
 QImage summaryFrame() {
   return sk::paint(475, 108, [](QPainter& p) {
     QRectF r(0, 0, 475, 108);
@@ -70,7 +72,7 @@ QImage summaryFrame() {
     const QRectF border(4, 4, 466.67, 100);
     const double radius = border.height() / 6;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 115, 220));
+    p.setBrush(QColor(14, 84, 178));
     p.drawRoundedRect(border.adjusted(4.5, 4.5, -4.5, -4.5), radius, radius);
     for (qreal x : {10.0, 465.0})
       for (qreal y : {10.0, 98.0}) sk::sparkle(p, QPointF(x, y), 5, QColor(255, 240, 200, 230));
