@@ -17,6 +17,12 @@ constexpr forms::Color QuestionBack = forms::rgb(20, 30, 62);
 
 }  // namespace
 
+void LightPauseAnswer(forms::Label& answer, bool lit) {
+  answer.setForeColor(lit ? forms::colors::White : PauseAnswerInk);
+  answer.setTransparent(!lit);
+  answer.setBackColor(forms::rgb(150, 20, 30));
+}
+
 RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   // The discard question: the card on the left, the question and its two answers beside it.
   FrameDiscard.move(4200, 2400, 3600, 1800);

@@ -7,6 +7,10 @@ namespace game {
 // The pause panel's answers at rest, navy (36, 53, 85).
 inline constexpr forms::Color PauseAnswerInk = 5584164;
 
+// An answer of the pause panel at rest, in navy on the panel's light stripes, or lit under the pointer: in
+// white on a deep red plate of its own, which the stripes could not carry together with the navy.
+void LightPauseAnswer(forms::Label& answer, bool lit);
+
 struct RinkDialogs {
   explicit RinkDialogs(forms::Form& form);
 

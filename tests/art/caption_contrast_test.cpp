@@ -40,7 +40,6 @@ struct Plate {
   int first, last;
   std::uint32_t ink;
   QRectF caption;
-  double mean = contrast::BodyText;  // the ratio the caption wants against the plate's mean light
 };
 
 const Plate Plates[] = {
@@ -50,10 +49,9 @@ const Plate Plates[] = {
     {"FrmPeriod.ImgBtnz", 6, 13, White, ButtonCaption},       // blue and brown glows
     {"FrmPeriod.ImgBtnz", 14, 17, Navy, ButtonCaption},       // silver glow, " Voir MENU"
     {"FrmPeriod.ImgBtnz", 18, 22, White, ButtonCaption},      // the sun glow of the Period card's answers
-    // The pause panel's stripes carry its answers in navy, and the one under the pointer in white: a coral
-    // of middle light gives both the large-text ratio.
-    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption, contrast::LargeText},
-    {"FrmPeriod.ImgBtnz", 23, 28, White, StripeCaption, contrast::LargeText},
+    // The pause panel's stripes carry its answers in navy (the one under the pointer stands on a plate of
+    // its own).
+    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption},
     {"FrmPeriod.ImgBtnz", 29, 33, White, ButtonCaption},      // side 2's team-mates and the yellow glow
     {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
@@ -75,9 +73,24 @@ TEST_F(CaptionContrast, EveryPlateKeepsItsCaptionLegible) {
       forms::Picture pic = art::picture(plate.name, i);
       ASSERT_TRUE(pic) << plate.name << "(" << i << ")";
       contrast::Reading r = contrast::read(contrast::luminanceOf(plate.ink), pixelsIn(pic, plate.caption));
-      EXPECT_GE(r.mean, plate.mean) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
+      EXPECT_GE(r.mean, contrast::BodyText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
       EXPECT_GE(r.worstTenth, contrast::LargeText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
     }
+}
+
+// The pause panel's five stripes overlap one another under its answers: each is one colour down every
+// column, with no rim or highlight along its top or bottom, so that no seam runs through the words.
+TEST_F(CaptionContrast, ThePauseStripesStackWithoutASeam) {
+  for (int i = 23; i <= 28; ++i) {
+    forms::Picture pic = art::picture("FrmPeriod.ImgBtnz", i);
+    ASSERT_TRUE(pic) << i;
+    for (int x = 0; x < pic->width; ++x) {
+      const std::uint32_t top = pic->pixels()[static_cast<size_t>(x)];
+      for (int y = 1; y < pic->height; ++y)
+        ASSERT_EQ(pic->pixels()[static_cast<size_t>(y * pic->width + x)], top)
+            << "stripe " << i << ", column " << x << ", row " << y;
+    }
+  }
 }
 
 // The séries panel's trophy stands behind the white headings of the play-offs on the dark panel and carries
