@@ -93,6 +93,32 @@ TEST_F(CaptionContrast, ThePauseStripesStackWithoutASeam) {
   }
 }
 
+// The séries panel's standings write the teams in a bright blue (16744448) and their wins in a sky blue
+// (13278287), the same as its title: the panel's ground under the title and each row's band (the labels'
+// places, twips / 15 on a picture drawn at the panel's size) reads them at the body-text ratio.
+TEST_F(CaptionContrast, TheSeriesStandingsReadOnTheirGround) {
+  forms::Picture pic = art::picture("MenuPage2.ImgBckPOffs");
+  ASSERT_TRUE(pic);
+  const auto area = [&pic](double left, double top, double width, double height) {
+    return QRectF(left / 15 / pic->width, top / 15 / pic->height, width / 15 / pic->width, height / 15 / pic->height);
+  };
+  struct Place {
+    std::uint32_t ink;
+    QRectF where;
+    std::string what;
+  };
+  std::vector<Place> places{{13278287, area(60, 60, 2240, 300), "the title"}};
+  for (int i = 0; i < 9; ++i) {
+    places.push_back({16744448, area(180, 580 + 320 * i, 1300, 220), "name " + std::to_string(i + 1)});
+    places.push_back({13278287, area(1520, 600 + 320 * i, 200, 220), "wins " + std::to_string(i + 1)});
+  }
+  for (const Place& p : places) {
+    contrast::Reading r = contrast::read(contrast::luminanceOf(p.ink), pixelsIn(pic, p.where));
+    EXPECT_GE(r.mean, contrast::BodyText) << p.what;
+    EXPECT_GE(r.worstTenth, contrast::LargeText) << p.what;
+  }
+}
+
 // The séries panel's trophy stands behind the white headings of the play-offs on the dark panel and carries
 // a pale plate under each finals and semi-finals row for its dark blue (8080949) name; the champions list's
 // stands behind the list's dark blue on the ice: each is solid, and its shading keeps those captions legible.
