@@ -151,6 +151,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
     line.setFont({"Arial", 8.25, true});
     line.setVisible(false);
   }
+  LblLineupPlate.forEach([](forms::Label& plate) { plate.setVisible(false); });
   // The grade colours live in the labels' (never drawn) background, read at rating time.
   const forms::Color gradeColours[] = {255, 11298489, 16711680, 16776960, 65280};
   for (int g = 1; g <= 5; ++g) Lbl5ChoixLineup(g).setBackColor(gradeColours[g - 1]);

@@ -41,7 +41,8 @@ struct RinkDialogs {
   forms::ControlArray<forms::Label> LblOpsNxt1{&FrameNextOps, "LblOpsNxt1", 1, 5};
   forms::ControlArray<forms::Image> ImgNxtOppz{&FrameNextOps, "ImgNxtOppz", 1, 5};
 
-  // Line-up ratings and the advice above the deal.
+  // Line-up ratings and the advice above the deal; each line of the ratings on a plate of its own.
+  forms::ControlArray<forms::Label> LblLineupPlate{dialogsHost_, "LblLineupPlate", 1, 6};
   forms::ControlArray<forms::Label> Lbl5ChoixLineup{dialogsHost_, "Lbl5ChoixLineup", 1, 6};
   forms::Label LblAsstCoach{dialogsHost_, "LblAsstCoach"};
   forms::Label LblOverCardz{dialogsHost_, "LblOverCardz"};
