@@ -91,9 +91,12 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   Shape2.setBorderColor(forms::colors::Red);
   Shape2.setBorderWidth(5);
   constexpr double stripeTops[] = {75, 315, 555, 795, 960};
+  // The stripes wear the first frame of their light from the start: the panel's first tick comes 70 ms
+  // after it opens, and its answers must not stand on the bare red until then.
   for (int i = 0; i <= 4; ++i) {
     ImgRsume(i).move(50, stripeTops[i], 1500, 285);
     ImgRsume(i).setStretch(true);
+    ImgRsume(i).setPicture(library::Button(23));
   }
   struct PanelAnswer {
     forms::Label* label;

@@ -305,6 +305,8 @@ TEST_F(Controls, ThePausePanelsAnswersAreNavySerifOnItsStripes) {
   for (int pause = 1; pause <= 2; ++pause) {
     press(r.ImgMenuezX2(0), harness::Gesture::Click);
     ASSERT_TRUE(r.FrameRsumes.visible()) << pause;
+    // Before the panel's first tick its answers already stand on the stripes, not on the bare red.
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(r.ImgRsume(i).picture()) << "stripe " << i << ", pause " << pause;
     h.advance(70);  // the panel's first tick gives the form back
     for (const Row& row : rows) {
       const forms::Label& l = *row.label;
