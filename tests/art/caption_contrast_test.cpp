@@ -29,6 +29,7 @@ struct CaptionContrast : arttest::QtArt {};
 constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
 constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
 constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
+constexpr std::uint32_t LauncherInk = 0x7B4E35; // (53, 78, 123): the launcher's play buttons at rest
 
 // Where a caption lies on each kind of plate, as fractions of the picture: the middle of a button's body,
 // the span of the pause panel's labels across a stripe.
@@ -54,6 +55,10 @@ const Plate Plates[] = {
     {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption},
     {"FrmPeriod.ImgBtnz", 29, 33, White, ButtonCaption},      // side 2's team-mates and the yellow glow
     {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
+    // The launcher's play buttons at rest, their own pale faces under the navy captions.
+    {"Form1.ImgLtsPlay", -1, -1, LauncherInk, ButtonCaption},
+    {"Form1.ImgPlayComp", -1, -1, LauncherInk, ButtonCaption},
+    {"Form1.ImgPlayFriend", -1, -1, LauncherInk, ButtonCaption},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
     {"FormSortie.ImgCncel", -1, -1, NearWhite, ButtonCaption},
 };
