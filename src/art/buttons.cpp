@@ -32,6 +32,7 @@ constexpr QSize CountDownClock{32, 32};
 constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
 constexpr QSize MenuButton{78, 45};     // the menu's big buttons, 1170 x 675 twips
 constexpr QSize OptionsGround{132, 233};  // the Next Options frame at its tallest, 1980 x 3495 twips
+constexpr QSize DealRim{141, 32};         // 2120 x 480 twips, 4 pixels round the deal button
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
   r.pictures.push_back({std::move(name), index, {}, {}, size, [size, paint = std::move(paint)] {
@@ -161,6 +162,22 @@ void addButtonPictures(Registry& r) {
     p.setBrush(QColor(226, 236, 248));
     for (double top : {380, 690, 1000, 1290, 1600})
       p.drawRoundedRect(QRectF(80 / Twips, (top - 10) / Twips, 290 / Twips, 290 / Twips), 2.5, 2.5);
+  });
+  // The deal button's rim: a rounded gold band, lit along its top, round the button's own colours, with a
+  // dark edge that lifts it off the black board.
+  add(r, "HockeyRXForm.ImgDealRim", -1, DealRim, [](QPainter& p, QSizeF s) {
+    const QRectF r(0.5, 0.5, s.width() - 1, s.height() - 1);
+    QLinearGradient gold(0, 0, 0, s.height());
+    gold.setColorAt(0, QColor(255, 236, 150));
+    gold.setColorAt(0.5, QColor(226, 176, 52));
+    gold.setColorAt(1, QColor(150, 104, 22));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 48, 8), 1));
+    p.setBrush(gold);
+    p.drawRoundedRect(r, 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 28, 4));
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
   });
   add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
   add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });

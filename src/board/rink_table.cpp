@@ -1,5 +1,7 @@
 #include "board/rink_table.h"
 
+#include "shared/picture_library.h"
+
 namespace game {
 
 namespace {
@@ -38,6 +40,11 @@ void ShowTeamName(forms::Label& name, const std::string& team) {
   const forms::SizeF room{name.width() / forms::TwipsPerPixel, name.height() / forms::TwipsPerPixel};
   name.setFontSize(
       forms::fittingSize(forms::runtime().textMeasurer(), name.font(), team, room, false, TeamNameSize, 7.5, 0.75));
+}
+
+void ShowDealButton(RinkTable& board, bool shown) {
+  board.lblPlayerDeal.setVisible(shown);
+  board.ImgDealRim.setVisible(shown);
 }
 
 void PlaceScoreboardCounts(RinkTable& b, bool homeOnLeft) {
@@ -200,14 +207,18 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   // Its middle is the button picture's: the word stands in the middle of the button.
   LblShuffle.setVerticalCenter(true);
   LblShuffle.setVisible(false);
-  // The deal button wears the colours the light show gives it (black on yellow): its caption on one line,
-  // the bar as high as the line. It lies between the skate-in's play name above it and the light show's
-  // advice below, clear of both.
-  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6380, 2295, 200);
+  // The deal button wears the colours the light show gives it (black on yellow) inside a gold rim of ours,
+  // so that it reads as a button: above the light show's advice, which says to deal "plus haut", and to the
+  // right of the skate-in's play name, clear of the longest.
+  ImgDealRim.move(7380, 6130, 2120, 480);
+  ImgDealRim.setStretch(true);
+  ImgDealRim.setPicture(library::DealRim());
+  ImgDealRim.setVisible(false);
+  button(lblPlayerDeal, "RÉPARTIR CARTES", 7440, 6190, 2000, 360);
   lblPlayerDeal.setTransparent(false);
   lblPlayerDeal.setBackColor(forms::colors::Yellow);
   lblPlayerDeal.setForeColor(forms::colors::Black);
-  lblPlayerDeal.setFont({"Arial", 8.25, true});
+  lblPlayerDeal.setVerticalCenter(true);
   lblPlayerDeal.setVisible(false);
   // The hand-over button keeps to the left of side 1's played pile (8460), so it never hides under it.
   ImgEndTurn.move(7480, 1020, 900, 600);

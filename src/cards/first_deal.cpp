@@ -44,7 +44,7 @@ void FirstDeal::Prepare() {
   board.LblShuffle.setVisible(false);
   board.ImgShuffle.setVisible(false);
   state.DealLocked = true;
-  board.lblPlayerDeal.setVisible(false);
+  ShowDealButton(board, false);
 
   if (!screens().ExerciseClockRunning()) screens().StartExerciseClock();
   state.PeriodNotBegun = false;

@@ -48,7 +48,7 @@ void Shuffle::ShuffleDeck() {
   if (refused) {
     CentreInRink(board.LblPeriodOver);
     board.LblPeriodOver.setCaption(PlayersNotReady);
-    board.lblPlayerDeal.setVisible(false);
+    ShowDealButton(board, false);
   } else {
     board.LblPeriodOver.setCaption(PlayersOnTheIce);
     CentreInRink(board.LblPeriodOver);

@@ -25,7 +25,7 @@ void ShuffleButton::LblShuffle_Click() {
   if (r.TimerAirHcky.enabled()) r.TimerAirHcky.setEnabled(false);
   for (forms::CommandButton* b : {&r.CmdAirHocky, &r.CmdAirHockyEnd, &r.CmdAHpause}) b->setVisible(false);
   state.DiscardDone = true;  // no burn before the deal
-  r.lblPlayerDeal.setVisible(false);
+  ShowDealButton(r, false);
   Sonne("PokSshuffle");
 
   if (state.NextOptions[16] == 0) AnnounceHomeIce();

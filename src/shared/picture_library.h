@@ -17,6 +17,7 @@ forms::Picture PoseBW(int n);               // its black-and-white twin
 std::string PoseTag(int n);                 // the play's French name that pose n carries; empty for none
 forms::Picture TeamBack(int n);             // the card back of team colours 1..4
 forms::Picture Button(int n);               // button pictures 0..33
+forms::Picture DealRim();                   // the gold rim round the deal button
 forms::Picture RefereeFrame(int n);         // the referee figure's pictures 34..41
 forms::Picture PeriodCard();
 forms::Picture RefLookL();

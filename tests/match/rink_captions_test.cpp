@@ -77,8 +77,17 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "with \"RÉPARTIR CARTES\" offered";
+  // The deal button reads as one: a bar a line and a half high, its words at the size of "Brasser"'s
+  // neighbours, inside a rim that stands round it.
+  const forms::RectF deal = rink->lblPlayerDeal.rectInForm(), rim = rink->ImgDealRim.rectInForm();
+  EXPECT_TRUE(rink->ImgDealRim.visible());
+  EXPECT_GE(deal.height, 1.5 * forms::runtime().textMeasurer().measure(rink->lblPlayerDeal.font(), "Xg", 0).height);
+  EXPECT_GE(rink->lblPlayerDeal.font().size, 9.75);
+  EXPECT_TRUE(rim.x < deal.x && rim.y < deal.y && rim.x + rim.width > deal.x + deal.width &&
+              rim.y + rim.height > deal.y + deal.height);
   h.renderPng(*rink, "rink_deal_button");
   h.click("HockeyRXForm", "lblPlayerDeal");
+  EXPECT_FALSE(rink->ImgDealRim.visible()) << "the rim goes with the button";
   ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32 && !rink->cards.flying(); }, 60000));
   h.advance(3000);
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "after the first deal";
