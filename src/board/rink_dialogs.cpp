@@ -122,7 +122,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FrameNextOps.move(10000, 5490, 1980, 3495);
   FrameNextOps.setCaption("Options Suivantes");
   FrameNextOps.setVisible(false);
-  // Its ground is drawn at the frame's scale, its tiles under the rows' icons: the frame cuts it to its rows.
+  // Its ground is drawn at the frame's scale: the frame cuts it to its rows.
   ImgFrameNxtOpsBack.move(0, 0, 1980, 3495);
   LblTtlNxtOps.move(60, 60, 1860, 240);
   LblTtlNxtOps.setTransparent(true);

@@ -35,7 +35,7 @@ void ShuffleButton::LblShuffle_Click() {
 
   for (int i = 1; i <= 5; ++i) {
     r.LblOpsNxt1(i).setCaption("Hide");
-    r.ImgNxtOppz(i).setPicture(library::Pose(49));
+    r.ImgNxtOppz(i).setPicture(library::OptionIcon(49));
   }
   state.OptionRowEmpty.fill(true);
   r.LblOpsNxt1(1).setCaption(state.CardNames[FaceOffCode]);
