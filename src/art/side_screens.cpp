@@ -13,10 +13,12 @@ namespace {
 
 using sk::withAlpha;
 
-// A dark title strip with a gold rule under it, shared by the launcher's and the updater's top bars.
+// A dark title strip with a gold rule under it, shared by the launcher's and the updater's top bars: near
+// black and barely lit, for the launcher's title is written in an azure that reads only on the darkest
+// ground.
 QImage darkTitleStrip(int w, int h) {
   return sk::paint(w, h, [w, h](QPainter& p) {
-    sk::titleStrip(p, QRectF(0, 0, w, h), QColor(52, 60, 78), QColor(16, 20, 32), withAlpha(kit::Gold, 220));
+    sk::titleStrip(p, QRectF(0, 0, w, h), QColor(20, 22, 30), QColor(4, 5, 9), withAlpha(kit::Gold, 220), 8);
   });
 }
 

@@ -59,6 +59,8 @@ const Plate Plates[] = {
     {"Form1.ImgLtsPlay", -1, -1, LauncherInk, ButtonCaption},
     {"Form1.ImgPlayComp", -1, -1, LauncherInk, ButtonCaption},
     {"Form1.ImgPlayFriend", -1, -1, LauncherInk, ButtonCaption},
+    // The help's title and logo, in a sky blue (13075747), across its top bar.
+    {"FrmHlpRDXI.PicTopBrdr", -1, -1, 13075747, QRectF(0.05, 0.15, 0.9, 0.6)},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
     {"FormSortie.ImgCncel", -1, -1, NearWhite, ButtonCaption},
 };
