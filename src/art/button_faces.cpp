@@ -109,30 +109,20 @@ void paintButton(QPainter& p, QSizeF size, const ButtonLook& look) {
   p.drawRoundedRect(body.adjusted(1.2, 1.2, -1.2, -1.2), radius - 1.2, radius - 1.2);
 }
 
-// The pause panel writes its answers across the stripes in navy, and the one under the pointer in white:
-// the stripes are a coral of middle light that both stand out from, red at their rim, so that the panel
-// still reads red, and the light that scans along them stays soft enough to keep both legible.
+// The pause panel writes its answers across the stripes in navy: the stripes are a light coral the navy
+// reads on at the body-text ratio, each column of one colour from top to bottom and without a rim, so that
+// the five stripes, laid over one another, make one ground with no seam through the words; the light that
+// scans along them is a soft upright band, the same on every stripe. The answer under the pointer turns
+// white on a plate of its own (see LightPauseAnswer).
 void paintPauseStripe(QPainter& p, QSizeF size, double phase) {
-  QRectF r(0, 0, size.width(), size.height());
-  QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, QColor(234, 100, 94));
-  g.setColorAt(0.5, QColor(230, 94, 88));
-  g.setColorAt(1, QColor(218, 80, 76));
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawRoundedRect(r, 4, 4);
-  // The scanning light, a soft band that moves along the stripe.
-  double x = phase * size.width();
-  QRadialGradient light(QPointF(x, size.height() / 2), size.width() * 0.22);
-  light.setColorAt(0, QColor(255, 190, 160, 40));
-  light.setColorAt(1, QColor(255, 190, 160, 0));
-  p.setBrush(light);
-  p.drawRoundedRect(r, 4, 4);
-  p.setBrush(QColor(255, 255, 255, 60));
-  p.drawRoundedRect(QRectF(2, 0.8, size.width() - 4, 1.2), 0.6, 0.6);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(160, 24, 34, 170), 1.0));
-  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  const QRectF r(0, 0, size.width(), size.height());
+  p.fillRect(r, QColor(246, 160, 150));
+  const double x = phase * size.width(), reach = size.width() * 0.22;
+  QLinearGradient light(x - reach, 0, x + reach, 0);
+  light.setColorAt(0, QColor(255, 214, 196, 0));
+  light.setColorAt(0.5, QColor(255, 214, 196, 90));
+  light.setColorAt(1, QColor(255, 214, 196, 0));
+  p.fillRect(r, light);
 }
 
 void paintCloseBox(QPainter& p, QSizeF size, bool hot, bool onRed) {

@@ -4,6 +4,7 @@
 #include "art/draw_util.h"
 #include "art/paint_kit.h"
 #include "art/registry.h"
+#include "art/skater_poses.h"
 
 namespace art {
 
@@ -32,6 +33,7 @@ constexpr QSize CountDownClock{32, 32};
 constexpr QSize ExitButton{60, 35};     // 900 x 525 twips
 constexpr QSize MenuButton{78, 45};     // the menu's big buttons, 1170 x 675 twips
 constexpr QSize OptionsGround{132, 233};  // the Next Options frame at its tallest, 1980 x 3495 twips
+constexpr QSize DealRim{141, 32};         // 2120 x 480 twips, 4 pixels round the deal button
 
 void add(Registry& r, std::string name, int index, QSize size, std::function<void(QPainter&, QSizeF)> paint) {
   r.pictures.push_back({std::move(name), index, {}, {}, size, [size, paint = std::move(paint)] {
@@ -144,10 +146,7 @@ void addButtonPictures(Registry& r) {
     buttons::paintButton(p, s, ButtonLook{DeepBlueFace, DeepBlueRim, {}});
   });
   // The Next Options panel's ground, at the frame's own scale: the frame shows as much of it as its rows
-  // take. Under each row's icon (270 twips square at 90 from the left, its top at 380, 690, 1000, 1290 or
-  // 1600) lies a tile of ice, inside the shortest frame that shows the row, so that the small skaters in
-  // their team's navy stand out from the navy ground as they do on the rink. The gold edge runs along the
-  // top and the sides.
+  // take. The gold edge runs along the top and the sides.
   add(r, "HockeyRXForm.ImgFrameNxtOpsBack", -1, OptionsGround, [](QPainter& p, QSizeF s) {
     QLinearGradient g(0, 0, 0, s.height());
     g.setColorAt(0, QColor(22, 42, 86));
@@ -156,11 +155,41 @@ void addButtonPictures(Registry& r) {
     p.setPen(QPen(QColor(232, 186, 64, 160), 2));
     p.drawPolyline(QPolygonF{QPointF(1, s.height()), QPointF(1, 1), QPointF(s.width() - 1, 1),
                              QPointF(s.width() - 1, s.height())});
-    constexpr double Twips = 15;
-    p.setPen(QPen(QColor(150, 176, 214), 0.8));
-    p.setBrush(QColor(226, 236, 248));
-    for (double top : {380, 690, 1000, 1290, 1600})
-      p.drawRoundedRect(QRectF(80 / Twips, (top - 10) / Twips, 290 / Twips, 290 / Twips), 2.5, 2.5);
+  });
+  // A row's icon: its small skater in the team's navy on a tile of ice, so that it stands out from the navy
+  // ground as it does on the rink. The tile keeps a pixel of the icon's box (270 twips square) clear at each
+  // side and two at its foot, and the skater stands inside it: the frame, as short as its rows, ends a
+  // pixel under the third and the fourth rows' boxes, and the last icon still reads whole above that edge.
+  for (const poses::PoseInfo& pose : poses::colourPoses())
+    add(r, "HockeyRXForm.ImgNxtOppz", pose.number, poses::PoseSize, [n = pose.number](QPainter& p, QSizeF s) {
+      const double pixel = s.width() / 18;
+      const QRectF tile(pixel, pixel, s.width() - 2 * pixel, s.height() - 3 * pixel);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(150, 176, 214), 0.8 * pixel));
+      p.setBrush(QColor(226, 236, 248));
+      p.drawRoundedRect(tile, 2.5 * pixel, 2.5 * pixel);
+      const double scale = (tile.height() - pixel) / s.height();
+      p.save();
+      p.translate(tile.center().x() - s.width() * scale / 2, tile.top() + pixel / 2);
+      p.scale(scale, scale);
+      poses::paintColourPose(p, n);
+      p.restore();
+    });
+  // The deal button's rim: a rounded gold band, lit along its top, round the button's own colours, with a
+  // dark edge that lifts it off the black board.
+  add(r, "HockeyRXForm.ImgDealRim", -1, DealRim, [](QPainter& p, QSizeF s) {
+    const QRectF r(0.5, 0.5, s.width() - 1, s.height() - 1);
+    QLinearGradient gold(0, 0, 0, s.height());
+    gold.setColorAt(0, QColor(255, 236, 150));
+    gold.setColorAt(0.5, QColor(226, 176, 52));
+    gold.setColorAt(1, QColor(150, 104, 22));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 48, 8), 1));
+    p.setBrush(gold);
+    p.drawRoundedRect(r, 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 28, 4));
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
   });
   add(r, "FrmPeriod.ImgBtnGrn", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {40, 170, 70}); });
   add(r, "FrmPeriod.ImgBtnYlw", -1, RoundButton, [](QPainter& p, QSizeF s) { buttons::paintRoundButton(p, s, {236, 200, 30}); });

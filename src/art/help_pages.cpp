@@ -23,7 +23,7 @@ QImage page(void (*draw)(QPainter&)) {
 // The help title is written in blue on this bar, so it stays dark.
 QImage helpTopBar() {
   return sk::paint(569, 20, [](QPainter& p) {
-    sk::titleStrip(p, QRectF(0, 0, 569, 20), QColor(44, 50, 64), QColor(12, 16, 26), withAlpha(kit::Gold, 220));
+    sk::titleStrip(p, QRectF(0, 0, 569, 20), QColor(20, 22, 30), QColor(4, 5, 9), withAlpha(kit::Gold, 220), 8);
   });
 }
 

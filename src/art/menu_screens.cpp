@@ -152,18 +152,20 @@ QImage panelSkin(bool flash) {
 }
 
 // The séries panel: standings on the left with a band for each of the nine rows, the play-off bracket
-// on the right leading up to the champions' bar, and a quiet middle column for the two tiny stars.
+// on the right leading up to the champions' bar, and a quiet middle column for the two tiny stars. Its
+// ground is a night blue and the standings' bands are darker still: the standings write their names in a
+// bright blue and their wins in a sky blue that read only on a ground this dark.
 QImage seriesBackground() {
   return sk::paint(355, 325, [](QPainter& p) {
     QRectF r(0, 0, 355, 325);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(24, 46, 92));
+    g.setColorAt(0, QColor(12, 20, 46));
     g.setColorAt(0.7, sk::Deep);
     g.setColorAt(1, kit::Night);
     p.fillRect(r, g);
     for (int i = 0; i < 9; ++i) {
       qreal y = 38.7 + 21.33 * i - 1.5;
-      p.fillRect(QRectF(8, y, 150, 17), QColor(255, 255, 255, i % 2 ? 10 : 22));
+      p.fillRect(QRectF(8, y, 150, 17), QColor(0, 0, 0, i % 2 ? 40 : 90));
     }
     p.setPen(QPen(withAlpha(kit::Gold, 120), 1));
     p.drawLine(QPointF(6, 19), QPointF(150, 19));

@@ -187,7 +187,8 @@ void glossyButton(QPainter& p, const QRectF& r, const QColor& base, qreal radius
   p.restore();
 }
 
-void titleStrip(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, const QColor& line) {
+void titleStrip(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, const QColor& line,
+                int sheen) {
   p.save();
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, top);
@@ -199,7 +200,7 @@ void titleStrip(QPainter& p, const QRectF& r, const QColor& top, const QColor& b
   // A long sheen that runs across the strip, brightest at one third.
   QLinearGradient s(r.topLeft(), r.topRight());
   s.setColorAt(0, QColor(255, 255, 255, 0));
-  s.setColorAt(0.33, QColor(255, 255, 255, 38));
+  s.setColorAt(0.33, QColor(255, 255, 255, sheen));
   s.setColorAt(0.7, QColor(255, 255, 255, 0));
   p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.5), s);
   p.restore();

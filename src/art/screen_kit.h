@@ -40,7 +40,10 @@ void sparkles(QPainter& p, const QRectF& r, int count, unsigned salt, qreal maxR
 void metalFrame(QPainter& p, const QRectF& r, qreal radius, qreal width, const QColor& base);
 void plate(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom, const QColor& edge);
 void glossyButton(QPainter& p, const QRectF& r, const QColor& base, qreal radius = -1);
-void titleStrip(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, const QColor& line);
+// A title strip from `top` to `bottom`, a `line` under it and a long sheen across its upper half, as
+// opaque as `sheen` at its brightest.
+void titleStrip(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, const QColor& line,
+                int sheen = 38);
 
 // Motifs.
 QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points = 5, qreal turn = -90);

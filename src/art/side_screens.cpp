@@ -13,10 +13,12 @@ namespace {
 
 using sk::withAlpha;
 
-// A dark title strip with a gold rule under it, shared by the launcher's and the updater's top bars.
+// A dark title strip with a gold rule under it, shared by the launcher's and the updater's top bars: near
+// black and barely lit, for the launcher's title is written in an azure that reads only on the darkest
+// ground.
 QImage darkTitleStrip(int w, int h) {
   return sk::paint(w, h, [w, h](QPainter& p) {
-    sk::titleStrip(p, QRectF(0, 0, w, h), QColor(52, 60, 78), QColor(16, 20, 32), withAlpha(kit::Gold, 220));
+    sk::titleStrip(p, QRectF(0, 0, w, h), QColor(20, 22, 30), QColor(4, 5, 9), withAlpha(kit::Gold, 220), 8);
   });
 }
 
@@ -59,7 +61,9 @@ QImage launcherAgreementPanel() {
 
 // The commentary's frame carries the commentary's blue plate, rounded as the border that the screen draws
 // over its edge (a 9-pixel band 4 pixels inside the frame, its corners rounded by a sixth of its height),
-// so that the blue meets the border at its round corners; the commentary is written on it, see-through.
+// so that the blue meets the border at its round corners; the commentary is written on it, see-through. The
+// blue is a shade deeper than the commentary's own, so that its pale words read at the smaller sizes a long
+// commentary takes.
 QImage summaryFrame() {
   return sk::paint(475, 108, [](QPainter& p) {
     QRectF r(0, 0, 475, 108);
@@ -70,7 +74,7 @@ QImage summaryFrame() {
     const QRectF border(4, 4, 466.67, 100);
     const double radius = border.height() / 6;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 115, 220));
+    p.setBrush(QColor(14, 84, 178));
     p.drawRoundedRect(border.adjusted(4.5, 4.5, -4.5, -4.5), radius, radius);
     for (qreal x : {10.0, 465.0})
       for (qreal y : {10.0, 98.0}) sk::sparkle(p, QPointF(x, y), 5, QColor(255, 240, 200, 230));

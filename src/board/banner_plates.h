@@ -16,6 +16,9 @@ std::optional<forms::Color> BannerPlate(PulseBaseWord base, int level);
 // The plate of the end-of-exercise text: the blue banner's deep one, on which its azure words read at the
 // size of a message.
 forms::Color EndOfExercisePlate();
+// The plate of a message or a name the game writes on the ice's colour: the red banner's deep plate under
+// red words, which read on no pale ice, the ice's own colour `ice` under any other.
+forms::Color MessagePlate(forms::Color ink, forms::Color ice);
 // Whether a label stands on one of the banners' plates, so that the pulse carries its plate along.
 bool IsBannerPlate(forms::Color plate);
 

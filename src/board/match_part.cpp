@@ -13,7 +13,7 @@ void MatchPart::ShowRinkBanner(double fontSize, forms::Color textColour, const s
   auto& banner = board.LblPeriodOver;
   banner.setFontSize(fontSize);
   banner.setTransparent(false);
-  banner.setBackColor(BannerPlate(pulse, 0).value_or(settings().RinkColour));
+  banner.setBackColor(BannerPlate(pulse, 0).value_or(MessagePlate(textColour, settings().RinkColour)));
   banner.setForeColor(textColour);
   banner.setCaption(caption);
   CentreInRink(banner);

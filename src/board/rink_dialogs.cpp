@@ -17,6 +17,12 @@ constexpr forms::Color QuestionBack = forms::rgb(20, 30, 62);
 
 }  // namespace
 
+void LightPauseAnswer(forms::Label& answer, bool lit) {
+  answer.setForeColor(lit ? forms::colors::White : PauseAnswerInk);
+  answer.setTransparent(!lit);
+  answer.setBackColor(forms::rgb(150, 20, 30));
+}
+
 RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   // The discard question: the card on the left, the question and its two answers beside it.
   FrameDiscard.move(4200, 2400, 3600, 1800);
@@ -85,9 +91,12 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   Shape2.setBorderColor(forms::colors::Red);
   Shape2.setBorderWidth(5);
   constexpr double stripeTops[] = {75, 315, 555, 795, 960};
+  // The stripes wear the first frame of their light from the start: the panel's first tick comes 70 ms
+  // after it opens, and its answers must not stand on the bare red until then.
   for (int i = 0; i <= 4; ++i) {
     ImgRsume(i).move(50, stripeTops[i], 1500, 285);
     ImgRsume(i).setStretch(true);
+    ImgRsume(i).setPicture(library::Button(23));
   }
   struct PanelAnswer {
     forms::Label* label;
@@ -113,7 +122,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   FrameNextOps.move(10000, 5490, 1980, 3495);
   FrameNextOps.setCaption("Options Suivantes");
   FrameNextOps.setVisible(false);
-  // Its ground is drawn at the frame's scale, its tiles under the rows' icons: the frame cuts it to its rows.
+  // Its ground is drawn at the frame's scale: the frame cuts it to its rows.
   ImgFrameNxtOpsBack.move(0, 0, 1980, 3495);
   LblTtlNxtOps.move(60, 60, 1860, 240);
   LblTtlNxtOps.setTransparent(true);
@@ -145,6 +154,7 @@ RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
     line.setFont({"Arial", 8.25, true});
     line.setVisible(false);
   }
+  LblLineupPlate.forEach([](forms::Label& plate) { plate.setVisible(false); });
   // The grade colours live in the labels' (never drawn) background, read at rating time.
   const forms::Color gradeColours[] = {255, 11298489, 16711680, 16776960, 65280};
   for (int g = 1; g <= 5; ++g) Lbl5ChoixLineup(g).setBackColor(gradeColours[g - 1]);

@@ -7,6 +7,10 @@ namespace game {
 // The pause panel's answers at rest, navy (36, 53, 85).
 inline constexpr forms::Color PauseAnswerInk = 5584164;
 
+// An answer of the pause panel at rest, in navy on the panel's light stripes, or lit under the pointer: in
+// white on a deep red plate of its own, which the stripes could not carry together with the navy.
+void LightPauseAnswer(forms::Label& answer, bool lit);
+
 struct RinkDialogs {
   explicit RinkDialogs(forms::Form& form);
 
@@ -37,7 +41,8 @@ struct RinkDialogs {
   forms::ControlArray<forms::Label> LblOpsNxt1{&FrameNextOps, "LblOpsNxt1", 1, 5};
   forms::ControlArray<forms::Image> ImgNxtOppz{&FrameNextOps, "ImgNxtOppz", 1, 5};
 
-  // Line-up ratings and the advice above the deal.
+  // Line-up ratings and the advice above the deal; each line of the ratings on a plate of its own.
+  forms::ControlArray<forms::Label> LblLineupPlate{dialogsHost_, "LblLineupPlate", 1, 6};
   forms::ControlArray<forms::Label> Lbl5ChoixLineup{dialogsHost_, "Lbl5ChoixLineup", 1, 6};
   forms::Label LblAsstCoach{dialogsHost_, "LblAsstCoach"};
   forms::Label LblOverCardz{dialogsHost_, "LblOverCardz"};

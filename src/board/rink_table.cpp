@@ -1,5 +1,8 @@
 #include "board/rink_table.h"
 
+#include "forms/runtime.h"
+#include "shared/picture_library.h"
+
 namespace game {
 
 namespace {
@@ -31,6 +34,15 @@ void button(forms::Label& l, const char* caption, double left, double top, doubl
 
 constexpr double TeamNameSize = 12;
 
+// The scoreboard's three rows, shots, penalties and checks, at the counts' tops, and its two columns: a
+// caption's left, then its count's left (further right for the checks) and right edge.
+constexpr double ScoreRowTops[] = {560, 1040, 1320};
+constexpr double ScoreRowHeight = 240;
+struct Column {
+  double caption, left, checksLeft, right;
+};
+constexpr Column LeftColumn{60, 480, 820, 1100}, RightColumn{1220, 1640, 1960, 2240};
+
 }  // namespace
 
 void ShowTeamName(forms::Label& name, const std::string& team) {
@@ -40,22 +52,23 @@ void ShowTeamName(forms::Label& name, const std::string& team) {
       forms::fittingSize(forms::runtime().textMeasurer(), name.font(), team, room, false, TeamNameSize, 7.5, 0.75));
 }
 
+void ShowDealButton(RinkTable& board, bool shown) {
+  board.lblPlayerDeal.setVisible(shown);
+  board.ImgDealRim.setVisible(shown);
+}
+
 void PlaceScoreboardCounts(RinkTable& b, bool homeOnLeft) {
-  struct Column {
-    double left, checksLeft, right;
-  };
-  constexpr Column LeftColumn{480, 820, 1100}, RightColumn{1640, 1960, 2240};
   const Column& home = homeOnLeft ? LeftColumn : RightColumn;
   const Column& visitors = homeOnLeft ? RightColumn : LeftColumn;
   const auto place = [](forms::Label& count, double left, double top, double right) {
     count.move(left, top, right - left, count.height());
   };
-  place(b.LblHomeSOG, home.left, 480, home.right);
-  place(b.LblHomePnltys, home.left, 900, home.right);
-  place(b.LblHomeGoals, home.checksLeft, 1320, home.right);
-  place(b.LblVisSOG, visitors.left, 480, visitors.right);
-  place(b.LblVisPnltys, visitors.left, 900, visitors.right);
-  place(b.LblVisGoals, visitors.checksLeft, 1320, visitors.right);
+  place(b.LblHomeSOG, home.left, ScoreRowTops[0], home.right);
+  place(b.LblHomePnltys, home.left, ScoreRowTops[1], home.right);
+  place(b.LblHomeGoals, home.checksLeft, ScoreRowTops[2], home.right);
+  place(b.LblVisSOG, visitors.left, ScoreRowTops[0], visitors.right);
+  place(b.LblVisPnltys, visitors.left, ScoreRowTops[1], visitors.right);
+  place(b.LblVisGoals, visitors.checksLeft, ScoreRowTops[2], visitors.right);
 }
 
 RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
@@ -159,23 +172,34 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   LblBoardTtl.setTransparent(true);
   LblBoardTtl.setFont({"Arial", 8.25, true});
   LblBoardTtl.setForeColor(forms::rgb(216, 241, 252));
-  // Each count stands under its caption, clear of the next caption.
-  const double CaptionTops[] = {300, 720, 1140};
+  // Each caption stands on the line of its count, written as large as the line leaves room for before a
+  // count of two figures.
+  const forms::Font countFont{"Arial", 9.75, true};
+  const forms::TextMeasurer& measurer = forms::runtime().textMeasurer();
+  constexpr double Gap = 4;
+  const forms::SizeF captionRoom{(LeftColumn.right - LeftColumn.caption) / forms::TwipsPerPixel -
+                                     measurer.measure(countFont, "00", 0).width - Gap,
+                                 ScoreRowHeight / forms::TwipsPerPixel};
   const char* captions[] = {"Lancers", "Lancers", "Pénalités", "Pénalités", "Échecs", "Échecs"};
+  const double captionSize =
+      forms::fittingSize(measurer, {"Arial", 9.75, false}, "Pénalités", captionRoom, false, 9.75, 6.75, 0.25);
   for (int i = 0; i <= 5; ++i) {
-    Label1(i).move(i % 2 == 0 ? 60 : 1220, CaptionTops[i / 2], 1000, 220);
+    const Column& column = i % 2 == 0 ? LeftColumn : RightColumn;
+    Label1(i).move(column.caption, ScoreRowTops[i / 2], column.right - column.caption, ScoreRowHeight);
     Label1(i).setCaption(captions[i]);
     Label1(i).setTransparent(true);
-    Label1(i).setFont({"Arial", 6.75, false});
+    Label1(i).setFont({"Arial", captionSize, false});
+    Label1(i).setVerticalCenter(true);
     Label1(i).setForeColor(forms::rgb(124, 210, 251));
   }
   for (auto* count : {&LblHomeSOG, &LblVisSOG, &LblHomePnltys, &LblVisPnltys, &LblHomeGoals, &LblVisGoals}) {
     count->setCaption("0");
     count->setTransparent(true);
-    count->setFont({"Arial", 9.75, true});
+    count->setFont(countFont);
     count->setForeColor(forms::colors::White);
     count->setAlignment(forms::Alignment::Right);
-    count->setHeight(240);
+    count->setVerticalCenter(true);
+    count->setHeight(ScoreRowHeight);
   }
   PlaceScoreboardCounts(*this, true);
 
@@ -200,14 +224,18 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   // Its middle is the button picture's: the word stands in the middle of the button.
   LblShuffle.setVerticalCenter(true);
   LblShuffle.setVisible(false);
-  // The deal button wears the colours the light show gives it (black on yellow): its caption on one line,
-  // the bar as high as the line. It lies between the skate-in's play name above it and the light show's
-  // advice below, clear of both.
-  button(lblPlayerDeal, "RÉPARTIR CARTES", 4860, 6380, 2295, 200);
+  // The deal button wears the colours the light show gives it (black on yellow) inside a gold rim of ours,
+  // so that it reads as a button: above the light show's advice, which says to deal "plus haut", and to the
+  // right of the skate-in's play name, clear of the longest.
+  ImgDealRim.move(7380, 6130, 2120, 480);
+  ImgDealRim.setStretch(true);
+  ImgDealRim.setPicture(library::DealRim());
+  ImgDealRim.setVisible(false);
+  button(lblPlayerDeal, "RÉPARTIR CARTES", 7440, 6190, 2000, 360);
   lblPlayerDeal.setTransparent(false);
   lblPlayerDeal.setBackColor(forms::colors::Yellow);
   lblPlayerDeal.setForeColor(forms::colors::Black);
-  lblPlayerDeal.setFont({"Arial", 8.25, true});
+  lblPlayerDeal.setVerticalCenter(true);
   lblPlayerDeal.setVisible(false);
   // The hand-over button keeps to the left of side 1's played pile (8460), so it never hides under it.
   ImgEndTurn.move(7480, 1020, 900, 600);

@@ -77,12 +77,16 @@ struct RinkTable {
   forms::Image ImgColumn2bck{tableHost_, "ImgColumn2bck"};
   forms::Image ImgShuffle{tableHost_, "ImgShuffle"};
   forms::Label LblShuffle{tableHost_, "LblShuffle"};
+  forms::Image ImgDealRim{tableHost_, "ImgDealRim"};  // ours: the deal button's rim
   forms::Label lblPlayerDeal{tableHost_, "lblPlayerDeal"};
   forms::Image ImgEndTurn{tableHost_, "ImgEndTurn"};
   forms::Label LblEndTurn{tableHost_, "LblEndTurn"};
   forms::Label LblTMquoi{tableHost_, "LblTMquoi"};  // side 1's team-mates' quote against the computer
   forms::Label LblPrdOT{tableHost_, "LblPrdOT"};
 };
+
+// The deal button comes and goes with the rim that makes it a button.
+void ShowDealButton(RinkTable& board, bool shown);
 
 // The scoreboard's six counts, the home side's under the left heading or the right one: the checks stand
 // further right than the shots and the penalties, and a side's three figures end on one right edge, as a

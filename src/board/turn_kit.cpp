@@ -170,7 +170,7 @@ void ShowFaceOffAlone(MatchState& s, Board& b) {
   b.LblOpsNxt1(1).setCaption(s.CardNames[FaceOffCode]);
   s.OptionRowEmpty[1] = false;
   b.ImgFrameNxtOpsBack.move(0, 0, b.FrameNextOps.width(), b.FrameNextOps.height());
-  b.ImgNxtOppz(1).setPicture(library::Pose(FaceOffPose));
+  b.ImgNxtOppz(1).setPicture(library::OptionIcon(FaceOffPose));
 }
 
 void MoveRestMarker(forms::Shape& marker, double left, double top, MatchState& s, Board& b) {

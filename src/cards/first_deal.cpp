@@ -44,7 +44,7 @@ void FirstDeal::Prepare() {
   board.LblShuffle.setVisible(false);
   board.ImgShuffle.setVisible(false);
   state.DealLocked = true;
-  board.lblPlayerDeal.setVisible(false);
+  ShowDealButton(board, false);
 
   if (!screens().ExerciseClockRunning()) screens().StartExerciseClock();
   state.PeriodNotBegun = false;
@@ -64,7 +64,10 @@ void FirstDeal::Prepare() {
   state.LineupGrades.fill("na");
   board.LblPenalized.setVisible(false);
   board.LblOverCardz.setVisible(false);
-  for (int i = 1; i <= 6; ++i) board.Lbl5ChoixLineup(i).setVisible(false);
+  for (int i = 1; i <= 6; ++i) {
+    board.Lbl5ChoixLineup(i).setVisible(false);
+    board.LblLineupPlate(i).setVisible(false);
+  }
   state.GameFlags.fill(1, CardKinds, false);
   lineup_.ClearStore();
   state.HintIndex = 0;

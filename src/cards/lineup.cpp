@@ -1,9 +1,11 @@
 #include "cards/lineup.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
 #include "cards/card_model.h"
+#include "forms/runtime.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 
@@ -188,6 +190,7 @@ void Lineup::Player1Deck() {
     board.Lbl5ChoixLineup(6).setMousePointer(forms::MousePointer::Custom);
   }
   for (int line = 1; line <= 6; ++line) board.Lbl5ChoixLineup(line).setVisible(true);
+  PlateLines();
   if (HumVsHum()) Player2Deck();
 }
 
@@ -215,6 +218,36 @@ void Lineup::ShowStoredRating(int side) {
     if (line <= 5) board.Lbl5ChoixLineup(line).setForeColor(rating.colours[static_cast<std::size_t>(line - 1)]);
   }
   board.LblAsstCoach.setCaption(rating.comment);
+  PlateLines();
+}
+
+// Each line stands on a plate of its own, as large as its words and a little more: the blue of the third
+// grade does not read on the black board. A plate takes the shade its line's colour stands out from most,
+// pale under the blue, deep under the others.
+void Lineup::PlateLines() {
+  constexpr forms::Color Pale = forms::rgb(232, 238, 250), Deep = forms::rgb(12, 16, 34);
+  constexpr double Pad = 3 * forms::TwipsPerPixel;
+  // The light of a colour as the eye takes it (the accessibility rules' relative luminance), plus the flare
+  // their ratios add; a colour stands out more from the pale plate when its light lies below the two
+  // plates' geometric mean.
+  const auto light = [](forms::Color c) {
+    const auto channel = [](unsigned v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF) + 0.05;
+  };
+  for (int i = 1; i <= 6; ++i) {
+    const forms::Label& line = board.Lbl5ChoixLineup(i);
+    forms::Label& plate = board.LblLineupPlate(i);
+    const forms::SizeF text = forms::runtime().textMeasurer().measure(line.font(), line.caption(),
+                                                                       line.width() / forms::TwipsPerPixel);
+    plate.move(line.left() - Pad, line.top() - Pad, text.width * forms::TwipsPerPixel + 2 * Pad,
+               text.height * forms::TwipsPerPixel + 2 * Pad);
+    const double ink = light(line.foreColor());
+    plate.setBackColor(ink * ink < light(Pale) * light(Deep) ? Pale : Deep);
+    plate.setVisible(line.visible());
+  }
 }
 
 }  // namespace game

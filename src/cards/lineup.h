@@ -37,6 +37,7 @@ class Lineup : public MatchPart {
  private:
   StoredRating Show(int firstPosition, const std::string& teamName, const std::string& otherTeamName);
   void ShowStoredRating(int side);
+  void PlateLines();
 };
 
 }  // namespace game

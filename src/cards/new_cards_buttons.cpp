@@ -159,7 +159,7 @@ void NewCardsButtons::imgPack_Click() {
 
   RefreshPuckNow(s);
   for (int i = 1; i <= 5; ++i) {
-    const bool blank = s.OptionRowEmpty[i] || b.ImgNxtOppz(i).picture() == library::Pose(BlankOptionIcon);
+    const bool blank = s.OptionRowEmpty[i] || b.ImgNxtOppz(i).picture() == library::OptionIcon(BlankOptionIcon);
     if (!blank) continue;
     b.ImgNxtOppz(i).setVisible(false);
     b.LblOpsNxt1(i).setVisible(false);

@@ -48,7 +48,7 @@ void Shuffle::ShuffleDeck() {
   if (refused) {
     CentreInRink(board.LblPeriodOver);
     board.LblPeriodOver.setCaption(PlayersNotReady);
-    board.lblPlayerDeal.setVisible(false);
+    ShowDealButton(board, false);
   } else {
     board.LblPeriodOver.setCaption(PlayersOnTheIce);
     CentreInRink(board.LblPeriodOver);
@@ -62,7 +62,10 @@ void Shuffle::ShuffleDeck() {
   DrawHintOrder();
 
   if (refused || state.StarLine == StarLineWord::none) {
-    for (int i = 1; i <= 6; ++i) board.Lbl5ChoixLineup(i).setVisible(false);
+    for (int i = 1; i <= 6; ++i) {
+      board.Lbl5ChoixLineup(i).setVisible(false);
+      board.LblLineupPlate(i).setVisible(false);
+    }
     board.LblAsstCoach.setVisible(false);
   }
   board.LblOverCardz.setForeColor(15786186);

@@ -154,7 +154,7 @@ void ExerciseEnd::TimerPeriod_Timer() {
   if (b.LblPeriodOver.caption() == PlayersOnTheIce) {
     b.LblNewCards.setVisible(false);
     state.DiscardDone = false;
-    if (!state.DealLocked) b.lblPlayerDeal.setVisible(true);
+    if (!state.DealLocked) ShowDealButton(b, true);
   }
   b.TimerPeriod.setEnabled(false);
   if (!state.PeriodOver) return;

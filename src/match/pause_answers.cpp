@@ -27,8 +27,8 @@ void PauseAnswers::LblRsumez_Click() {
   menu().UnloadMenu();
   menu().LoadRinkSpots();
   b.FrameRsumes.setVisible(false);
-  b.LblRsumez.setForeColor(PauseAnswerInk);
-  b.LblRsumez2.setForeColor(PauseAnswerInk);
+  LightPauseAnswer(b.LblRsumez, false);
+  LightPauseAnswer(b.LblRsumez2, false);
   b.TimerAirHcky.setEnabled(false);
   b.TimerAirHcky.setInterval(1);
 

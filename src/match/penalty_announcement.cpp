@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "board/banner_plates.h"
 #include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "services/side_screens.h"
@@ -123,8 +124,8 @@ void PenaltyAnnouncement::ShowSignStep(int step) {
   }
   auto& who = b.LblPtyNmeWho;
   who.setTransparent(false);
-  who.setBackColor(settings().RinkColour);
   who.setForeColor(lit ? forms::colors::Red : forms::colors::Black);
+  who.setBackColor(MessagePlate(who.foreColor(), settings().RinkColour));
   b.TimerPTY.setInterval(SignStepInterval(step));
 }
 

@@ -25,7 +25,7 @@ void ShuffleButton::LblShuffle_Click() {
   if (r.TimerAirHcky.enabled()) r.TimerAirHcky.setEnabled(false);
   for (forms::CommandButton* b : {&r.CmdAirHocky, &r.CmdAirHockyEnd, &r.CmdAHpause}) b->setVisible(false);
   state.DiscardDone = true;  // no burn before the deal
-  r.lblPlayerDeal.setVisible(false);
+  ShowDealButton(r, false);
   Sonne("PokSshuffle");
 
   if (state.NextOptions[16] == 0) AnnounceHomeIce();
@@ -35,7 +35,7 @@ void ShuffleButton::LblShuffle_Click() {
 
   for (int i = 1; i <= 5; ++i) {
     r.LblOpsNxt1(i).setCaption("Hide");
-    r.ImgNxtOppz(i).setPicture(library::Pose(49));
+    r.ImgNxtOppz(i).setPicture(library::OptionIcon(49));
   }
   state.OptionRowEmpty.fill(true);
   r.LblOpsNxt1(1).setCaption(state.CardNames[FaceOffCode]);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr forms::Color RowRest = 12950136;
 constexpr forms::Color RowHovered = 8080949;
+// The hovered entry's dark blue does not read on the row's black: it stands on a pale plate of its own.
+constexpr forms::Color RowHoveredPlate = forms::rgb(232, 238, 248);
 constexpr forms::Color CornerRest = 16308623;
 constexpr forms::Color PasaPasHovered = 13278287;
 constexpr forms::Color LinkHovered = 16711680;
@@ -27,11 +29,18 @@ void showPicture(forms::Image& image, const forms::Picture& p) {
   if (image.picture() != p) image.setPicture(p);
 }
 
+// A row entry at rest, light on the row's black, or pointed at, dark blue on its pale plate.
+void pointRowEntry(forms::Label& entry, bool pointed) {
+  entry.setForeColor(pointed ? RowHovered : RowRest);
+  entry.setTransparent(!pointed);
+  entry.setBackColor(RowHoveredPlate);
+}
+
 }  // namespace
 
 void MenuPage2::buildDecorations() {
   for (forms::Label* entry : {&LblQuitGame, &LblJeuInstr, &LblIceChooze, &LblPyrName, &LblBckofCrdz, &LblCardTbl})
-    entry->setForeColor(RowRest);
+    pointRowEntry(*entry, false);
   for (forms::Label* corner : {&LblPasaPas, &LblXtraz, &LblAbout}) corner->setForeColor(CornerRest);
   LabelGetVer.setForeColor(RowHovered);
   // "Pas à Pas" stands in three short lines in its narrow corner label, written as large as they fit.
@@ -160,7 +169,7 @@ void MenuPage2::hoverRowEntry(forms::Label& entry) {
   for (const Entry& e : Row) {
     forms::Label& label = this->*e.label;
     label.setCaption(e.label == &MenuPage2::LblJeuInstr ? "Instructions" : text);
-    label.setForeColor(&label == &entry ? RowHovered : RowRest);
+    pointRowEntry(label, &label == &entry);
   }
   LblStreak.setTag(text);
 }
@@ -171,7 +180,7 @@ void MenuPage2::LblBckofCrdz_MouseMove() { hoverRowEntry(LblBckofCrdz); }
 
 void MenuPage2::LblJeuInstr_MouseMove() {
   hoverRowEntry(LblJeuInstr);
-  LblQuitGame.setForeColor(RowRest);
+  pointRowEntry(LblQuitGame, false);
 }
 
 void MenuPage2::LblCardTbl_MouseMove() {
@@ -191,7 +200,7 @@ void MenuPage2::resetRow() {
     LblJeuInstr.setCaption("Instructions");
   }
   for (forms::Label* entry : {&LblQuitGame, &LblJeuInstr, &LblIceChooze, &LblPyrName, &LblBckofCrdz, &LblCardTbl})
-    entry->setForeColor(RowRest);
+    pointRowEntry(*entry, false);
 }
 
 void MenuPage2::LblPeriodTtl_MouseMove() { resetRow(); }
@@ -224,8 +233,8 @@ void MenuPage2::LblAbout_MouseMove() {
 void MenuPage2::LblQuitGame_MouseMove() {
   LblPasaPas.setToolTipText("");
   LblPasaPas.setForeColor(CornerRest);
-  LblQuitGame.setForeColor(RowHovered);
-  LblJeuInstr.setForeColor(RowRest);
+  pointRowEntry(LblQuitGame, true);
+  pointRowEntry(LblJeuInstr, false);
 }
 
 // Over a big button the example's goal net and its exit are put away.

@@ -253,6 +253,7 @@ class MenuPage2 : public forms::FormOf<MenuPage2> {
   void stopSeriesBorder();
   void resumeSeriesBorder();
   void highlightRow(SeriesRow row, const forms::Label& name);
+  void inkToggle(forms::Color ink);
   // ---- Hover feedback and the running decorations: the row's typing effect, the title fade, the
   // flashing " Nouveau MATCH", the rim light, the example puck, the panel skins (menu_hover.cpp,
   // menu_decor_timers.cpp) ----

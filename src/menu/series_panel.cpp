@@ -1,6 +1,7 @@
 // The menu's séries panel, opened by " Voir Séries": the season standings of nine teams on the left, the
 // finals and semi-finals over a trophy on the right, and a champions list that slides over the right half.
 // Its names and numbers are fixed texts. While it is open, coloured bars fly around its border.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -128,6 +129,17 @@ void MenuPage2::buildSeriesPanel() {
   ImgTnyStar.forEach([](forms::Image& star) { star.setStretch(true); });
   text(LblChampList, 2380, 3020, 360, 375, "Voir Liste", ToggleInk, {"MS Serif", 6.75, false}, "Championnats");
   LblChampList.setMousePointer(forms::MousePointer::Hand);
+  // Its two words, one to a line, in the game's bold sans-serif face as large as the little toggle holds
+  // either caption: the designed serif of 6.75 points does not read at that size.
+  const forms::SizeF toggleRoom{360 / forms::TwipsPerPixel, 375 / forms::TwipsPerPixel - 1};
+  forms::Font toggleFont{"Arial", 9, true};
+  for (const char* caption : {"Voir Liste", "NON Liste"})
+    toggleFont.size = std::min(toggleFont.size, forms::fittingSize(forms::runtime().textMeasurer(), toggleFont,
+                                                                   caption, toggleRoom, true, 9, 6.75, 0.25));
+  LblChampList.setFont(toggleFont);
+  LblChampList.setAlignment(forms::Alignment::Center);
+  LblChampList.setVerticalCenter(true);
+  inkToggle(ToggleInk);
 
   LblYlwPO.move(20, 0, 2400, 220);
   LblYlwPO.setBackColor(HighlightBack);
@@ -266,7 +278,15 @@ void MenuPage2::LblSemiName_MouseMove(int i) { highlightRow(SeriesRow::PlayOffs,
 
 void MenuPage2::ImgTrophies1_MouseMove() { LblYlwPO.setVisible(false); }
 
-void MenuPage2::LblChampList_MouseMove() { LblChampList.setForeColor(ToggleHoverInk); }
+void MenuPage2::LblChampList_MouseMove() { inkToggle(ToggleHoverInk); }
+
+// The toggle stands on a little plate of its own, dark under its light words at rest and pale under the
+// dark blue the pointer gives them, so that it reads as a button either way.
+void MenuPage2::inkToggle(forms::Color ink) {
+  LblChampList.setForeColor(ink);
+  LblChampList.setTransparent(false);
+  LblChampList.setBackColor(ink == ToggleHoverInk ? HighlightBack : forms::rgb(28, 46, 84));
+}
 
 void MenuPage2::ImgBckPOffs_MouseMove() {
   ImgBckChamps_MouseMove(0);
@@ -275,7 +295,7 @@ void MenuPage2::ImgBckPOffs_MouseMove() {
 
 void MenuPage2::ImgBckChamps_MouseMove(int) {
   ImgClosePO.setPicture(art::picture("FrmPeriod.ImgFermeA"));
-  LblChampList.setForeColor(ToggleInk);
+  inkToggle(ToggleInk);
 }
 
 }  // namespace game

@@ -80,16 +80,16 @@ void RinkHover::Wire() {
     on(*c, [this] { PauseColumns(false); });
   b.ImgScrZoom.onMouseMove([this](int, const forms::MouseArgs&) { PauseColumns(false); });
   b.ImgRsume.onMouseMove([this](int, const forms::MouseArgs&) {
-    board.LblRsumez.setForeColor(PauseAnswerInk);
-    board.LblRsumez2.setForeColor(PauseAnswerInk);
+    LightPauseAnswer(board.LblRsumez, false);
+    LightPauseAnswer(board.LblRsumez2, false);
   });
   on(b.LblRsumez, [this] {
-    board.LblRsumez.setForeColor(forms::colors::White);
-    board.LblRsumez2.setForeColor(PauseAnswerInk);
+    LightPauseAnswer(board.LblRsumez, true);
+    LightPauseAnswer(board.LblRsumez2, false);
   });
   on(b.LblRsumez2, [this] {
-    board.LblRsumez2.setForeColor(forms::colors::White);
-    board.LblRsumez.setForeColor(PauseAnswerInk);
+    LightPauseAnswer(board.LblRsumez2, true);
+    LightPauseAnswer(board.LblRsumez, false);
   });
 
   on(b.rinkForm, [this] { Form_MouseMove(); });

@@ -39,7 +39,7 @@ void NextOps::ShowRows(const NextOptionsBuild& build) {
     const bool shown = r <= build.rowCount;
     board.LblOpsNxt1(r).setCaption(shown ? OptionsRowCaption(state, row.kind) : "Hide");
     state.OptionRowEmpty[r] = !shown;
-    board.ImgNxtOppz(r).setPicture(library::Pose(shown ? row.icon : BlankIcon));
+    board.ImgNxtOppz(r).setPicture(library::OptionIcon(shown ? row.icon : BlankIcon));
   }
   if (build.rowCount > 0) board.FrameNextOps.setHeight(OptionsFrameHeight(build.rowCount));
   board.ImgFrameNxtOpsBack.move(0, 0, board.FrameNextOps.width(), board.FrameNextOps.height());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "board/banner_plates.h"
 #include "board/turn_kit.h"
 #include "services/side_screens.h"
 #include "shared/globals.h"
@@ -124,7 +125,7 @@ void CountPenalty(HomeOrVisitor who, MatchState& s, Board& b) {
 void ShowPunishedTeam(Board& b, const std::string& team) {
   b.LblPtyNmeWho.setCaption(team);
   b.LblPtyNmeWho.setTransparent(false);
-  b.LblPtyNmeWho.setBackColor(settings().RinkColour);
+  b.LblPtyNmeWho.setBackColor(MessagePlate(b.LblPtyNmeWho.foreColor(), settings().RinkColour));
 }
 
 void PlacePenaltyWord(Board& b, bool leftHalf) {

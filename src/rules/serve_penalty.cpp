@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "board/banner_plates.h"
 #include "match/turn_flow.h"
 #include "board/turn_kit.h"
 #include "shared/draws.h"
@@ -73,7 +74,7 @@ void ServingPenalty::LoseTheTurn(const ServingStage& stage) {
   auto& banner = b.LblPeriodOver;
   banner.setFontSize(10);
   banner.setTransparent(false);
-  banner.setBackColor(settings().RinkColour);
+  banner.setBackColor(MessagePlate(forms::colors::Red, settings().RinkColour));
   banner.setForeColor(forms::colors::Red);
   banner.setCaption(std::string(stage.text) + team);
   Sonne(std::string(stage.sound));

@@ -63,7 +63,7 @@ void ZoneKit::ZonePrologue(Zone zone) {
   perm_ = DrawPermutation(4);
   for (int i = 1; i <= 5; ++i) {
     board.LblOpsNxt1(i).setCaption("Hide");
-    board.ImgNxtOppz(i).setPicture(library::Pose(49));
+    board.ImgNxtOppz(i).setPicture(library::OptionIcon(49));
   }
   state.OptionRowEmpty.fill(true);
   state.FaceOffPlay = false;

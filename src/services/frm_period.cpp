@@ -1,5 +1,7 @@
 #include "services/frm_period.h"
 
+#include <algorithm>
+
 #include "art/catalogue.h"
 #include "board/rink_entry.h"
 #include "platform/ports.h"
@@ -79,6 +81,7 @@ FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
   LblPeriod.setFont({"MS Sans Serif", 18, false});
   LblPeriod.setAlignment(forms::Alignment::Center);
   LblPeriod.setWordWrap(true);
+  LblPeriod.setVerticalCenter(true);
 
   auto& lower = FramePlayAgainOrNot;
   lower.move(0, 2280, 8895, 4095);
@@ -253,12 +256,23 @@ void FrmPeriod::WriteSummary(const PeriodSummary& s) {
   LblGamesWon.setCaption(s.recordKept ? s.LblGamesWon : RecordNotKept);
 }
 
-// The commentary is written as large as its frame allows, 18 points at most, so that a long one is never
-// cut.
+// The commentary is written as large as the blue plate inside its border allows, 18 points at most, so that
+// a long one is never cut and no line reaches the pale border: the label reaches under the border all round,
+// so its words stand in the middle of its height and each line, centred on the label, keeps a few pixels of
+// blue at either end.
 void FrmPeriod::FitCommentary() {
-  const forms::SizeF room{LblPeriod.width() / forms::TwipsPerPixel, LblPeriod.height() / forms::TwipsPerPixel};
-  LblPeriod.setFontSize(forms::fittingSize(forms::runtime().textMeasurer(), LblPeriod.font(), LblPeriod.caption(),
-                                           room, true, 18, 10, 1));
+  constexpr double Margin = 4;
+  const forms::RectF label = LblPeriod.rectInForm(), border = Shape1.rectInForm();
+  const double inset = Shape1.borderWidth() + Margin;
+  const double centreX = label.x + label.width / 2, centreY = label.y + label.height / 2;
+  const double width = 2 * std::min(centreX - border.x, border.x + border.width - centreX) - 2 * inset;
+  const double height = 2 * std::min(centreY - border.y, border.y + border.height - centreY) - 2 * inset;
+  forms::Font font = LblPeriod.font();
+  for (font.size = 18; font.size > 10; font.size -= 0.5) {
+    const forms::SizeF text = forms::runtime().textMeasurer().measure(font, LblPeriod.caption(), label.width);
+    if (text.width <= width && text.height <= height) break;
+  }
+  LblPeriod.setFontSize(font.size);
 }
 
 void FrmPeriod::OpenExitScreen() {

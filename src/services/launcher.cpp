@@ -122,6 +122,7 @@ Form1::Form1() : FormOf("Form1") {
   LblPlayFriend.onClick = [this] { LblPlayFriend_Click(); };
 
   ApplyDesignPictures(*this);
+  PaleFaces = {ImgLtsPlay.picture(), ImgPlayComp.picture(), ImgPlayFriend.picture()};
   ImgCloseWndw.setPicture(ImgXoutA.picture());
   wireDecorations();
 }

@@ -85,11 +85,15 @@ class Form1 : public forms::FormOf<Form1> {
   bool ButtonStepDown = false;
   std::array<int, 4> CometStep{};
   std::array<int, 4> CometLength{};
+  // The play buttons' own pale faces (of ImgLtsPlay, ImgPlayComp, ImgPlayFriend), worn at rest under a
+  // navy caption.
+  std::array<forms::Picture, 3> PaleFaces{};
 
  private:
   void wireDecorations();
   void startGlow(const char* which);
   void stopGlow(bool putLabelsBack);
+  void restFaces();
   void showWarning();
   void showFeatures();
   void plainOptions();

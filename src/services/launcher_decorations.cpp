@@ -58,12 +58,14 @@ void Form1::wireDecorations() {
     if (Lbl2Left.tag() == "Warning") showFeatures();
     LblLtsPlay.setForeColor(forms::colors::White);
     LblLtsPlay.setToolTipText("");
+    restFaces();
   };
   for (auto [label, which] : {std::pair{&LblPlayComp, "PlayComp"}, std::pair{&LblPlayFriend, "PlayFriend"}}) {
     label->onMouseMove = [this, label, which](const forms::MouseArgs&) {
       startGlow(which);
       label->setForeColor(forms::colors::White);
       label->setTop(2960);
+      restFaces();
     };
   }
   Image1.onMouseMove = [this](const forms::MouseArgs&) { stopGlow(true); };
@@ -121,15 +123,37 @@ void Form1::stopGlow(bool putLabelsBack) {
     ButtonAnimOn = false;
     LblPlayComp.setTag("");
   }
-  if (!putLabelsBack) return;
-  LblPlayComp.setTop(3000);
-  LblPlayFriend.setTop(3000);
-  for (forms::Label* l : {&LblLtsPlay, &LblPlayFriend, &LblPlayComp}) l->setForeColor(RestingInk);
+  if (putLabelsBack) {
+    LblPlayComp.setTop(3000);
+    LblPlayFriend.setTop(3000);
+    for (forms::Label* l : {&LblLtsPlay, &LblPlayFriend, &LblPlayComp}) l->setForeColor(RestingInk);
+  }
+  restFaces();
+}
+
+// A button that does not glow wears the face its caption reads on: its own pale face under the navy at
+// rest, the deep blue of the glow's resting frame under the white the pointer gives it (a button lit while
+// another glows, or left lit when the glow stops).
+void Form1::restFaces() {
+  struct Button {
+    const forms::Label* caption;
+    forms::Image* face;
+    const char* glow;
+  };
+  const Button buttons[] = {{&LblLtsPlay, &ImgLtsPlay, "LetsPlay"},
+                            {&LblPlayComp, &ImgPlayComp, "PlayComp"},
+                            {&LblPlayFriend, &ImgPlayFriend, "PlayFriend"}};
+  for (std::size_t i = 0; i < PaleFaces.size(); ++i) {
+    const Button& b = buttons[i];
+    if (ButtonAnimOn && LblPlayComp.tag() == b.glow) continue;
+    b.face->setPicture(b.caption->foreColor() == forms::colors::White ? ImgBluBtn(0).picture() : PaleFaces[i]);
+  }
 }
 
 void Form1::TimerBoutAn_Timer() {
   if (!ButtonAnimOn) {
     ImgLtsPlay.setPicture(ImgBluBtn(0).picture());
+    restFaces();
     return;
   }
   switch (ButtonMotion) {

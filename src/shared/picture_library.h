@@ -14,9 +14,11 @@ forms::Picture PlainFace(CardIndex index);  // the plain coloured face, whose pl
 forms::Picture SmallCard(CardIndex index);  // the small card of the played piles
 forms::Picture Pose(int n);                 // skater pose n (0..62)
 forms::Picture PoseBW(int n);               // its black-and-white twin
+forms::Picture OptionIcon(int n);           // pose n on its tile, as a row of the Next Options shows it
 std::string PoseTag(int n);                 // the play's French name that pose n carries; empty for none
 forms::Picture TeamBack(int n);             // the card back of team colours 1..4
 forms::Picture Button(int n);               // button pictures 0..33
+forms::Picture DealRim();                   // the gold rim round the deal button
 forms::Picture RefereeFrame(int n);         // the referee figure's pictures 34..41
 forms::Picture PeriodCard();
 forms::Picture RefLookL();

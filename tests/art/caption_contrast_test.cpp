@@ -29,6 +29,7 @@ struct CaptionContrast : arttest::QtArt {};
 constexpr std::uint32_t Navy = 5584164;       // (36, 53, 85): " Voir MENU", the pause panel's answers
 constexpr std::uint32_t White = 0xFFFFFF;     // the rink's "Brasser" and " Jouer Équipier"
 constexpr std::uint32_t NearWhite = 16710643; // (243, 251, 254): the exit screen's answers
+constexpr std::uint32_t LauncherInk = 0x7B4E35; // (53, 78, 123): the launcher's play buttons at rest
 
 // Where a caption lies on each kind of plate, as fractions of the picture: the middle of a button's body,
 // the span of the pause panel's labels across a stripe.
@@ -40,7 +41,6 @@ struct Plate {
   int first, last;
   std::uint32_t ink;
   QRectF caption;
-  double mean = contrast::BodyText;  // the ratio the caption wants against the plate's mean light
 };
 
 const Plate Plates[] = {
@@ -50,12 +50,17 @@ const Plate Plates[] = {
     {"FrmPeriod.ImgBtnz", 6, 13, White, ButtonCaption},       // blue and brown glows
     {"FrmPeriod.ImgBtnz", 14, 17, Navy, ButtonCaption},       // silver glow, " Voir MENU"
     {"FrmPeriod.ImgBtnz", 18, 22, White, ButtonCaption},      // the sun glow of the Period card's answers
-    // The pause panel's stripes carry its answers in navy, and the one under the pointer in white: a coral
-    // of middle light gives both the large-text ratio.
-    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption, contrast::LargeText},
-    {"FrmPeriod.ImgBtnz", 23, 28, White, StripeCaption, contrast::LargeText},
+    // The pause panel's stripes carry its answers in navy (the one under the pointer stands on a plate of
+    // its own).
+    {"FrmPeriod.ImgBtnz", 23, 28, Navy, StripeCaption},
     {"FrmPeriod.ImgBtnz", 29, 33, White, ButtonCaption},      // side 2's team-mates and the yellow glow
     {"Form1.ImgBluBtn", 0, 4, White, ButtonCaption},
+    // The launcher's play buttons at rest, their own pale faces under the navy captions.
+    {"Form1.ImgLtsPlay", -1, -1, LauncherInk, ButtonCaption},
+    {"Form1.ImgPlayComp", -1, -1, LauncherInk, ButtonCaption},
+    {"Form1.ImgPlayFriend", -1, -1, LauncherInk, ButtonCaption},
+    // The help's title and logo, in a sky blue (13075747), across its top bar.
+    {"FrmHlpRDXI.PicTopBrdr", -1, -1, 13075747, QRectF(0.05, 0.15, 0.9, 0.6)},
     {"FormSortie.ImgLveRnk", -1, -1, NearWhite, ButtonCaption},
     {"FormSortie.ImgCncel", -1, -1, NearWhite, ButtonCaption},
 };
@@ -75,9 +80,50 @@ TEST_F(CaptionContrast, EveryPlateKeepsItsCaptionLegible) {
       forms::Picture pic = art::picture(plate.name, i);
       ASSERT_TRUE(pic) << plate.name << "(" << i << ")";
       contrast::Reading r = contrast::read(contrast::luminanceOf(plate.ink), pixelsIn(pic, plate.caption));
-      EXPECT_GE(r.mean, plate.mean) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
+      EXPECT_GE(r.mean, contrast::BodyText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
       EXPECT_GE(r.worstTenth, contrast::LargeText) << plate.name << "(" << i << ") under ink " << std::hex << plate.ink;
     }
+}
+
+// The pause panel's five stripes overlap one another under its answers: each is one colour down every
+// column, with no rim or highlight along its top or bottom, so that no seam runs through the words.
+TEST_F(CaptionContrast, ThePauseStripesStackWithoutASeam) {
+  for (int i = 23; i <= 28; ++i) {
+    forms::Picture pic = art::picture("FrmPeriod.ImgBtnz", i);
+    ASSERT_TRUE(pic) << i;
+    for (int x = 0; x < pic->width; ++x) {
+      const std::uint32_t top = pic->pixels()[static_cast<size_t>(x)];
+      for (int y = 1; y < pic->height; ++y)
+        ASSERT_EQ(pic->pixels()[static_cast<size_t>(y * pic->width + x)], top)
+            << "stripe " << i << ", column " << x << ", row " << y;
+    }
+  }
+}
+
+// The séries panel's standings write the teams in a bright blue (16744448) and their wins in a sky blue
+// (13278287), the same as its title: the panel's ground under the title and each row's band (the labels'
+// places, twips / 15 on a picture drawn at the panel's size) reads them at the body-text ratio.
+TEST_F(CaptionContrast, TheSeriesStandingsReadOnTheirGround) {
+  forms::Picture pic = art::picture("MenuPage2.ImgBckPOffs");
+  ASSERT_TRUE(pic);
+  const auto area = [&pic](double left, double top, double width, double height) {
+    return QRectF(left / 15 / pic->width, top / 15 / pic->height, width / 15 / pic->width, height / 15 / pic->height);
+  };
+  struct Place {
+    std::uint32_t ink;
+    QRectF where;
+    std::string what;
+  };
+  std::vector<Place> places{{13278287, area(60, 60, 2240, 300), "the title"}};
+  for (int i = 0; i < 9; ++i) {
+    places.push_back({16744448, area(180, 580 + 320 * i, 1300, 220), "name " + std::to_string(i + 1)});
+    places.push_back({13278287, area(1520, 600 + 320 * i, 200, 220), "wins " + std::to_string(i + 1)});
+  }
+  for (const Place& p : places) {
+    contrast::Reading r = contrast::read(contrast::luminanceOf(p.ink), pixelsIn(pic, p.where));
+    EXPECT_GE(r.mean, contrast::BodyText) << p.what;
+    EXPECT_GE(r.worstTenth, contrast::LargeText) << p.what;
+  }
 }
 
 // The séries panel's trophy stands behind the white headings of the play-offs on the dark panel and carries

@@ -5,6 +5,9 @@
 
 #include "cards/lineup.h"
 #include "rink/rink_fixture.h"
+#include "support/captions.h"
+#include "support/contrast.h"
+#include "support/render.h"
 
 namespace {
 
@@ -103,6 +106,44 @@ TEST_F(Lineup, LinesTakeTheirGradeColourAndTheCoachItsDrawnPlace) {
   rink.cards.Player1Deck();
   EXPECT_EQ(rink.LblAsstCoach.left(), 10300);
   EXPECT_EQ(rink.LblAsstCoach.top(), 6600);
+}
+
+// The lines are written on the black board in their grades' colours: each stands on a plate that takes in
+// its words, in the shade its colour reads on (the blue of three stars among them), for either team's
+// rating on the two-sided board.
+TEST_F(Lineup, EachLineStandsOnAPlateItReadsOn) {
+  review::useRealText();
+  session().CombatMode = true;
+  session().MatchMode = MatchModeWord::HUMvsHUM;
+  session().ComputerTeamName = "WWWWWWWWWWW";
+  Hand(1, {4, 27, 29, 3, 19, 2, 3, 19});  // grades 4, 2, 3, 2 and 1: cyan, purple, blue, purple, red
+  Hand(9, {1, 2, 4, 13, 14, 17, 30, 33});
+  rink.state.StarLine = StarLineWord::starRough;
+  rink.cards.Player1Deck();
+  const auto expectPlated = [this](const char* rating) {
+    for (int i = 1; i <= 6; ++i) {
+      const forms::Label& line = rink.Lbl5ChoixLineup(i);
+      const forms::Label& plate = rink.LblLineupPlate(i);
+      const std::string what = std::string(rating) + ", line " + std::to_string(i) + " \"" + line.caption() + "\"";
+      ASSERT_TRUE(plate.visible()) << what;
+      EXPECT_FALSE(plate.transparent()) << what;
+      EXPECT_GE(contrast::ratio(contrast::luminanceOf(line.foreColor()), contrast::luminanceOf(plate.backColor())),
+                contrast::BodyText)
+          << what;
+      const captions::CaptionLayout text = captions::layoutOf(line);
+      const forms::RectF under = plate.rectInForm();
+      EXPECT_LE(under.x, text.room.x) << what;
+      EXPECT_LE(under.y, text.room.y) << what;
+      EXPECT_GE(under.x + under.width, text.room.x + text.text.width) << what;
+      EXPECT_GE(under.y + under.height, text.room.y + text.text.height) << what;
+    }
+  };
+  EXPECT_EQ(rink.Lbl5ChoixLineup(3).foreColor(), 16711680u) << "the blue of three stars";
+  expectPlated("side 1's rating");
+  rink.show();
+  h.renderPng(rink, "rink_lineup_ratings");
+  rink.cards.Lbl5ChoixLineup_Click(6);
+  expectPlated("side 2's rating");
 }
 
 TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {

@@ -299,9 +299,10 @@ TEST_F(ExerciseSetup, ARematchKeepsTheHomeTeamAndANewGameDrawsIt) {
   EXPECT_FALSE(session().NewGamePending);
 }
 
-// The scoreboard's counts stand where the board's layout puts them, the checks further right than the shots
-// and the penalties, and each side's three figures end on one right edge, as a column of figures does; with
-// the home side on the left and on the right.
+// The scoreboard's counts stand where the board's layout puts them (shots at top 560, penalties at 1040,
+// checks at 1320, the checks further right than the shots and the penalties), and each side's three figures
+// end on one right edge, as a column of figures does; with the home side on the left and on the right. Each
+// caption reads on its count's line, clear of a count of two figures, larger than the design's 6.75 points.
 TEST_F(ExerciseSetup, EachSidesCountsEndOnOneEdgeUnderItsHeading) {
   const auto textRight = [](const forms::Label& l) {
     const captions::CaptionLayout c = captions::layoutOf(l);
@@ -328,12 +329,26 @@ TEST_F(ExerciseSetup, EachSidesCountsEndOnOneEdgeUnderItsHeading) {
       EXPECT_EQ(c.shots->left(), c.left) << c.shots->name();
       EXPECT_EQ(c.penalties->left(), c.left) << c.penalties->name();
       EXPECT_EQ(c.checks->left(), c.checksLeft) << c.checks->name();
+      EXPECT_EQ(c.shots->top(), 560) << c.shots->name();
+      EXPECT_EQ(c.penalties->top(), 1040) << c.penalties->name();
+      EXPECT_EQ(c.checks->top(), 1320) << c.checks->name();
       c.shots->setCaption("12");
-      c.penalties->setCaption("3");
-      c.checks->setCaption("7");
+      c.penalties->setCaption("13");
+      c.checks->setCaption("17");
       const double edge = textRight(*c.shots);
       EXPECT_NEAR(textRight(*c.penalties), edge, 0.5) << c.penalties->name();
       EXPECT_NEAR(textRight(*c.checks), edge, 0.5) << c.checks->name();
+    }
+    for (int i = 0; i <= 5; ++i) {
+      const forms::Label& caption = rink.Label1(i);
+      const bool left = caption.rectInForm().x < rink.FrameScrBoard.rectInForm().x + 40;
+      const Column& c = columns[left == homeOnLeft ? 0 : 1];
+      const forms::Label& count = *(i / 2 == 0 ? c.shots : i / 2 == 1 ? c.penalties : c.checks);
+      const captions::CaptionLayout words = captions::layoutOf(caption), figures = captions::layoutOf(count);
+      const std::string what = caption.caption() + " by " + count.name();
+      EXPECT_NEAR(words.room.y + words.room.height / 2, figures.room.y + figures.room.height / 2, 1) << what;
+      EXPECT_LT(words.room.x + words.text.width, textRight(count) - figures.text.width) << what;
+      EXPECT_GT(caption.font().size, 6.75) << what;
     }
   }
   EXPECT_EQ(layouts.size(), 2u);

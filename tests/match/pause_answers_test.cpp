@@ -120,6 +120,8 @@ TEST_F(Pause, APauseFreezesTheClockAndTheBoardAndTheResumeGivesThemBack) {
   h.advance(20000);
   EXPECT_EQ(rink->LblTime2.caption(), shown) << "the exercise clock stands while paused";
   h.renderPng(*rink, "rink_paused");
+  h.moveOver("HockeyRXForm", "LblRsumez2");
+  h.renderPng(*rink, "rink_paused_cancel_pointed");
 
   h.click("HockeyRXForm", "LblRsumez");
   EXPECT_FALSE(rink->FrameRsumes.visible());

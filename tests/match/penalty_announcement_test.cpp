@@ -154,7 +154,7 @@ TEST_F(Announcement, SideOnePlaysOnWithTheFaceOffAlone) {
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(s.NextOptions[i], FaceOffCode);
   EXPECT_EQ(rink->FrameNextOps.height(), 680);
   EXPECT_EQ(rink->LblOpsNxt1(1).caption(), "Mise au Jeu");
-  EXPECT_EQ(rink->ImgNxtOppz(1).picture(), library::Pose(11));
+  EXPECT_EQ(rink->ImgNxtOppz(1).picture(), library::OptionIcon(11));
   EXPECT_TRUE(rink->imgPack.enabled());
   EXPECT_TRUE(rink->imgIPyrCard(4).enabled());
   EXPECT_TRUE(rink->LblEndTurn.visible());

@@ -77,8 +77,17 @@ TEST_F(RinkCaptions, NoVisibleCaptionIsCutByItsLabel) {
   h.click("HockeyRXForm", "LblShuffle");
   ASSERT_TRUE(h.runUntil([this] { return rink->lblPlayerDeal.visible(); }, 20000));
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "with \"RÉPARTIR CARTES\" offered";
+  // The deal button reads as one: a bar a line and a half high, its words at the size of "Brasser"'s
+  // neighbours, inside a rim that stands round it.
+  const forms::RectF deal = rink->lblPlayerDeal.rectInForm(), rim = rink->ImgDealRim.rectInForm();
+  EXPECT_TRUE(rink->ImgDealRim.visible());
+  EXPECT_GE(deal.height, 1.5 * forms::runtime().textMeasurer().measure(rink->lblPlayerDeal.font(), "Xg", 0).height);
+  EXPECT_GE(rink->lblPlayerDeal.font().size, 9.75);
+  EXPECT_TRUE(rim.x < deal.x && rim.y < deal.y && rim.x + rim.width > deal.x + deal.width &&
+              rim.y + rim.height > deal.y + deal.height);
   h.renderPng(*rink, "rink_deal_button");
   h.click("HockeyRXForm", "lblPlayerDeal");
+  EXPECT_FALSE(rink->ImgDealRim.visible()) << "the rim goes with the button";
   ASSERT_TRUE(h.runUntil([this] { return rink->state.CardsDrawn >= 32 && !rink->cards.flying(); }, 60000));
   h.advance(3000);
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << "after the first deal";
@@ -250,33 +259,33 @@ TEST_F(RinkCaptions, ThePenaltySignsWordsKeepInsideTheBox) {
   }
 }
 
-// The Next Options show as many rows as they offer: for one to five rows, the small skater of every row
-// stands on the panel's ground where the team's navy stands out by the large-text ratio.
-TEST_F(RinkCaptions, TheNextOptionsSkatersStandOutFromThePanel) {
-  const forms::Image& back = rink->ImgFrameNxtOpsBack;
-  const forms::Picture ground = back.picture();
-  ASSERT_TRUE(ground);
+// The Next Options show as many rows as they offer: for one to five rows, every row's icon (a small skater
+// on a tile of ice) stands whole inside the frame, which is as short as its rows, with two pixels of the
+// panel's ground under its foot; and the team's navy stands out from the tile by the large-text ratio.
+TEST_F(RinkCaptions, TheNextOptionsIconsStandWholeOnTheirTiles) {
   const double navy = contrast::luminanceOf(forms::rgb(14, 30, 66));
-  for (int rows = 1; rows <= 5; ++rows) {
-    rink->FrameNextOps.setHeight(OptionsFrameHeight(rows));
-    rink->ImgFrameNxtOpsBack.move(0, 0, rink->FrameNextOps.width(), rink->FrameNextOps.height());
-    // Twips of the frame to pixels of the ground, as the image draws it.
-    const double perX = back.stretch() ? ground->width / back.width() : 1.0 / forms::TwipsPerPixel;
-    const double perY = back.stretch() ? ground->height / back.height() : 1.0 / forms::TwipsPerPixel;
-    for (int r = 1; r <= rows; ++r) {
-      const forms::Image& icon = rink->ImgNxtOppz(r);
-      std::vector<std::uint32_t> under;
-      for (double y = icon.top(); y < icon.top() + icon.height(); y += forms::TwipsPerPixel)
-        for (double x = icon.left(); x < icon.left() + icon.width(); x += forms::TwipsPerPixel) {
-          const int px = static_cast<int>((x - back.left()) * perX), py = static_cast<int>((y - back.top()) * perY);
-          if (px >= 0 && py >= 0 && px < ground->width && py < ground->height)
-            under.push_back(ground->pixels()[static_cast<size_t>(py * ground->width + px)]);
-        }
-      ASSERT_FALSE(under.empty()) << rows << " rows, row " << r;
-      const contrast::Reading reading = contrast::read(navy, under);
-      EXPECT_GE(reading.mean, contrast::LargeText) << rows << " rows, row " << r;
-      EXPECT_GE(reading.worstTenth, contrast::LargeText) << rows << " rows, row " << r;
-    }
+  for (int pose : {4, 5, 8, 22, 29, 49, 53}) {
+    const forms::Picture icon = library::OptionIcon(pose);
+    ASSERT_TRUE(icon) << pose;
+    int lowest = -1;
+    std::vector<std::uint32_t> tile;
+    for (int y = 0; y < icon->height; ++y)
+      for (int x = 0; x < icon->width; ++x) {
+        const std::uint32_t px = icon->pixels()[static_cast<size_t>(y * icon->width + x)];
+        if ((px >> 24) == 0) continue;
+        lowest = y;
+        if ((px >> 24) == 255 && contrast::luminance((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF) > 0.5)
+          tile.push_back(px);
+      }
+    const contrast::Reading reading = contrast::read(navy, tile);
+    EXPECT_GE(reading.mean, contrast::LargeText) << "pose " << pose;
+    for (int rows = 1; rows <= 5; ++rows)
+      for (int r = 1; r <= rows; ++r) {
+        const forms::Image& box = rink->ImgNxtOppz(r);
+        const double foot = box.top() + (lowest + 1) * box.height() / icon->height;
+        EXPECT_LE(foot, OptionsFrameHeight(rows) - 2 * forms::TwipsPerPixel)
+            << "pose " << pose << ", " << rows << " rows, row " << r;
+      }
   }
 }
 

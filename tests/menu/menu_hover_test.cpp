@@ -54,10 +54,17 @@ TEST_F(MenuHover, ARowEntryLendsItsTextToTheRowAndTheTitleBarGivesItBack) {
     h.moveOver("MenuPage2", r.entry);
     EXPECT_EQ(row(*menu), r.captions) << r.entry;
     EXPECT_TRUE(menu->TimerMnueHlte.enabled()) << r.entry;
-    for (const char* e : {"LblJeuInstr", "LblIceChooze", "LblPyrName", "LblBckofCrdz", "LblCardTbl"})
-      EXPECT_EQ(static_cast<forms::Label&>(h.control("MenuPage2", e)).foreColor(),
-                std::string(e) == r.entry ? Hovered : Rest)
-          << r.entry << " " << e;
+    for (const char* e : {"LblJeuInstr", "LblIceChooze", "LblPyrName", "LblBckofCrdz", "LblCardTbl"}) {
+      const auto& entry = static_cast<forms::Label&>(h.control("MenuPage2", e));
+      const bool pointed = std::string(e) == r.entry;
+      EXPECT_EQ(entry.foreColor(), pointed ? Hovered : Rest) << r.entry << " " << e;
+      // The pointed entry's dark blue stands on a pale plate of its own; the others on the row's black.
+      EXPECT_EQ(entry.transparent(), !pointed) << r.entry << " " << e;
+      if (pointed)
+        EXPECT_GE(contrast::ratio(contrast::luminanceOf(Hovered), contrast::luminanceOf(entry.backColor())),
+                  contrast::BodyText)
+            << r.entry;
+    }
   }
   for (const char* away : {"LblPeriodTtl", "Frame1", "ImgBackMain"}) {
     h.moveOver("MenuPage2", "LblBckofCrdz");
@@ -65,6 +72,7 @@ TEST_F(MenuHover, ARowEntryLendsItsTextToTheRowAndTheTitleBarGivesItBack) {
     EXPECT_EQ(row(*menu), design) << away;
     EXPECT_FALSE(menu->TimerMnueHlte.enabled()) << away;
     EXPECT_EQ(menu->LblBckofCrdz.foreColor(), Rest) << away;
+    EXPECT_TRUE(menu->LblBckofCrdz.transparent()) << away;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "art/catalogue.h"
 #include "menu/menu_fixture.h"
 #include "support/captions.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(Series, TheBoardsTextsStandInTheirPlaces) {
     EXPECT_EQ(r.label->toolTipText(), r.tip) << what;
     const bool inList = r.label->container() == &m.FrameChampions;
     EXPECT_EQ(r.label->container(), inList ? static_cast<forms::Container*>(&m.FrameChampions) : &m.FramePlayOffs);
-    if (r.label != &m.LblChampion) {
+    if (r.label != &m.LblChampion && r.label != &m.LblChampList) {
       EXPECT_TRUE(r.label->transparent()) << what << ": rows show the highlight behind";
     }
   }
@@ -165,7 +166,10 @@ TEST_F(Series, TheBoardsTextsStandInTheirPlaces) {
   EXPECT_EQ(m.LblChampion.font(), (forms::Font{"Lucida Sans Unicode", 12, true}));
   EXPECT_EQ(m.LblChampion.width(), 2295);
   EXPECT_EQ(m.LblChampion.height(), 315);
-  EXPECT_EQ(m.LblChampList.font(), (forms::Font{"MS Serif", 6.75, false}));
+  // The toggle's words, in the game's bold sans-serif face, as large as its little plate allows.
+  EXPECT_EQ(m.LblChampList.font().name, "Arial");
+  EXPECT_TRUE(m.LblChampList.font().bold);
+  EXPECT_GE(m.LblChampList.font().size, 6.75);
   EXPECT_EQ(m.LblChampList.foreColor(), 15785162u);
   EXPECT_EQ(m.LblChampList.width(), 360);
   EXPECT_EQ(m.LblChampList.height(), 375);
@@ -359,7 +363,8 @@ TEST_F(Series, TheChampionsListAndTheCloseBox) {
 }
 
 // Pointing at a row puts the highlight behind it; the trophy and the background take it away; the toggle
-// darkens under the pointer and the backgrounds bring back its colour and the close box's resting picture.
+// darkens under the pointer on a pale plate and the backgrounds bring back its colour on its dark plate and
+// the close box's resting picture.
 TEST_F(Series, PointingAtARowHighlightsIt) {
   MenuPage2& m = *menu;
   open();
@@ -388,12 +393,21 @@ TEST_F(Series, PointingAtARowHighlightsIt) {
   h.moveOver("MenuPage2", "ImgTrophies1");
   EXPECT_FALSE(m.LblYlwPO.visible());
 
+  // The toggle's plate turns with its words, so that it reads as a button in either colour.
+  const auto readsOnItsPlate = [&m] {
+    return !m.LblChampList.transparent() &&
+           contrast::ratio(contrast::luminanceOf(m.LblChampList.foreColor()),
+                           contrast::luminanceOf(m.LblChampList.backColor())) >= contrast::BodyText;
+  };
+  EXPECT_TRUE(readsOnItsPlate()) << "at rest";
   h.moveOver("MenuPage2", "LblPONames", 5);
   h.moveOver("MenuPage2", "LblChampList");
   EXPECT_EQ(m.LblChampList.foreColor(), 8388608u);
+  EXPECT_TRUE(readsOnItsPlate()) << "under the pointer";
   m.ImgClosePO.setPicture(art::picture("FrmPeriod.ImgFermeB"));
   h.moveOver("MenuPage2", "ImgBckPOffs");
   EXPECT_EQ(m.LblChampList.foreColor(), 15785162u);
+  EXPECT_TRUE(readsOnItsPlate()) << "back at rest";
   EXPECT_EQ(m.ImgClosePO.picture(), art::picture("FrmPeriod.ImgFermeA"));
   EXPECT_FALSE(m.LblYlwPO.visible());
 

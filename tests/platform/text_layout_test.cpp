@@ -1,5 +1,6 @@
 // The reading of a form's texts that every review picture goes through: what it names and what it leaves
-// alone (hidden texts, blank or empty ones, texts covered whole, the blank parts of a laid-out caption).
+// alone (hidden texts, blank or empty ones, texts covered whole, the blank parts of a laid-out caption), and
+// how it reads their ink against what stands behind them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "platform/qt/qt_platform.h"
 #include "support/render.h"
+#include "support/text_contrast.h"
 #include "support/text_layout.h"
 
 namespace {
@@ -102,6 +105,64 @@ TEST(TextLayout, NamesTextsThatMeetOrRunOutAndNoOthers) {
     ASSERT_EQ(faults.size(), row.fault.empty() ? 0u : 1u) << row.what << ": " << ::testing::PrintToString(faults);
     for (const std::string& part : row.fault)
       EXPECT_NE(faults[0].find(part), std::string::npos) << row.what << ": " << faults[0];
+  }
+}
+
+// The sheet's words are black on the form's light grey, and its picture is white: each row changes one
+// thing and names the one caption that then reads short, or none.
+struct InkRow {
+  const char* what;
+  std::function<void(Sheet&)> change;
+  const char* faint;  // the caption named, or nothing
+};
+
+TEST(TextContrast, NamesCaptionsThatReadShortOnWhatStandsBehindThem) {
+  const std::vector<InkRow> rows{
+      {"black words on light grounds", [](Sheet&) {}, nullptr},
+      {"grey on the form's grey", [](Sheet& f) { f.LblA.setForeColor(rgb(150, 150, 150)); }, "Sheet.LblA ("},
+      {"a picture behind pale words", [](Sheet& f) { f.LblOnPicture.setForeColor(rgb(200, 200, 255)); },
+       "Sheet.LblOnPicture ("},
+      {"the same words on a plate of their own",
+       [](Sheet& f) {
+         f.LblOnPicture.setForeColor(rgb(200, 200, 255));
+         f.LblOnPicture.setTransparent(false);
+         f.LblOnPicture.setBackColor(rgb(20, 20, 60));
+       },
+       nullptr},
+      // Middle grey on white: 3.9:1, short for small words, enough for large ones.
+      {"small words at 3.9:1", [](Sheet& f) { f.LblOnPicture.setForeColor(rgb(128, 128, 128)); },
+       "Sheet.LblOnPicture ("},
+      {"large words at 3.9:1",
+       [](Sheet& f) {
+         f.LblOnPicture.setForeColor(rgb(128, 128, 128));
+         f.LblOnPicture.setFont({"Arial", 14, true});
+       },
+       nullptr},
+      {"greyed words, out of use", [](Sheet& f) { f.LblA.setForeColor(rgb(150, 150, 150)); f.LblA.setEnabled(false); },
+       nullptr},
+      {"faint words in a frame that asks first, over the rest",
+       [](Sheet& f) {
+         f.LblA.setForeColor(rgb(150, 150, 150));
+         f.FraBox.setDimsBehind(true);
+       },
+       nullptr},
+      {"faint words in that frame",
+       [](Sheet& f) {
+         f.LblInFrame.setForeColor(rgb(150, 150, 150));
+         f.FraBox.setDimsBehind(true);
+       },
+       "Sheet.LblInFrame ("},
+  };
+  for (const InkRow& row : rows) {
+    Runtime rt;
+    review::useRealText();
+    Sheet& f = Sheet::get();
+    f.show();
+    row.change(f);
+    const std::vector<std::string> faults =
+        layout::contrastFaults(f, platform::qt::renderForm(f), platform::qt::renderFormGround(f));
+    ASSERT_EQ(faults.size(), row.faint ? 1u : 0u) << row.what << ": " << ::testing::PrintToString(faults);
+    if (row.faint) EXPECT_EQ(faults[0].rfind(row.faint, 0), 0u) << row.what << ": " << faults[0];
   }
 }
 

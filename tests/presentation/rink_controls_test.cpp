@@ -14,6 +14,7 @@
 #include "services/null_side_screens.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
+#include "support/contrast.h"
 #include "support/presses.h"
 
 namespace {
@@ -304,6 +305,8 @@ TEST_F(Controls, ThePausePanelsAnswersAreNavySerifOnItsStripes) {
   for (int pause = 1; pause <= 2; ++pause) {
     press(r.ImgMenuezX2(0), harness::Gesture::Click);
     ASSERT_TRUE(r.FrameRsumes.visible()) << pause;
+    // Before the panel's first tick its answers already stand on the stripes, not on the bare red.
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(r.ImgRsume(i).picture()) << "stripe " << i << ", pause " << pause;
     h.advance(70);  // the panel's first tick gives the form back
     for (const Row& row : rows) {
       const forms::Label& l = *row.label;
@@ -321,15 +324,21 @@ TEST_F(Controls, ThePausePanelsAnswersAreNavySerifOnItsStripes) {
     // Nothing but the stripes lies under the answers.
     for (const forms::Control* c : r.FrameRsumes.children())
       if (c->kind() == forms::ControlKind::Image) EXPECT_EQ(c->name(), "ImgRsume");
+    // The answer under the pointer turns white on a plate of its own, the other stays navy on the stripes.
+    const auto lit = [](const forms::Label& l) {
+      return l.foreColor() == forms::colors::White && !l.transparent() &&
+             contrast::ratio(1.0, contrast::luminanceOf(l.backColor())) >= contrast::BodyText;
+    };
+    const auto atRest = [](const forms::Label& l) { return l.foreColor() == Navy && l.transparent(); };
     press(r.LblRsumez2, harness::Gesture::MoveOver);
-    EXPECT_EQ(r.LblRsumez2.foreColor(), forms::colors::White);
-    EXPECT_EQ(r.LblRsumez.foreColor(), Navy);
+    EXPECT_TRUE(lit(r.LblRsumez2));
+    EXPECT_TRUE(atRest(r.LblRsumez));
     press(r.LblRsumez, harness::Gesture::MoveOver);
-    EXPECT_EQ(r.LblRsumez.foreColor(), forms::colors::White);
-    EXPECT_EQ(r.LblRsumez2.foreColor(), Navy);
+    EXPECT_TRUE(lit(r.LblRsumez));
+    EXPECT_TRUE(atRest(r.LblRsumez2));
     press(r.ImgRsume(4), harness::Gesture::MoveOver);
-    EXPECT_EQ(r.LblRsumez.foreColor(), Navy);
-    EXPECT_EQ(r.LblRsumez2.foreColor(), Navy);
+    EXPECT_TRUE(atRest(r.LblRsumez));
+    EXPECT_TRUE(atRest(r.LblRsumez2));
     press(r.LblRsumez, harness::Gesture::MoveOver);
     press(r.LblRsumez, harness::Gesture::Click);
     EXPECT_FALSE(r.FrameRsumes.visible());

@@ -147,11 +147,12 @@ struct PenaltyExercise : RinkFixture {
                                     static_cast<forms::Control*>(&rink->ShapePty)})
       EXPECT_FALSE(c->visible()) << c->name();
   }
-  // From the call on, the punished team's name stands on the ice's colour, so that the rink's red lines do
-  // not run through its words.
+  // From the call on, the punished team's name stands on a plate, so that the rink's red lines do not run
+  // through its words: the ice's colour under it in black, the red banners' deep plate under it in red.
   void ExpectNameOnTheIce() {
-    EXPECT_FALSE(rink->LblPtyNmeWho.transparent());
-    EXPECT_EQ(rink->LblPtyNmeWho.backColor(), settings().RinkColour);
+    const forms::Label& who = rink->LblPtyNmeWho;
+    EXPECT_FALSE(who.transparent());
+    EXPECT_EQ(who.backColor(), who.foreColor() == forms::colors::Red ? forms::rgb(28, 8, 10) : settings().RinkColour);
   }
   // The side's turn has passed to the other side.
   void WaitTurn(T side) { ASSERT_TRUE(h.runUntil([&] { return s().TurnSide == side; }, 60000)) << Debug(); }

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "rink/rink_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -135,8 +136,12 @@ TEST_F(RinkForm, TheRinkBannerIsCentredAndPulses) {
 
   Banners(rink).ShowRinkBanner(14, forms::colors::Blue, "JOUÉZ, Les Pingouins", PulseBaseWord::BLUE);
   EXPECT_EQ(rink.LblPeriodOver.backColor(), forms::rgb(200, 220, 255)) << "the player's on pale blue";
-  Banners(rink).ShowRinkBanner(14, forms::colors::Red, "PÉNALITÉ", PulseBaseWord::none);
+  Banners(rink).ShowRinkBanner(12, forms::colors::Blue, "Les Joueurs sont sur la Patinoire", PulseBaseWord::none);
   EXPECT_EQ(rink.LblPeriodOver.backColor(), 0x00FEF9EBu) << "a banner that does not pulse on the rink's colour";
+  // Red words read on no pale ice: a red banner that does not pulse stands on the red banners' deep plate.
+  Banners(rink).ShowRinkBanner(14, forms::colors::Red, "PÉNALITÉ", PulseBaseWord::none);
+  EXPECT_GE(contrast::ratio(contrast::luminanceOf(forms::colors::Red), contrast::luminanceOf(rink.LblPeriodOver.backColor())),
+            contrast::BodyText);
 }
 
 TEST_F(RinkForm, TheSideBannerIsRedForTheHomeSideEvenUnderOneName) {

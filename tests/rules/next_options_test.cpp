@@ -4,6 +4,7 @@
 #include "rules/options_cases.h"
 #include "rules/rules_fixture.h"
 #include "shared/picture_library.h"
+#include "support/render.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ struct OptionsPanel : RulesFixture {
       const bool shown = r <= static_cast<int>(rows.size());
       const auto& row = shown ? rows[static_cast<size_t>(r - 1)] : std::pair<std::string, int>{"Hide", 49};
       EXPECT_EQ(rink.LblOpsNxt1(r).caption(), row.first) << "row " << r;
-      EXPECT_EQ(rink.ImgNxtOppz(r).picture(), library::Pose(row.second)) << "row " << r;
+      EXPECT_EQ(rink.ImgNxtOppz(r).picture(), library::OptionIcon(row.second)) << "row " << r;
     }
     EXPECT_EQ(rink.FrameNextOps.height(), height);
     EXPECT_EQ(rink.ImgFrameNxtOpsBack.height(), rink.FrameNextOps.height());
@@ -131,6 +132,7 @@ TEST_F(OptionsPanel, RowsShowTheKindsNamesAndPosesAndTheFrameFollowsTheirNumber)
   rink.FrameNextOps.setVisible(true);
   rink.show();
   h.renderPng(rink, "next_options_four_rows");
+  review::snapshot(rink, "next_options_four_rows", 2.0);
 
   // A check answered in the answering side's defensive zone: ten options on five rows, the six penalty
   // cards behind one.

@@ -86,7 +86,7 @@ TEST_F(ZoneKitRules, ThePrologue) {
     EXPECT_FALSE(rink.ImgRnkZNZ.visible());
     for (int i = 1; i <= 5; ++i) {
       EXPECT_EQ(rink.LblOpsNxt1(i).caption(), "Hide");
-      EXPECT_EQ(rink.ImgNxtOppz(i).picture(), library::Pose(49));
+      EXPECT_EQ(rink.ImgNxtOppz(i).picture(), library::OptionIcon(49));
     }
     EXPECT_EQ(kit.e(1), 4);
     EXPECT_EQ(kit.e(4), 1);

@@ -4,6 +4,7 @@
 // rematch timer, each doing only its own job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -587,8 +588,8 @@ TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
                              {panel.x + 1, panel.y + panel.height - 2},
                              {panel.x + panel.width - 2, panel.y + panel.height - 2}}) {
     const forms::Color c = review::colorAt(shot, static_cast<int>(x), static_cast<int>(y));
-    const int off = std::abs(static_cast<int>(c & 0xFF) - 0x14) + std::abs(static_cast<int>((c >> 8) & 0xFF) - 0x73) +
-                    std::abs(static_cast<int>((c >> 16) & 0xFF) - 0xDC);
+    const int off = std::abs(static_cast<int>(c & 0xFF) - 14) + std::abs(static_cast<int>((c >> 8) & 0xFF) - 84) +
+                    std::abs(static_cast<int>((c >> 16) & 0xFF) - 178);
     EXPECT_GT(off, 60) << "the commentary's square corner at " << x << ", " << y;
   }
 
@@ -611,6 +612,44 @@ TEST_F(EndOfPeriod, TheScreenReadsAtAGlance) {
   h.moveOver("FrmPeriod", "ImgBluBck");
   EXPECT_EQ(period.ImgStatz(0).picture(), library::Button(14));
   expectLegible(period.LblMenuz, period.ImgStatz(0), "\" Voir MENU\" on ImgBtnz(14)");
+}
+
+// A long commentary keeps every line on the blue plate inside its pale border, a few pixels clear of it,
+// whatever the names: the longest of each table and the fallback, with the widest names a player types and
+// the game draws.
+TEST_F(EndOfPeriod, EveryLineOfTheCommentaryStaysOnItsBluePlate) {
+  review::useRealText();
+  const std::vector<std::string> commentaries{
+      "Les MAMMOUTHSQC et les Essoreurs ont bien joués. Ils ont tous bien répondu avec une bonne dose d'esprit "
+      "d'équipe.",
+      "Les WWWWWWWWWWW et les Étourdis Infâme ont bien joués. Ils ont tous bien répondu avec une bonne dose "
+      "d'esprit d'équipe.",
+      "Les Étourdis Infâme se sont bien défendus. Les Gardiens n'ont pas chômers! L'arbitre est alerte, il a "
+      "servi quelques Pénalités !",
+      "Les compteurs étaient en pleine forme dans cette période! L'arbitre est alerte, il a bien voulu accordé "
+      "des Pénalités!",
+      "Les WWWWWWWWWWW se sont moqués de leurs adversaires avec tant de buts! L'arbitre a sévit plusieurs fois. "
+      "Du Jeu rude!",
+      "La ténacité de ces équipes était similaire. Les Gardiens n'ont pas chômers! L'arbitre a sévit plusieurs "
+      "fois, c'était rude comme jeu",
+  };
+  // The blue shows inside the border's band, its corners rounded by a sixth of the border's height less
+  // half the band; the words keep 3 pixels from it.
+  constexpr double Clear = 2;  // beyond the pixel the face check keeps itself
+  const forms::RectF border = period.Shape1.rectInForm();
+  const double band = period.Shape1.borderWidth();
+  const double radius = std::min(border.width, border.height) / 6 - band / 2 - Clear;
+  const forms::RectF blue{border.x + band + Clear, border.y + band + Clear, border.width - 2 * (band + Clear),
+                          border.height - 2 * (band + Clear)};
+  for (const std::string& commentary : commentaries) {
+    PeriodSummary summary;
+    summary.LblPeriod = commentary;
+    period.WriteSummary(summary);
+    EXPECT_EQ(captions::outsideItsFace(period.LblPeriod, blue, radius, radius), "") << commentary;
+    EXPECT_GT(period.LblPeriod.font().size, 10) << commentary << ": written larger than the smallest size";
+  }
+  period.show();
+  h.renderPng(period, "end_of_period_long_names");
 }
 
 // The rematch timer does only the job it was started for: a tick left over from another request, or with

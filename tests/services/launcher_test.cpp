@@ -246,14 +246,23 @@ TEST_F(Launcher, PlayingAFriendSetsTwoPeopleAndOpensTheMenuThreeSecondsLater) {
   ASSERT_TRUE(harness::AcceptAtLauncher(h));
   harness::ScriptPlayButton(h, MatchModeWord::COMvsCOM);
   h.click("Form1", "LblLtsPlay");
-  h.click("Form1", "LblPlayFriend");
+  // The pointer crosses " Contre Ordinateur", whose button then glows, on its way to " Contre Un Copain":
+  // lit white while the other glows, the friend's button wears the glow's deep resting face.
   auto& f = launcher();
+  h.moveOver("Form1", "LblPlayComp");
+  h.moveOver("Form1", "LblPlayFriend");
+  EXPECT_EQ(f.LblPlayComp.tag(), "PlayComp");
+  EXPECT_EQ(f.ImgPlayFriend.picture(), f.ImgBluBtn(0).picture());
+  h.click("Form1", "LblPlayFriend");
   EXPECT_EQ(f.LblPlayFriend.caption(), " Action Enchainé");
+  EXPECT_EQ(f.LblPlayFriend.foreColor(), forms::colors::White);
+  h.advance(70);
+  h.renderPng(f, "launcher_passing");
   EXPECT_FALSE(f.LblPlayComp.visible());
   EXPECT_FALSE(f.enabled());
   EXPECT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
   EXPECT_TRUE(session().CombatMode);
-  h.advance(2999);
+  h.advance(2929);
   EXPECT_TRUE(Form1::exists());
   h.advance(1);
   EXPECT_FALSE(Form1::exists());
@@ -336,11 +345,13 @@ TEST_F(Launcher, TheButtonGlowRunsItsFramesByTheDrawnMotion) {
     // Another button while it runs only lights its caption.
     run.moveOver("Form1", "LblPlayFriend");
     EXPECT_EQ(f.LblPlayComp.tag(), "PlayComp");
-    // The background stops it and puts the buttons at rest.
+    // The background stops it and puts the buttons at rest: their captions navy again, on their own pale
+    // faces.
     run.moveOver("Form1", "Image1");
     EXPECT_FALSE(f.ButtonAnimOn);
     EXPECT_TRUE(f.LblPlayComp.tag().empty());
-    EXPECT_EQ(f.ImgPlayComp.picture(), f.ImgBluBtn(0).picture());
+    EXPECT_EQ(f.ImgPlayComp.picture(), f.PaleFaces[1]);
+    EXPECT_EQ(f.ImgPlayFriend.picture(), f.PaleFaces[2]);
     EXPECT_EQ(f.LblPlayComp.top(), 3000);
   }
 }

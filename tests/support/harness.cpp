@@ -165,15 +165,17 @@ fs::path Harness::reviewDir() {
 
 std::string Harness::renderPng(const forms::Form& form, const std::string& name) {
   std::string path = (reviewDir() / (name + ".png")).string();
-  EXPECT_TRUE(platform::qt::renderFormToPng(form, path)) << "could not render " << path;
-  layout::expectTextsRead(form, name);
+  const forms::Bitmap shown = platform::qt::renderForm(form);
+  EXPECT_TRUE(platform::qt::savePng(shown, path)) << "could not render " << path;
+  layout::expectTextsRead(form, name, shown);
   return path;
 }
 
 std::string Harness::renderScreenPng(const std::string& name) {
   std::string path = (reviewDir() / (name + ".png")).string();
-  EXPECT_TRUE(platform::qt::renderScreenToPng(path)) << "could not render " << path;
-  layout::expectScreenTextsRead(name);
+  const forms::Bitmap shown = platform::qt::renderScreen();
+  EXPECT_TRUE(platform::qt::savePng(shown, path)) << "could not render " << path;
+  layout::expectScreenTextsRead(name, shown);
   return path;
 }
 

@@ -31,7 +31,7 @@ forms::Bitmap snapshot(const forms::Form& form, const std::string& name, double 
   }
   platform::qt::savePng(picture, (outputFolder() / (file + ".png")).string());
   // Twice the density lays the texts out as once does.
-  if (devicePixelRatio == 1.0) layout::expectTextsRead(form, name);
+  if (devicePixelRatio == 1.0) layout::expectTextsRead(form, name, picture);
   return picture;
 }
 

@@ -8,6 +8,7 @@
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
+#include "support/text_contrast.h"
 
 namespace layout {
 
@@ -45,13 +46,6 @@ constexpr AllowedRunOut AllowedRunOuts[] = {
     {"HockeyRXForm.ScoreAirHPyr", "the same at the right-hand corner, whose box ends a pixel or two past the rink's edge"},
 };
 
-bool matches(const char* pattern, const Control& c) {
-  const std::string want = pattern;
-  if (want.empty()) return false;
-  const std::string path = c.path();
-  return path == want || (path.rfind(want + "(", 0) == 0 && want.find('(') == std::string::npos);
-}
-
 bool mayRunOut(const Control& c) {
   return std::any_of(std::begin(AllowedRunOuts), std::end(AllowedRunOuts),
                      [&](const AllowedRunOut& x) { return matches(x.text, c); });
@@ -67,13 +61,6 @@ RectF meet(const RectF& a, const RectF& b) {
   const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
   const double right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
   return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
-}
-
-RectF unite(const RectF& a, const RectF& b) {
-  if (a.empty()) return b;
-  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  const double right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-  return {left, top, right - left, bottom - top};
 }
 
 bool covers(const RectF& outer, const RectF& inner, double slack = Slack) {
@@ -94,11 +81,13 @@ std::string named(const ShownText& t) {
   return t.control->path() + " " + text(all);
 }
 
-// One painted control: a text, or what hides what was painted under it (a box, a frame, a label's plate).
+// One painted control: a text, or what hides what was painted under it (a box, a frame, a label's plate),
+// or the veil that dims everything painted before a panel that asks first.
 struct Painted {
   const Control* control;
   std::vector<RectF> words;  // empty for a cover
   RectF room;                // for a cover, what of it is painted
+  bool veil = false;
 };
 
 bool cover(const Control& c) {
@@ -135,8 +124,11 @@ void walk(const forms::Container& container, const RectF& room, std::vector<Pain
     if (!child->visible()) continue;
     (child->dimsBehind() ? up : order).push_back(child);
   }
+  const std::size_t first = order.size();
   order.insert(order.end(), up.begin(), up.end());
-  for (const Control* c : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Control* c = order[i];
+    if (i >= first) out.push_back({c, {}, {}, true});
     const RectF place = c->rectInForm();
     if (place.empty()) continue;
     if (cover(*c)) out.push_back({c, {}, meet(place, room)});
@@ -154,7 +146,7 @@ bool coveredAfter(const std::vector<Painted>& painted, std::size_t after, const 
                   const Control* besides = nullptr) {
   for (std::size_t k = after + 1; k < painted.size(); ++k) {
     const Painted& p = painted[k];
-    if (p.words.empty() && p.control != painted[after].control && p.control != besides && hides(p, area))
+    if (p.words.empty() && !p.veil && p.control != painted[after].control && p.control != besides && hides(p, area))
       return true;
   }
   return false;
@@ -167,6 +159,20 @@ std::string where(const Control& c) {
 
 }  // namespace
 
+RectF unite(const RectF& a, const RectF& b) {
+  if (a.empty()) return b;
+  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const double right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+bool matches(const char* pattern, const Control& c) {
+  const std::string want = pattern;
+  if (want.empty()) return false;
+  const std::string path = c.path();
+  return path == want || (path.rfind(want + "(", 0) == 0 && want.find('(') == std::string::npos);
+}
+
 std::vector<ShownText> shownTexts(const forms::Form& form) {
   std::vector<Painted> painted;
   walk(form, {0, 0, form.widthPx(), form.heightPx()}, painted);
@@ -178,7 +184,9 @@ std::vector<ShownText> shownTexts(const forms::Form& form) {
       const RectF seen = meet(w, p.room);
       return !seen.empty() && !coveredAfter(painted, i, seen);
     });
-    if (inSight) shown.push_back({p.control, p.words, p.room, i});
+    const bool veiled = std::any_of(painted.begin() + static_cast<long>(i) + 1, painted.end(),
+                                    [](const Painted& later) { return later.veil; });
+    if (inSight) shown.push_back({p.control, p.words, p.room, i, veiled});
   }
   return shown;
 }
@@ -219,12 +227,42 @@ std::vector<std::string> textFaults(const forms::Form& form) {
   return faults;
 }
 
-void expectTextsRead(const forms::Form& form, const std::string& state) {
-  for (const std::string& fault : textFaults(form)) ADD_FAILURE() << state << ": " << fault;
+namespace {
+
+// Whether a shown form lays a veil over what was painted before it: it dims what lies behind it, or a
+// panel of it that asks first is up.
+bool veils(const forms::Container& c) {
+  if (!c.visible()) return false;
+  if (c.dimsBehind()) return true;
+  return std::any_of(c.children().begin(), c.children().end(), [](const Control* child) {
+    if (child->visible() && child->dimsBehind()) return true;
+    const auto* inner = dynamic_cast<const forms::Container*>(child);
+    return inner && veils(*inner);
+  });
 }
 
-void expectScreenTextsRead(const std::string& state) {
-  for (const forms::Form* form : forms::runtime().paintOrder()) expectTextsRead(*form, state);
+void expectRead(const forms::Form& form, const std::string& state, const forms::Bitmap& shown,
+                const forms::Bitmap& ground, double atX, double atY, bool veiled = false) {
+  for (const std::string& fault : textFaults(form)) ADD_FAILURE() << state << ": " << fault;
+  if (veiled) return;
+  for (const std::string& fault : contrastFaults(form, shown, ground, atX, atY))
+    ADD_FAILURE() << state << ": " << fault;
+}
+}  // namespace
+
+void expectTextsRead(const forms::Form& form, const std::string& state, const forms::Bitmap& shown) {
+  expectRead(form, state, shown, platform::qt::renderFormGround(form), 0, 0);
+}
+
+void expectScreenTextsRead(const std::string& state, const forms::Bitmap& shown) {
+  const forms::Bitmap ground = platform::qt::renderScreenGround();
+  const std::vector<forms::Form*> forms = forms::runtime().paintOrder();
+  for (auto form = forms.begin(); form != forms.end(); ++form) {
+    // A form painted before one that dims what lies behind it is dimmed with the rest on purpose.
+    const bool veiled = std::any_of(form + 1, forms.end(), [](const forms::Form* later) { return veils(*later); });
+    const RectF at = (*form)->rectOnScreen();
+    expectRead(**form, state, shown, ground, at.x, at.y, veiled);
+  }
 }
 
 }  // namespace layout

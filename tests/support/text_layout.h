@@ -16,7 +16,15 @@ struct ShownText {
   std::vector<forms::RectF> words;  // where its caption writes, form pixels (see paintedCaption)
   forms::RectF room;                // what clips it: its containers' client areas within the form
   std::size_t order;                // its place in the painting, among texts and what covers them
+  bool veiled;                      // behind a panel that asks first: dimmed with the board on purpose
 };
+
+// The smallest box that holds both (the other when one is empty).
+forms::RectF unite(const forms::RectF& a, const forms::RectF& b);
+
+// Whether a control is the one a list of the check names by its path: the control itself, or any member
+// of an array named without its index.
+bool matches(const char* pattern, const forms::Control& c);
 
 // The shown texts of a form, in the order they are painted.
 std::vector<ShownText> shownTexts(const forms::Form& form);
@@ -26,8 +34,9 @@ std::vector<ShownText> shownTexts(const forms::Form& form);
 std::vector<std::string> textFaults(const forms::Form& form);
 
 // Adds a test failure naming the review picture `state` for each fault of the form, or of every shown
-// form of the screen.
-void expectTextsRead(const forms::Form& form, const std::string& state);
-void expectScreenTextsRead(const std::string& state);
+// form of the screen: of its layout, and of its words' contrast on `shown`, the picture drawn at its own
+// size (see text_contrast.h).
+void expectTextsRead(const forms::Form& form, const std::string& state, const forms::Bitmap& shown);
+void expectScreenTextsRead(const std::string& state, const forms::Bitmap& shown);
 
 }  // namespace layout

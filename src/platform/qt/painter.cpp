@@ -211,7 +211,7 @@ void paintLabel(Walk& w, const Label& l, const QRectF& r) {
   QPainter& p = w.c.p;
   if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
   if (l.borderStyle() != 0) paintSunkenBorder(p, r);
-  if (l.caption().empty()) return;
+  if (l.caption().empty() || !w.c.writes) return;
   const LabelText text = labelText(l, r);
   if (text.rect.isEmpty()) return;
   p.setFont(w.c.font(l.font()));
@@ -459,8 +459,9 @@ void paintFrame(Walk& w, const Frame& f, const QRectF& r) {
       QRectF text = metrics.boundingRect(QRectF(r.left() + 8, captionTop, r.width() - 16, metrics.height()), flags, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0).intersected(r), toQColor(f.backColor()));
       p.setFont(font);
-      drawCaption(p, QRectF(r.left() + 8, captionTop, r.width() - 16, metrics.height() + 2), flags, caption,
-                  toQColor(f.foreColor()), f.usable());
+      if (w.c.writes)
+        drawCaption(p, QRectF(r.left() + 8, captionTop, r.width() - 16, metrics.height() + 2), flags, caption,
+                    toQColor(f.foreColor()), f.usable());
     }
   }
   Walk inner{w.c, toQRectF(f.clientRectInForm()).intersected(w.clip)};
@@ -714,14 +715,15 @@ QRectF paintedArea(const Control& control) {
   return area.translated(place.x, place.y);
 }
 
-void paintForm(QPainter& painter, const Form& form) {
+void paintForm(QPainter& painter, const Form& form, bool writes) {
   painter.save();
   PaintContext c = contextFor(painter);
+  c.writes = writes;
   paintFormWith(c, form);
   painter.restore();
 }
 
-void paintScreen(QPainter& painter, const QSizeF& size) {
+void paintScreen(QPainter& painter, const QSizeF& size, bool writes) {
   painter.save();
   const QRectF screen(QPointF(0, 0), size);
   // The part of the screen this frame paints: all of it, or what the painter's clip leaves.
@@ -735,6 +737,7 @@ void paintScreen(QPainter& painter, const QSizeF& size) {
   if (!underAForm) painter.fillRect(screen, Qt::black);
   if (!part.isEmpty()) {
     PaintContext c = contextFor(painter);
+    c.writes = writes;
     for (const Form* form : forms) {
       if (form->dimsBehind()) paintVeil(c);
       RectF r = form->rectOnScreen();

@@ -11,7 +11,8 @@
 namespace platform::qt {
 
 // Every loaded, visible form at its place on a screen of the given size in logical pixels, backdrop first.
-void paintScreen(QPainter& painter, const QSizeF& size);
+// Without `writes`, no control writes its caption or text: the ground the words stand on.
+void paintScreen(QPainter& painter, const QSizeF& size, bool writes = true);
 
 // Where a control may leave pixels on the screen, in its pixels: its rectangle, a caption running past it, a
 // pen's half width and the rounding of pictures drawn to the device's pixels, cut by the containers that
@@ -28,6 +29,6 @@ std::vector<QRectF> captionBoxes(const forms::Control& control);
 void paintWindow(QPainter& painter, const QRegion& region, const ScreenView& view);
 
 // One form, with the top-left corner of its client area at the painter's origin.
-void paintForm(QPainter& painter, const forms::Form& form);
+void paintForm(QPainter& painter, const forms::Form& form, bool writes = true);
 
 }  // namespace platform::qt

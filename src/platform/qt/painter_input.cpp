@@ -44,6 +44,7 @@ QStyle::State stateOf(const PaintContext& c, const Control& control) {
 
 void drawText(PaintContext& c, const QRectF& r, int flags, const QString& text, const QPalette& palette, bool enabled,
               QPalette::ColorRole role) {
+  if (!c.writes) return;
   QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
   c.p.setPen(palette.color(group, role));
   c.p.drawText(r, flags, text);
@@ -137,7 +138,7 @@ void paintIndicatorButton(PaintContext& c, const TextControl& b, const QRectF& r
   QFont font = c.font(b.font());
   c.p.setFont(font);
   opt.fontMetrics = QFontMetrics(font);
-  opt.text = captionText(caption);
+  if (c.writes) opt.text = captionText(caption);
   controlStyle()->drawControl(element, &opt, &c.p);
 }
 }  // namespace

@@ -19,6 +19,7 @@ struct PaintContext {
   const forms::Control* focused = nullptr;    // shows a focus mark
   const forms::Control* pressed = nullptr;    // a button held down by the mouse
   QRectF veil{};  // what a veil covers: the part of the device painted, in its pixels as the device counts them
+  bool writes = true;  // off, the controls are painted without their words: what stands behind them
   QFont font(const forms::Font& f) const;
 };
 

@@ -18,14 +18,15 @@ void ensureGuiApplication();
 // Measures text with the same free fonts the painter uses.
 std::unique_ptr<forms::TextMeasurer> makeTextMeasurer();
 
-// Renders one form, or the whole screen, into a PNG file; false when the file cannot be written.
-bool renderFormToPng(const forms::Form& form, const std::string& path, double devicePixelRatio = 1.0);
-bool renderScreenToPng(const std::string& path, double devicePixelRatio = 1.0);
-
-// The same renderings as pixels (premultiplied 0xAARRGGBB; the size is in device pixels), for checks.
+// Renders one form, or the whole screen, as pixels (premultiplied 0xAARRGGBB; the size is in device
+// pixels), for checks, and writes such pixels into a PNG file (false when it cannot be written).
 forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio = 1.0);
 forms::Bitmap renderScreen(double devicePixelRatio = 1.0);
 bool savePng(const forms::Bitmap& picture, const std::string& path);
+
+// The same at the model's own size with no control writing its caption or text: what the words stand on.
+forms::Bitmap renderFormGround(const forms::Form& form);
+forms::Bitmap renderScreenGround();
 
 // Where a control's caption writes as it is painted, in pixels of its form's client area: a box a paragraph,
 // blank ones left out. Empty when it writes nothing.

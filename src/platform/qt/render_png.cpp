@@ -21,20 +21,20 @@ QImage blankPage(double width, double height, double ratio) {
   return image;
 }
 
-QImage renderFormImage(const forms::Form& form, double ratio) {
+QImage renderFormImage(const forms::Form& form, double ratio, bool writes = true) {
   ensureGuiApplication();
   QImage image = blankPage(form.widthPx(), form.heightPx(), ratio);
   QPainter painter(&image);
-  paintForm(painter, form);
+  paintForm(painter, form, writes);
   return image;
 }
 
-QImage renderScreenImage(double ratio) {
+QImage renderScreenImage(double ratio, bool writes = true) {
   ensureGuiApplication();
   forms::ScreenInfo& screen = forms::runtime().screen();
   QImage image = blankPage(screen.widthPx(), screen.heightPx(), ratio);
   QPainter painter(&image);
-  paintScreen(painter, QSizeF(screen.widthPx(), screen.heightPx()));
+  paintScreen(painter, QSizeF(screen.widthPx(), screen.heightPx()), writes);
   return image;
 }
 
@@ -56,6 +56,10 @@ forms::Bitmap renderForm(const forms::Form& form, double devicePixelRatio) {
 
 forms::Bitmap renderScreen(double devicePixelRatio) { return toBitmap(renderScreenImage(devicePixelRatio)); }
 
+forms::Bitmap renderFormGround(const forms::Form& form) { return toBitmap(renderFormImage(form, 1.0, false)); }
+
+forms::Bitmap renderScreenGround() { return toBitmap(renderScreenImage(1.0, false)); }
+
 std::vector<forms::RectF> paintedCaption(const forms::Control& control) {
   ensureGuiApplication();
   std::vector<forms::RectF> boxes;
@@ -69,14 +73,6 @@ bool savePng(const forms::Bitmap& picture, const std::string& path) {
   QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
                static_cast<qsizetype>(picture.width) * 4, QImage::Format_ARGB32_Premultiplied);
   return image.save(QString::fromStdString(path), "PNG");
-}
-
-bool renderFormToPng(const forms::Form& form, const std::string& path, double devicePixelRatio) {
-  return renderFormImage(form, devicePixelRatio).save(QString::fromStdString(path), "PNG");
-}
-
-bool renderScreenToPng(const std::string& path, double devicePixelRatio) {
-  return renderScreenImage(devicePixelRatio).save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace platform::qt
