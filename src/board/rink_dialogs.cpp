@@ -23,6 +23,13 @@ void LightPauseAnswer(forms::Label& answer, bool lit) {
   answer.setBackColor(forms::rgb(150, 20, 30));
 }
 
+void HideLineupLines(RinkDialogs& board) {
+  for (int i = 1; i <= 6; ++i) {
+    board.Lbl5ChoixLineup(i).setVisible(false);
+    board.LblLineupPlate(i).setVisible(false);
+  }
+}
+
 RinkDialogs::RinkDialogs(forms::Form& form) : dialogsHost_(&form) {
   // The discard question: the card on the left, the question and its two answers beside it.
   FrameDiscard.move(4200, 2400, 3600, 1800);

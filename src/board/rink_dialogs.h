@@ -11,6 +11,11 @@ inline constexpr forms::Color PauseAnswerInk = 5584164;
 // white on a deep red plate of its own, which the stripes could not carry together with the navy.
 void LightPauseAnswer(forms::Label& answer, bool lit);
 
+struct RinkDialogs;
+
+// The six lines of the line-up ratings go, each with its plate.
+void HideLineupLines(RinkDialogs& board);
+
 struct RinkDialogs {
   explicit RinkDialogs(forms::Form& form);
 

@@ -64,10 +64,7 @@ void FirstDeal::Prepare() {
   state.LineupGrades.fill("na");
   board.LblPenalized.setVisible(false);
   board.LblOverCardz.setVisible(false);
-  for (int i = 1; i <= 6; ++i) {
-    board.Lbl5ChoixLineup(i).setVisible(false);
-    board.LblLineupPlate(i).setVisible(false);
-  }
+  HideLineupLines(board);
   state.GameFlags.fill(1, CardKinds, false);
   lineup_.ClearStore();
   state.HintIndex = 0;

@@ -1,6 +1,5 @@
 #include "cards/lineup.h"
 
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -227,16 +226,9 @@ void Lineup::ShowStoredRating(int side) {
 void Lineup::PlateLines() {
   constexpr forms::Color Pale = forms::rgb(232, 238, 250), Deep = forms::rgb(12, 16, 34);
   constexpr double Pad = 3 * forms::TwipsPerPixel;
-  // The light of a colour as the eye takes it (the accessibility rules' relative luminance), plus the flare
-  // their ratios add; a colour stands out more from the pale plate when its light lies below the two
-  // plates' geometric mean.
-  const auto light = [](forms::Color c) {
-    const auto channel = [](unsigned v) {
-      const double x = v / 255.0;
-      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF) + 0.05;
-  };
+  // A colour stands out more from the pale plate when its light (with the flare the accessibility rules'
+  // ratios add) lies below the two plates' geometric mean.
+  const auto light = [](forms::Color c) { return forms::relativeLuminance(c) + 0.05; };
   for (int i = 1; i <= 6; ++i) {
     const forms::Label& line = board.Lbl5ChoixLineup(i);
     forms::Label& plate = board.LblLineupPlate(i);

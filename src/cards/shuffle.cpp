@@ -62,10 +62,7 @@ void Shuffle::ShuffleDeck() {
   DrawHintOrder();
 
   if (refused || state.StarLine == StarLineWord::none) {
-    for (int i = 1; i <= 6; ++i) {
-      board.Lbl5ChoixLineup(i).setVisible(false);
-      board.LblLineupPlate(i).setVisible(false);
-    }
+    HideLineupLines(board);
     board.LblAsstCoach.setVisible(false);
   }
   board.LblOverCardz.setForeColor(15786186);

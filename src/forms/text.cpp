@@ -33,8 +33,13 @@ SizeF ApproximateTextMeasurer::measure(const Font& font, std::string_view text, 
 
 double fittingSize(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room, bool wrap,
                    double largest, double smallest, double step) {
+  return fittingSizeWrappedAt(measurer, font, text, room, wrap ? room.width : 0, largest, smallest, step);
+}
+
+double fittingSizeWrappedAt(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room,
+                            double wrapWidth, double largest, double smallest, double step) {
   for (font.size = largest; font.size > smallest; font.size -= step) {
-    const SizeF size = measurer.measure(font, text, wrap ? room.width : 0);
+    const SizeF size = measurer.measure(font, text, wrapWidth);
     if (size.width <= room.width && size.height <= room.height) return font.size;
   }
   return smallest;

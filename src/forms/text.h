@@ -19,6 +19,10 @@ class TextMeasurer {
 // `room` pixels (wrapped at the room's width when `wrap`); `smallest` when none above it does.
 double fittingSize(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room, bool wrap,
                    double largest, double smallest, double step);
+// The same with the text wrapped at `wrapWidth` pixels (none at 0), as a control wider than the room lays it
+// out.
+double fittingSizeWrappedAt(const TextMeasurer& measurer, Font font, std::string_view text, SizeF room,
+                            double wrapWidth, double largest, double smallest, double step);
 
 class ApproximateTextMeasurer final : public TextMeasurer {
  public:

@@ -39,6 +39,10 @@ constexpr Color GrayText = 0x80000011;
 // Resolves a system colour to a plain one; plain colours pass unchanged.
 Color resolveColor(Color c);
 
+// The light of a plain colour as the eye takes it, 0 for black to 1 for white: the relative luminance of
+// sRGB by the web's accessibility rules (WCAG 2), whose contrast ratios are read from it.
+double relativeLuminance(Color c);
+
 // Integer flags as the game keeps them.
 constexpr int True = -1;
 constexpr int False = 0;

@@ -102,13 +102,10 @@ void HockeyRXForm::WireEvents() {
       {&TmrAROID4, [this] { presentation.TmrAROID4_Timer(); }},
   };
   // The pause panel holds the match: a tick of a timer that would move it on goes by under the panel.
-  for (const Wiring& w : timers) {
-    w.timer->onTimer = w.tick;
-    if (MovesTheMatchOn(*this, *w.timer))
-      w.timer->onTimer = [this, tick = w.tick] {
-        if (!state.PausePanelOpen) tick();
-      };
-  }
+  for (const Wiring& w : timers)
+    w.timer->onTimer = !MovesTheMatchOn(*this, *w.timer) ? w.tick : [this, tick = w.tick] {
+      if (!state.PausePanelOpen) tick();
+    };
   hover.Wire();
 }
 

@@ -267,12 +267,8 @@ void FrmPeriod::FitCommentary() {
   const double centreX = label.x + label.width / 2, centreY = label.y + label.height / 2;
   const double width = 2 * std::min(centreX - border.x, border.x + border.width - centreX) - 2 * inset;
   const double height = 2 * std::min(centreY - border.y, border.y + border.height - centreY) - 2 * inset;
-  forms::Font font = LblPeriod.font();
-  for (font.size = 18; font.size > 10; font.size -= 0.5) {
-    const forms::SizeF text = forms::runtime().textMeasurer().measure(font, LblPeriod.caption(), label.width);
-    if (text.width <= width && text.height <= height) break;
-  }
-  LblPeriod.setFontSize(font.size);
+  LblPeriod.setFontSize(forms::fittingSizeWrappedAt(forms::runtime().textMeasurer(), LblPeriod.font(),
+                                                    LblPeriod.caption(), {width, height}, label.width, 18, 10, 0.5));
 }
 
 void FrmPeriod::OpenExitScreen() {

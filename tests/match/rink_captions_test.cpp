@@ -274,7 +274,7 @@ TEST_F(RinkCaptions, TheNextOptionsIconsStandWholeOnTheirTiles) {
         const std::uint32_t px = icon->pixels()[static_cast<size_t>(y * icon->width + x)];
         if ((px >> 24) == 0) continue;
         lowest = y;
-        if ((px >> 24) == 255 && contrast::luminance((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF) > 0.5)
+        if ((px >> 24) == 255 && contrast::luminanceOfPixel(px) > 0.5)
           tile.push_back(px);
       }
     const contrast::Reading reading = contrast::read(navy, tile);

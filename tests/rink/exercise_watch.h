@@ -4,7 +4,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "board/turn_kit.h"
 #include "rink/hockey_rx_form.h"
@@ -101,17 +100,20 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// The pucks a player sees on the rink: the rest markers and the moving puck that are shown and lie, even in
-// part, on the rink picture. Every play shows one at a time.
-inline std::vector<std::string> PucksOnTheRink(const game::HockeyRXForm& rink) {
+// More than one puck a player sees on the rink, named: the rest markers and the moving puck that are shown
+// and lie, even in part, on the rink picture. Every play shows one at a time: empty then.
+inline std::string PucksOverOne(const game::HockeyRXForm& rink) {
   const forms::Control& ice = rink.PicBxPUCK;
-  std::vector<std::string> pucks;
+  int shown = 0;
+  std::string names;
   for (const forms::Shape* puck : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2}) {
     const bool onTheIce = puck->left() < ice.width() && puck->left() + puck->width() > 0 && puck->top() < ice.height() &&
                           puck->top() + puck->height() > 0;
-    if (puck->shown() && onTheIce) pucks.push_back(puck->name());
+    if (!puck->shown() || !onTheIce) continue;
+    ++shown;
+    names += " " + puck->name();
   }
-  return pucks;
+  return shown < 2 ? std::string() : std::to_string(shown) + " pucks on the rink:" + names;
 }
 
 // What the turn stands at, for a failure's message.

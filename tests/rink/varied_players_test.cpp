@@ -444,11 +444,7 @@ class VariedPlayer {
   // One puck on the rink at every tick, from the rink's coming to its end. Looked at before every tick.
   void WatchThePucks() {
     if (!ex_.rink || Rink() != ex_.rink) return;
-    const std::vector<std::string> pucks = rinktest::PucksOnTheRink(*ex_.rink);
-    if (pucks.size() < 2) return;
-    std::string names;
-    for (const std::string& p : pucks) names += " " + p;
-    Fail("pucks", std::to_string(pucks.size()) + " pucks on the rink:" + names);
+    if (const std::string pucks = rinktest::PucksOverOne(*ex_.rink); !pucks.empty()) Fail("pucks", pucks);
   }
 
   // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for
@@ -508,19 +504,28 @@ class VariedPlayer {
       if (!PersonToPlay(*rink, true)) ++pausesOutOfTurn_;
       return;
     }
-    std::ostringstream what;
-    for (HandSlot slot = 1; slot <= 32 && what.str().empty(); ++slot)
-      if (paused_->hand[slot] != EmptySlotMark && s.HandCodes[slot] != paused_->hand[slot])
-        what << "card " << paused_->hand[slot] << " left place " << slot;
-    if (what.str().empty() && (now.played != paused_->played || now.burned != paused_->burned))
-      what << "a card was played or burned";
-    if (what.str().empty() && now.turn != paused_->turn)
-      what << "the turn passed from " << paused_->turn << " to " << now.turn;
-    if (what.str().empty() && now.penaltyStage != paused_->penaltyStage) what << "a penalty turn was served";
-    if (what.str().empty() && now.ticksLeft != paused_->ticksLeft) what << "the exercise clock ticked";
-    if (what.str().empty() && FrmPeriod::get().Timer20min.enabled()) what << "the exercise clock runs";
-    if (!what.str().empty()) return Fail("moved under the pause", what.str() + " under the pause panel");
+    if (const std::string what = MovedOn(*paused_, now); !what.empty())
+      return Fail("moved under the pause", what + " under the pause panel");
     paused_->hand = now.hand;
+  }
+
+  // What moved on between the match as the panel found it and as it stands; empty when nothing did.
+  static std::string MovedOn(const Paused& was, const Paused& now) {
+    std::ostringstream what;
+    for (HandSlot slot = 1; slot <= 32; ++slot)
+      if (was.hand[slot] != EmptySlotMark && now.hand[slot] != was.hand[slot]) {
+        what << "card " << was.hand[slot] << " left place " << slot;
+        return what.str();
+      }
+    if (now.played != was.played || now.burned != was.burned) return "a card was played or burned";
+    if (now.turn != was.turn) {
+      what << "the turn passed from " << was.turn << " to " << now.turn;
+      return what.str();
+    }
+    if (now.penaltyStage != was.penaltyStage) return "a penalty turn was served";
+    if (now.ticksLeft != was.ticksLeft) return "the exercise clock ticked";
+    if (FrmPeriod::get().Timer20min.enabled()) return "the exercise clock runs";
+    return {};
   }
 
   // A double-click on a lit card that changes nothing, no sound, no card, no frame, was ignored.

@@ -6,8 +6,8 @@
 // card down in a turn, and every card the computer puts down is among its options (but the penalty card
 // of another kind than the options', which the computer plays on purpose, and a card its team-mates could
 // play before their intent against a penalty rewrote the options); and the same with every tick
-// of every timer coming late; and never two pucks on the rink at once. The watchdog's rescues are counted. RDX_SOAK_SEEDS=n plays n seeds a test
-// instead of the suite's.
+// of every timer coming late; and never two pucks on the rink at once. The watchdog's rescues are counted.
+// RDX_SOAK_SEEDS=n plays n seeds a test instead of the suite's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,12 +182,10 @@ class WholeExercise {
   // One puck on the rink at every tick, whatever the play; told once an exercise.
   void WatchThePucks() {
     if (twoPucksSeen_) return;
-    const std::vector<std::string> pucks = rinktest::PucksOnTheRink(*rink_);
-    if (pucks.size() < 2) return;
+    const std::string pucks = rinktest::PucksOverOne(*rink_);
+    if (pucks.empty()) return;
     twoPucksSeen_ = true;
-    std::string names;
-    for (const std::string& p : pucks) names += " " + p;
-    ADD_FAILURE() << pucks.size() << " pucks on the rink at " << h_.now() << " ms:" << names << "; " << Describe();
+    ADD_FAILURE() << pucks << " at " << h_.now() << " ms; " << Describe();
   }
 
   // The card the computer puts down stands among the options it chose from, or is a penalty card where the

@@ -3,28 +3,27 @@
 // (WCAG 2): the relative luminance of sRGB colours and the ratio (lighter + 0.05) / (darker + 0.05).
 // Body text wants 4.5:1, large text (18 pt, or 14 pt bold) 3:1.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "forms/types.h"
 
 namespace contrast {
 
 inline constexpr double BodyText = 4.5;
 inline constexpr double LargeText = 3.0;
 
-inline double linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 inline double luminance(int red, int green, int blue) {
-  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+  return forms::relativeLuminance(forms::rgb(red, green, blue));
 }
 
 // A colour of the forms (0x00BBGGRR).
-inline double luminanceOf(std::uint32_t bgr) {
-  return luminance(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                   static_cast<int>((bgr >> 16) & 0xFF));
+inline double luminanceOf(std::uint32_t bgr) { return forms::relativeLuminance(bgr); }
+
+// A pixel of a rendering (0xAARRGGBB), its alpha left aside.
+inline double luminanceOfPixel(std::uint32_t argb) {
+  return luminance(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                   static_cast<int>(argb & 0xFF));
 }
 
 inline double ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
@@ -43,8 +42,7 @@ inline Reading read(double ink, const std::vector<std::uint32_t>& pixels) {
   ratios.reserve(pixels.size());
   double sum = 0;
   for (std::uint32_t p : pixels) {
-    const double l = luminance(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                               static_cast<int>(p & 0xFF));
+    const double l = luminanceOfPixel(p);
     sum += l;
     ratios.push_back(ratio(ink, l));
   }

@@ -24,11 +24,6 @@ std::uint32_t pixel(const Bitmap& b, int x, int y) {
   return b.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x)];
 }
 
-double lightOf(std::uint32_t argb) {
-  return contrast::luminance(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-                             static_cast<int>(argb & 0xFF));
-}
-
 const forms::Font* fontOf(const Control& c) {
   switch (c.kind()) {
     case ControlKind::Label: return &static_cast<const forms::Label&>(c).font();
@@ -146,8 +141,9 @@ std::vector<InkReading> inkReadings(const forms::Form& form, const Bitmap& shown
       for (int x = left; x < right; ++x) {
         if (!inWords(x, y) || pixel(shown, x, y) == pixel(ground, x, y)) continue;
         inked[static_cast<std::size_t>((y - top) * width + (x - left))] = true;
-        const double r = contrast::ratio(lightOf(pixel(shown, x, y)), lightOf(pixel(ground, x, y)));
-        if (r > best) best = r, ink = lightOf(pixel(shown, x, y));
+        const double light = contrast::luminanceOfPixel(pixel(shown, x, y));
+        const double r = contrast::ratio(light, contrast::luminanceOfPixel(pixel(ground, x, y)));
+        if (r > best) best = r, ink = light;
       }
     if (ink < 0) continue;  // covered where it writes
     std::vector<std::uint32_t> around;
