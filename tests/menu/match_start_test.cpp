@@ -86,6 +86,17 @@ TEST_F(MatchStart, AFriendsNameIsCheckedAfterAnotherWindow) {
   }
 }
 
+// The friend's name typed in the box is side 2's name in the stores, which the menu copies into its list as
+// it comes back after another window: the list, hidden under the box, keeps the friend's item.
+TEST_F(MatchStart, TheListKeepsTheFriendsItemUnderTheBoxAfterAnotherWindow) {
+  nameTeams();
+  openFriendsBox();
+  typeName("Les Copains");
+  viaCardViewer();
+  click(menu->TxtNamePlyr2);
+  EXPECT_EQ(menu->Combo1.text(), "AMI Joueur 2");
+}
+
 // "NOM ÉQUIPES" draws a computer team as side 2's name while the friend's box keeps the friend's: back in
 // the box, the friend's name is the one that plays.
 TEST_F(MatchStart, TheFriendsNameInTheBoxIsTheOneThatPlays) {
