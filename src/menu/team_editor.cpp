@@ -129,10 +129,20 @@ void MenuPage2::TimerAvertir_Timer() {
   LblAvertir.setTag("");
 }
 
+// The editor puts the list alone in the opponent's place: the friend's box closes unchecked (see its
+// Validate), and a warning standing there for the box or the list ends, so that nothing comes back over
+// the list once the warning's time is out.
 void MenuPage2::ShowTeamEditor() {
   LblNmeTeamPyr.setVisible(false);
   LblNmeTeamCom.setVisible(false);
   TxtNamePlyr2.setVisible(false);
+  if (const std::string field = LblAvertir.tag(); field == "TxtPyer2" || field == "Combo") {
+    TimerAvertir.setEnabled(false);
+    LblAvertir.setVisible(false);
+    LblAvertir.setTag("");
+    TxtNamePlyr2.setTop(4160);
+    Combo1.setTop(4160);
+  }
   TxtNamePlyr.setVisible(true);
   if (IsComputerTeam(session().ComputerTeamName)) Combo1.setText(session().ComputerTeamName);
   Combo1.setVisible(true);
@@ -194,6 +204,9 @@ void MenuPage2::refuseHumanName(const std::string& name) {
 }
 
 void MenuPage2::TxtNamePlyr2_Validate(int& cancel) {
+  // Closed by the editor, the box still holds the focus until the player's box takes it: the player has
+  // not left it with a name, so there is none to check.
+  if (!TxtNamePlyr2.visible()) return;
   LblAvertir.move(3120, 4160);
   TxtNamePlyr2.move(3010, 4160);
   const std::string name = TxtNamePlyr2.text();

@@ -8,69 +8,15 @@
 #include <algorithm>
 #include <string>
 
-#include "menu/card_viewer.h"
-#include "menu/menu_window.h"
+#include "menu/match_start.h"
 #include "platform/qt/qt_platform.h"
-#include "rink/hockey_rx_form.h"
-#include "services/exit_screen.h"
-#include "services/frm_period.h"
 
 namespace {
 
 using game::MatchModeWord;
 using game::session;
 
-struct MatchStart : menutest::MenuInWindow {
-  // A menu of its own for the next case, the last one gone with its count-down; its names are drawn anew.
-  void fresh() {
-    if (auto* countDown = forms::runtime().findForm("FormCountDown"); countDown && countDown->loaded())
-      countDown->unload();
-    session().PlayerNameKept = session().OpponentNameKept = false;
-    reopen();
-    screen->syncWithModel();
-  }
-  bool started() const {
-    return session().FormLoadedFlags.FormCountDownLoaded && !session().FormLoadedFlags.MenuPage2Loaded;
-  }
-  // "NOM ÉQUIPES" with its draws: the player's team "100Desseins" and this computer team (1..8), each unless
-  // the name typed or picked last is kept.
-  void nameTeams(int computerTeamDraw = 3) {
-    if (!session().OpponentNameKept) h.scriptDrawAmid(computerTeamDraw, 8);
-    if (!session().PlayerNameKept) h.scriptDrawAmid(1, 152);
-    click(menu->LblPyrName);
-  }
-  // The friend's box opened from the list, the player's drawn name left behind as it is accepted.
-  void openFriendsBox() {
-    pick("AMI Joueur 2");
-    ASSERT_TRUE(menu->TxtNamePlyr2.visible());
-    ASSERT_EQ(h.rt().focused(), &menu->TxtNamePlyr2);
-  }
-  // A friend's match played from the menu, then what the exercise's end leaves: a new match pending, and
-  // " Voir MENU" drawing the next names, a computer team ("Railleurs Rusé") shown in the list.
-  void afterAFriendsMatch() {
-    nameTeams();
-    openFriendsBox();
-    typeName("Les Copains");
-    click(menu->LblChoiceNG);
-    ASSERT_TRUE(started());
-    ASSERT_EQ(session().MatchMode, MatchModeWord::HUMvsHUM);
-    ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.HockeyRXFormLoaded; }, 30000));
-    EXPECT_EQ(game::HockeyRXForm::get().LblCom.caption(), "Les Copains");
-
-    session().NewGamePending = true;
-    h.scriptDrawAmid(2, 8);
-    game::FrmPeriod::get().LblMenuz_Click();
-    ASSERT_TRUE(h.runUntil([] { return session().FormLoadedFlags.MenuPage2Loaded; }, 5000));
-    menu = &game::MenuPage2::get();
-    screen->syncWithModel();
-    ASSERT_TRUE(menu->Combo1.visible());
-    ASSERT_EQ(menu->Combo1.text(), "Railleurs Rusé");
-  }
-  void expectWarning(const std::string& caption, const std::string& at) {
-    EXPECT_TRUE(menu->LblAvertir.visible()) << at;
-    EXPECT_EQ(menu->LblAvertir.caption(), caption) << at;
-  }
-};
+struct MatchStart : menutest::MatchStartInWindow {};
 
 // A friend's match leaves the mode of two people behind it, and the end of the exercise has the menu draw a
 // computer team for the next one: shown in the list, it is the one that plays, on the two-sided board while
@@ -124,18 +70,8 @@ TEST_F(MatchStart, AFriendsNameIsCheckedAfterAnotherWindow) {
     nameTeams();
     openFriendsBox();
     typeName(QString::fromStdString(r.typed));
-    if (std::string(r.window) == "the card viewer") {
-      click(menu->LblCardTbl);
-      ASSERT_TRUE(session().FormLoadedFlags.FormViewCrdsLoaded) << at;
-      click(game::FormViewCrds::get().CmdQuit);
-      h.advance(1500);
-      ASSERT_FALSE(session().FormLoadedFlags.FormViewCrdsLoaded) << at;
-    } else {
-      click(menu->LblQuitGame);
-      ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded) << at;
-      click(game::FormSortie::get().LblCancel);
-      ASSERT_FALSE(session().FormLoadedFlags.FormSortieLoaded) << at;
-    }
+    if (std::string(r.window) == "the card viewer") viaCardViewer();
+    else viaExitScreen();
     screen->syncWithModel();
     ASSERT_TRUE(menu->enabled()) << at;
     click(menu->LblChoiceNG);
@@ -148,6 +84,17 @@ TEST_F(MatchStart, AFriendsNameIsCheckedAfterAnotherWindow) {
     EXPECT_TRUE(menu->TxtNamePlyr2.visible()) << at << ": the box is back for the friend's name";
     EXPECT_FALSE(menu->LblNmeTeamCom.visible() || menu->Combo1.visible()) << at;
   }
+}
+
+// The friend's name typed in the box is side 2's name in the stores, which the menu copies into its list as
+// it comes back after another window: the list, hidden under the box, keeps the friend's item.
+TEST_F(MatchStart, TheListKeepsTheFriendsItemUnderTheBoxAfterAnotherWindow) {
+  nameTeams();
+  openFriendsBox();
+  typeName("Les Copains");
+  viaCardViewer();
+  click(menu->TxtNamePlyr2);
+  EXPECT_EQ(menu->Combo1.text(), "AMI Joueur 2");
 }
 
 // "NOM ÉQUIPES" draws a computer team as side 2's name while the friend's box keeps the friend's: back in
