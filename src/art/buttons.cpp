@@ -172,7 +172,7 @@ void addButtonPictures(Registry& r) {
       p.save();
       p.translate(tile.center().x() - s.width() * scale / 2, tile.top() + pixel / 2);
       p.scale(scale, scale);
-      poses::paintColourPose(p, n);
+      poses::paintOptionPose(p, n);
       p.restore();
     });
   // The deal button's rim: a rounded gold band, lit along its top, round the button's own colours, with a

@@ -346,7 +346,16 @@ scene::Placement poseBox(QSizeF size, bool left) {
   return place;
 }
 
-void paintEntry(QPainter& p, const Entry& e) {
+// A play's picture for the rink. The rink's own puck shows wherever the play's skater stands (at his stick,
+// in flight or at rest where the play leaves it, even beside the penalty-shot figure once the rink is back),
+// so the picture leaves its puck out: a player would see two and could not tell who holds it.
+Scene rinkScene(const Entry& e) {
+  Scene s = sceneOf(e.act, e.left);
+  std::erase_if(s.props, [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; });
+  return s;
+}
+
+void paintEntry(QPainter& p, const Entry& e, const Scene& s) {
   if (e.act == Act::Blank) return;
   if (e.act == Act::NoGo) {
     paintNoGoSign(p);
@@ -354,7 +363,7 @@ void paintEntry(QPainter& p, const Entry& e) {
   }
   // 53 and 54 wave the stick from one side to the other while facing the same way.
   const bool left = e.act == Act::Celebrate ? false : e.left;
-  scene::paint(p, sceneOf(e.act, e.left), poseBox(QSizeF(PoseSize), left));
+  scene::paint(p, s, poseBox(QSizeF(PoseSize), left));
 }
 
 // The line-up's skating skaters: visitors in white, the home side in dark jerseys, in black and white.
@@ -384,12 +393,15 @@ QImage drawn(QSize size, const std::function<void(QPainter&)>& paint) {
 std::span<const PoseInfo> colourPoses() { return infos(); }
 
 void paintColourPose(QPainter& p, int number) {
-  if (const Entry* e = find(number)) paintEntry(p, *e);
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e));
+}
+
+void paintOptionPose(QPainter& p, int number) {
+  if (const Entry* e = find(number)) paintEntry(p, *e, sceneOf(e->act, e->left));
 }
 
 QImage colourPose(int number) {
-  const Entry* e = find(number);
-  return e ? drawn(PoseSize, [e](QPainter& p) { paintEntry(p, *e); }) : QImage();
+  return find(number) ? drawn(PoseSize, [number](QPainter& p) { paintColourPose(p, number); }) : QImage();
 }
 
 QImage greyPose(int number) {
@@ -399,6 +411,14 @@ QImage greyPose(int number) {
     return fig::toLitGrey(drawn(LineUpSize, [number](QPainter& p) { paintLineUp(p, number); }));
   QImage colour = colourPose(number);
   return colour.isNull() ? colour : fig::toGrey(colour);
+}
+
+int ownPucks(int number) {
+  const Entry* e = find(number);
+  if (!e) return 0;
+  const Scene s = rinkScene(*e);
+  return static_cast<int>(std::count_if(s.props.begin(), s.props.end(),
+                                        [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; }));
 }
 
 }  // namespace art::poses

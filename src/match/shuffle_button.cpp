@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "board/turn_kit.h"
 #include "cards/cards_dealing.h"
 #include "match/exercise_setup.h"
 #include "menu/menu_screens.h"
@@ -38,11 +39,7 @@ void ShuffleButton::LblShuffle_Click() {
     r.ImgNxtOppz(i).setPicture(library::OptionIcon(49));
   }
   state.OptionRowEmpty.fill(true);
-  r.LblOpsNxt1(1).setCaption(state.CardNames[FaceOffCode]);
-  state.OptionRowEmpty[1] = false;
-  r.FrameNextOps.setHeight(680);
-  r.ImgFrameNxtOpsBack.move(0, 0, r.FrameNextOps.width(), r.FrameNextOps.height());
-  r.ImgNxtOppz(1).setPicture(library::Pose(11));
+  ShowFaceOffAlone(state, r);
 
   state.FaceOffCue = FaceOffCueWord::FO;
   state.FaceOffSpot = FaceOffSpotCode::NZCtrIce;

@@ -1,10 +1,12 @@
 // Strips of frames of the plays at the nets, the goal, the stray pass, the dumps, the icing and the puck
 // out of the rink on the dealt rink, written out for review (under the review folder), each from its
-// launch to the end of its first stage.
+// launch to the end of its first stage; in every frame one puck at the most, the skater's picture drawing
+// none beside the rink's.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
 
@@ -17,6 +19,12 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
 
   void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
+
+  // Writes the rink out for review: in every frame a player reads the play from one puck.
+  void Shot(const std::string& name) {
+    h.renderPng(*rink, name);
+    EXPECT_EQ(rinktest::PucksOverOne(*rink), "") << name;
+  }
 
   // Shows the play as the player's card and writes `shots` frames spread over its first stage.
   void Strip(const std::string& name, PlayCodeWord code, CardCode kind, int variant, int stageMs, int shots = 4) {
@@ -31,10 +39,10 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       h.scriptDraw(value, range);
     b.ImgJoueur.setVisible(true);
     b.animation.LancePuckMove();
-    h.renderPng(b, name + "_1");
+    Shot(name + "_1");
     for (int k = 2; k <= shots; ++k) {
       h.advance(stageMs / (shots - 1));
-      h.renderPng(b, name + "_" + std::to_string(k));
+      Shot(name + "_" + std::to_string(k));
     }
     for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
     PucksOff(b);

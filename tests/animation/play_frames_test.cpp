@@ -1,10 +1,12 @@
 // Frames of plays on the dealt rink written out for review (under the review folder): a pass from its
 // launch to its arrival, the offside call with the referee at the whistle and the linesman's figure, and a
-// strip of each path play of the stoppages, skates, long shots, check, regain and interception.
+// strip of each path play of the stoppages, skates, long shots, check, regain and interception; in every
+// frame one puck at the most, the skater's picture drawing none beside the rink's.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
 
@@ -17,6 +19,12 @@ struct PlayFrames : rinktest::RinkFixture {
 
   void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
+
+  // Writes the rink out for review: in every frame a player reads the play from one puck.
+  void Shot(const std::string& name) {
+    h.renderPng(*rink, name);
+    EXPECT_EQ(rinktest::PucksOverOne(*rink), "") << name;
+  }
 };
 
 TEST_F(PlayFrames, APassFromLaunchToArrival) {
@@ -30,11 +38,11 @@ TEST_F(PlayFrames, APassFromLaunchToArrival) {
   for (auto [value, range] : {std::pair{1, 4}, {3, 4}, {10, 27}, {1, 5}, {8, 14}, {4, 13}, {1, 10}, {2, 3}})
     h.scriptDraw(value, range);
   rink->animation.LancePuckMove();
-  h.renderPng(*rink, "play_pass_1_launch");
+  Shot("play_pass_1_launch");
   h.advance(400);
-  h.renderPng(*rink, "play_pass_2_flight");
+  Shot("play_pass_2_flight");
   ASSERT_TRUE(h.runUntil([&] { return rink->TimerPukZoom1.enabled(); }, 3000));
-  h.renderPng(*rink, "play_pass_3_arrival");
+  Shot("play_pass_3_arrival");
   EXPECT_TRUE(rink->ShpePuckRight.visible());
   EXPECT_TRUE(rink->ImgJoueur.visible());
 }
@@ -68,9 +76,9 @@ TEST_F(PlayFrames, TheOffsideCall) {
   b.TimerREFLRpx.setEnabled(true);
   b.LblPeriodOver.setVisible(false);  // the linesman hides under the turn's banner
   h.advance(500);
-  h.renderPng(b, "play_offside_1_run");
+  Shot("play_offside_1_run");
   ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 3000));
-  h.renderPng(b, "play_offside_2_call");
+  Shot("play_offside_2_call");
   EXPECT_TRUE(b.ImgJoueurREF.visible() && b.LblPtyWhat.visible() && b.ShapePty.visible());
   EXPECT_EQ(h.sounds().back(), "PokOS");
   EXPECT_TRUE(b.ImgREFLR.visible());
@@ -109,14 +117,14 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
     PucksOff(b);
     b.ImgJoueur.setVisible(true);
     b.animation.LancePuckMove();
-    h.renderPng(b, name + "_1_launch");
+    Shot(name + "_1_launch");
     h.advance(400);
-    h.renderPng(b, name + "_2_flight");
+    Shot(name + "_2_flight");
     ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled() || b.TimerPukZoom2.enabled(); }, 5000));
-    h.renderPng(b, name + "_3_end");
+    Shot(name + "_3_end");
     if (b.TimerPukZoom2.enabled()) {
       h.advance(120);
-      h.renderPng(b, name + "_4_shake");
+      Shot(name + "_4_shake");
     }
     ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000));
     for (forms::Timer* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "match/score_goal.h"
 #include "services/record_file.h"
 #include "shared/home_ice.h"
+#include "shared/picture_library.h"
 #include "services/frm_period.h"
 #include "services/launcher.h"
 
@@ -179,6 +180,8 @@ TEST_F(Exercise, TwoPeopleAtOneScreen) {
   h.renderPng(*rink, "exercise_two_people_opening");
   Play(home, 27);
   EXPECT_TRUE(rink->FrameNextOps.visible()) << "a pass is refused at a face-off";
+  const forms::Picture faceOffRow = rink->ImgNxtOppz(1).picture();
+  EXPECT_EQ(faceOffRow ? faceOffRow->name : "", library::OptionIcon(11)->name) << "the face-off's icon on its tile";
   h.renderPng(*rink, "exercise_two_people_refused");
   EXPECT_EQ(h.sounds().back(), "PokOpsNext");
   EXPECT_EQ(rink->state.TableKind, 0);

@@ -7,6 +7,7 @@
 
 #include "board/turn_kit.h"
 #include "rink/hockey_rx_form.h"
+#include "rink/pose_pucks.h"
 #include "shared/globals.h"
 #include "support/stall_detector.h"
 
@@ -100,18 +101,29 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// More than one puck a player sees on the rink, named: the rest markers and the moving puck that are shown
-// and lie, even in part, on the rink picture. Every play shows one at a time: empty then.
+// More than one puck a player sees on the rink, named: the rest markers, the moving puck and the pucks the
+// figures over the ice draw of their own (the play's skater, the checker or the scorer, the penalty-shot
+// figure, the light show's skater), that are shown and lie, even in part, on the rink picture. Every play
+// shows one at a time: empty then.
 inline std::string PucksOverOne(const game::HockeyRXForm& rink) {
-  const forms::Control& ice = rink.PicBxPUCK;
+  const forms::PictureBox& ice = rink.PicBxPUCK;
+  // The markers and the play's figures stand inside the rink picture, the others on the board over it.
+  const auto onTheIce = [&ice](const forms::Control& c) {
+    const bool inside = c.container() == &ice;
+    const double left = inside ? c.left() : c.left() - ice.left(), top = inside ? c.top() : c.top() - ice.top();
+    return left < ice.width() && left + c.width() > 0 && top < ice.height() && top + c.height() > 0;
+  };
   int shown = 0;
   std::string names;
   for (const forms::Shape* puck : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2}) {
-    const bool onTheIce = puck->left() < ice.width() && puck->left() + puck->width() > 0 && puck->top() < ice.height() &&
-                          puck->top() + puck->height() > 0;
-    if (!puck->shown() || !onTheIce) continue;
+    if (!puck->shown() || !onTheIce(*puck)) continue;
     ++shown;
     names += " " + puck->name();
+  }
+  for (const forms::Image* figure : {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink}) {
+    const int own = figure->shown() && onTheIce(*figure) ? PosePucks(figure->picture()) : 0;
+    shown += own;
+    if (own > 0) names += " " + figure->name() + "'s own";
   }
   return shown < 2 ? std::string() : std::to_string(shown) + " pucks on the rink:" + names;
 }
