@@ -33,6 +33,9 @@ void button(forms::Label& l, const char* caption, double left, double top, doubl
 }
 
 constexpr double TeamNameSize = 12;
+constexpr double MateButtonSize = 8.25;
+// A bordered label writes inside its sunken border, two pixels each side.
+constexpr double SunkenBorderPx = 2;
 
 // The scoreboard's three rows, shots, penalties and checks, at the counts' tops, and its two columns: a
 // caption's left, then its count's left (further right for the checks) and right edge.
@@ -50,6 +53,15 @@ void ShowTeamName(forms::Label& name, const std::string& team) {
   const forms::SizeF room{name.width() / forms::TwipsPerPixel, name.height() / forms::TwipsPerPixel};
   name.setFontSize(
       forms::fittingSize(forms::runtime().textMeasurer(), name.font(), team, room, false, TeamNameSize, 7.5, 0.75));
+}
+
+void WriteOnMateButton(forms::Label& button, const std::string& words) {
+  button.setCaption(words);
+  const double border = button.borderStyle() != 0 ? 2 * SunkenBorderPx : 0;
+  const forms::SizeF room{button.width() / forms::TwipsPerPixel - border,
+                          button.height() / forms::TwipsPerPixel - border};
+  button.setFontSize(forms::fittingSize(forms::runtime().textMeasurer(), button.font(), words, room, true,
+                                        MateButtonSize, 6, 0.25));
 }
 
 void ShowDealButton(RinkTable& board, bool shown) {
@@ -243,7 +255,7 @@ RinkTable::RinkTable(forms::Form& form) : tableHost_(&form) {
   ImgEndTurn.setVisible(false);
   button(LblEndTurn, " Jouer Équipier", 7520, 1100, 820, 435);
   LblEndTurn.setWordWrap(true);
-  LblEndTurn.setFont({"Arial", 8.25, true});
+  LblEndTurn.setFont({"Arial", MateButtonSize, true});
   LblEndTurn.setVisible(false);
   // Side 1's team-mates speak where their button stood (it goes while they act), left of side 1's played
   // pile, on black.

@@ -85,6 +85,11 @@ struct RinkTable {
   forms::Label LblPrdOT{tableHost_, "LblPrdOT"};
 };
 
+// The team-mate button's words, its own " Jouer Équipier" or a callout of the team-mates in its box, written
+// as large as the button leaves room for (8.25 points at most), so that no word of a callout runs past the
+// box's sides and no line falls below it.
+void WriteOnMateButton(forms::Label& button, const std::string& words);
+
 // The deal button comes and goes with the rim that makes it a button.
 void ShowDealButton(RinkTable& board, bool shown);
 

@@ -193,7 +193,7 @@ void TurnOpenings::ShowMateButton(TurnCode side) {
   b.LblEndTurn.setTransparent(true);
   b.LblEndTurn.setBackColor(side1 ? forms::colors::White : forms::rgb(216, 241, 252));
   b.LblEndTurn.setForeColor(forms::colors::White);
-  b.LblEndTurn.setCaption(" Jouer Équipier");
+  WriteOnMateButton(b.LblEndTurn, " Jouer Équipier");
   // Out of use only while the Period card's question stands open; its "NON" gives it back.
   b.LblEndTurn.setEnabled(!b.FramePeriodend.visible());
   b.ImgEndTurn.setPicture(library::Button(side1 ? 2 : 29));

@@ -55,13 +55,13 @@ void CardCursor::ShowCallout(int frame) {
   label.setHeight(cursor::CalloutHeight);
   label.setTransparent(false);
   if (!twoSided) {
-    label.setCaption(s.MateCalloutTag);
+    WriteOnMateButton(label, s.MateCalloutTag);
     label.move(7480, 1100);
     b.ImgEndTurn.move(7460, 1020);
   } else if (s.TurnSide == TurnCode::PlyrTurn) {
-    label.setCaption(s.MateCalloutTag);
+    WriteOnMateButton(label, s.MateCalloutTag);
   } else if (s.TurnSide == TurnCode::CompTurn) {
-    label.setCaption(s.TwoSidedCalloutTag);
+    WriteOnMateButton(label, s.TwoSidedCalloutTag);
   } else {
     return;
   }

@@ -235,7 +235,7 @@ void RinkHover::HandOverFace(TurnCode side) {
   b.LblEndTurn.setTransparent(true);
   b.LblEndTurn.setBackColor(forms::colors::White);
   b.LblEndTurn.setForeColor(forms::colors::White);
-  b.LblEndTurn.setCaption(" Jouer Équipier");
+  WriteOnMateButton(b.LblEndTurn, " Jouer Équipier");
 }
 
 void RinkHover::ResetHolderPreview() {

@@ -14,7 +14,11 @@ namespace {
 
 constexpr forms::Color Ink = 16678923;
 constexpr forms::Color ButtonInk = 16710643;
-constexpr forms::Color Red = 255;
+// The warning that the machine is not linked and the invitation to the site, on the updater's pale ice, are
+// a shade deeper than its red (255) and its azure: those read there at 3.7:1 and 3.3:1, short of what words
+// of this size want.
+constexpr forms::Color WarningRed = forms::rgb(192, 0, 0);
+constexpr forms::Color InvitationInk = forms::rgb(8, 92, 186);
 constexpr int LinkTimeoutMs = 15000;
 constexpr std::int64_t RootPageCap = 256 * 1024;
 
@@ -65,7 +69,7 @@ FrmUpdate::FrmUpdate() : FormOf("frmUpdate") {
   LabelX3.setVisible(false);
   Image2.move(2200, 2760, 480, 480);
   Image2.setStretch(true);
-  styleLabel(LabelX6, 120, 2800, 4575, 255, {"Arial", 9, false}, Ink);
+  styleLabel(LabelX6, 120, 2800, 4575, 255, {"Arial", 9, false}, InvitationInk);
   LabelX6.setCaption("Cliquer sur le joueur pour        aller directement au site.");
   LabelX6.setVisible(false);
   LineLeft.setPoints(20, 0, 20, 3330);
@@ -275,11 +279,11 @@ void FrmUpdate::SiteLinkAnswered(bool reached) {
   UpdateState = 0;
   LblUpdater.setEnabled(true);
   if (!session().GotNewVersion) {
-    ShowLinkMessage(NotLinked, Red);
+    ShowLinkMessage(NotLinked, WarningRed);
     return;
   }
   LabelX2.setCaption(NotLinked);
-  LabelX2.setForeColor(Red);
+  LabelX2.setForeColor(WarningRed);
   LabelX2.setVisible(true);
   ShowLinkMessage("Relier-vous à l'internet avant tout puis", Ink);
   LblUpdater.setCaption("Mise à Jour");

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "cards/lineup.h"
+#include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "support/captions.h"
 #include "support/contrast.h"
+#include "support/presses.h"
 #include "support/render.h"
 
 namespace {
@@ -144,6 +146,26 @@ TEST_F(Lineup, EachLineStandsOnAPlateItReadsOn) {
   h.renderPng(rink, "rink_lineup_ratings");
   rink.cards.Lbl5ChoixLineup_Click(6);
   expectPlated("side 2's rating");
+}
+
+// The plates go with their lines: after a rated deck, the player shuffles again while the show offers no
+// star line-up, and neither a line nor a plate stays standing on the board.
+TEST_F(Lineup, AShuffleWithNoRatingLeavesNoPlate) {
+  rink.match.IceAdvantage();
+  const auto shuffle = [this](StarLineWord star) {
+    ASSERT_TRUE(h.runUntil([this] { return Usable(rink.LblShuffle) && harness::PointOnTop(h.rt(), rink.LblShuffle); },
+                           60000));
+    rink.state.StarLine = star;
+    ScriptDeck(IdentityDeck(), 14);
+    harness::Perform(h.rt(), harness::Gesture::Click, *harness::PointOnTop(h.rt(), rink.LblShuffle));
+  };
+  ASSERT_NO_FATAL_FAILURE(shuffle(StarLineWord::starDEF));
+  for (int i = 1; i <= 6; ++i) ASSERT_TRUE(rink.LblLineupPlate(i).visible()) << "the rated deck's plate " << i;
+  ASSERT_NO_FATAL_FAILURE(shuffle(StarLineWord::none));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_FALSE(rink.Lbl5ChoixLineup(i).visible()) << "line " << i;
+    EXPECT_FALSE(rink.LblLineupPlate(i).visible()) << "plate " << i;
+  }
 }
 
 TEST_F(Lineup, TwoHumansToggleBetweenTheTeamsRatings) {

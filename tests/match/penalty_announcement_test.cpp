@@ -72,6 +72,25 @@ TEST_F(Announcement, TheStepsFromZeroAndFromFour) {
   }
 }
 
+// The punished team's name keeps the plate its ink reads on at every step of the sign, long after the call:
+// red on the red banners' deep plate while "PÉNALITÉ" shows, black on the ice's own colour while the
+// infraction's name does.
+TEST_F(Announcement, TheTeamsNameKeepsItsPlateAtEveryStep) {
+  Prepare();
+  RecordSteps(false);
+  settings().RinkColour = forms::rgb(236, 244, 250);
+  constexpr forms::Color DeepRed = forms::rgb(28, 8, 10);
+  Called(P::pyrPunis, 0);
+  for (int tick = 1; tick <= 16; ++tick) {
+    const bool lit = rink->state.PenaltySignStep % 2 == 0;
+    rink->match.TimerPTY_Timer();
+    const forms::Label& who = rink->LblPtyNmeWho;
+    EXPECT_FALSE(who.transparent()) << "tick " << tick;
+    EXPECT_EQ(who.foreColor(), lit ? forms::colors::Red : forms::colors::Black) << "tick " << tick;
+    EXPECT_EQ(who.backColor(), lit ? DeepRed : settings().RinkColour) << "tick " << tick;
+  }
+}
+
 TEST_F(Announcement, NothingMovesWithNoPenaltyRunning) {
   Prepare();
   RecordSteps(false);

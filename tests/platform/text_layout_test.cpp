@@ -88,8 +88,12 @@ TEST(TextLayout, NamesTextsThatMeetOrRunOutAndNoOthers) {
          f.LblB.setCaption("Oui");
        },
        {}},
-      {"on the centred caption", [](Sheet& f) { f.LblB.move(px(80), px(88), px(40), px(20)); },
+      {"on the centred caption", [](Sheet& f) { f.LblB.move(px(80), px(88), px(60), px(20)); },
        {"Sheet.LblB (80, 88, ", " and Sheet.LblWide (", " overlap"}},
+      {"wider than its own label", [](Sheet& f) { f.LblB.setWidth(px(30)); },
+       {"Sheet.LblB (10, 40, ", " is cut by its own label (10, 40, 30 x 20)"}},
+      {"a line more than its own label holds", [](Sheet& f) { f.LblB.setCaption("Deux\nTrois"); },
+       {"Sheet.LblB (10, 40, ", " is cut by its own label (10, 40, 100 x 20)"}},
       {"running out of its frame", [](Sheet& f) { f.LblInFrame.setLeft(px(120)); },
        {"Sheet.LblInFrame (320, 20, ", " runs out of Sheet.FraBox (200, 10, 150 x 100)"}},
       {"against the window's edge", [](Sheet& f) { f.LblA.setLeft(0); },

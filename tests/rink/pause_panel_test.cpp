@@ -3,12 +3,16 @@
 // the rink as a person would, through the screen's pointer events, under the stall detector.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "rink/hands_in_turn.h"
 #include "services/frm_period.h"
+#include "support/forwarding_turn_flow.h"
 
 namespace {
 
@@ -80,6 +84,27 @@ struct PauseRoads : HandsInTurn {
       s().HandKeys[slot] = cardKind(kind - CardCodeOffset).key;
     }
     for (int cell : {1, 2, 5}) h.scriptDrawAmid(cell, 10);
+  }
+  // Side 1 puts two cards of its turn down, and the player opens the pause panel before a third: `third` is
+  // the place of one side 1 may play.
+  void TwoCardsThenThePanel(int& third) {
+    TakeNewCards(T::PlyrTurn);
+    for (int card = 1; card <= 2; ++card) {
+      ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "card " << card;
+      Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), FirstMarked(T::PlyrTurn));
+    }
+    ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "a third card";
+    third = FirstMarked(T::PlyrTurn);
+    Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+    ASSERT_TRUE(rink->FrameRsumes.visible());
+  }
+  // Side 1 plays its turn up to its third card, which hands the turn to the computer.
+  void ThirdCard() {
+    TakeNewCards(T::PlyrTurn);
+    while (s().TurnSide == T::PlyrTurn && s().CardsThisTurn < 3) {
+      ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "card " << s().CardsThisTurn + 1;
+      Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), FirstMarked(T::PlyrTurn));
+    }
   }
   bool HandOverPending() {
     const bool over = s().HandOverTag == HandOverWord::Human1Over1 || s().HandOverTag == HandOverWord::Human2Over2;
@@ -295,16 +320,7 @@ constexpr PausedComputersTurn PausedComputersTurns[] = {
     {"with a goal to score", ComputersTurn::ToScore},
 };
 
-struct PauseInTheComputersTurn : PauseRoads, ::testing::WithParamInterface<PausedComputersTurn> {
-  // Side 1 plays its turn up to its third card, which hands the turn to the computer.
-  void ThirdCard() {
-    TakeNewCards(T::PlyrTurn);
-    while (s().TurnSide == T::PlyrTurn && s().CardsThisTurn < 3) {
-      ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "card " << s().CardsThisTurn + 1;
-      Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), FirstMarked(T::PlyrTurn));
-    }
-  }
-};
+struct PauseInTheComputersTurn : PauseRoads, ::testing::WithParamInterface<PausedComputersTurn> {};
 
 TEST_P(PauseInTheComputersTurn, HoldsItUntilItsAnswer) {
   const PausedComputersTurn road = GetParam();
@@ -392,15 +408,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, PauseInTheComputersTurn, ::testing::ValuesIn(Pau
 TEST_F(PauseRoads, ACardResolvedUnderThePanelHandsNothingOver) {
   Start(MatchModeWord::HUMvsHUM);
   FirstRound();
-  TakeNewCards(T::PlyrTurn);
-  for (int card = 1; card <= 2; ++card) {
-    ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "card " << card;
-    Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), FirstMarked(T::PlyrTurn));
-  }
-  ASSERT_TRUE(h.runUntil([&] { return FirstMarked(T::PlyrTurn) > 0; }, 10000)) << "a third card";
-  const int third = FirstMarked(T::PlyrTurn);
-  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
-  ASSERT_TRUE(rink->FrameRsumes.visible());
+  int third = 0;
+  ASSERT_NO_FATAL_FAILURE(TwoCardsThenThePanel(third));
   rink->match.Img1Human_DblClick(third);
   ASSERT_EQ(CodeAt(T::PlyrTurn, third), EmptySlotMark);
   ASSERT_EQ(s().HandOverTag, HandOverWord::Human1Over1) << "side 1's turn is over";
@@ -414,6 +423,105 @@ TEST_F(PauseRoads, ACardResolvedUnderThePanelHandsNothingOver) {
   EXPECT_FALSE(AnyCardUsable(T::PlyrTurn));
   TakeNewCards(T::CompTurn);
   EXPECT_EQ(s().TurnSide, T::CompTurn);
+}
+
+// "RÉSUMER" counts each waiting step of the match from its own moment, its whole pace: the two-sided
+// hand-over, and side 2's relay when the computer plays it on the two-sided board. However long the panel
+// stood, and wherever the step's timer was in its pace when it opened, the step comes neither at once nor
+// sooner than its pace after "RÉSUMER". The pause stands half a pace past the timer's last beat, so that a
+// timer left to its old beat would tick half a pace early.
+struct WaitingStep {
+  const char* name;
+  MatchModeWord mode;
+};
+void PrintTo(const WaitingStep& road, std::ostream* out) { *out << road.name; }
+
+constexpr WaitingStep WaitingSteps[] = {
+    {"the hand-over, two people", MatchModeWord::HUMvsHUM},
+    {"side 2's relay, the computer on the two-sided board", MatchModeWord::COMvsCOM},
+};
+
+struct ResumeCountsTheWholePace : PauseRoads, ::testing::WithParamInterface<WaitingStep> {};
+
+TEST_P(ResumeCountsTheWholePace, FromItsOwnMoment) {
+  const WaitingStep road = GetParam();
+  Start(road.mode);
+  FirstRound();
+  forms::Timer* timer = nullptr;
+  std::function<bool()> stepped;
+  std::int64_t beat = 0;  // when the timer last took its pace
+  const auto now = [this] { return h.rt().scheduler().now(); };
+  if (road.mode == MatchModeWord::HUMvsHUM) {
+    // Side 1's third card is resolved under the panel (the hand's own handler stands for it: the hands are
+    // out of use there), and its turn's end waits for the hand-over.
+    int third = 0;
+    ASSERT_NO_FATAL_FAILURE(TwoCardsThenThePanel(third));
+    rink->match.Img1Human_DblClick(third);
+    timer = &rink->TymP1P2go;
+    ASSERT_TRUE(h.runUntil([&] { return timer->enabled(); }, 10000));
+    beat = now();
+    stepped = [this] { return s().TurnSide == T::CompTurn; };
+  } else {
+    // Side 2's computer plays its turn at the relay's pace, which starts as its turn opens. The pause columns
+    // are out of use through that turn; the panel comes all the same (its handler stands for the press).
+    forms::Timer& relay = Form2::get().Tmr2PGvsComp;
+    ASSERT_FALSE(relay.enabled());
+    ASSERT_TRUE(h.runUntil([&] { return relay.enabled(); }, 30000));
+    ASSERT_EQ(s().TurnSide, T::CompTurn);
+    beat = now();
+    rink->presentation.ImgMenuezX2_Click(0);
+    ASSERT_TRUE(rink->FrameRsumes.visible());
+    timer = &relay;
+    const CombatCompStepWord step = session().CombatCompStep;
+    stepped = [step] { return session().CombatCompStep != step; };
+  }
+  const int pace = timer->interval();
+  h.advance(3 * pace - (now() - beat) % pace + pace / 2);
+  ASSERT_TRUE(timer->enabled());
+  ASSERT_FALSE(stepped()) << "the step came under the panel";
+
+  Press(harness::Gesture::Click, "LblRsumez");
+  ASSERT_FALSE(rink->FrameRsumes.visible());
+  h.advance(pace - 1);
+  EXPECT_FALSE(stepped()) << "the step came sooner than its pace from \"RÉSUMER\"";
+  h.advance(1);
+  EXPECT_TRUE(stepped()) << "the step came at its pace from \"RÉSUMER\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ResumeCountsTheWholePace, ::testing::ValuesIn(WaitingSteps));
+
+// "RÉSUMER" runs the turn that waited under the panel, and once: a play that ends under the panel leaves
+// the turn to "RÉSUMER", which gives it; a second pause and its "RÉSUMER" have no waiting turn to give, and
+// give none. Given twice, the computer's turn would open again in its middle.
+struct ResumeOnce : PauseRoads {
+  std::unique_ptr<harness::CountingTurnFlow> hub;  // counts the turn hub's runs
+};
+
+TEST_F(ResumeOnce, GivesTheWaitingTurnOnce) {
+  Start(MatchModeWord::none);
+  FirstRound();
+  hub = std::make_unique<harness::CountingTurnFlow>(rink->match);
+  rink->contracts.turnFlow = hub.get();
+  ThirdCard();
+  // Side 1's third card is on show as the panel opens: its play ends under the panel.
+  ASSERT_NE(s().PlayCode, PlayCodeWord::NoPuckMove);
+  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  const int before = hub->Dispatches;
+  h.advance(20000);
+  ASSERT_EQ(hub->Dispatches, before + 1) << "the play ended under the panel";
+  Press(harness::Gesture::Click, "LblRsumez");
+  EXPECT_EQ(hub->Dispatches, before + 2) << "\"RÉSUMER\" gives the waiting turn";
+
+  // The computer's turn goes on; the player pauses again as soon as the pause columns are in use.
+  ASSERT_TRUE(h.runUntil([&] { return harness::PointOnTop(h.rt(), rink->ImgMenuezX2(0)).has_value(); }, 30000));
+  const int resumed = hub->Dispatches;
+  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+  ASSERT_TRUE(rink->FrameRsumes.visible());
+  h.advance(70);
+  ASSERT_EQ(hub->Dispatches, resumed) << "nothing called the hub under the second panel";
+  Press(harness::Gesture::Click, "LblRsumez");
+  EXPECT_EQ(hub->Dispatches, resumed) << "a second \"RÉSUMER\" gave the turn again";
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 
 constexpr forms::Color Ink = 16678923;
 constexpr forms::Color Red = 255;
+// The warning that the machine is not linked stands a shade deeper than the failures' red, so that it reads
+// on the updater's pale ice.
+constexpr forms::Color WarningRed = forms::rgb(192, 0, 0);
 
 TEST(UpdaterTables, ElapsedTimeBySeconds) {
   struct Case {
@@ -166,13 +169,13 @@ TEST_F(Updater, TheLinkCheckThenTheSiteDecides) {
       EXPECT_TRUE(U().LblUpdater.enabled());
       EXPECT_EQ(U().LblUpdater.caption(), "Mise à Jour");
       if (c.fromExit) {
-        EXPECT_TRUE(Shows(U().LabelX2, "Cet appareil n'est pas relié à l'internet !", Red));
+        EXPECT_TRUE(Shows(U().LabelX2, "Cet appareil n'est pas relié à l'internet !", WarningRed));
         EXPECT_TRUE(Shows(U().LabelX3, "Relier-vous à l'internet avant tout puis", Ink));
         EXPECT_TRUE(U().LabelX6.visible());
         EXPECT_EQ(U().LabelX6.caption(), "Cliquer sur le joueur pour        aller directement au site.");
         EXPECT_EQ(U().Image2.toolTipText(), "vérifier sur le site maintenant");
       } else {
-        EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", Red)) << c.what;
+        EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", WarningRed)) << c.what;
         EXPECT_FALSE(U().LabelX6.visible());
       }
     }
@@ -546,6 +549,10 @@ TEST_F(Updater, EveryStateShowsItsCaptionsWhole) {
   check("no_update");
   U().unload();
   pages[SiteUrl + "/"] = NoLink();
+  Open("5.40");
+  ClickAndCheck();
+  check("not_linked_asked");
+  U().unload();
   session().GotNewVersion = true;
   Open("5.40");
   ClickAndCheck();

@@ -8,6 +8,7 @@
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
+#include "support/captions.h"
 #include "support/text_contrast.h"
 
 namespace layout {
@@ -34,15 +35,16 @@ constexpr Allowed AllowedOverlaps[] = {
      "the title bar writes the product's name at both ends of one line and the menu's title in the blanks between"},
 };
 
-// The texts the game's own places set over the edge of what clips them, and why.
+// The texts the game's own places set over the edge of what clips them or of their own label, and why.
 struct AllowedRunOut {
   const char* text;
   const char* reason;
 };
 constexpr AllowedRunOut AllowedRunOuts[] = {
     {"HockeyRXForm.ScoreAirHCom",
-     "table hockey's scores stand 45 twips above the rink's top, over its boards: the line's leading passes the "
-     "edge, the figures below it stay on the rink"},
+     "table hockey's scores stand 45 twips above the rink's top, over its boards, in labels two pixels shorter "
+     "than their line: the line's leading passes the rink's edge and the label's foot, the figures stay on the "
+     "rink and in their label"},
     {"HockeyRXForm.ScoreAirHPyr", "the same at the right-hand corner, whose box ends a pixel or two past the rink's edge"},
 };
 
@@ -69,6 +71,13 @@ bool covers(const RectF& outer, const RectF& inner, double slack = Slack) {
          inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
+// Whether a caption stands whole in its own label, which cuts it at its very edges: at either side its line
+// boxes end where its letters do, above and below they carry the font's leading.
+bool standsWhole(const RectF& own, const RectF& words) {
+  return words.x >= own.x && words.x + words.width <= own.x + own.width && words.y >= own.y - Slack &&
+         words.y + words.height <= own.y + own.height + Slack;
+}
+
 std::string text(const RectF& r) {
   char out[64];
   std::snprintf(out, sizeof out, "(%.0f, %.0f, %.0f x %.0f)", r.x, r.y, r.width, r.height);
@@ -88,7 +97,11 @@ struct Painted {
   std::vector<RectF> words;  // empty for a cover
   RectF room;                // for a cover, what of it is painted
   bool veil = false;
+  RectF own{};               // where a label cuts its own caption
 };
+
+// What of a text the painter lets show: its room, and within its own label where that cuts it.
+RectF clipOf(const RectF& room, const RectF& own) { return own.empty() ? room : meet(room, own); }
 
 bool cover(const Control& c) {
   if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame || c.kind() == ControlKind::Image) return true;
@@ -133,7 +146,10 @@ void walk(const forms::Container& container, const RectF& room, std::vector<Pain
     if (place.empty()) continue;
     if (cover(*c)) out.push_back({c, {}, meet(place, room)});
     std::vector<RectF> words = platform::qt::paintedCaption(*c);
-    if (!words.empty()) out.push_back({c, std::move(words), room});
+    // A label writes its caption within itself, inside its border: what passes its edges is cut.
+    const RectF own =
+        c->kind() == ControlKind::Label ? captions::layoutOf(static_cast<const forms::Label&>(*c)).room : RectF{};
+    if (!words.empty()) out.push_back({c, std::move(words), room, false, own});
     if (const auto* inner = dynamic_cast<const forms::Container*>(c))
       walk(*inner, meet(room, inner->clientRectInForm()), out);
   }
@@ -181,12 +197,12 @@ std::vector<ShownText> shownTexts(const forms::Form& form) {
     const Painted& p = painted[i];
     if (p.words.empty()) continue;
     const bool inSight = std::any_of(p.words.begin(), p.words.end(), [&](const RectF& w) {
-      const RectF seen = meet(w, p.room);
+      const RectF seen = meet(w, clipOf(p.room, p.own));
       return !seen.empty() && !coveredAfter(painted, i, seen);
     });
     const bool veiled = std::any_of(painted.begin() + static_cast<long>(i) + 1, painted.end(),
                                     [](const Painted& later) { return later.veil; });
-    if (inSight) shown.push_back({p.control, p.words, p.room, i, veiled});
+    if (inSight) shown.push_back({p.control, p.words, p.room, p.own, i, veiled});
   }
   return shown;
 }
@@ -205,7 +221,9 @@ std::vector<std::string> textFaults(const forms::Form& form) {
     const ShownText& t = texts[i];
     RectF all;
     for (const RectF& w : t.words) all = unite(all, w);
-    if (!covers(t.room, all) && !mayRunOut(*t.control))
+    if (!t.own.empty() && !standsWhole(t.own, all) && !mayRunOut(*t.control))
+      faults.push_back(named(t) + " is cut by its own label " + text(t.own));
+    else if (!covers(t.room, all) && !mayRunOut(*t.control))
       faults.push_back(named(t) + " runs out of " + where(*t.control) + " " + text(t.room));
     else if (!covers(inside, all, 0))
       faults.push_back(named(t) + " runs to the edge of its form");
@@ -217,7 +235,7 @@ std::vector<std::string> textFaults(const forms::Form& form) {
       if (allowed(*t.control, *u.control)) continue;
       const bool meeting = std::any_of(t.words.begin(), t.words.end(), [&](const RectF& a) {
         return std::any_of(u.words.begin(), u.words.end(), [&](const RectF& b) {
-          const RectF both = meet(meet(a, t.room), meet(b, u.room));
+          const RectF both = meet(meet(a, clipOf(t.room, t.own)), meet(b, clipOf(u.room, u.own)));
           return both.width > Slack && both.height > Slack && !coveredAfter(painted, t.order, both, u.control);
         });
       });

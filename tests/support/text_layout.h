@@ -1,8 +1,9 @@
 #pragma once
 // Every picture a test draws for review is also read for its texts: no two shown texts run into each other
-// and none runs out of the form, the frame or the box that clips it, or off the screen. A text counts when
-// the painter writes it (blank captions do not) and it is in sight: not cut away whole by what clips it,
-// nor covered whole by a box or frame painted over it. Its box is measured as the painter lays it out.
+// and none runs out of the form, the frame or the box that clips it, out of its own label (which cuts its
+// caption at its edges), or off the screen. A text counts when the painter writes it (blank captions do not)
+// and it is in sight: not cut away whole by what clips it, nor covered whole by a box or frame painted over
+// it. Its box is measured as the painter lays it out.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct ShownText {
   const forms::Control* control;
   std::vector<forms::RectF> words;  // where its caption writes, form pixels (see paintedCaption)
   forms::RectF room;                // what clips it: its containers' client areas within the form
+  forms::RectF own;                 // where its own label cuts its caption (empty for other controls)
   std::size_t order;                // its place in the painting, among texts and what covers them
   bool veiled;                      // behind a panel that asks first: dimmed with the board on purpose
 };
