@@ -230,6 +230,21 @@ Control* Runtime::hitContainer(Container* c, double x, double y, const RectF& cl
   return nullptr;
 }
 
+std::optional<PointF> Runtime::pointOnTop(const Control& c) const {
+  // The centre first, then a grid over the control from its middle outwards.
+  static constexpr double Fractions[] = {0.5, 0.3, 0.7, 0.1, 0.9};
+  if (!c.form() || !c.shown() || !c.usable()) return std::nullopt;
+  const RectF form = c.form()->rectOnScreen();
+  const RectF r = c.rectInForm();
+  for (double fy : Fractions)
+    for (double fx : Fractions) {
+      const PointF p{form.x + r.x + r.width * fx, form.y + r.y + r.height * fy};
+      const Hit hit = hitTest(p.x, p.y);
+      if (hit.control == &c && !hit.swallowed) return p;
+    }
+  return std::nullopt;
+}
+
 Runtime::Hit Runtime::hitTest(double x, double y) const {
   auto order = paintOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {

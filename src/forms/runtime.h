@@ -4,6 +4,7 @@
 // whole run. Tests build a fresh runtime per test, which gives fresh forms and fresh globals.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -104,6 +105,10 @@ class Runtime {
     bool swallowed = false;      // a disabled control, frame or form took it
   };
   Hit hitTest(double x, double y) const;
+  // A point of the control at which it is on top and takes the mouse (its centre when it can, else the
+  // first of a grid of points over it); none when it is covered everywhere or a disabled container takes
+  // the press.
+  std::optional<PointF> pointOnTop(const Control& c) const;
   void pointerMove(double x, double y, int buttons = 0, int shift = 0);
   void pointerPress(int button, double x, double y, int shift = 0);
   void pointerRelease(int button, double x, double y, int shift = 0);

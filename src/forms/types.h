@@ -85,6 +85,10 @@ struct SizeF {
   double height = 0;
 };
 
+struct PointF {
+  double x = 0, y = 0;
+};
+
 struct RectF {
   double x = 0, y = 0, width = 0, height = 0;
   bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }

@@ -163,7 +163,13 @@ void FrmUpdate::Form_Load() {
   xMidiJoue();
 }
 
+// A download under way, its set-up still arriving or taking its name, is the update being fetched: the
+// updater only comes to the front with it, and it goes on to its end.
 void FrmUpdate::UpdateCheck() {
+  if (DownloadUnderWay()) {
+    show();
+    return;
+  }
   UpdateState = 0;
   LabelX2.setVisible(false);
   if (NewerVersionKnown()) ShowLinkMessage(YesUpdate, Ink);

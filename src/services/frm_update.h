@@ -122,11 +122,14 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   void WriteNotice();
   void Fail(int code, const std::string& text);
   void CancelRequest();
+  bool DownloadUnderWay() const;
 
   int request_ = 0;
-  enum class Stage { none, link, fingerprint, setup, keeping } stage_ = Stage::none;
+  enum class Stage { none, link, fingerprint, setup } stage_ = Stage::none;
   std::string fingerprint_;
   std::unique_ptr<platform::GrowingFile> setup_;   // the set-up as it arrives
+  // The verified set-up taking its name: it is followed to its end whatever the updater does meanwhile.
+  std::unique_ptr<platform::GrowingFile> keeping_;
   std::unique_ptr<platform::GrowingFile> notice_;  // its notice, until kept
   platform::Sha256 sha_;                          // its fingerprint as it arrives
   std::int64_t received_ = 0;

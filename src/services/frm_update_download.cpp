@@ -212,8 +212,9 @@ void FrmUpdate::SetupArrived(const platform::HttpClient::Reply& reply) {
   // A file already at the name is never replaced: the set-up takes the first free name.
   std::vector<std::string> names{SetupName};
   for (int n = 2; n <= SetupNames; ++n) names.push_back("RDXexercice-" + std::to_string(n) + ".exe");
-  setup_->keep(std::move(names));
-  stage_ = Stage::keeping;
+  keeping_ = std::move(setup_);
+  keeping_->keep(std::move(names));
+  stage_ = Stage::none;
   TimerLiaison.setEnabled(false);
   TimerEcriture.setInterval(KeepPollMs);
   TimerEcriture.setEnabled(true);
@@ -222,15 +223,15 @@ void FrmUpdate::SetupArrived(const platform::HttpClient::Reply& reply) {
 // The set-up, then its notice, are flushed away from the screen's thread; the updater looks, at each tick,
 // whether the one under way has its name.
 void FrmUpdate::TimerEcriture_Timer() {
-  const std::optional<std::string> kept = (setup_ ? setup_ : notice_)->kept();
+  const std::optional<std::string> kept = (keeping_ ? keeping_ : notice_)->kept();
   if (!kept) return;
   TimerEcriture.setEnabled(false);
-  if (!setup_) {
+  if (!keeping_) {
     notice_.reset();
     NoticeWritten(!kept->empty());
     return;
   }
-  setup_.reset();
+  keeping_.reset();
   if (kept->empty()) {
     Fail(NotWritten, "fichier impossible à écrire");
     return;
@@ -330,7 +331,7 @@ void FrmUpdate::CancelRequest() {
 // let finish, and the services form hears how it ends.
 void FrmUpdate::StopDownload() {
   const bool downloading = stage_ == Stage::fingerprint || stage_ == Stage::setup;
-  if (stage_ == Stage::keeping) Form2::get().KeepSetupAlone(std::move(setup_));
+  if (keeping_) Form2::get().KeepSetupAlone(std::move(keeping_));
   CancelRequest();
   TimerLiaison.setEnabled(false);
   TimerCNT.setEnabled(false);
@@ -341,6 +342,8 @@ void FrmUpdate::StopDownload() {
   Vitesse.setCaption("");
   if (downloading) HTTPCopy_Aborted();
 }
+
+bool FrmUpdate::DownloadUnderWay() const { return stage_ == Stage::fingerprint || stage_ == Stage::setup || keeping_; }
 
 void FrmUpdate::TimerLiaison_Timer() {
   TimerLiaison.setEnabled(false);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sha256.h"
+#include "services/exit_screen.h"
 #include "services/frm_update.h"
 #include "services/launcher.h"
 #include "services/record_file.h"
@@ -360,6 +361,64 @@ TEST_F(Updater, ASetupLetGoAsTheUpdaterClosesIsFollowedAsIfItHadStayedOpen) {
     EXPECT_EQ(fs::exists(folder / "Mise-A-Jour.txt"), c.namesFree);
     EXPECT_EQ(content(folder / "RDXexercice.exe"), c.namesFree ? Setup : "ancien");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), c.namesFree ? 2 : 99) << "nothing else stays";
+  }
+}
+
+// Offered by the exit screen while it downloads, the updater comes to the front and goes on with its
+// download: the set-up still arriving, or already taking its name on a slow disk as the updater is then
+// closed or the game quit, takes its name whole and its notice is written; the game's end waits for it.
+// Closed while the set-up still arrives, the updater stops its download, and nothing answers it later.
+TEST_F(Updater, TheExitScreensOfferDuringTheDownloadLetsItGoOnToItsNotice) {
+  h.rt().setStartupForm(&Form2::get());
+  Form2::get().load();
+  session().PlayGoesOn = true;
+  Form1::get().unload();
+  enum class Then { staysOpen, closed, gameQuit };
+  struct Case {
+    const char* what;
+    bool flushing;
+    Then then;
+    bool obtained;
+  };
+  // The game's end last: nothing runs after it.
+  for (const Case c : {Case{"the set-up arriving, the updater left open", false, Then::staysOpen, true},
+                       Case{"the set-up arriving, the updater closed", false, Then::closed, false},
+                       Case{"the set-up taking its name, the updater closed", true, Then::closed, true},
+                       Case{"the set-up taking its name, the game quit", true, Then::gameQuit, true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    session().GotNewVersion = false;
+    // Arriving, the set-up comes after the time a new link check would take.
+    pages[SetupUrl] = Page(200, Setup, c.flushing ? 3000 : 6000);
+    Open("5.40");
+    ClickAndCheck();
+    if (c.flushing) h.files().holdFlushes();
+    Press("frmUpdate", "LblUpdater");
+    h.advance(c.flushing ? 3100 : 1000);
+    ASSERT_FALSE(fs::exists(folder / "RDXexercice.exe"));
+    // Asked to leave as the menu's "Sortie" asks it, the updater already loaded.
+    session().ExitCameFrom = "MnuXit";
+    session().LeaveAsked = true;
+    FormSortie::get().show();
+    Press("FormSortie", "LblLveRnk");
+    EXPECT_TRUE(U().visible());
+    h.advance(3100);  // as long as a new link check and its answer would take
+    if (c.then == Then::staysOpen) {
+      h.advance(2000);
+      EXPECT_EQ(U().LabelEtat1.caption(), "Transfert de fichier par téléchargement réussi.");
+    } else if (c.then == Then::closed) {
+      Press("frmUpdate", "ImgCloseWndw");
+      h.files().releaseFlushes();
+      h.advance(3000);  // past the time the set-up would have come
+    } else {
+      h.rt().requestClose();
+      ASSERT_TRUE(h.rt().ended());
+    }
+    EXPECT_EQ(content(folder / "RDXexercice.exe"), c.obtained ? Setup : "");
+    EXPECT_EQ(fs::exists(folder / "Mise-A-Jour.txt"), c.obtained);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), c.obtained ? 2 : 0) << "nothing else stays";
+    EXPECT_TRUE(session().GotNewVersion) << "offered once";
+    if (c.then == Then::staysOpen) U().unload();
   }
 }
 

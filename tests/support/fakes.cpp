@@ -1,5 +1,11 @@
 #include "support/fakes.h"
 
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "forms/runtime.h"
 #include "platform/posix/file_store.h"
 
@@ -42,7 +48,41 @@ void FakeMidiDevice::close() {
   loaded.clear();
 }
 
-FakeFileStore::FakeFileStore() : real_(platform::posix::makeFileStore()) {}
+struct FakeFileStore::Disk {
+  std::mutex m;
+  std::condition_variable cv;
+  bool held = false;
+  bool isHeld() {
+    std::lock_guard lock(m);
+    return held;
+  }
+  void hold(bool on) {
+    {
+      std::lock_guard lock(m);
+      held = on;
+    }
+    cv.notify_all();
+  }
+};
+
+// Only the flushes beside the game's thread wait: the record, replaced on that thread, is never held up.
+FakeFileStore::FakeFileStore()
+    : disk_(std::make_shared<Disk>()),
+      real_(platform::posix::makeFileStore([disk = disk_, game = std::this_thread::get_id()](int fd) {
+        if (std::this_thread::get_id() != game) {
+          std::unique_lock lock(disk->m);
+          disk->cv.wait(lock, [&disk] { return !disk->held; });
+        }
+        return ::fsync(fd) == 0;
+      })) {}
+
+// The keeps let go finish before the store goes.
+FakeFileStore::~FakeFileStore() {
+  if (disk_) releaseFlushes();
+}
+
+void FakeFileStore::holdFlushes() { disk_->hold(true); }
+void FakeFileStore::releaseFlushes() { disk_->hold(false); }
 
 bool FakeFileStore::exists(const std::filesystem::path& file) { return real_->exists(file); }
 
@@ -63,17 +103,24 @@ namespace {
 
 class WaitedGrowingFile final : public platform::GrowingFile {
  public:
-  explicit WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real) : real_(std::move(real)) {}
-  // Dropped while its keep runs, it is over all the same when the dropping is.
-  ~WaitedGrowingFile() override { real_->waitKept(); }
+  WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real, std::shared_ptr<FakeFileStore::Disk> disk)
+      : real_(std::move(real)), disk_(std::move(disk)) {}
+  // Dropped while its keep runs, it is over all the same when the dropping is, unless the disk is held.
+  ~WaitedGrowingFile() override {
+    if (!disk_->isHeld()) real_->waitKept();
+  }
   bool append(const std::uint8_t* data, std::size_t size) override { return real_->append(data, size); }
   void keep(std::vector<std::string> names) override { real_->keep(std::move(names)); }
   void keepInPlaceOf(const std::string& name) override { real_->keepInPlaceOf(name); }
-  std::optional<std::string> kept() override { return real_->waitKept(); }
-  std::string waitKept() override { return real_->waitKept(); }
+  std::optional<std::string> kept() override { return disk_->isHeld() ? real_->kept() : real_->waitKept(); }
+  std::string waitKept() override {
+    disk_->hold(false);
+    return real_->waitKept();
+  }
 
  private:
   std::unique_ptr<platform::GrowingFile> real_;
+  std::shared_ptr<FakeFileStore::Disk> disk_;
 };
 
 }  // namespace
@@ -83,7 +130,7 @@ std::unique_ptr<platform::GrowingFile> FakeFileStore::startFile(const std::files
   if (readOnlyFolder) return nullptr;
   started.push_back(name);
   auto real = real_->startFile(folder, name);
-  return real ? std::make_unique<WaitedGrowingFile>(std::move(real)) : nullptr;
+  return real ? std::make_unique<WaitedGrowingFile>(std::move(real), disk_) : nullptr;
 }
 
 bool FakeFileStore::replace(const std::filesystem::path& file, const platform::Bytes& content) {

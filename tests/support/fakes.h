@@ -65,6 +65,8 @@ class FakeDataFolder final : public platform::DataFolder {
 class FakeFileStore final : public platform::FileStore {
  public:
   FakeFileStore();
+  ~FakeFileStore() override;
+  FakeFileStore& operator=(FakeFileStore&&) = default;
   bool exists(const std::filesystem::path& file) override;
   bool createEmpty(const std::filesystem::path& file) override;
   std::optional<platform::Bytes> read(const std::filesystem::path& file, std::size_t limit) override;
@@ -80,8 +82,15 @@ class FakeFileStore final : public platform::FileStore {
   bool readOnlyFolder = false;        // creating and replacing fail
   std::vector<std::string> replaced;  // file names replaced, in order
   std::vector<std::string> started;   // names of the files started, in order
+  // A slow disk under the files kept beside the game: while it is held, their flushes wait and their keeps
+  // are seen under way, also once dropped. A keep waited for, as the game waits for it as it ends, lets the
+  // disk finish, as a slow disk does at last.
+  void holdFlushes();
+  void releaseFlushes();
+  struct Disk;
 
  private:
+  std::shared_ptr<Disk> disk_;
   std::unique_ptr<platform::FileStore> real_;
 };
 

@@ -16,9 +16,6 @@ void Collect(const forms::Container& container, std::vector<forms::Control*>& ou
   }
 }
 
-// The centre first, then a grid over the control from its middle outwards.
-constexpr double Fractions[] = {0.5, 0.3, 0.7, 0.1, 0.9};
-
 }  // namespace
 
 std::vector<forms::Control*> PressableControls(const forms::Runtime& rt) {
@@ -30,16 +27,9 @@ std::vector<forms::Control*> PressableControls(const forms::Runtime& rt) {
 }
 
 std::optional<ScreenPoint> PointOnTop(const forms::Runtime& rt, const forms::Control& c) {
-  if (!c.form() || !c.shown() || !c.usable()) return std::nullopt;
-  const forms::RectF form = c.form()->rectOnScreen();
-  const forms::RectF r = c.rectInForm();
-  for (double fy : Fractions)
-    for (double fx : Fractions) {
-      const ScreenPoint p{form.x + r.x + r.width * fx, form.y + r.y + r.height * fy};
-      const forms::Runtime::Hit hit = rt.hitTest(p.x, p.y);
-      if (hit.control == &c && !hit.swallowed) return p;
-    }
-  return std::nullopt;
+  const std::optional<forms::PointF> p = rt.pointOnTop(c);
+  if (!p) return std::nullopt;
+  return ScreenPoint{p->x, p->y};
 }
 
 void Perform(forms::Runtime& rt, Gesture gesture, ScreenPoint at) {

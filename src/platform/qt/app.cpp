@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/ports.h"
+#include "platform/qt/place_report.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/quit_signals.h"
 #include "platform/qt/realtime_driver.h"
@@ -68,6 +69,7 @@ int runGame(int argc, char** argv, const std::function<void()>& start, const std
   {
     ScreenWindow screen;
     runningScreen() = &screen;
+    const std::unique_ptr<PlaceReport> places = PlaceReport::ifAsked(screen);
     for (auto& f : paintWaiters()) screen.afterNextPaint(std::move(f));
     paintWaiters().clear();
     RealTimeDriver driver(&screen);
