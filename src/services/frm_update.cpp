@@ -12,13 +12,12 @@ namespace game {
 
 namespace {
 
-constexpr forms::Color Ink = 16678923;
+// The updater's words stand on its pale ice: its azure and its red are a shade deeper than the about box's
+// (16678923 and 255, which read there at 3.3:1 and 3.7:1), so that every line reads at 4.5:1 and more, and
+// a sentence over two lines keeps one ink.
+constexpr forms::Color Ink = forms::rgb(8, 92, 186);
 constexpr forms::Color ButtonInk = 16710643;
-// The warning that the machine is not linked and the invitation to the site, on the updater's pale ice, are
-// a shade deeper than its red (255) and its azure: those read there at 3.7:1 and 3.3:1, short of what words
-// of this size want.
 constexpr forms::Color WarningRed = forms::rgb(192, 0, 0);
-constexpr forms::Color InvitationInk = forms::rgb(8, 92, 186);
 constexpr int LinkTimeoutMs = 15000;
 constexpr std::int64_t RootPageCap = 256 * 1024;
 
@@ -69,7 +68,7 @@ FrmUpdate::FrmUpdate() : FormOf("frmUpdate") {
   LabelX3.setVisible(false);
   Image2.move(2200, 2760, 480, 480);
   Image2.setStretch(true);
-  styleLabel(LabelX6, 120, 2800, 4575, 255, {"Arial", 9, false}, InvitationInk);
+  styleLabel(LabelX6, 120, 2800, 4575, 255, {"Arial", 9, false}, Ink);
   LabelX6.setCaption("Cliquer sur le joueur pour        aller directement au site.");
   LabelX6.setVisible(false);
   LineLeft.setPoints(20, 0, 20, 3330);
@@ -163,10 +162,10 @@ void FrmUpdate::Form_Load() {
   xMidiJoue();
 }
 
-// A download under way, its set-up still arriving or taking its name, is the update being fetched: the
-// updater only comes to the front with it, and it goes on to its end.
+// A check or a download under way, from the link check's count to the notice beside the set-up, is the
+// update being fetched: the updater only comes to the front with it, and it goes on to its end.
 void FrmUpdate::UpdateCheck() {
-  if (DownloadUnderWay()) {
+  if (UpdateUnderWay()) {
     show();
     return;
   }
@@ -191,27 +190,29 @@ void FrmUpdate::ShowLinkMessage(const std::string& text, forms::Color color) {
 }
 
 // The button: "Mise à Jour" checks, "Télécharger" downloads. A site version that is not newer than ours,
-// older ones included, offers nothing.
+// older ones included, offers nothing; none read at all means the game could not reach the site as it
+// started, and the button says so and stays live.
 void FrmUpdate::LblUpdater_Click() {
   LblUpdater.setEnabled(false);
   const std::string site = SiteVersionCaption();
-  const bool read = ParseVersion(site).has_value();
-  if (read) {
-    LblVerWhat.setCaption(site);
-    if (!NewerVersionKnown()) {
-      LblADV.setCaption(Available + site);
-      LblUpdater.setCaption("Mise à Jour");
-      LblUpdater.setEnabled(true);
-      UpdateState = 0;
-      ShowLinkMessage(NoUpdate, Ink);
-      return;
-    }
-    if (UpdateState == 0 && LblUpdater.caption() == "Mise à Jour") {
-      LabelX2.setVisible(false);
-      ShowLinkMessage(YesUpdate, Ink);
-      TimerDownload.setEnabled(true);
-      return;
-    }
+  if (!ParseVersion(site)) {
+    SiteLinkAnswered(false);
+    return;
+  }
+  LblVerWhat.setCaption(site);
+  if (!NewerVersionKnown()) {
+    LblADV.setCaption(Available + site);
+    LblUpdater.setCaption("Mise à Jour");
+    LblUpdater.setEnabled(true);
+    UpdateState = 0;
+    ShowLinkMessage(NoUpdate, Ink);
+    return;
+  }
+  if (UpdateState == 0 && LblUpdater.caption() == "Mise à Jour") {
+    LabelX2.setVisible(false);
+    ShowLinkMessage(YesUpdate, Ink);
+    TimerDownload.setEnabled(true);
+    return;
   }
   if (LabelX3.visible()) LabelX3.setVisible(false);
   for (forms::Frame* panel : {&FrameDownLoad, &FrameDwnLoad}) {
@@ -248,28 +249,22 @@ void FrmUpdate::TestSiteLink() {
   stage_ = Stage::link;
   TimerLiaison.setInterval(LinkTimeoutMs);
   TimerLiaison.setEnabled(true);
-  request_ = -1;
-  const int id = platform::ports().http->get(
-      site + "/",
-      [this](const platform::HttpClient::Reply& reply) {
-        request_ = 0;
-        TimerLiaison.setEnabled(false);
-        stage_ = Stage::none;
-        SiteLinkAnswered(reply.status > 0);
-      },
+  Ask(
+      site + "/", [this](const platform::HttpClient::Reply& reply) { SiteLinkAnswered(reply.status > 0); },
       [this](const platform::HttpClient::Progress& p) {
         if (p.received > RootPageCap || p.total > RootPageCap) {
           // The site answered; its page is not needed.
           CancelRequest();
-          TimerLiaison.setEnabled(false);
           SiteLinkAnswered(true);
         }
       });
-  if (request_ == -1) request_ = id;
 }
 
+// The link test's answer ends the link check, its count included, whatever started it.
 void FrmUpdate::SiteLinkAnswered(bool reached) {
   stage_ = Stage::none;
+  TimerLiaison.setEnabled(false);
+  TimerDownload.setEnabled(false);
   if (reached) {
     UpdateState = 3;
     LabelX3.setVisible(false);
@@ -306,6 +301,47 @@ void FrmUpdate::Image2_Click() {
 void FrmUpdate::ImgCloseWndw_Click() { unload(); }
 
 void FrmUpdate::Form_QueryUnload(int&, int) { StopDownload(); }
+
+// However the updater goes, nothing it asked answers it afterwards.
+FrmUpdate::~FrmUpdate() {
+  if (platform::ports().http) CancelRequest();
+}
+
+// The updater waits for one answer at a time: asking anew drops the request before, and an answer or a
+// piece of one that is not for the request under way changes nothing.
+int FrmUpdate::Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
+                   std::function<void(const platform::HttpClient::Progress&)> progress,
+                   platform::HttpClient::Arrived arrived) {
+  CancelRequest();
+  const int mine = ++asked_;
+  live_ = mine;
+  auto onDone = [this, mine, done = std::move(done)](const platform::HttpClient::Reply& reply) {
+    if (live_ != mine) return;
+    live_ = 0;
+    request_ = 0;
+    done(reply);
+  };
+  std::function<void(const platform::HttpClient::Progress&)> onProgress;
+  if (progress)
+    onProgress = [this, mine, progress = std::move(progress)](const platform::HttpClient::Progress& p) {
+      if (live_ == mine) progress(p);
+    };
+  platform::HttpClient::Arrived onArrived;
+  if (arrived)
+    onArrived = [this, mine, arrived = std::move(arrived)](const std::uint8_t* data, std::size_t size) {
+      if (live_ == mine) arrived(data, size);
+    };
+  const int id = platform::ports().http->get(url, std::move(onDone), std::move(onProgress), std::move(onArrived));
+  // A client may answer from within get(): the request has ended before its id came back.
+  if (live_ == mine) request_ = id;
+  return id;
+}
+
+void FrmUpdate::CancelRequest() {
+  if (request_ > 0) platform::ports().http->cancel(request_);
+  request_ = 0;
+  live_ = 0;
+}
 
 void FrmUpdate::Form_Unload(int&) {
   TimerDownload.setEnabled(false);

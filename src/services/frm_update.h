@@ -5,6 +5,7 @@
 // https without waiting for its answer, each bounded in time and size; the set-up is written as it comes
 // and kept only when its SHA-256 is the one the site publishes beside it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@ inline constexpr int KeepPollMs = 16;
 class FrmUpdate : public forms::FormOf<FrmUpdate> {
  public:
   FrmUpdate();
+  ~FrmUpdate() override;
 
   forms::Frame FrameUpdate{this, "FrameUpdate"};
   forms::Image ImgBack{&FrameUpdate, "ImgBack"};  // its Tag: "done" once docked
@@ -121,10 +123,17 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   void SetupArrived(const platform::HttpClient::Reply& reply);
   void WriteNotice();
   void Fail(int code, const std::string& text);
+  int Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
+          std::function<void(const platform::HttpClient::Progress&)> progress,
+          platform::HttpClient::Arrived arrived = {});
   void CancelRequest();
-  bool DownloadUnderWay() const;
+  bool UpdateUnderWay() const;
 
+  // The one request the updater waits for: the client's id (0 before it returned or once it has ended) and
+  // a number of the updater's own, which only the request under way still carries.
   int request_ = 0;
+  int asked_ = 0;
+  int live_ = 0;
   enum class Stage { none, link, fingerprint, setup } stage_ = Stage::none;
   std::string fingerprint_;
   std::unique_ptr<platform::GrowingFile> setup_;   // the set-up as it arrives

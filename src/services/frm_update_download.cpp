@@ -22,7 +22,8 @@ namespace game {
 namespace {
 
 constexpr forms::Color Navy = 8388608;
-constexpr forms::Color Red = 255;
+// On the download frame's white the failure reads in the updater's deeper red, at 4.5:1 and more.
+constexpr forms::Color Red = forms::rgb(192, 0, 0);
 constexpr const char* SetupPath = "/miscGame/RDXExercice/RDXexercice.exe";
 constexpr const char* SetupName = "RDXexercice.exe";
 constexpr const char* NoticeName = "Mise-A-Jour.txt";
@@ -123,13 +124,11 @@ void FrmUpdate::StartDownload() {
   TimerLiaison.setInterval(DownloadTimeoutMs);
   TimerLiaison.setEnabled(true);
   stage_ = Stage::fingerprint;
-  request_ = -1;
-  const int id = platform::ports().http->get(
+  Ask(
       Soorce.text() + ".sha256", [this](const platform::HttpClient::Reply& r) { DownloadStage(r); },
       [this](const platform::HttpClient::Progress& p) {
         if (p.received > FingerprintCap || p.total > FingerprintCap) Fail(NoFingerprint, "empreinte SHA-256 introuvable");
       });
-  if (request_ == -1) request_ = id;
 }
 
 // A transfer that failed says its own cause, in the updater's own words: the client's English text
@@ -144,7 +143,6 @@ bool FrmUpdate::FailedOnTheWay(const platform::HttpClient::Reply& reply) {
 }
 
 void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
-  request_ = 0;
   if (stage_ != Stage::fingerprint || FailedOnTheWay(reply)) return;
   fingerprint_ = reply.ok && reply.status == 200 && reply.body.size() <= FingerprintCap
                      ? PublishedSha256(std::string(reply.body.begin(), reply.body.end()))
@@ -168,8 +166,7 @@ void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
   sha_ = platform::Sha256();
   received_ = 0;
   stage_ = Stage::setup;
-  request_ = -1;
-  const int id = platform::ports().http->get(
+  Ask(
       Soorce.text(), [this](const platform::HttpClient::Reply& r) { SetupArrived(r); },
       [this](const platform::HttpClient::Progress& p) {
         if (stage_ != Stage::setup) return;
@@ -183,7 +180,6 @@ void FrmUpdate::DownloadStage(const platform::HttpClient::Reply& reply) {
         HTTPCopy_Progress(p.total, percent, p.received);
       },
       [this](const std::uint8_t* data, std::size_t size) { SetupPiece(data, size); });
-  if (request_ == -1) request_ = id;
 }
 
 void FrmUpdate::SetupPiece(const std::uint8_t* data, std::size_t size) {
@@ -195,7 +191,6 @@ void FrmUpdate::SetupPiece(const std::uint8_t* data, std::size_t size) {
 
 // Success only for the whole set-up, as announced, of the published fingerprint, kept on disk.
 void FrmUpdate::SetupArrived(const platform::HttpClient::Reply& reply) {
-  request_ = 0;
   if (stage_ != Stage::setup || FailedOnTheWay(reply)) return;
   if (!reply.ok || reply.status != 200) {
     Fail(reply.status, "réponse du site " + std::to_string(reply.status));
@@ -322,11 +317,6 @@ void FrmUpdate::Fail(int code, const std::string& text) {
   HTTPCopy_Failed(code, text);
 }
 
-void FrmUpdate::CancelRequest() {
-  if (request_ > 0) platform::ports().http->cancel(request_);
-  request_ = 0;
-}
-
 // The transfers stop with the updater; a download cut short says so. A set-up already taking its name is
 // let finish, and the services form hears how it ends.
 void FrmUpdate::StopDownload() {
@@ -343,13 +333,14 @@ void FrmUpdate::StopDownload() {
   if (downloading) HTTPCopy_Aborted();
 }
 
-bool FrmUpdate::DownloadUnderWay() const { return stage_ == Stage::fingerprint || stage_ == Stage::setup || keeping_; }
+bool FrmUpdate::UpdateUnderWay() const {
+  return TimerDownload.enabled() || stage_ != Stage::none || keeping_ || notice_;
+}
 
 void FrmUpdate::TimerLiaison_Timer() {
   TimerLiaison.setEnabled(false);
   if (stage_ == Stage::link) {
     CancelRequest();
-    stage_ = Stage::none;
     SiteLinkAnswered(false);
   } else if (stage_ != Stage::none) {
     Fail(TimedOut, "délai dépassé");

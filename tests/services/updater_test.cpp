@@ -30,11 +30,10 @@ using namespace game;
 using namespace sitetest;
 namespace fs = std::filesystem;
 
-constexpr forms::Color Ink = 16678923;
-constexpr forms::Color Red = 255;
-// The warning that the machine is not linked stands a shade deeper than the failures' red, so that it reads
-// on the updater's pale ice.
-constexpr forms::Color WarningRed = forms::rgb(192, 0, 0);
+// The updater's one azure and one red, deeper than the about box's so that they read on its pale ice and on
+// the download frame's white.
+constexpr forms::Color Ink = forms::rgb(8, 92, 186);
+constexpr forms::Color Red = forms::rgb(192, 0, 0);
 
 TEST(UpdaterTables, ElapsedTimeBySeconds) {
   struct Case {
@@ -116,13 +115,21 @@ TEST_F(Updater, NoUpdateForAVersionThatIsNotNewer) {
   EXPECT_TRUE(h.http().requested.empty());
 }
 
-TEST_F(Updater, AnUnreadVersionOffersNothing) {
-  Open("Version # on Site");
-  h.click("frmUpdate", "LblUpdater");
-  h.advance(5000);
-  EXPECT_FALSE(U().LblUpdater.enabled());
-  EXPECT_FALSE(U().LabelX3.visible());
-  EXPECT_EQ(U().LblADV.caption(), "Version disponible maintenant  ???");
+// No version read from the site: the game could not reach it as it started. "Mise à Jour" says so, as a
+// failed link test does, and stays live for another try, which says it again; the site is asked nothing.
+TEST_F(Updater, AnUnreadVersionSaysTheSiteCannotBeReached) {
+  session().GotNewVersion = false;
+  U().show();
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE("press " + std::to_string(press + 1));
+    Press("frmUpdate", "LblUpdater");
+    h.advance(5000);
+    EXPECT_TRUE(U().LblUpdater.enabled());
+    EXPECT_EQ(U().LblUpdater.caption(), "Mise à Jour");
+    EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", Red));
+    EXPECT_EQ(U().LblADV.caption(), "Version disponible maintenant  ???");
+    EXPECT_FALSE(U().TimerDownload.enabled());
+  }
   EXPECT_TRUE(h.http().requested.empty());
 }
 
@@ -170,13 +177,14 @@ TEST_F(Updater, TheLinkCheckThenTheSiteDecides) {
       EXPECT_TRUE(U().LblUpdater.enabled());
       EXPECT_EQ(U().LblUpdater.caption(), "Mise à Jour");
       if (c.fromExit) {
-        EXPECT_TRUE(Shows(U().LabelX2, "Cet appareil n'est pas relié à l'internet !", WarningRed));
+        EXPECT_TRUE(Shows(U().LabelX2, "Cet appareil n'est pas relié à l'internet !", Red));
         EXPECT_TRUE(Shows(U().LabelX3, "Relier-vous à l'internet avant tout puis", Ink));
         EXPECT_TRUE(U().LabelX6.visible());
         EXPECT_EQ(U().LabelX6.caption(), "Cliquer sur le joueur pour        aller directement au site.");
+        EXPECT_EQ(U().LabelX6.foreColor(), Ink) << "the sentence goes on in the ink it started in";
         EXPECT_EQ(U().Image2.toolTipText(), "vérifier sur le site maintenant");
       } else {
-        EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", WarningRed)) << c.what;
+        EXPECT_TRUE(Shows(U().LabelX3, "Cet appareil n'est pas relié à l'internet !", Red)) << c.what;
         EXPECT_FALSE(U().LabelX6.visible());
       }
     }

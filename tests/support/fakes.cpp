@@ -52,16 +52,26 @@ struct FakeFileStore::Disk {
   std::mutex m;
   std::condition_variable cv;
   bool held = false;
-  bool isHeld() {
+  std::string only;  // the name whose flushes wait, or every file's when empty
+  // Whether the flushes of the file started under `name` wait.
+  bool holds(const std::string& name) {
     std::lock_guard lock(m);
-    return held;
+    return held && (only.empty() || name.find(only) != std::string::npos);
   }
-  void hold(bool on) {
+  void hold(bool on, const std::string& name = {}) {
     {
       std::lock_guard lock(m);
       held = on;
+      only = name;
     }
     cv.notify_all();
+  }
+  bool waits(int fd) {
+    if (only.empty()) return held;
+    char path[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+    return held && n > 0 && std::string(path, static_cast<std::size_t>(n)).find(only) != std::string::npos;
   }
 };
 
@@ -71,7 +81,7 @@ FakeFileStore::FakeFileStore()
       real_(platform::posix::makeFileStore([disk = disk_, game = std::this_thread::get_id()](int fd) {
         if (std::this_thread::get_id() != game) {
           std::unique_lock lock(disk->m);
-          disk->cv.wait(lock, [&disk] { return !disk->held; });
+          disk->cv.wait(lock, [&disk, fd] { return !disk->waits(fd); });
         }
         return ::fsync(fd) == 0;
       })) {}
@@ -81,7 +91,7 @@ FakeFileStore::~FakeFileStore() {
   if (disk_) releaseFlushes();
 }
 
-void FakeFileStore::holdFlushes() { disk_->hold(true); }
+void FakeFileStore::holdFlushes(const std::string& only) { disk_->hold(true, only); }
 void FakeFileStore::releaseFlushes() { disk_->hold(false); }
 
 bool FakeFileStore::exists(const std::filesystem::path& file) { return real_->exists(file); }
@@ -103,16 +113,17 @@ namespace {
 
 class WaitedGrowingFile final : public platform::GrowingFile {
  public:
-  WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real, std::shared_ptr<FakeFileStore::Disk> disk)
-      : real_(std::move(real)), disk_(std::move(disk)) {}
+  WaitedGrowingFile(std::unique_ptr<platform::GrowingFile> real, std::shared_ptr<FakeFileStore::Disk> disk,
+                    std::string name)
+      : real_(std::move(real)), disk_(std::move(disk)), name_(std::move(name)) {}
   // Dropped while its keep runs, it is over all the same when the dropping is, unless the disk is held.
   ~WaitedGrowingFile() override {
-    if (!disk_->isHeld()) real_->waitKept();
+    if (!disk_->holds(name_)) real_->waitKept();
   }
   bool append(const std::uint8_t* data, std::size_t size) override { return real_->append(data, size); }
   void keep(std::vector<std::string> names) override { real_->keep(std::move(names)); }
   void keepInPlaceOf(const std::string& name) override { real_->keepInPlaceOf(name); }
-  std::optional<std::string> kept() override { return disk_->isHeld() ? real_->kept() : real_->waitKept(); }
+  std::optional<std::string> kept() override { return disk_->holds(name_) ? real_->kept() : real_->waitKept(); }
   std::string waitKept() override {
     disk_->hold(false);
     return real_->waitKept();
@@ -121,6 +132,7 @@ class WaitedGrowingFile final : public platform::GrowingFile {
  private:
   std::unique_ptr<platform::GrowingFile> real_;
   std::shared_ptr<FakeFileStore::Disk> disk_;
+  std::string name_;
 };
 
 }  // namespace
@@ -130,7 +142,7 @@ std::unique_ptr<platform::GrowingFile> FakeFileStore::startFile(const std::files
   if (readOnlyFolder) return nullptr;
   started.push_back(name);
   auto real = real_->startFile(folder, name);
-  return real ? std::make_unique<WaitedGrowingFile>(std::move(real), disk_) : nullptr;
+  return real ? std::make_unique<WaitedGrowingFile>(std::move(real), disk_, name) : nullptr;
 }
 
 bool FakeFileStore::replace(const std::filesystem::path& file, const platform::Bytes& content) {

@@ -84,8 +84,8 @@ class FakeFileStore final : public platform::FileStore {
   std::vector<std::string> started;   // names of the files started, in order
   // A slow disk under the files kept beside the game: while it is held, their flushes wait and their keeps
   // are seen under way, also once dropped. A keep waited for, as the game waits for it as it ends, lets the
-  // disk finish, as a slow disk does at last.
-  void holdFlushes();
+  // disk finish, as a slow disk does at last. Held for one name, only the flushes of that file wait.
+  void holdFlushes(const std::string& only = {});
   void releaseFlushes();
   struct Disk;
 

@@ -49,16 +49,13 @@ bool greyed(const Control& c) {
 
 // The captions the game's own colours and moments set below what they want, how far, and why: a caption
 // by its path (an array's every member when the index is left out), or any caption while it stands on a
-// shown control of the path `on`; only while it writes in `ink`, when one is named.
-constexpr forms::Color AnyInk = 0xFFFFFFFF;
+// shown control of the path `on`.
 struct AllowedShort {
   const char* text;
   const char* on;
   double floor;  // what it reads at least
   const char* reason;
-  forms::Color ink = AnyInk;
 };
-constexpr forms::Color UpdaterAzure = 16678923;
 constexpr AllowedShort AllowedShorts[] = {
     {"HockeyRXForm.LblPeriodOver", nullptr, contrast::LargeText,
      "a pulsing message's words fade from their colour to white and back on their banner's plate, which turns "
@@ -77,15 +74,6 @@ constexpr AllowedShort AllowedShorts[] = {
     {nullptr, "MenuPage2.LblYlwPO", 2.5,
      "the séries panel's row highlight lays its near-white behind the pointed row, whose blue names and sky-blue "
      "and pink figures then read at 2.9:1 and more: a mark of the pointer, gone when it leaves the row"},
-    {"frmUpdate.LblCIV", nullptr, 3.0,
-     "the updater writes its azure (16678923) and its navy (8080949) on one ground, and no ground carries both at "
-     "4.5:1: its pale ice keeps the navy at that, the azure, bold or on a line of its own, at 3.2:1 and more"},
-    {"frmUpdate.LblADV", nullptr, 3.0, "the same for the version on the site"},
-    {"frmUpdate.LabelX2", nullptr, 3.0, "the same for the notice line, while it is azure", UpdaterAzure},
-    {"frmUpdate.LabelX3", nullptr, 3.0, "the same for the check's answer, while it is azure", UpdaterAzure},
-    {"frmUpdate.LabelEtat1", nullptr, 3.5,
-     "the download's state lines, in red when it failed, stand on the download frame's own white: 4:1"},
-    {"frmUpdate.LabelEtat2", nullptr, 3.5, "the same for the second line"},
 };
 
 // Whether a shown control named `path` within `c` meets `box` (form pixels).
@@ -102,9 +90,6 @@ bool standsOn(const forms::Container& c, const char* path, const RectF& box) {
 const AllowedShort* allowance(const forms::Form& form, const InkReading& r) {
   for (const AllowedShort& a : AllowedShorts) {
     if (a.text && !matches(a.text, *r.control)) continue;
-    if (a.ink != AnyInk && (r.control->kind() != ControlKind::Label ||
-                            static_cast<const forms::Label*>(r.control)->foreColor() != a.ink))
-      continue;
     if (a.on && !standsOn(form, a.on, r.box)) continue;
     return &a;
   }
