@@ -19,11 +19,12 @@
 # standard input with a report of the shown forms (front first), of each shown control with the point of
 # the screen where a press reaches it ("- -" where none does) and its caption, and of its running timers.
 # Each phase is checked on that report before and after it is measured, and watched while it is: the
-# report is asked for again every 2 s of the measure (a report costs the game well under a millisecond of
-# processor time). The launcher with its conditions of use offered; the board with the deal over (no deal
-# button, the player's eight cards there and pressable, no pause panel) at the player's turn, its banner
-# "JOUÉZ, " and the player's team pulsing. Unless both runs measured both phases, it prints no figure and
-# no verdict, says where each run stopped, and ends with status 1.
+# report is asked for again every 2 s of the measure (a report of the board costs the game about 1 ms of
+# processor time, some 0.05 % of a core over the measure; a leave shorter than 2 s can fall between two
+# looks). The launcher with its conditions of use offered; the board with the deal over (no deal button,
+# the player's eight cards there and pressable, no pause panel) at the player's turn, its banner "JOUÉZ, "
+# and the player's team pulsing. Unless both runs measured both phases, it prints no figure and no
+# verdict, says where each run stopped, and ends with status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/rel/rondelix}")
