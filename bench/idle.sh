@@ -10,25 +10,34 @@
 # RDX_IDLE_SECONDS sets the length of each measure; RDX_IDLE_SHOTS=folder keeps a screenshot of each phase
 # measured, and of the screen where a run failed (needs ImageMagick's import). RDX_IDLE_DEAL_AT="x y"
 # presses the deal button at that point of the virtual screen instead of where the game shows it, to see a
-# run that does not reach the board fail.
+# run that does not reach the board fail. RDX_IDLE_PAUSE="a b" opens the pause panel (a press on the rink's
+# menu band) a seconds into the board's measure and closes it with "RÉSUMER" b seconds into it, to see a
+# run whose board left its phase only inside the measure fail (a < b < the measure's length, b - a at least
+# the watch's step).
 #
 # The road is found from what the game shows: started with RDX_PLACES=1, the game answers each line on its
 # standard input with a report of the shown forms (front first), of each shown control with the point of
 # the screen where a press reaches it ("- -" where none does) and its caption, and of its running timers.
-# Each phase is checked on that report before and after it is measured: the launcher with its conditions
-# of use offered; the board with the deal over (no deal button, the player's eight cards there and
-# pressable) at the player's turn, its banner "JOUÉZ, " and the player's team pulsing. Unless both runs measured both
-# phases, it prints no figure and no verdict, says where each run stopped, and ends with status 1.
+# Each phase is checked on that report before and after it is measured, and watched while it is: the
+# report is asked for again every 2 s of the measure (a report of the board costs the game about 1 ms of
+# processor time, some 0.05 % of a core over the measure; a leave shorter than 2 s can fall between two
+# looks). The launcher with its conditions of use offered; the board with the deal over (no deal button,
+# the player's eight cards there and pressable, no pause panel) at the player's turn, its banner "JOUÉZ, "
+# and the player's team pulsing. Unless both runs measured both phases, it prints no figure and no
+# verdict, says where each run stopped, and ends with status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/rel/rondelix}")
 shift || true
 seconds=${RDX_IDLE_SECONDS:-20}
 dealAt=${RDX_IDLE_DEAL_AT:-}
-if [ -n "$dealAt" ] && ! [[ $dealAt =~ ^[0-9]+\ [0-9]+$ ]]; then
-  echo "RDX_IDLE_DEAL_AT takes two whole numbers: \"x y\"" >&2
-  exit 2
-fi
+pauseAt=${RDX_IDLE_PAUSE:-}
+watch=2
+twoNumbers() {
+  [ -z "$2" ] || [[ $2 =~ ^[0-9]+\ [0-9]+$ ]] || { echo "$1 takes two whole numbers: \"$3\"" >&2; exit 2; }
+}
+twoNumbers RDX_IDLE_DEAL_AT "$dealAt" "x y"
+twoNumbers RDX_IDLE_PAUSE "$pauseAt" "a b"
 hz=$(getconf CLK_TCK)
 work=$(mktemp -d)
 server=
@@ -48,17 +57,28 @@ trap finish EXIT
 # The process's processor time (all its threads, or one thread) in clock ticks.
 ticks() { awk '{print $14 + $15}' "$1"; }
 load() { cut -d' ' -f1 /proc/loadavg; }
-# Prints "<share of a core, whole game> <its own thread's share> <MB resident> <load before> <load after>".
+# The phase measured for $seconds s, the condition that holds it (its first argument) asked again every
+# $watch s in between. Prints "<share of a core, whole game> <its own thread's share> <MB resident> <load
+# before> <load after> <seconds that passed>" (the shares are of the time that passed, the looks with it);
+# or why the measure was given up ("was left ..."), and fails.
 measure() {
-  local all own loadBefore
+  local condition=$1 all own loadBefore start at
   loadBefore=$(load)
+  start=$EPOCHREALTIME
   all=$(ticks "/proc/$player/stat")
   own=$(ticks "/proc/$player/task/$player/stat")
-  sleep "$seconds"
+  for at in $(seq "$seconds"); do
+    sleep 1
+    testPause "$condition" "$at" || return 1
+    if [ $((at % watch)) = 0 ] && [ "$at" -lt "$seconds" ] && ! { ask && "$condition"; }; then
+      echo "was left $at s into its measure"
+      return 1
+    fi
+  done
   awk -v all=$(($(ticks "/proc/$player/stat") - all)) -v own=$(($(ticks "/proc/$player/task/$player/stat") - own)) \
-    -v hz="$hz" -v s="$seconds" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$player/status")" \
-    -v l0="$loadBefore" -v l1="$(load)" \
-    'BEGIN {printf "%.2f %.2f %d %s %s\n", 100 * all / (hz * s), 100 * own / (hz * s), rss / 1024, l0, l1}'
+    -v hz="$hz" -v s="$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {print b - a}')" \
+    -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$player/status")" -v l0="$loadBefore" -v l1="$(load)" \
+    'BEGIN {printf "%.2f %.2f %d %s %s %.1f\n", 100 * all / (hz * s), 100 * own / (hz * s), rss / 1024, l0, l1, s}'
 }
 shot() { if [ -n "${RDX_IDLE_SHOTS:-}" ]; then import -window root "$RDX_IDLE_SHOTS/$1.png"; fi; }
 
@@ -134,11 +154,13 @@ bannerPulsing() {
   return 1
 }
 boardAtRest() {
-  [ "$(front)" = HockeyRXForm ] && ! shows HockeyRXForm.lblPlayerDeal && handDealt && bannerPulsing
+  [ "$(front)" = HockeyRXForm ] && ! shows HockeyRXForm.lblPlayerDeal && ! shows HockeyRXForm.FrameRsumes &&
+    handDealt && bannerPulsing
 }
 # Why the board is not at rest, for the report of a run that failed.
 boardState() {
   echo "front form $(front); deal button $(shows HockeyRXForm.lblPlayerDeal && echo shown || echo gone);" \
+    "pause panel $(shows HockeyRXForm.FrameRsumes && echo shown || echo closed);" \
     "hand $(handDealt && echo dealt || echo "not dealt or not pressable");" \
     "$(bannerPulsing && echo "\"$banner\" pulsing" || echo "no banner of the player's turn pulsing")"
 }
@@ -230,7 +252,29 @@ toTheRestingBoard() {
   return 1
 }
 
-# A phase checked as it starts and as it ends: its line of figures, or "failed" and why.
+# RDX_IDLE_PAUSE's pause, inside the board's measure only: the menu band pressed at its first second, then
+# "RÉSUMER" at its second. Finding nothing to press fails the run, a pause never opened checking nothing.
+testPause() {
+  local targets target
+  [ -n "$pauseAt" ] && [ "$1" = boardAtRest ] || return 0
+  case $2 in
+    "${pauseAt% *}") targets="HockeyRXForm.ImgMenuezX2(0) HockeyRXForm.ImgMenuezX2(1)" ;;
+    "${pauseAt#* }") targets=HockeyRXForm.LblRsumez ;;
+    *) return 0 ;;
+  esac
+  ask || return 1
+  for target in $targets; do
+    if press "$target"; then
+      xdotool mousemove 1590 1190
+      return 0
+    fi
+  done
+  echo "had no pause of RDX_IDLE_PAUSE: none of $targets to press $2 s into its measure"
+  return 1
+}
+
+# A phase checked as it starts, while it is measured and as it ends: its line of figures, or "failed" and
+# why.
 measured() {
   local name=$1 condition=$2 figures
   if ! ask || ! "$condition"; then
@@ -238,12 +282,15 @@ measured() {
     return 1
   fi
   shot "$label-$name"
-  figures=$(measure)
+  if ! figures=$(measure "$condition"); then
+    echo "failed the $name ${figures:-was left while it was measured}${3:+: $($3)}"
+    return 1
+  fi
   if ! ask || ! "$condition"; then
     echo "failed the $name was left while it was measured${3:+: $($3)}"
     return 1
   fi
-  echo "$name $figures${3:+ $board, \"$banner\" pulsing before and after}"
+  echo "$name $figures${3:+ $board, \"$banner\" pulsing before, during and after}"
 }
 
 # One run: the launcher at rest, then the board after the deal.
@@ -271,11 +318,11 @@ run() {
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN {exit !(v > t)}' && echo "not met" || echo "met"; }
 report() {
   local label=$1 goal=$2 figures=$3
-  while read -r phase all own mb l0 l1 seen; do
+  while read -r phase all own mb l0 l1 s seen; do
     local what="launcher" verdictText=""
     [ "$phase" = "board" ] && what="board after the deal" && verdictText=", goal ≤ $goal %: $(verdict "$all" "$goal")"
-    printf "%-26s %-22s %5.2f %% of a core (its own thread %.2f %%) over %d s, %d MB resident, load %s→%s%s\n" \
-      "$label" "$what" "$all" "$own" "$seconds" "$mb" "$l0" "$l1" "$verdictText"
+    printf "%-26s %-22s %5.2f %% of a core (its own thread %.2f %%) over %.1f s, %d MB resident, load %s→%s%s\n" \
+      "$label" "$what" "$all" "$own" "$s" "$mb" "$l0" "$l1" "$verdictText"
     if [ -n "$seen" ]; then printf "%-26s %-22s %s\n" "" "" "($seen)"; fi
   done <<<"$figures"
 }

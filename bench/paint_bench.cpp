@@ -333,8 +333,8 @@ BENCHMARK(BM_PaintRinkWindowFrame)
 // screen window takes them, scaled 1.92 times (the 1536 x 1152 window of bench/idle.sh): the timers of the
 // board's animations tick (the banner's colour pulse, the ice shimmer, the button glow and the others), and
 // what they changed is painted. The time a second is the share of a core the game's own work at rest takes,
-// the window system's aside (the idle goal: the whole game at rest, 1 % of a core). Counted: frames
-// painted a second.
+// the window system's aside (the idle goals, for the whole game at rest: 3 % of a core with a tune
+// playing, 1.5 % with no sound device). Counted: frames painted a second.
 void BM_RinkAtRestOneSecond(benchmark::State& state) {
   platform::qt::ensureGuiApplication();
   Runtime rt(std::make_unique<ScriptedChance>(12345));

@@ -1,6 +1,8 @@
 // The places the game reports to the measure of the game at rest: asked for only by RDX_PLACES=1, one
-// report for each line read, each shown control with the desktop point where a press reaches it, or none.
+// report for each line read, each shown control with the desktop point where a press reaches it, or none;
+// nothing more read once its input has ended.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -46,7 +48,7 @@ TEST(PlaceReport, OnlyRdxPlacesOneAsksForIt) {
   platform::qt::ensureGuiApplication();
   Runtime rt;
   ScreenWindow screen;
-  for (const char* value : {"", "0", "yes", " 1", "1"}) {
+  for (const char* value : {"", "0", "yes", " 1", "10", "1 ", "1"}) {
     ::setenv("RDX_PLACES", value, 1);
     EXPECT_EQ(PlaceReport::ifAsked(screen) != nullptr, std::string(value) == "1") << '"' << value << '"';
   }
@@ -85,6 +87,40 @@ TEST(PlaceReport, EachLineReadGivesWhereAPressReachesEachShownControl) {
                           "timer Panel.Tick 250\n"
                           "end\n";
   EXPECT_EQ(text, one + one) << "one report for each line, the text read never looked at";
+}
+
+// An input that has ended or fails reads as ready for ever: a notifier left on would have the game spin a
+// whole core on it. While its input is open and quiet the report waits on; at its end it reads no more.
+TEST(PlaceReport, StopsReadingWhereItsInputEndsOrFails) {
+  platform::qt::ensureGuiApplication();
+  Runtime rt;
+  ScreenWindow screen;
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  auto settle = [] {
+    for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+  };
+  int ask[2];
+  ASSERT_EQ(::pipe(ask), 0);
+  {
+    PlaceReport report(screen, ask[0], out);
+    ASSERT_EQ(::write(ask[1], "\n", 1), 1);
+    settle();
+    EXPECT_TRUE(report.reading()) << "its input still open, a line read";
+    ::close(ask[1]);
+    settle();
+    EXPECT_FALSE(report.reading()) << "its writer gone";
+  }
+  ::close(ask[0]);
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  {
+    PlaceReport report(screen, folder, out);
+    settle();
+    EXPECT_FALSE(report.reading()) << "a folder, which cannot be read as an input";
+  }
+  ::close(folder);
+  std::fclose(out);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ PlaceReport::PlaceReport(const ScreenWindow& screen, int input, std::FILE* outpu
 
 PlaceReport::~PlaceReport() = default;
 
+bool PlaceReport::reading() const { return notifier_->isEnabled(); }
+
 void PlaceReport::read() {
   char bytes[256];
   const ssize_t n = ::read(input_, bytes, sizeof bytes);

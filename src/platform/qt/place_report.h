@@ -22,6 +22,9 @@ class PlaceReport {
   ~PlaceReport();
   PlaceReport(const PlaceReport&) = delete;
   PlaceReport& operator=(const PlaceReport&) = delete;
+  // Whether it still waits for lines: not once its input has ended or failed, where a notifier left on
+  // would wake the game again and again for an input that has nothing more to give.
+  bool reading() const;
 
  private:
   void read();
