@@ -3,6 +3,7 @@
 // finds, and what " Nouveau MATCH" reads are the same control, on every road that changes that place.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 #include <string>
@@ -113,6 +114,55 @@ TEST_F(OpponentPlace, NomEquipesOverTheFriendsBoxLeavesTheListAloneThere) {
   ASSERT_TRUE(started());
   EXPECT_EQ(session().ComputerTeamName, "Vorqs Jouteurs");
   EXPECT_NE(session().MatchMode, MatchModeWord::HUMvsHUM);
+}
+
+// "NOM ÉQUIPES" pressed while a warning refuses the friend's name or the list's: the warning's red words are
+// gone from the window's picture of the opponent's place, at once and after the warning's time, so that no
+// part of them shows round the list put back there.
+TEST_F(OpponentPlace, NomEquipesTakesTheWarningsRedWordsOffTheOpponentsPlace) {
+  struct Road {
+    const char* warning;
+    void (*refuse)(OpponentPlace&);  // from the menu just named
+  };
+  const Road roads[] = {
+      {"the friend's name",
+       [](OpponentPlace& t) { t.openFriendsBox(); t.typeName("Essoreurs"); t.key(Qt::Key_Tab); }},
+      {"the list's name",
+       [](OpponentPlace& t) { t.click(t.menu->Combo1); t.typeName("Castors"); t.click(t.menu->LblChoiceNG); }},
+  };
+  const auto shot = [this] {
+    screen->syncWithModel();
+    return screen->grab().toImage();
+  };
+  // The red ink in the window's picture, where the warning stands.
+  const auto redAt = [this](const QImage& picture, const QRectF& where) {
+    const QRect r = screen->view().toWindow(where).toAlignedRect().intersected(picture.rect());
+    int red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QRgb px = picture.pixel(x, y);
+        red += qRed(px) > 160 && qGreen(px) < 90 && qBlue(px) < 90;
+      }
+    return red;
+  };
+  for (const Road& road : roads) {
+    session().CombatMode = true;
+    session().MatchMode = MatchModeWord::HUMvsHUM;
+    fresh();
+    nameTeams();
+    const QImage before = shot();
+    road.refuse(*this);
+    h.advance(1500);
+    ASSERT_TRUE(menu->LblAvertir.visible()) << road.warning;
+    const QRectF warning = platform::qt::screenRectOf(menu->LblAvertir);
+    const int ground = redAt(before, warning);
+    ASSERT_GT(redAt(shot(), warning), ground + 40) << road.warning << ": its words are red";
+    nameTeams(4);
+    EXPECT_EQ(redAt(shot(), warning), ground) << road.warning << ", NOM ÉQUIPES pressed";
+    EXPECT_EQ(onTop("NOM ÉQUIPES over the warning for " + std::string(road.warning)), &menu->Combo1);
+    h.advance(3000);
+    EXPECT_EQ(redAt(shot(), warning), ground) << road.warning << ", the warning's time out";
+  }
 }
 
 // Every road that changes what stands in the opponent's place, then " Nouveau MATCH" pressed: the match
