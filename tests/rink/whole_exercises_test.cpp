@@ -182,7 +182,7 @@ class WholeExercise {
   // One puck on the rink at every tick, whatever the play; told once an exercise.
   void WatchThePucks() {
     if (twoPucksSeen_) return;
-    const std::string pucks = rinktest::PucksOverOne(*rink_);
+    const std::string pucks = pucks_.Look(*rink_);
     if (pucks.empty()) return;
     twoPucksSeen_ = true;
     ADD_FAILURE() << pucks << " at " << h_.now() << " ms; " << Describe();
@@ -246,6 +246,7 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
+  rinktest::PuckWatch pucks_;
   bool twoPucksSeen_ = false;
 };
 
