@@ -82,23 +82,29 @@ TEST_F(PosePictures, APlayShowsItsPuckAndTrailOnlyWhereItCarriesThePuck) {
     bool carrying;
     double across;  // the puck's width in the picture's pixels
     bool colour;    // the trail's ink is told apart from the stars and lines in colour only
+    int scale;      // counted as drawn at this density: the icon's small puck at twice its own
   };
   // The icon's tile holds the skater at a little over three quarters of the pose's size.
   const double iconScale = (57.0 - 4 * 57.0 / 18) / 57.0;
-  const Family families[] = {{"FrmPeriod.ImgHRA", false, rinkPuck, true},
-                             {"FrmPeriod.ImgHRABL", false, rinkPuck, false},
-                             {"FrmPeriod.ImgHRAPuck", true, rinkPuck, true},
-                             {"FrmPeriod.ImgHRABLPuck", true, rinkPuck, false},
-                             {"HockeyRXForm.ImgNxtOppz", true, rinkPuck * iconScale, false}};
+  const Family families[] = {{"FrmPeriod.ImgHRA", false, rinkPuck, true, 1},
+                             {"FrmPeriod.ImgHRABL", false, rinkPuck, false, 1},
+                             {"FrmPeriod.ImgHRAPuck", true, rinkPuck, true, 1},
+                             {"FrmPeriod.ImgHRABLPuck", true, rinkPuck, false, 1},
+                             {"HockeyRXForm.ImgNxtOppz", true, rinkPuck * iconScale, false, 2}};
   for (const Family& family : families)
     for (int n : poseNumbers()) {
       const forms::Picture picture = art::picture(family.name, n);
       if (!picture) continue;  // no black-and-white twin of the scorers waving their sticks
-      const forms::Bitmap pixels = rinktest::PixelsOf(picture);
+      const forms::Bitmap pixels = rinktest::PixelsOf(picture, family.scale);
       const bool shown = family.carrying && rinktest::PlaysWithThePuck.count(n);
-      const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, family.across);
+      const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height},
+                                           family.across * family.scale);
       EXPECT_EQ(pucks.size(), shown ? 1u : 0u) << family.name << "(" << n << "), " << pucks.size() << " pucks";
-      if (!shown && family.colour) EXPECT_EQ(rinktest::LoneDashes(pixels), 0) << family.name << "(" << n << ")";
+      // At the screen's density and at twice it, where a finer trail still leaves its marks.
+      if (!shown && family.colour)
+        for (int scale : {1, 2})
+          EXPECT_EQ(rinktest::LoneDashes(rinktest::PixelsOf(picture, scale)), 0)
+              << family.name << "(" << n << ") at " << scale << "x";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "rink/puck_count.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
+#include "support/render.h"
 #include "support/stall_detector.h"
 
 namespace rinktest {
@@ -108,9 +109,11 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
 
 // The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
 // plays stand.
-inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
-  const forms::Bitmap frame = platform::qt::renderForm(rink);
+inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
   return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel);
+}
+inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
+  return PucksOnTheRink(rink, platform::qt::renderForm(rink));
 }
 
 inline std::string Where(const std::vector<Spot>& pucks) {
@@ -178,8 +181,13 @@ class PuckWatch {
     last_ = std::move(now);
     if (standing < 2) return {};
     ++drawn_;
-    const std::vector<Spot> pucks = PucksOnTheRink(rink);
-    return pucks.size() < 2 ? std::string() : std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks);
+    const forms::Bitmap frame = platform::qt::renderForm(rink);
+    const std::vector<Spot> pucks = PucksOnTheRink(rink, frame);
+    if (pucks.size() < 2) return {};
+    // The frame is kept for a look at what was drawn.
+    const std::string file = (review::outputFolder() / ("pucks_over_one_" + std::to_string(drawn_) + ".png")).string();
+    platform::qt::savePng(frame, file);
+    return std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks) + ", drawn in " + file;
   }
   // How many times the board was drawn.
   int drawn() const { return drawn_; }

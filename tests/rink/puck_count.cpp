@@ -127,34 +127,41 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
         inked += x >= 0 && y >= 0 && x < w && y < h && ink[static_cast<std::size_t>(y * w + x)];
       }
     const bool round = inked * 5 <= ring, square = std::abs(b.width() - b.height()) <= 1;
-    if (round || square) out.push_back(middle);
+    // A heart a pixel thin is where a dark patch narrows, a trouser's leg; a puck's is wider each way.
+    const bool full = std::min(b.width(), b.height()) >= 2;
+    if (full && (round || square)) out.push_back(middle);
   }
   return out;
 }
 
 int LoneDashes(const forms::Bitmap& picture) {
   const int w = picture.width, h = picture.height;
+  // Drawn solid: a faint shadow on the ice joins nothing.
   std::vector<char> drawn(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) drawn[static_cast<std::size_t>(y * w + x)] = at(picture, x, y).a >= 40;
+    for (int x = 0; x < w; ++x) drawn[static_cast<std::size_t>(y * w + x)] = at(picture, x, y).a >= 160;
   int dashes = 0;
   for (const std::vector<int>& group : groups(drawn, w, h)) {
     const Box b = boxOf(group, w);
-    if (b.width() > 6 || b.height() > 6) continue;
-    // In a trail's ink, a dark blue-grey: not a fleck of snow, a star, a spark or a piece of a line on the ice.
+    // A mark a few pixels long: a lone pixel is the corner of something else's edge.
+    if (group.size() < 2 || b.width() > 8 || b.height() > 8) continue;
+    // In a trail's inks, dark blue-greys: not a fleck of snow, a star, a spark, a bench or a piece of a line
+    // on the ice.
     int inked = 0;
     for (int i : group) {
       const Rgba c = at(picture, i % w, i / w);
-      inked += c.r <= 110 && c.b >= c.r + 8 && c.b <= c.r + 50 && c.g >= c.r - 5 && c.g <= c.r + 25;
+      const auto near = [&c](int r, int g, int b) {
+        return std::abs(c.r - r) <= 14 && std::abs(c.g - g) <= 14 && std::abs(c.b - b) <= 14;
+      };
+      inked += near(40, 52, 78) || near(70, 80, 100);
     }
     dashes += inked * 2 >= static_cast<int>(group.size());
   }
   return dashes;
 }
 
-forms::Bitmap PixelsOf(const forms::Picture& picture) {
-  if (!picture) return {};
-  return {picture->width, picture->height, picture->pixels()};
+forms::Bitmap PixelsOf(const forms::Picture& picture, int scale) {
+  return picture ? picture->at(scale) : forms::Bitmap{};
 }
 
 }  // namespace rinktest

@@ -31,7 +31,7 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
 // many of them.
 int LoneDashes(const forms::Bitmap& picture);
 
-// A picture's pixels as drawn at its own size.
-forms::Bitmap PixelsOf(const forms::Picture& picture);
+// A picture's pixels as drawn at `scale` device pixels to each of its own, each way.
+forms::Bitmap PixelsOf(const forms::Picture& picture, int scale = 1);
 
 }  // namespace rinktest
