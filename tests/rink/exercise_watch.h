@@ -2,6 +2,7 @@
 // The stall rules of an exercise on the rink: who can act, when the exercise is over, and the timers that
 // tick for ever without carrying the play on.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -124,10 +125,17 @@ inline std::string Where(const std::vector<Spot>& pucks) {
 
 // The play a figure shows, by its pose number, in colour or in black and white; -1 for another picture.
 inline int PoseShown(const forms::Image& figure) {
+  // The library's handles last as long as the program: paired once, as the watch asks at every tick.
+  static const std::map<const forms::PictureData*, int> poses = [] {
+    std::map<const forms::PictureData*, int> out;
+    for (int n = 0; n <= 62; ++n)
+      for (const forms::Picture& pose : {game::library::Pose(n), game::library::PoseBW(n)})
+        if (pose && !(n >= 52 && n <= 55 && pose == game::library::PoseBW(n))) out[pose.get()] = n;
+    return out;
+  }();
   if (!figure.shown() || !figure.picture()) return -1;
-  for (int n = 0; n <= 62; ++n)
-    if (figure.picture() == game::library::Pose(n) || figure.picture() == game::library::PoseBW(n)) return n;
-  return -1;
+  const auto pose = poses.find(figure.picture().get());
+  return pose == poses.end() ? -1 : pose->second;
 }
 
 // The puck markers and the figures of the plays (the skater, the checker or the scorer, the penalty-shot
@@ -158,29 +166,37 @@ inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
 }
 
 // Watches the rink for more than one puck at a time. The board is drawn again only when something that can
-// show a puck changed: a puck marker or a figure of the plays (the skater, the checker or the scorer, the
-// penalty-shot figure, the light show's skater) came or went, on or off the ice, or took another picture;
-// and only while two of them stand on the ice, as one alone cannot show two pucks.
+// show a puck changed: a puck marker came or went, on or off the ice, or a figure of the plays (the skater,
+// the checker or the scorer, the penalty-shot figure, the light show's skater) came, went or took another
+// play's picture; and only while two of them stand on the ice, as one alone cannot show two pucks.
 class PuckWatch {
  public:
+  // A watch of every change, or one that draws the board at most once in `gapMs` of play, a change within
+  // the gap looked at once it is over: whole exercises by the hundred stay about as quick as without it.
+  explicit PuckWatch(std::int64_t gapMs = 0) : gapMs_(gapMs) {}
+
   // Empty while the rink shows one puck at the most; else the pucks seen.
-  std::string Look(const game::HockeyRXForm& rink) {
+  std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
     std::vector<std::intptr_t> now;
     int standing = 0;
-    std::vector<const forms::Control*> sources = PuckMarkers(rink);
-    for (const forms::Image* figure : PlayFigures(rink)) sources.push_back(figure);
-    for (const forms::Control* c : sources) {
-      const bool there = c->shown() && OnTheIce(rink, *c);
+    for (const forms::Control* marker : PuckMarkers(rink)) {
+      const bool there = marker->shown() && OnTheIce(rink, *marker);
       standing += there;
       now.push_back(there);
-      if (!there) continue;
-      if (const auto* figure = dynamic_cast<const forms::Image*>(c))
-        now.push_back(reinterpret_cast<std::intptr_t>(figure->picture().get()));
+    }
+    // A figure shows a puck with a play's picture only: the light show's spot-lit rinks and the referee's
+    // looks, which change at every tick of their shows, are none.
+    for (const forms::Image* figure : PlayFigures(rink)) {
+      const bool there = OnTheIce(rink, *figure) && PoseShown(*figure) >= 0;
+      standing += there;
+      now.push_back(there ? reinterpret_cast<std::intptr_t>(figure->picture().get()) : 0);
     }
     if (now == last_) return {};
+    if (standing >= 2 && drawn_ > 0 && nowMs - drawnAt_ < gapMs_) return {};
     last_ = std::move(now);
     if (standing < 2) return {};
     ++drawn_;
+    drawnAt_ = nowMs;
     const forms::Bitmap frame = platform::qt::renderForm(rink);
     const std::vector<Spot> pucks = PucksOnTheRink(rink, frame);
     if (pucks.size() < 2) return {};
@@ -193,8 +209,10 @@ class PuckWatch {
   int drawn() const { return drawn_; }
 
  private:
+  std::int64_t gapMs_;
   std::vector<std::intptr_t> last_;
   int drawn_ = 0;
+  std::int64_t drawnAt_ = 0;
 };
 
 // What the turn stands at, for a failure's message.

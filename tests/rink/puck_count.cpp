@@ -106,30 +106,28 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
       });
     }
   // What is left of the puck's fill once the disc is taken off all round: a few pixels each way. A longer
-  // or a wider heart is a dark patch of another shape: a referee's trousers, a skater's skates.
+  // or a wider heart is a dark patch of another shape.
   const int widest = static_cast<int>(std::ceil(across - 2 * reach));
-  // Round a puck, the ice or a figure's light parts show; a stick may cross the ring. Over a dark figure the
-  // rim alone rounds it, and its heart is as wide as it is tall.
-  const double ringIn = across / 2 + 1, ringOut = across / 2 + 3;
-  const int o = static_cast<int>(std::ceil(ringOut));
+  // A puck has its rim: round its fill, where the rim is drawn, hardly any ink. A dark patch of a figure
+  // in the puck's ink, a referee's trousers, goes on past it, and a stick crosses it in a pixel or two.
+  const double rimIn = across / 2 - 1, rimOut = across / 2 + 0.5;
+  const int o = static_cast<int>(std::ceil(rimOut));
   std::vector<Spot> out;
   for (const std::vector<int>& group : groups(heart, w, h)) {
     const Box b = boxOf(group, w);
-    if (b.width() > widest || b.height() > widest) continue;
+    // A heart a pixel thin is where a dark patch narrows or is cut short; a whole puck's is wider each way.
+    if (b.width() > widest || b.height() > widest || std::min(b.width(), b.height()) < 2) continue;
     const Spot middle{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    int ring = 0, inked = 0;
+    int rim = 0, inked = 0;
     for (int dy = -o; dy <= o; ++dy)
       for (int dx = -o; dx <= o; ++dx) {
         const double d = std::hypot(dx, dy);
-        if (d < ringIn || d > ringOut) continue;
-        ++ring;
+        if (d < rimIn || d > rimOut) continue;
+        ++rim;
         const int x = middle.x + dx, y = middle.y + dy;
         inked += x >= 0 && y >= 0 && x < w && y < h && ink[static_cast<std::size_t>(y * w + x)];
       }
-    const bool round = inked * 5 <= ring, square = std::abs(b.width() - b.height()) <= 1;
-    // A heart a pixel thin is where a dark patch narrows, a trouser's leg; a puck's is wider each way.
-    const bool full = std::min(b.width(), b.height()) >= 2;
-    if (full && (round || square)) out.push_back(middle);
+    if (inked * 20 <= rim * 3) out.push_back(middle);
   }
   return out;
 }

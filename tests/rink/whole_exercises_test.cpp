@@ -182,7 +182,7 @@ class WholeExercise {
   // One puck on the rink at every tick, whatever the play; told once an exercise.
   void WatchThePucks() {
     if (twoPucksSeen_) return;
-    const std::string pucks = pucks_.Look(*rink_);
+    const std::string pucks = pucks_.Look(*rink_, h_.now());
     if (pucks.empty()) return;
     twoPucksSeen_ = true;
     ADD_FAILURE() << pucks << " at " << h_.now() << " ms; " << Describe();
@@ -246,7 +246,8 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
-  rinktest::PuckWatch pucks_;
+  // The board drawn at most every few seconds of play: hundreds of exercises stay quick.
+  rinktest::PuckWatch pucks_{3000};
   bool twoPucksSeen_ = false;
 };
 
