@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/rink_geometry.h"
+
 namespace art::fig {
 
 namespace {
@@ -517,7 +519,7 @@ void placeFigure(QPainter& p, const Figure& f, QPointF ground, double unitPx, bo
   p.restore();
 }
 
-void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak) {
+void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak, double across) {
   const double px = unitOf(p);
   if (streak) {
     // A short streak reads as speed; a long one would read as a line on the ice.
@@ -531,6 +533,14 @@ void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak) {
     pn.setCapStyle(Qt::RoundCap);
     p.setPen(pn);
     p.drawLine(from, c);
+  }
+  if (across > 0) {
+    // The rink's own puck: its rim is one pixel wide and lies inside the disc, as a marker's border does.
+    const double rim = 1 / px, r = (across - rim) / 2;
+    p.setPen(QPen(QColor(rink::PuckRim.red, rink::PuckRim.green, rink::PuckRim.blue), rim));
+    p.setBrush(QColor(rink::PuckFill.red, rink::PuckFill.green, rink::PuckFill.blue));
+    p.drawEllipse(c, r, r);
+    return;
   }
   // Never smaller than a few pixels, so the puck is always seen.
   const double rx = std::max(4.8, 2.6 / px), ry = rx * 0.62;

@@ -21,11 +21,16 @@ void addPoses(Registry& r) {
   for (const poses::PoseInfo& info : poses::colourPoses()) {
     add(r, "FrmPeriod.ImgHRA", info.number, info.key, info.tag, poses::PoseSize,
         [n = info.number] { return poses::colourPose(n); });
+    // The same plays carrying the puck, for the rink's figures while none of its markers shows it.
+    add(r, "FrmPeriod.ImgHRAPuck", info.number, info.key, info.tag, poses::PoseSize,
+        [n = info.number] { return poses::colourPose(n, true); });
     // Every colour pose has its twin, so a blink never swaps to a missing picture; 53 and 54 are the
     // line-up's skaters instead (the scorers are never blinked).
     if (info.number == 53 || info.number == 54) continue;
     add(r, "FrmPeriod.ImgHRABL", info.number, info.key, info.tag, poses::PoseSize,
         [n = info.number] { return poses::greyPose(n); });
+    add(r, "FrmPeriod.ImgHRABLPuck", info.number, info.key, info.tag, poses::PoseSize,
+        [n = info.number] { return poses::greyPose(n, true); });
   }
   for (int n = 52; n <= 55; ++n)
     add(r, "FrmPeriod.ImgHRABL", n, "LINEUP" + std::to_string(n), "", poses::LineUpSize,

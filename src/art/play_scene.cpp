@@ -211,11 +211,24 @@ void paintGoalLight(QPainter& p, QPointF at, double size, const Style& st) {
   p.restore();
 }
 
-void paintProp(QPainter& p, const Prop& pr, const Scene& s) {
+// `boxPerUnit`: the placement's pixels of the picture to a scene unit; `room`: the picture, in scene units.
+void paintProp(QPainter& p, const Prop& pr, const Scene& s, double boxPerUnit, const QRectF& room) {
   const double px = fig::unitOf(p);
   const Style& st = s.style;
   switch (pr.kind) {
-    case Prop::Puck: fig::paintPuck(p, pr.at, pr.from, pr.streak); break;
+    case Prop::Puck: {
+      if (st.rinkPuck <= 0) {
+        fig::paintPuck(p, pr.at, pr.from, pr.streak);
+        break;
+      }
+      // The rink's puck is wide for a figure's picture: where the play sends it past the edge, it stops
+      // whole inside, on its way.
+      const double across = st.rinkPuck / boxPerUnit, r = across / 2;
+      const QPointF at(std::clamp(pr.at.x(), room.left() + r, std::max(room.left() + r, room.right() - r)),
+                       std::clamp(pr.at.y(), room.top() + r, std::max(room.top() + r, room.bottom() - r)));
+      fig::paintPuck(p, at, pr.from + (at - pr.at), pr.streak, across);
+      break;
+    }
     case Prop::Net: paintNet(p, pr, st); break;
     case Prop::Spark: star(p, st, pr.at, pr.size, pr.colour); break;
     case Prop::Path: {
@@ -270,9 +283,14 @@ void paintProp(QPainter& p, const Prop& pr, const Scene& s) {
   }
 }
 
-QRectF propBounds(const Prop& pr, const Scene& s) {
+// `perUnit`: the fewest pixels a scene unit may take, for what keeps its size in pixels.
+QRectF propBounds(const Prop& pr, const Scene& s, double perUnit) {
   switch (pr.kind) {
-    case Prop::Puck: return pr.streak ? around(pr.at, 6, 4).united(around(pr.from, 2, 2)) : around(pr.at, 6, 4);
+    case Prop::Puck: {
+      const double r = s.style.rinkPuck / 2 / perUnit;
+      const QRectF puck = s.style.rinkPuck > 0 ? around(pr.at, r, r) : around(pr.at, 6, 4);
+      return pr.streak ? puck.united(around(pr.from, 2, 2)) : puck;
+    }
     case Prop::Net:
       if (pr.crop) return pr.flip ? QRectF(pr.at.x() - 14, -NetHeight - 3, 18, NetHeight + 5)
                                   : QRectF(pr.at.x() - 4, -NetHeight - 3, 18, NetHeight + 5);
@@ -303,11 +321,12 @@ QRectF propBounds(const Prop& pr, const Scene& s) {
 }
 
 // The box that holds everything a fit must keep in view, in scene units.
-QRectF bounds(const Scene& s) {
+QRectF bounds(const Scene& s, const Placement& place) {
+  const double perUnit = place.minUnit > 0 ? place.minUnit : place.unit;
   QRectF all;
   for (const Actor& a : s.actors) all = all.united(actorTransform(a).mapRect(fig::bounds(a.figure)));
   for (const Prop& pr : s.props) {
-    QRectF b = propBounds(pr, s);
+    QRectF b = propBounds(pr, s, perUnit);
     if (!b.isNull()) all = all.united(b);
   }
   return all;
@@ -315,7 +334,7 @@ QRectF bounds(const Scene& s) {
 
 // The painter's transform for a scene placed as `place`.
 QTransform placement(const Scene& s, const Placement& place) {
-  const QRectF all = bounds(s);
+  const QRectF all = bounds(s, place);
   const double margin = 1.0;
   const double roomW = place.box.width() - 2 * margin, roomH = place.box.height() - 2 * margin;
   double u = std::min({place.unit, roomW / all.width(), roomH / all.height()});
@@ -414,12 +433,16 @@ Prop cross(QPointF at, double size) {
   return p;
 }
 
-void paint(QPainter& p, const Scene& s, const Placement& place) {
-  const QTransform t = placement(s, place);
+void paint(QPainter& p, const Scene& s, const Placement& place) { paintFitted(p, s, s, place); }
+
+void paintFitted(QPainter& p, const Scene& s, const Scene& fit, const Placement& place) {
+  const QTransform t = placement(fit, place);
+  const double boxPerUnit = std::abs(t.m22());
+  const QRectF room = t.inverted().mapRect(place.box);
   p.save();
   p.setTransform(t, true);
   for (const Prop& pr : s.props)
-    if (pr.under) paintProp(p, pr, s);
+    if (pr.under) paintProp(p, pr, s, boxPerUnit, room);
   // Further figures first.
   std::vector<const Actor*> order;
   for (const Actor& a : s.actors) order.push_back(&a);
@@ -430,8 +453,12 @@ void paint(QPainter& p, const Scene& s, const Placement& place) {
     fig::paintFigure(p, a->figure);
     p.restore();
   }
+  // The rink's puck lies over the marks round it: the one thing a player reads first.
+  const auto last = [&s](const Prop& pr) { return s.style.rinkPuck > 0 && pr.kind == Prop::Puck; };
   for (const Prop& pr : s.props)
-    if (!pr.under) paintProp(p, pr, s);
+    if (!pr.under && !last(pr)) paintProp(p, pr, s, boxPerUnit, room);
+  for (const Prop& pr : s.props)
+    if (!pr.under && last(pr)) paintProp(p, pr, s, boxPerUnit, room);
   p.restore();
 }
 

@@ -63,6 +63,9 @@ struct Prop {
 struct Style {
   bool plain = false;
   QColor ink{22, 30, 56};
+  // Above 0: the pucks as the rink shows its own from above, discs this many of the picture's pixels
+  // across, in place of the small pucks seen from the side.
+  double rinkPuck = 0;
 };
 
 struct Scene {
@@ -101,5 +104,8 @@ struct Placement {
 
 // Paints the scene, fitted to its placement.
 void paint(QPainter& p, const Scene& s, const Placement& place);
+// Paints the scene where `fit`, which holds at least as much, would stand: what `s` leaves out of `fit`
+// leaves the rest where it was.
+void paintFitted(QPainter& p, const Scene& s, const Scene& fit, const Placement& place);
 
 }  // namespace art::scene

@@ -45,6 +45,14 @@ inline constexpr Point NeutralZoneSpots[4] = {
     {3960 + NeutralRingSize / 2, 1960 + NeutralRingSize / 2},
 };
 
+// The puck as the rink shows it from above: a dark disc with a grey rim, as wide as the markers that
+// stand for it. A skater's picture that carries the puck draws the same disc, so the two read as one.
+inline constexpr double PuckSize = 195;
+struct Ink {
+  int red, green, blue;
+};
+inline constexpr Ink PuckFill{16, 16, 20}, PuckRim{90, 90, 100};
+
 // Nets stand behind the goal lines across the goal mouths; the crease is in front of them.
 inline constexpr double NetDepth = 320;
 inline constexpr double CreaseRadius = 430;

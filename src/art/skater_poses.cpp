@@ -13,6 +13,7 @@
 #include "art/paint_kit.h"
 #include "art/play_scene.h"
 #include "art/poses.h"
+#include "art/rink_geometry.h"
 
 namespace art::poses {
 
@@ -346,12 +347,37 @@ scene::Placement poseBox(QSizeF size, bool left) {
   return place;
 }
 
-// A play's picture for the rink. The rink's own puck shows wherever the play's skater stands (at his stick,
-// in flight or at rest where the play leaves it, even beside the penalty-shot figure once the rink is back),
-// so the picture leaves its puck out: a player would see two and could not tell who holds it.
-Scene rinkScene(const Entry& e) {
+// A play's picture for the rink. While one of the rink's puck markers stands on the ice (at the skater's
+// stick, in flight or at rest where the play leaves it) it is the puck, and the picture leaves its own out,
+// with the puck's way: a trail that leads to no puck reads as a stray mark on the ice. Where the rink shows
+// none, the picture carries the rink's own puck, a disc as wide as its markers, so that the player reads
+// the one puck at its size wherever it is. Either way the skater stands where the whole play puts him, so
+// he does not move when the puck comes or goes.
+bool holdsAPuck(const Scene& s) {
+  return std::any_of(s.props.begin(), s.props.end(), [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; });
+}
+
+// The whole play with its puck as wide as the rink's: both of its pictures are fitted as this one is.
+Scene wholePlay(const Entry& e) {
   Scene s = sceneOf(e.act, e.left);
-  std::erase_if(s.props, [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; });
+  s.style.rinkPuck = rink::PuckSize / rink::TwipsPerPixel;
+  return s;
+}
+
+Scene rinkScene(const Entry& e, bool carrying) {
+  Scene s = wholePlay(e);
+  if (carrying && holdsAPuck(s)) return s;
+  std::erase_if(s.props, [](const scene::Prop& pr) {
+    return pr.kind == scene::Prop::Puck || pr.kind == scene::Prop::Path || pr.kind == scene::Prop::Wobble;
+  });
+  return s;
+}
+
+// The play's puck alone, where its pictures put it.
+Scene puckOf(const Entry& e) {
+  Scene s = wholePlay(e);
+  s.actors.clear();
+  std::erase_if(s.props, [](const scene::Prop& pr) { return pr.kind != scene::Prop::Puck; });
   return s;
 }
 
@@ -363,7 +389,7 @@ void paintEntry(QPainter& p, const Entry& e, const Scene& s) {
   }
   // 53 and 54 wave the stick from one side to the other while facing the same way.
   const bool left = e.act == Act::Celebrate ? false : e.left;
-  scene::paint(p, s, poseBox(QSizeF(PoseSize), left));
+  scene::paintFitted(p, s, wholePlay(e), poseBox(QSizeF(PoseSize), left));
 }
 
 // The line-up's skating skaters: visitors in white, the home side in dark jerseys, in black and white.
@@ -392,33 +418,33 @@ QImage drawn(QSize size, const std::function<void(QPainter&)>& paint) {
 
 std::span<const PoseInfo> colourPoses() { return infos(); }
 
-void paintColourPose(QPainter& p, int number) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e));
+void paintColourPose(QPainter& p, int number, bool carrying) {
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, carrying));
 }
 
 void paintOptionPose(QPainter& p, int number) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, sceneOf(e->act, e->left));
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, true));
 }
 
-QImage colourPose(int number) {
-  return find(number) ? drawn(PoseSize, [number](QPainter& p) { paintColourPose(p, number); }) : QImage();
+QImage colourPose(int number, bool carrying) {
+  return find(number) ? drawn(PoseSize, [=](QPainter& p) { paintColourPose(p, number, carrying); }) : QImage();
 }
 
-QImage greyPose(int number) {
+QImage greyPose(int number, bool carrying) {
   // The line-up twins are the flash of a hand's playable cards on the black board: lit pale, whatever the
   // team's colour, so that even a dark red team's flash stands out from the black.
   if (number >= 52 && number <= 55)
     return fig::toLitGrey(drawn(LineUpSize, [number](QPainter& p) { paintLineUp(p, number); }));
-  QImage colour = colourPose(number);
-  return colour.isNull() ? colour : fig::toGrey(colour);
-}
-
-int ownPucks(int number) {
   const Entry* e = find(number);
-  if (!e) return 0;
-  const Scene s = rinkScene(*e);
-  return static_cast<int>(std::count_if(s.props.begin(), s.props.end(),
-                                        [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; }));
+  if (!e) return QImage();
+  QImage grey = fig::toGrey(colourPose(number, carrying));
+  // The puck a grey skater carries is still the rink's, in its own ink.
+  if (carrying) {
+    QPainter p(&grey);
+    kit::prepare(p);
+    paintEntry(p, *e, puckOf(*e));
+  }
+  return grey;
 }
 
 }  // namespace art::poses

@@ -21,16 +21,16 @@ struct PoseInfo {
 // The 60 colour poses, in pose-number order (0..62 but 30, 52 and 55).
 std::span<const PoseInfo> colourPoses();
 
-// The play's picture for the rink: its skater without the puck, which the rink shows itself.
-QImage colourPose(int number);
+// The play's picture for the rink: its skater without the puck or its way, which the rink's markers show
+// while they stand on the ice; `carrying`, the same skater with the puck as the rink shows it, a disc as
+// wide as its markers, for when none does.
+QImage colourPose(int number, bool carrying = false);
 // The same, painted on a painter set to the picture's PoseSize box (at any device pixel ratio).
-void paintColourPose(QPainter& p, int number);
-// The play as a row of the Next Options shows it beside the rink, its puck drawn in, painted the same way.
+void paintColourPose(QPainter& p, int number, bool carrying = false);
+// The play as a row of the Next Options shows it beside the rink, carrying its puck, painted the same way.
 void paintOptionPose(QPainter& p, int number);
 // The black-and-white twin of a colour pose; 52..55 are the line-up's skating skaters (visitors 52 and
 // 53, home 54 and 55), which have no colour twin.
-QImage greyPose(int number);
-// How many pucks the colour pose and its twin draw of their own; 0 for a number without a pose.
-int ownPucks(int number);
+QImage greyPose(int number, bool carrying = false);
 
 }  // namespace art::poses

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/input.h"
+#include "forms/stand_in.h"
 #include "forms/timer.h"
 
 namespace forms {
@@ -167,9 +168,16 @@ void Runtime::markChanged(const Control& c) {
   // A screen driver that does not ask (a test without a window) keeps the list short.
   if (controls.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};
   else controls.push_back(&c);
+  // A figure whose picture hangs on this control is painted again where it stands.
+  for (const Control* image : paintedWith(c)) {
+    if (screenChanges_.whole) return;
+    if (controls.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};
+    else controls.push_back(image);
+  }
 }
 
 void Runtime::forgetControl(const Control* c) {
+  forgetStandIns(*c);
   if (!screenChanges_.whole) {
     std::erase(screenChanges_.controls, c);
     if (screenChanges_.gone.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};

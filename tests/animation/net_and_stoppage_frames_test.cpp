@@ -1,10 +1,10 @@
 // Strips of frames of the plays at the nets, the goal, the stray pass, the dumps, the icing and the puck
 // out of the rink on the dealt rink, written out for review (under the review folder), each from its
-// launch to the end of its first stage; in every frame one puck at the most, the skater's picture drawing
-// none beside the rink's.
+// launch to the end of its first stage; in every frame one puck at the most, counted from the pixels drawn.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
@@ -20,10 +20,12 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
 
-  // Writes the rink out for review: in every frame a player reads the play from one puck.
+  // Writes the rink out for review: in every frame a player reads the play from one puck at the most,
+  // counted from the pixels drawn.
   void Shot(const std::string& name) {
     h.renderPng(*rink, name);
-    EXPECT_EQ(rinktest::PucksOverOne(*rink), "") << name;
+    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
+    EXPECT_LE(pucks.size(), 1u) << name << ":" << rinktest::Where(pucks);
   }
 
   // Shows the play as the player's card and writes `shots` frames spread over its first stage.

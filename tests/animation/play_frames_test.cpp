@@ -1,10 +1,12 @@
 // Frames of plays on the dealt rink written out for review (under the review folder): a pass from its
 // launch to its arrival, the offside call with the referee at the whistle and the linesman's figure, and a
 // strip of each path play of the stoppages, skates, long shots, check, regain and interception; in every
-// frame one puck at the most, the skater's picture drawing none beside the rink's.
+// frame, counted from the pixels drawn, the one puck the play has, the size of the rink's: a marker, or
+// the skater's own at his stick or in flight while no marker shows.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
@@ -20,10 +22,12 @@ struct PlayFrames : rinktest::RinkFixture {
   void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
 
-  // Writes the rink out for review: in every frame a player reads the play from one puck.
+  // Writes the rink out for review: in every frame a player reads the play from one puck, where somebody
+  // has it.
   void Shot(const std::string& name) {
     h.renderPng(*rink, name);
-    EXPECT_EQ(rinktest::PucksOverOne(*rink), "") << name;
+    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
+    EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink) ? 1u : 0u) << name << ":" << rinktest::Where(pucks);
   }
 };
 
@@ -65,6 +69,7 @@ TEST_F(PlayFrames, TheOffsideCall) {
   b.ShpePuckLeft.move(900, 2100);
   b.ShpePuckXample2.move(4200, 1500, 195, 195);
   b.ShpePuckXample2.setVisible(true);
+  b.ShpePuckXample2.zOrder(0);
   s().PathDir = PathDirWord::LeftMTopP;
   s().StepX = 330;
   s().StepY = 60;

@@ -1,5 +1,5 @@
-// The play poses: every play has a picture of its own, and the nets stand as tall as they should
-// beside the skaters.
+// The play poses: every play has a picture of its own, the nets stand as tall as they should beside the
+// skaters, and a play's picture shows its puck and the puck's way only where it carries the puck.
 #include <QImage>
 
 #include <algorithm>
@@ -13,6 +13,9 @@
 #include "art/poses.h"
 #include "art/skater_poses.h"
 #include "art_fixture.h"
+#include "art/rink_geometry.h"
+#include "forms/types.h"
+#include "rink/puck_count.h"
 #include "review_sheet.h"
 
 namespace {
@@ -66,6 +69,42 @@ TEST_F(PosePictures, NoTwoPlaysShareAPose) {
       if (twins.count({numbers[i], numbers[j]})) continue;
       const double d = std::min(difference(plain[i], plain[j]), difference(plain[i], mirrored[j]));
       EXPECT_GT(d, 0.33) << "poses " << numbers[i] << " and " << numbers[j] << " look alike";
+    }
+}
+
+// Counted from each picture's pixels: the rink's plays, in colour and in black and white, show no puck, nor
+// a lone mark of a trail that led to one; carrying the puck they show one, as wide as the rink's, where the
+// play has one; so does each row's icon of the Next Options, drawn smaller on its tile.
+TEST_F(PosePictures, APlayShowsItsPuckAndTrailOnlyWhereItCarriesThePuck) {
+  const double rinkPuck = art::rink::PuckSize / art::rink::TwipsPerPixel;
+  struct Family {
+    const char* name;
+    bool carrying;
+    double across;  // the puck's width in the picture's pixels
+    bool colour;    // the trail's ink is told apart from the stars and lines in colour only
+    int scale;      // counted as drawn at this density: the icon's small puck at twice its own
+  };
+  // The icon's tile holds the skater at a little over three quarters of the pose's size.
+  const double iconScale = (57.0 - 4 * 57.0 / 18) / 57.0;
+  const Family families[] = {{"FrmPeriod.ImgHRA", false, rinkPuck, true, 1},
+                             {"FrmPeriod.ImgHRABL", false, rinkPuck, false, 1},
+                             {"FrmPeriod.ImgHRAPuck", true, rinkPuck, true, 1},
+                             {"FrmPeriod.ImgHRABLPuck", true, rinkPuck, false, 1},
+                             {"HockeyRXForm.ImgNxtOppz", true, rinkPuck * iconScale, false, 2}};
+  for (const Family& family : families)
+    for (int n : poseNumbers()) {
+      const forms::Picture picture = art::picture(family.name, n);
+      if (!picture) continue;  // no black-and-white twin of the scorers waving their sticks
+      const forms::Bitmap pixels = rinktest::PixelsOf(picture, family.scale);
+      const bool shown = family.carrying && rinktest::PlaysWithThePuck.count(n);
+      const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height},
+                                           family.across * family.scale);
+      EXPECT_EQ(pucks.size(), shown ? 1u : 0u) << family.name << "(" << n << "), " << pucks.size() << " pucks";
+      // At the screen's density and at twice it, where a finer trail still leaves its marks.
+      if (!shown && family.colour)
+        for (int scale : {1, 2})
+          EXPECT_EQ(rinktest::LoneDashes(rinktest::PixelsOf(picture, scale)), 0)
+              << family.name << "(" << n << ") at " << scale << "x";
     }
 }
 

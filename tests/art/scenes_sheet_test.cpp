@@ -360,6 +360,10 @@ TEST_F(Scenes, ContactSheets) {
              1700);
   writeSheet("scenes_poses_bw.png", "FrmPeriod.ImgHRABL (x2)", tilesOf("FrmPeriod.ImgHRABL", range(0, 62, {30}), 2.0),
              1700);
+  writeSheet("scenes_poses_puck.png", "FrmPeriod.ImgHRAPuck (x2)",
+             tilesOf("FrmPeriod.ImgHRAPuck", range(0, 62, {30, 52, 55}), 2.0), 1700);
+  writeSheet("scenes_option_icons.png", "HockeyRXForm.ImgNxtOppz (x2)",
+             tilesOf("HockeyRXForm.ImgNxtOppz", range(0, 62, {30, 52, 55}), 2.0), 1700);
   writeSheet("scenes_poses_1x.png", "FrmPeriod.ImgHRA (x1)", tilesOf("FrmPeriod.ImgHRA", range(0, 62, {30, 52, 55}), 1.0),
              1100);
   std::vector<int> standBy = range(1, 6);

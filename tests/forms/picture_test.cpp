@@ -1,10 +1,12 @@
 // Pictures know their size from the start and draw their pixels on first use, once per scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "forms/forms.h"
+#include "forms/stand_in.h"
 
 namespace {
 
@@ -100,6 +102,61 @@ TEST(LazyPictures, FixedPixelsServeEveryScaleAndSolidPicturesDrawAtAny) {
   Picture solid = solidPicture(3, 2, 0xFF778899u);
   EXPECT_EQ(solid->at(2).pixels, std::vector<std::uint32_t>(24, 0xFF778899u));
   EXPECT_EQ(solidPicture(0, 0, 0xFFFFFFFFu)->pixels().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+class Board : public FormOf<Board> {
+ public:
+  Board() : FormOf("Board") { move(0, 0, 6000, 4500); }
+  Image Figure{this, "Figure"};
+  Shape MarkerA{this, "MarkerA"};
+  Shape MarkerB{this, "MarkerB"};
+  Label Other{this, "Other"};
+};
+
+bool marked(const Runtime::ScreenChanges& changes, const Control& c) {
+  return std::find(changes.controls.begin(), changes.controls.end(), &c) != changes.controls.end();
+}
+
+// The figure paints its stand-in exactly while none of the markers shows, its own picture where the stand-in
+// has nothing for it; a marker shown or hidden paints the figure again, another control does not.
+TEST(StandIn, PaintedWhileTheMarkersHideAndAgainAtTheirEveryChange) {
+  Runtime rt;
+  auto& b = Board::get();
+  b.show();
+  const Picture own = solidPicture(4, 4, 0xFF000000u, "own"), twin = solidPicture(4, 4, 0xFFFFFFFFu, "twin");
+  const Picture stranger = solidPicture(4, 4, 0xFF808080u, "stranger");
+  setStandIn(b.Figure, [&](const Picture& p) { return p == own ? twin : Picture(); }, {&b.MarkerA, &b.MarkerB});
+  b.Figure.setPicture(own);
+  const struct {
+    bool a, b, form;
+    Picture seen;
+  } cases[] = {{true, true, true, own},    {false, true, true, own},  {true, false, true, own},
+               {false, false, true, twin}, {true, true, false, twin}};  // a marker on a hidden form shows nowhere
+  for (const auto& c : cases) {
+    b.MarkerA.setVisible(c.a);
+    b.MarkerB.setVisible(c.b);
+    b.setVisible(c.form);
+    EXPECT_EQ(painted(b.Figure), c.seen) << c.a << c.b << c.form;
+  }
+  b.setVisible(true);
+  b.MarkerA.setVisible(false);
+  b.MarkerB.setVisible(false);
+  b.Figure.setPicture(stranger);
+  EXPECT_EQ(painted(b.Figure), stranger);
+
+  rt.takeScreenChanges();
+  b.MarkerA.setVisible(true);
+  EXPECT_TRUE(marked(rt.takeScreenChanges(), b.Figure));
+  b.MarkerA.move(300, 300);
+  EXPECT_TRUE(marked(rt.takeScreenChanges(), b.Figure));
+  b.Other.setVisible(false);
+  EXPECT_FALSE(marked(rt.takeScreenChanges(), b.Figure));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Frames of the skate-in before the deal and of a goal's celebration on the dealt rink, written out for
-// review (under the review folder).
+// review (under the review folder), with the pucks in each counted from the pixels drawn.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 
 namespace {
@@ -18,9 +20,14 @@ struct MarqueeFrames : rinktest::RinkFixture {
     rink->match.IceAdvantage();
   }
   MatchState& s() { return rink->state; }
+  // Writes `shots` frames out: in each, counted from the pixels drawn, one puck where the skater shown
+  // carries it, else none.
   void Strip(const std::string& name, int shots, int everyMs) {
     for (int k = 1; k <= shots; ++k) {
-      h.renderPng(*rink, name + "_" + std::to_string(k));
+      const std::string frame = name + "_" + std::to_string(k);
+      h.renderPng(*rink, frame);
+      const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
+      EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink) ? 1u : 0u) << frame << ":" << rinktest::Where(pucks);
       h.advance(everyMs);
     }
   }

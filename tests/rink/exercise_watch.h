@@ -1,14 +1,21 @@
 #pragma once
 // The stall rules of an exercise on the rink: who can act, when the exercise is over, and the timers that
 // tick for ever without carrying the play on.
+#include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "art/rink_geometry.h"
 #include "board/turn_kit.h"
+#include "platform/qt/qt_platform.h"
 #include "rink/hockey_rx_form.h"
-#include "rink/pose_pucks.h"
+#include "rink/puck_count.h"
 #include "shared/globals.h"
+#include "shared/picture_library.h"
+#include "support/render.h"
 #include "support/stall_detector.h"
 
 namespace rinktest {
@@ -101,32 +108,112 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// More than one puck a player sees on the rink, named: the rest markers, the moving puck and the pucks the
-// figures over the ice draw of their own (the play's skater, the checker or the scorer, the penalty-shot
-// figure, the light show's skater), that are shown and lie, even in part, on the rink picture. Every play
-// shows one at a time: empty then.
-inline std::string PucksOverOne(const game::HockeyRXForm& rink) {
-  const forms::PictureBox& ice = rink.PicBxPUCK;
-  // The markers and the play's figures stand inside the rink picture, the others on the board over it.
-  const auto onTheIce = [&ice](const forms::Control& c) {
-    const bool inside = c.container() == &ice;
-    const double left = inside ? c.left() : c.left() - ice.left(), top = inside ? c.top() : c.top() - ice.top();
-    return left < ice.width() && left + c.width() > 0 && top < ice.height() && top + c.height() > 0;
-  };
-  int shown = 0;
-  std::string names;
-  for (const forms::Shape* puck : {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2}) {
-    if (!puck->shown() || !onTheIce(*puck)) continue;
-    ++shown;
-    names += " " + puck->name();
-  }
-  for (const forms::Image* figure : {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink}) {
-    const int own = figure->shown() && onTheIce(*figure) ? PosePucks(figure->picture()) : 0;
-    shown += own;
-    if (own > 0) names += " " + figure->name() + "'s own";
-  }
-  return shown < 2 ? std::string() : std::to_string(shown) + " pucks on the rink:" + names;
+// The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
+// plays stand.
+inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
+  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel);
 }
+inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
+  return PucksOnTheRink(rink, platform::qt::renderForm(rink));
+}
+
+inline std::string Where(const std::vector<Spot>& pucks) {
+  std::string out;
+  for (const Spot& p : pucks) out += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+  return out;
+}
+
+// The play a figure shows, by its pose number, in colour or in black and white; -1 for another picture.
+inline int PoseShown(const forms::Image& figure) {
+  // The library's handles last as long as the program: paired once, as the watch asks at every tick.
+  static const std::map<const forms::PictureData*, int> poses = [] {
+    std::map<const forms::PictureData*, int> out;
+    for (int n = 0; n <= 62; ++n)
+      for (const forms::Picture& pose : {game::library::Pose(n), game::library::PoseBW(n)})
+        if (pose && !(n >= 52 && n <= 55 && pose == game::library::PoseBW(n))) out[pose.get()] = n;
+    return out;
+  }();
+  if (!figure.shown() || !figure.picture()) return -1;
+  const auto pose = poses.find(figure.picture().get());
+  return pose == poses.end() ? -1 : pose->second;
+}
+
+// The puck markers and the figures of the plays (the skater, the checker or the scorer, the penalty-shot
+// figure, the light show's skater).
+inline std::vector<const forms::Control*> PuckMarkers(const game::HockeyRXForm& rink) {
+  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
+}
+inline std::vector<const forms::Image*> PlayFigures(const game::HockeyRXForm& rink) {
+  return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
+}
+
+// The markers and the play's figures stand inside the rink picture, the others on the board over it.
+inline bool OnTheIce(const game::HockeyRXForm& rink, const forms::Control& c) {
+  const forms::PictureBox& ice = rink.PicBxPUCK;
+  const bool inside = c.container() == &ice;
+  const double left = inside ? c.left() : c.left() - ice.left(), top = inside ? c.top() : c.top() - ice.top();
+  return left < ice.width() && left + c.width() > 0 && top < ice.height() && top + c.height() > 0;
+}
+
+// Somebody on the rink has the puck: a marker stands for it on the ice, or a figure shows a play whose
+// skater holds, carries or shoots it.
+inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
+  for (const forms::Control* marker : PuckMarkers(rink))
+    if (marker->shown() && OnTheIce(rink, *marker)) return true;
+  for (const forms::Image* figure : PlayFigures(rink))
+    if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure))) return true;
+  return false;
+}
+
+// Watches the rink for more than one puck at a time. The board is drawn again only when something that can
+// show a puck changed: a puck marker came or went, on or off the ice, or a figure of the plays (the skater,
+// the checker or the scorer, the penalty-shot figure, the light show's skater) came, went or took another
+// play's picture; and only while two of them stand on the ice, as one alone cannot show two pucks.
+class PuckWatch {
+ public:
+  // A watch of every change, or one that draws the board at most once in `gapMs` of play, a change within
+  // the gap looked at once it is over: whole exercises by the hundred stay about as quick as without it.
+  explicit PuckWatch(std::int64_t gapMs = 0) : gapMs_(gapMs) {}
+
+  // Empty while the rink shows one puck at the most; else the pucks seen.
+  std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
+    std::vector<std::intptr_t> now;
+    int standing = 0;
+    for (const forms::Control* marker : PuckMarkers(rink)) {
+      const bool there = marker->shown() && OnTheIce(rink, *marker);
+      standing += there;
+      now.push_back(there);
+    }
+    // A figure shows a puck with a play's picture only: the light show's spot-lit rinks and the referee's
+    // looks, which change at every tick of their shows, are none.
+    for (const forms::Image* figure : PlayFigures(rink)) {
+      const bool there = OnTheIce(rink, *figure) && PoseShown(*figure) >= 0;
+      standing += there;
+      now.push_back(there ? reinterpret_cast<std::intptr_t>(figure->picture().get()) : 0);
+    }
+    if (now == last_) return {};
+    if (standing >= 2 && drawn_ > 0 && nowMs - drawnAt_ < gapMs_) return {};
+    last_ = std::move(now);
+    if (standing < 2) return {};
+    ++drawn_;
+    drawnAt_ = nowMs;
+    const forms::Bitmap frame = platform::qt::renderForm(rink);
+    const std::vector<Spot> pucks = PucksOnTheRink(rink, frame);
+    if (pucks.size() < 2) return {};
+    // The frame is kept for a look at what was drawn.
+    const std::string file = (review::outputFolder() / ("pucks_over_one_" + std::to_string(drawn_) + ".png")).string();
+    platform::qt::savePng(frame, file);
+    return std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks) + ", drawn in " + file;
+  }
+  // How many times the board was drawn.
+  int drawn() const { return drawn_; }
+
+ private:
+  std::int64_t gapMs_;
+  std::vector<std::intptr_t> last_;
+  int drawn_ = 0;
+  std::int64_t drawnAt_ = 0;
+};
 
 // What the turn stands at, for a failure's message.
 inline std::string DescribeTurn(const game::HockeyRXForm& rink, const forms::Runtime& rt) {

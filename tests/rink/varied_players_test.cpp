@@ -129,6 +129,8 @@ struct Exercise {
   MatchState atEnd;
   // The side each question on show was asked of: the Period card's, the discard question, the Next Options.
   std::array<TurnCode, 3> askedOf{TurnCode::na, TurnCode::na, TurnCode::na};
+  // The pucks the rink showed last, the board drawn at most every few seconds of play.
+  rinktest::PuckWatch pucks{3000};
 };
 
 // The match as the pause panel found it, and the cards that came in under it since.
@@ -444,7 +446,7 @@ class VariedPlayer {
   // One puck on the rink at every tick, from the rink's coming to its end. Looked at before every tick.
   void WatchThePucks() {
     if (!ex_.rink || Rink() != ex_.rink) return;
-    if (const std::string pucks = rinktest::PucksOverOne(*ex_.rink); !pucks.empty()) Fail("pucks", pucks);
+    if (const std::string pucks = ex_.pucks.Look(*ex_.rink, h_.now()); !pucks.empty()) Fail("pucks", pucks);
   }
 
   // A person's hand is live only in its side's open turn: fewer than three cards down, no burn waiting for

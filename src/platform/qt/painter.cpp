@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/runtime.h"
+#include "forms/stand_in.h"
 #include "platform/qt/control_geometry.h"
 #include "platform/qt/paint_cache.h"
 #include "platform/qt/painter_parts.h"
@@ -222,7 +223,7 @@ void paintImage(Walk& w, const Image& img, const QRectF& r) {
   QPainter& p = w.c.p;
   QRectF inner = r;
   if (img.borderStyle() != 0) inner = r.adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
-  QImage picture = imageOf(img.picture(), w.c.pictureScale);
+  QImage picture = imageOf(painted(img), w.c.pictureScale);
   if (!picture.isNull() && !inner.isEmpty()) {
     const QSizeF size = pictureSize(picture);
     if (img.stretch()) {

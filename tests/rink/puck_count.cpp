@@ -1,0 +1,165 @@
+#include "rink/puck_count.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "art/rink_geometry.h"
+
+namespace rinktest {
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba at(const forms::Bitmap& picture, int x, int y) {
+  const std::uint32_t p = picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                                         static_cast<std::size_t>(x)];
+  const int a = static_cast<int>(p >> 24);
+  // Premultiplied: back to the colour the painter laid down.
+  const auto channel = [a](std::uint32_t v) { return a == 0 ? 0 : static_cast<int>(v & 0xFF) * 255 / a; };
+  return {channel(p >> 16), channel(p >> 8), channel(p), a};
+}
+
+// The puck's ink: the fill of the rink's markers, and of a skater's puck, whose grey twin is barely lighter.
+bool inPuckInk(const Rgba& c) {
+  constexpr int Slack = 7;
+  const art::rink::Ink ink = art::rink::PuckFill;
+  return c.a >= 230 && std::abs(c.r - ink.red) <= Slack && std::abs(c.g - ink.green) <= Slack &&
+         std::abs(c.b - ink.blue) <= Slack;
+}
+
+// Groups of neighbouring marked pixels (eight ways), each as its pixels' indices.
+std::vector<std::vector<int>> groups(const std::vector<char>& marked, int width, int height) {
+  std::vector<std::vector<int>> out;
+  std::vector<char> seen(marked.size(), 0);
+  for (int start = 0; start < static_cast<int>(marked.size()); ++start) {
+    if (!marked[static_cast<std::size_t>(start)] || seen[static_cast<std::size_t>(start)]) continue;
+    std::vector<int> group{start}, todo{start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      const int x = i % width, y = i / width;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const int n = ny * width + nx;
+          if (!marked[static_cast<std::size_t>(n)] || seen[static_cast<std::size_t>(n)]) continue;
+          seen[static_cast<std::size_t>(n)] = 1;
+          group.push_back(n);
+          todo.push_back(n);
+        }
+    }
+    out.push_back(std::move(group));
+  }
+  return out;
+}
+
+struct Box {
+  int left, top, right, bottom;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+Box boxOf(const std::vector<int>& group, int width) {
+  Box b{width, 1 << 30, -1, -1};
+  for (int i : group) {
+    b.left = std::min(b.left, i % width);
+    b.right = std::max(b.right, i % width);
+    b.top = std::min(b.top, i / width);
+    b.bottom = std::max(b.bottom, i / width);
+  }
+  return b;
+}
+
+}  // namespace
+
+std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across) {
+  // A pixel is the heart of a puck when a disc of ink around it, a little narrower than the puck's fill,
+  // lies whole in the ink; the hearts of one puck touch.
+  const double reach = std::max(1.0, across * 0.3);
+  std::vector<std::pair<int, int>> disc;
+  const int r = static_cast<int>(std::ceil(reach));
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx)
+      if (dx * dx + dy * dy <= reach * reach) disc.emplace_back(dx, dy);
+  const int w = picture.width, h = picture.height;
+  // Only the area is read, and a puck's reach round it.
+  const int m = static_cast<int>(std::ceil(across / 2 + 3));
+  const int left = std::max(0, static_cast<int>(area.x) - m), top = std::max(0, static_cast<int>(area.y) - m);
+  const int right = std::min(w, static_cast<int>(std::ceil(area.x + area.width)) + m);
+  const int bottom = std::min(h, static_cast<int>(std::ceil(area.y + area.height)) + m);
+  std::vector<char> ink(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) ink[static_cast<std::size_t>(y * w + x)] = inPuckInk(at(picture, x, y));
+  std::vector<char> heart(ink.size(), 0);
+  for (int y = std::max(r, top); y < std::min(h - r, bottom); ++y)
+    for (int x = std::max(r, left); x < std::min(w - r, right); ++x) {
+      if (!area.contains(x + 0.5, y + 0.5) || !ink[static_cast<std::size_t>(y * w + x)]) continue;
+      heart[static_cast<std::size_t>(y * w + x)] = std::all_of(disc.begin(), disc.end(), [&](const auto& d) {
+        return ink[static_cast<std::size_t>((y + d.second) * w + x + d.first)] != 0;
+      });
+    }
+  // What is left of the puck's fill once the disc is taken off all round: a few pixels each way. A longer
+  // or a wider heart is a dark patch of another shape.
+  const int widest = static_cast<int>(std::ceil(across - 2 * reach));
+  // A puck has its rim: round its fill, where the rim is drawn, hardly any ink. A dark patch of a figure
+  // in the puck's ink, a referee's trousers, goes on past it, and a stick crosses it in a pixel or two.
+  const double rimIn = across / 2 - 1, rimOut = across / 2 + 0.5;
+  const int o = static_cast<int>(std::ceil(rimOut));
+  std::vector<Spot> out;
+  for (const std::vector<int>& group : groups(heart, w, h)) {
+    const Box b = boxOf(group, w);
+    // A heart a pixel thin is where a dark patch narrows or is cut short; a whole puck's is wider each way.
+    if (b.width() > widest || b.height() > widest || std::min(b.width(), b.height()) < 2) continue;
+    const Spot middle{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    int rim = 0, inked = 0;
+    for (int dy = -o; dy <= o; ++dy)
+      for (int dx = -o; dx <= o; ++dx) {
+        const double d = std::hypot(dx, dy);
+        if (d < rimIn || d > rimOut) continue;
+        ++rim;
+        const int x = middle.x + dx, y = middle.y + dy;
+        inked += x >= 0 && y >= 0 && x < w && y < h && ink[static_cast<std::size_t>(y * w + x)];
+      }
+    if (inked * 20 <= rim * 3) out.push_back(middle);
+  }
+  return out;
+}
+
+int LoneDashes(const forms::Bitmap& picture) {
+  const int w = picture.width, h = picture.height;
+  // Drawn solid: a faint shadow on the ice joins nothing.
+  std::vector<char> drawn(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) drawn[static_cast<std::size_t>(y * w + x)] = at(picture, x, y).a >= 160;
+  int dashes = 0;
+  for (const std::vector<int>& group : groups(drawn, w, h)) {
+    const Box b = boxOf(group, w);
+    // A mark a few pixels long: a lone pixel is the corner of something else's edge.
+    if (group.size() < 2 || b.width() > 8 || b.height() > 8) continue;
+    // In a trail's inks, dark blue-greys: not a fleck of snow, a star, a spark, a bench or a piece of a line
+    // on the ice.
+    int inked = 0;
+    for (int i : group) {
+      const Rgba c = at(picture, i % w, i / w);
+      const auto near = [&c](int r, int g, int b) {
+        return std::abs(c.r - r) <= 14 && std::abs(c.g - g) <= 14 && std::abs(c.b - b) <= 14;
+      };
+      inked += near(40, 52, 78) || near(70, 80, 100);
+    }
+    dashes += inked * 2 >= static_cast<int>(group.size());
+  }
+  return dashes;
+}
+
+forms::Bitmap PixelsOf(const forms::Picture& picture, int scale) {
+  return picture ? picture->at(scale) : forms::Bitmap{};
+}
+
+}  // namespace rinktest
