@@ -101,10 +101,11 @@ TEST_F(PosePictures, APlayShowsItsPuckAndTrailOnlyWhereItCarriesThePuck) {
                                            family.across * family.scale);
       EXPECT_EQ(pucks.size(), shown ? 1u : 0u) << family.name << "(" << n << "), " << pucks.size() << " pucks";
       // At the screen's density and at twice it, where a finer trail still leaves its marks.
-      if (!shown && family.colour)
+      if (!shown && family.colour) {
         for (int scale : {1, 2})
           EXPECT_EQ(rinktest::LoneDashes(rinktest::PixelsOf(picture, scale)), 0)
               << family.name << "(" << n << ") at " << scale << "x";
+      }
     }
 }
 
