@@ -248,8 +248,8 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
-  // The board drawn at most every eight seconds of play: hundreds of exercises stay quick.
-  rinktest::PuckWatch pucks_{8000};
+  // The board drawn at most every twenty seconds of play: the suite stays quick.
+  rinktest::PuckWatch pucks_{20000};
   bool twoPucksSeen_ = false;
 };
 
