@@ -309,32 +309,29 @@ FrmUpdate::~FrmUpdate() {
 
 // The updater waits for one answer at a time: asking anew drops the request before, and an answer or a
 // piece of one that is not for the request under way changes nothing.
-int FrmUpdate::Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
-                   std::function<void(const platform::HttpClient::Progress&)> progress,
-                   platform::HttpClient::Arrived arrived) {
+void FrmUpdate::Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
+                    std::function<void(const platform::HttpClient::Progress&)> progress,
+                    platform::HttpClient::Arrived arrived) {
   CancelRequest();
   const int mine = ++asked_;
   live_ = mine;
+  // What comes for this request reaches the updater only while it is still the one under way.
+  const auto whileMine = [this, mine]<typename F>(F f) -> F {
+    if (!f) return f;
+    return [this, mine, f = std::move(f)](const auto&... piece) {
+      if (live_ == mine) f(piece...);
+    };
+  };
   auto onDone = [this, mine, done = std::move(done)](const platform::HttpClient::Reply& reply) {
     if (live_ != mine) return;
     live_ = 0;
     request_ = 0;
     done(reply);
   };
-  std::function<void(const platform::HttpClient::Progress&)> onProgress;
-  if (progress)
-    onProgress = [this, mine, progress = std::move(progress)](const platform::HttpClient::Progress& p) {
-      if (live_ == mine) progress(p);
-    };
-  platform::HttpClient::Arrived onArrived;
-  if (arrived)
-    onArrived = [this, mine, arrived = std::move(arrived)](const std::uint8_t* data, std::size_t size) {
-      if (live_ == mine) arrived(data, size);
-    };
-  const int id = platform::ports().http->get(url, std::move(onDone), std::move(onProgress), std::move(onArrived));
+  const int id = platform::ports().http->get(url, std::move(onDone), whileMine(std::move(progress)),
+                                             whileMine(std::move(arrived)));
   // A client may answer from within get(): the request has ended before its id came back.
   if (live_ == mine) request_ = id;
-  return id;
 }
 
 void FrmUpdate::CancelRequest() {

@@ -123,9 +123,9 @@ class FrmUpdate : public forms::FormOf<FrmUpdate> {
   void SetupArrived(const platform::HttpClient::Reply& reply);
   void WriteNotice();
   void Fail(int code, const std::string& text);
-  int Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
-          std::function<void(const platform::HttpClient::Progress&)> progress,
-          platform::HttpClient::Arrived arrived = {});
+  void Ask(const std::string& url, std::function<void(const platform::HttpClient::Reply&)> done,
+           std::function<void(const platform::HttpClient::Progress&)> progress,
+           platform::HttpClient::Arrived arrived = {});
   void CancelRequest();
   bool UpdateUnderWay() const;
 
