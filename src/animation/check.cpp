@@ -198,7 +198,7 @@ void AnimCheckHit(const PlayStage& stage) {
   if (s.ZoomFrame >= ShakeFirst + frames) {
     skater.move(ring.left(), ring.top());
     b.TimerPukZoom2.setEnabled(false);
-    b.TimerPukZoom1.setEnabled(true);
+    stage.PauseStage();
     return;
   }
   b.TimerPukZoom2.setInterval(60);

@@ -152,9 +152,9 @@ constexpr std::array<BoardDump, 4> BoardDumps{{
 }};
 
 // The puck stays on show at its last point; the stage pause takes it away.
-void RestUntilPause(Board& b) {
-  b.TimerPukZoom2.setEnabled(false);
-  b.TimerPukZoom1.setEnabled(true);
+void RestUntilPause(const PlayStage& stage) {
+  stage.rink().TimerPukZoom2.setEnabled(false);
+  stage.PauseStage();
 }
 
 // A new start in the neutral zone for a dump in from there, drawn once per card; its replays reuse it.
@@ -197,7 +197,7 @@ void AnimDumpNZ(const PlayStage& stage) {
     b.TimerPukZoom1.setEnabled(false);
   }
   PlayFrames(stage, {dump->code, true, FirstFrame, OutDumpRest + 1, Keep, dump->rows[variant]});
-  if (s.ZoomFrame >= OutDumpRest) RestUntilPause(b);
+  if (s.ZoomFrame >= OutDumpRest) RestUntilPause(stage);
 }
 
 void AnimDumpOZ(const PlayStage& stage) {
@@ -232,7 +232,7 @@ void AnimDumpOZ(const PlayStage& stage) {
                    s.SpotY + (second ? p.top2 : p.top1)};
   }
   PlayFrames(stage, {code, true, FirstFrame, DeepRest + 1, Keep, rows});
-  if (s.ZoomFrame >= DeepRest) RestUntilPause(b);
+  if (s.ZoomFrame >= DeepRest) RestUntilPause(stage);
 }
 
 }  // namespace game

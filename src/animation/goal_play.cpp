@@ -95,7 +95,7 @@ void AnimScores(const PlayStage& stage) {
     looper->setLeft(right ? RightRestLeft : LeftRestLeft);
   }
   b.TimerPukZoom2.setEnabled(false);
-  b.TimerPukZoom1.setEnabled(true);
+  stage.PauseStage();
 }
 
 }  // namespace game

@@ -1,6 +1,25 @@
 #include "animation/play_stage.h"
 
+#include <algorithm>
+#include <array>
+
+#include "board/carried_puck.h"
+
 namespace game {
+
+namespace {
+
+using P = PlayCodeWord;
+
+// The plays whose puck is with a figure when their stage ends.
+constexpr std::array PuckStaysWithAFigure{
+    P::SaveLft,     P::SaveRght,                                         // in the goalie's glove
+    P::RbndLft,     P::RbndRght,                                         // at the rebound skater's stick
+    P::OZoneLeft,   P::OZoneRght,    P::NeutZfrLeft,  P::NeutZfrRght,    // skated with
+    P::RcverZoneLft, P::RcverZoneRght, P::RcverNtrlZne, P::ItceptLeft,  P::ItceptNtrlZn, P::ItceptRight,
+};
+
+}  // namespace
 
 void PlayStage::SoundOfFile(std::initializer_list<const char*> sounds) const {
   for (const char* sound : sounds)
@@ -19,11 +38,18 @@ forms::Shape& PlayStage::Marker(PuckMarker m) const {
 void PlayStage::EndFrameStage() const {
   board.ShpePuckXample2.setVisible(false);
   board.TimerPukZoom2.setEnabled(false);
-  board.TimerPukZoom1.setEnabled(true);
+  PauseStage();
 }
 
 void PlayStage::EndPathStage() const {
   board.TimerGdPck.setEnabled(false);
+  PauseStage();
+}
+
+void PlayStage::PauseStage() const {
+  const bool stays = std::find(PuckStaysWithAFigure.begin(), PuckStaysWithAFigure.end(), state.PlayCode) !=
+                     PuckStaysWithAFigure.end();
+  HandThePuck(state, board, stays);
   board.TimerPukZoom1.setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "animation/dispatch_tables.h"
 #include "animation/play_routines.h"
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "presentation/rink_presentation.h"
@@ -43,6 +44,8 @@ void PuckMove::LancePuckMove() {
   s.QuickDelay = DrawOneOf(QuickDelays);
   s.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
   s.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
+  // A play shown from its start has the puck at its skater's stick; a goal's is in the net.
+  HandThePuck(s, board, !IsGoalCode(s.PlayCode));
   if (s.PlayCode == PlayCodeWord::NoPuckMove) {
     s.GameFlags[flag::FirstFrame] = false;
     return;

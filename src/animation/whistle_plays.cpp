@@ -177,7 +177,7 @@ void RestOnTheDot(const PlayStage& stage, forms::Shape& marker) {
   ShowCall(b, true);
   stage.SetFirstFrame(false);
   b.TimerPukZoom2.setEnabled(false);
-  b.TimerPukZoom1.setEnabled(true);
+  stage.PauseStage();
 }
 
 void SetUpIcing(const PlayStage& stage, bool left) {

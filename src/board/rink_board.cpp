@@ -1,11 +1,6 @@
 #include "board/rink_board.h"
 
-#include <map>
-#include <vector>
-
-#include "art/catalogue.h"
 #include "art/rink_geometry.h"
-#include "forms/stand_in.h"
 #include "shared/penalty_sign.h"
 
 namespace game {
@@ -19,26 +14,6 @@ void restMarker(forms::Shape& s) {
   s.setFillStyle(forms::FillStyle::Solid);
   s.setFillColor(forms::rgb(PuckFill.red, PuckFill.green, PuckFill.blue));
   s.setBorderColor(forms::rgb(PuckRim.red, PuckRim.green, PuckRim.blue));
-}
-
-// A play's picture of the library (in colour or in black and white) carrying its puck as the rink shows
-// it; none for any other picture. The library's handles last as long as the program: they are paired
-// once, as every paint of a figure asks.
-forms::Picture PoseCarrying(const forms::Picture& pose) {
-  static const std::map<const forms::PictureData*, forms::Picture> twins = [] {
-    std::map<const forms::PictureData*, forms::Picture> out;
-    for (int n = 0; n <= 62; ++n) {
-      if (const forms::Picture colour = art::picture("FrmPeriod.ImgHRA", n))
-        out[colour.get()] = art::picture("FrmPeriod.ImgHRAPuck", n);
-      // 52..55 of the black-and-white list are the line-up's skaters, no play's.
-      if (n >= 52 && n <= 55) continue;
-      if (const forms::Picture grey = art::picture("FrmPeriod.ImgHRABL", n))
-        out[grey.get()] = art::picture("FrmPeriod.ImgHRABLPuck", n);
-    }
-    return out;
-  }();
-  const auto twin = twins.find(pose.get());
-  return twin == twins.end() ? nullptr : twin->second;
 }
 
 void hiddenImage(forms::Image& i, double left, double top, double width, double height) {
@@ -113,11 +88,6 @@ RinkBoard::RinkBoard(forms::Form& form) : boardHost_(&form) {
     over->setOwnWindow(true);
     over->setMouseThrough(true);
   }
-  // One puck a player reads: while a marker stands for it the figures' plays leave theirs out, and while
-  // none shows, the one who has the puck carries it at his stick or sends it on its way.
-  const std::vector<const forms::Control*> pucks{&ShpePuckLeft, &ShpePuckMid, &ShpePuckRight, &ShpePuckXample2};
-  for (forms::Image* figure : {&ImgJoueur, &ImgJoueurREF, &ImgHiYlw, &ImgSpotzRink})
-    forms::setStandIn(*figure, PoseCarrying, pucks);
   DesignShimmer(*this);
   ShapeFOff.move(3700, 1540, 600, 600);
   ShapeFOff.setShape(forms::ShapeKind::Circle);

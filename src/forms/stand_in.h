@@ -1,7 +1,7 @@
 #pragma once
-// A picture that stands in for an image's own while other controls hide: a figure draws a thing of its own
-// exactly while the form does not show that thing elsewhere. The runtime paints the image again whenever
-// one of those controls changes.
+// A picture that stands in for an image's own: a figure draws a thing of its own exactly while the form
+// does not show that thing elsewhere. Its owner answers which picture, now; the runtime paints the image
+// again whenever a control the answer reads changes, or a container of one of them.
 #include <functional>
 #include <vector>
 
@@ -9,15 +9,17 @@
 
 namespace forms {
 
-// What to paint for the image's picture while the controls hide; an empty picture keeps the image's own.
+// What to paint now in place of the image's own picture; an empty picture keeps the image's own.
 using StandIn = std::function<Picture(const Picture&)>;
 
-void setStandIn(const Image& image, StandIn standIn, std::vector<const Control*> whileHidden);
+// `reads`: the controls the answer hangs on. Whatever else it reads, its owner marks the image changed
+// when that changes.
+void setStandIn(const Image& image, StandIn standIn, std::vector<const Control*> reads);
 
 // The picture the image paints now.
 Picture painted(const Image& image);
 
-// The images whose painting hangs on `c`.
+// The images whose painting hangs on `c`: on it, or on a control inside it.
 std::vector<const Control*> paintedWith(const Control& c);
 
 // Forgets what the control stood in for or stood by (it is going away).

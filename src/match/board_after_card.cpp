@@ -7,6 +7,7 @@
 #include "animation/play_animation.h"
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
+#include "board/carried_puck.h"
 #include "board/ice_shimmer_switch.h"
 #include "board/turn_kit.h"
 #include "presentation/rink_presentation.h"
@@ -219,6 +220,8 @@ void BoardAfterCard::ShowPuckMarkers() {
   }
   if (s.TableKind == kind::PST)
     for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(false);
+  // A new card's play starts with the puck at its skater's stick (the face-off's drop too).
+  HandThePuck(s, b, true);
   b.ImgJoueur.setVisible(true);
   if (!s.FaceOffStaged && !s.FaceOffPlay) b.ShpeLargPuck.forEach([](forms::Shape& ring) { ring.setVisible(false); });
 }

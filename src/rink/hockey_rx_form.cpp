@@ -1,5 +1,6 @@
 #include "rink/hockey_rx_form.h"
 
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 #include "shared/card_table.h"
 #include "shared/design_pictures.h"
@@ -16,6 +17,7 @@ HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::
   for (int n = 9; n <= 16; ++n) imgIPyrCard(n).setContainer(&FrameNextOps);
   WireEvents();
   ApplyDesignPictures(*this);
+  ShowTheCarriedPuck(state, *this);
 }
 
 // Every event and timer goes to the subsystem that handles it. Events are not part of the contracts: a

@@ -10,6 +10,9 @@ forms::Picture PlainFace(CardIndex index) { return art::picture("HockeyRXForm.Ch
 forms::Picture SmallCard(CardIndex index) { return art::picture("HockeyRXForm.SmPlyrCrds", index); }
 forms::Picture Pose(int n) { return art::picture("FrmPeriod.ImgHRA", n); }
 forms::Picture PoseBW(int n) { return art::picture("FrmPeriod.ImgHRABL", n); }
+forms::Picture PoseCarrying(int n, bool blackAndWhite, forms::Color) {
+  return art::picture(blackAndWhite ? "FrmPeriod.ImgHRABLPuck" : "FrmPeriod.ImgHRAPuck", n);
+}
 forms::Picture OptionIcon(int n) { return art::picture("HockeyRXForm.ImgNxtOppz", n); }
 forms::Picture DealRim() { return art::picture("HockeyRXForm.ImgDealRim"); }
 std::string PoseTag(int n) {

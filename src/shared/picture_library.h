@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/picture.h"
+#include "forms/types.h"
 #include "shared/match_types.h"
 
 namespace game::library {
@@ -14,6 +15,9 @@ forms::Picture PlainFace(CardIndex index);  // the plain coloured face, whose pl
 forms::Picture SmallCard(CardIndex index);  // the small card of the played piles
 forms::Picture Pose(int n);                 // skater pose n (0..62)
 forms::Picture PoseBW(int n);               // its black-and-white twin
+// Pose n, or its black-and-white twin, carrying the puck as the rink's markers show it, its rim in `rim`;
+// empty where the play has no picture.
+forms::Picture PoseCarrying(int n, bool blackAndWhite, forms::Color rim);
 forms::Picture OptionIcon(int n);           // pose n on its tile, as a row of the Next Options shows it
 std::string PoseTag(int n);                 // the play's French name that pose n carries; empty for none
 forms::Picture TeamBack(int n);             // the card back of team colours 1..4

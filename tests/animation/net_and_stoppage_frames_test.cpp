@@ -1,11 +1,15 @@
 // Strips of frames of the plays at the nets, the goal, the stray pass, the dumps, the icing and the puck
 // out of the rink on the dealt rink, written out for review (under the review folder), each from its
 // launch to the end of its first stage; in every frame one puck at the most, counted from the pixels drawn.
+// Then the clocks run on through the stage pause into the play shown again, where no puck may come back to
+// a stick it left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "forms/stand_in.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
@@ -26,6 +30,9 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
     h.renderPng(*rink, name);
     const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
     EXPECT_LE(pucks.size(), 1u) << name << ":" << rinktest::Where(pucks);
+    const std::string wrong =
+        follower.See(pucks, rinktest::MarkersOnTheIce(*rink), rinktest::HandsThePuckToAFigure(s().PlayCode));
+    EXPECT_TRUE(wrong.empty()) << name << ": " << wrong;
   }
 
   // Shows the play as the player's card and writes `shots` frames spread over its first stage.
@@ -41,16 +48,54 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       h.scriptDraw(value, range);
     b.ImgJoueur.setVisible(true);
     b.animation.LancePuckMove();
+    follower = rinktest::PuckFollower(art::rink::PuckSize / forms::TwipsPerPixel);
     Shot(name + "_1");
     for (int k = 2; k <= shots; ++k) {
       h.advance(stageMs / (shots - 1));
       Shot(name + "_" + std::to_string(k));
     }
+    RunOn(name);
     for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
     PucksOff(b);
     for (auto* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty, &b.ImgNETvrai})
       c->setVisible(false);
   }
+
+  // The clocks run on past the stage's last frame, through its pause and into the play shown again, a
+  // frame every 100 ms: once a marker has carried the puck away from its skater, no puck is drawn where
+  // the puck never went. A frame is drawn only where what can show a puck changed since the last one.
+  void RunOn(const std::string& name) {
+    auto& b = *rink;
+    std::vector<std::intptr_t> seen;
+    bool paused = b.TimerPukZoom1.enabled();
+    for (int t = 0; t <= RunOnMs; t += 100) {
+      h.advance(100);
+      // The stage pause's tick shows the play again from its start.
+      if (paused && !b.TimerPukZoom1.enabled()) follower.NewStage();
+      paused = b.TimerPukZoom1.enabled();
+      const bool handOff = rinktest::HandsThePuckToAFigure(s().PlayCode);
+      // Where a marker stands, it is where the player sees the puck.
+      if (const std::vector<rinktest::Spot> markers = rinktest::MarkersOnTheIce(b); !markers.empty()) {
+        follower.See({}, markers, handOff);
+        seen.clear();
+        continue;
+      }
+      std::vector<std::intptr_t> now;
+      for (const forms::Image* figure : rinktest::PlayFigures(b))
+        now.insert(now.end(), {figure->shown(), reinterpret_cast<std::intptr_t>(forms::painted(*figure).get()),
+                               static_cast<std::intptr_t>(figure->left()), static_cast<std::intptr_t>(figure->top())});
+      if (now == seen) continue;
+      seen = std::move(now);
+      const std::string wrong = follower.See(rinktest::PucksOnTheRink(b), {}, handOff);
+      if (!wrong.empty()) {
+        h.renderPng(b, name + "_run_on_" + std::to_string(t));
+        ADD_FAILURE() << name << " " << t << " ms past its first stage: " << wrong;
+        return;
+      }
+    }
+  }
+  static constexpr int RunOnMs = 6500;
+  rinktest::PuckFollower follower{art::rink::PuckSize / forms::TwipsPerPixel};
 
   void Skater(int pose, int left, int top) {
     rink->ImgJoueur.setPicture(library::Pose(pose));

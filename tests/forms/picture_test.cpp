@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -114,8 +115,9 @@ class Board : public FormOf<Board> {
  public:
   Board() : FormOf("Board") { move(0, 0, 6000, 4500); }
   Image Figure{this, "Figure"};
-  Shape MarkerA{this, "MarkerA"};
-  Shape MarkerB{this, "MarkerB"};
+  PictureBox Ice{this, "Ice"};
+  Shape MarkerA{&Ice, "MarkerA"};
+  Shape MarkerB{&Ice, "MarkerB"};
   Label Other{this, "Other"};
 };
 
@@ -123,40 +125,56 @@ bool marked(const Runtime::ScreenChanges& changes, const Control& c) {
   return std::find(changes.controls.begin(), changes.controls.end(), &c) != changes.controls.end();
 }
 
-// The figure paints its stand-in exactly while none of the markers shows, its own picture where the stand-in
-// has nothing for it; a marker shown or hidden paints the figure again, another control does not.
-TEST(StandIn, PaintedWhileTheMarkersHideAndAgainAtTheirEveryChange) {
+// A figure whose stand-in answers its twin while neither marker shows: it paints what the answer is now,
+// its own picture where the answer has nothing; every change of a marker, or of the ice that holds them,
+// paints the figure again, another control's does not.
+TEST(StandIn, PaintedAsItsAnswerSaysAndAgainAtEveryChangeOfWhatTheAnswerReads) {
   Runtime rt;
   auto& b = Board::get();
   b.show();
   const Picture own = solidPicture(4, 4, 0xFF000000u, "own"), twin = solidPicture(4, 4, 0xFFFFFFFFu, "twin");
   const Picture stranger = solidPicture(4, 4, 0xFF808080u, "stranger");
-  setStandIn(b.Figure, [&](const Picture& p) { return p == own ? twin : Picture(); }, {&b.MarkerA, &b.MarkerB});
+  setStandIn(
+      b.Figure,
+      [&](const Picture& p) { return p == own && !b.MarkerA.shown() && !b.MarkerB.shown() ? twin : Picture(); },
+      {&b.MarkerA, &b.MarkerB});
   b.Figure.setPicture(own);
   const struct {
-    bool a, b, form;
+    bool a, b, ice, form;
     Picture seen;
-  } cases[] = {{true, true, true, own},    {false, true, true, own},  {true, false, true, own},
-               {false, false, true, twin}, {true, true, false, twin}};  // a marker on a hidden form shows nowhere
+  } cases[] = {{true, true, true, true, own},   {false, true, true, true, own}, {true, false, true, true, own},
+               {false, false, true, true, twin},
+               {true, true, false, true, twin},   // markers on hidden ice show nowhere
+               {true, true, true, false, twin}};  // nor on a hidden form
   for (const auto& c : cases) {
     b.MarkerA.setVisible(c.a);
     b.MarkerB.setVisible(c.b);
+    b.Ice.setVisible(c.ice);
     b.setVisible(c.form);
-    EXPECT_EQ(painted(b.Figure), c.seen) << c.a << c.b << c.form;
+    EXPECT_EQ(painted(b.Figure), c.seen) << c.a << c.b << c.ice << c.form;
   }
   b.setVisible(true);
+  b.Ice.setVisible(true);
   b.MarkerA.setVisible(false);
   b.MarkerB.setVisible(false);
   b.Figure.setPicture(stranger);
   EXPECT_EQ(painted(b.Figure), stranger);
 
-  rt.takeScreenChanges();
-  b.MarkerA.setVisible(true);
-  EXPECT_TRUE(marked(rt.takeScreenChanges(), b.Figure));
-  b.MarkerA.move(300, 300);
-  EXPECT_TRUE(marked(rt.takeScreenChanges(), b.Figure));
-  b.Other.setVisible(false);
-  EXPECT_FALSE(marked(rt.takeScreenChanges(), b.Figure));
+  // What changes: a marker shown, moved, the ice hidden and shown again; another control.
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool paintsTheFigure;
+  } changes[] = {{"marker shown", [&] { b.MarkerA.setVisible(true); }, true},
+                 {"marker moved", [&] { b.MarkerA.move(300, 300); }, true},
+                 {"ice hidden", [&] { b.Ice.setVisible(false); }, true},
+                 {"ice shown", [&] { b.Ice.setVisible(true); }, true},
+                 {"another control", [&] { b.Other.setVisible(false); }, false}};
+  for (const auto& c : changes) {
+    rt.takeScreenChanges();
+    c.make();
+    EXPECT_EQ(marked(rt.takeScreenChanges(), b.Figure), c.paintsTheFigure) << c.change;
+  }
 }
 
 }  // namespace

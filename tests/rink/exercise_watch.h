@@ -1,6 +1,8 @@
 #pragma once
 // The stall rules of an exercise on the rink: who can act, when the exercise is over, and the timers that
 // tick for ever without carrying the play on.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -163,6 +165,60 @@ inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
   for (const forms::Image* figure : PlayFigures(rink))
     if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure))) return true;
   return false;
+}
+
+// The plays that hand their puck to a figure once a marker has brought it: the goalie's glove at a save,
+// the rebound skater's stick.
+inline bool HandsThePuckToAFigure(game::PlayCodeWord code) {
+  using P = game::PlayCodeWord;
+  return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght;
+}
+
+// Follows the play's puck from frame to frame: once a marker has carried it away from its skater, a puck
+// drawn farther than two pucks' widths from where the puck was last seen is one given back to a stick it
+// left, unless the play hands it to a figure.
+class PuckFollower {
+ public:
+  explicit PuckFollower(double across) : across_(across) {}
+
+  // The play starts again from its skater's stick.
+  void NewStage() {
+    carried_ = false;
+    last_.clear();
+  }
+  // A frame: the pucks drawn in it, the markers' middles standing on the ice (pixels of the frame). Empty
+  // while the rule holds; else what is wrong.
+  std::string See(const std::vector<Spot>& pucks, const std::vector<Spot>& markers, bool handOff) {
+    if (!markers.empty()) {
+      carried_ = true;
+      last_ = markers;
+      return {};
+    }
+    if (!carried_ || handOff) return {};
+    for (const Spot& puck : pucks) {
+      const bool near = std::any_of(last_.begin(), last_.end(), [&](const Spot& seen) {
+        return std::hypot(puck.x - seen.x, puck.y - seen.y) <= 2 * across_;
+      });
+      if (!near) return "a puck at" + Where({puck}) + ", last seen at" + Where(last_);
+    }
+    return {};
+  }
+
+ private:
+  double across_;
+  bool carried_ = false;
+  std::vector<Spot> last_;
+};
+
+// The middles of the puck markers standing on the ice, in the pixels of the drawn form.
+inline std::vector<Spot> MarkersOnTheIce(const game::HockeyRXForm& rink) {
+  std::vector<Spot> out;
+  const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
+  for (const forms::Control* marker : PuckMarkers(rink))
+    if (marker->shown() && OnTheIce(rink, *marker))
+      out.push_back({static_cast<int>(ice.x + (marker->left() + marker->width() / 2) / forms::TwipsPerPixel),
+                     static_cast<int>(ice.y + (marker->top() + marker->height() / 2) / forms::TwipsPerPixel)});
+  return out;
 }
 
 // Watches the rink for more than one puck at a time. The board is drawn again only when something that can

@@ -1,0 +1,84 @@
+#include "board/carried_puck.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "forms/runtime.h"
+#include "forms/stand_in.h"
+#include "shared/picture_library.h"
+
+namespace game {
+
+namespace {
+
+std::vector<const forms::Shape*> PucksOf(const RinkBoard& b) {
+  std::vector<const forms::Shape*> pucks{&b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckRight, &b.ShpePuckXample2};
+  for (int disc = 1; disc <= 13; ++disc) pucks.push_back(&b.ShpeLargPuck(disc));
+  return pucks;
+}
+
+// A marker parked beyond the rink's edge shows nothing of the puck.
+bool OnTheIce(const RinkBoard& b, const forms::Control& c) {
+  const forms::PictureBox& ice = b.PicBxPUCK;
+  return c.left() < ice.width() && c.left() + c.width() > 0 && c.top() < ice.height() && c.top() + c.height() > 0;
+}
+
+// The skater of the play and the checker or scorer show the play the rules gave; the penalty-shot figure
+// and the light show's skater show a play of their own, whose puck never leaves them.
+bool ShowsTheRulesPlay(const RinkBoard& b, const forms::Image& figure) {
+  return &figure == &b.ImgJoueur || &figure == &b.ImgJoueurREF;
+}
+
+// A play's picture of the library, by its pose and whether it is the black-and-white twin; none for any
+// other picture. The library's handles last as long as the program: they are paired once.
+const std::pair<int, bool>* PoseOf(const forms::Picture& picture) {
+  static const std::map<const forms::PictureData*, std::pair<int, bool>> poses = [] {
+    std::map<const forms::PictureData*, std::pair<int, bool>> out;
+    for (int n = 0; n <= 62; ++n) {
+      if (const forms::Picture colour = library::Pose(n)) out[colour.get()] = {n, false};
+      // 52..55 of the black-and-white list are the line-up's skaters, no play's.
+      if (n >= 52 && n <= 55) continue;
+      if (const forms::Picture grey = library::PoseBW(n)) out[grey.get()] = {n, true};
+    }
+    return out;
+  }();
+  const auto pose = poses.find(picture.get());
+  return pose == poses.end() ? nullptr : &pose->second;
+}
+
+}  // namespace
+
+bool RinkShowsThePuck(const RinkBoard& b) {
+  for (const forms::Shape* puck : PucksOf(b))
+    if (puck->shown() && OnTheIce(b, *puck)) return true;
+  return false;
+}
+
+bool FigureCarriesThePuck(const MatchState& s, const RinkBoard& b, const forms::Image& figure) {
+  if (RinkShowsThePuck(b)) return false;
+  return !ShowsTheRulesPlay(b, figure) || s.PuckWithSkater;
+}
+
+void HandThePuck(MatchState& s, RinkBoard& b, bool toTheSkater) {
+  if (s.PuckWithSkater == toTheSkater) return;
+  s.PuckWithSkater = toTheSkater;
+  for (const forms::Image* figure : {&b.ImgJoueur, &b.ImgJoueurREF}) forms::runtime().markChanged(*figure);
+}
+
+void ShowTheCarriedPuck(const MatchState& s, RinkBoard& b) {
+  std::vector<const forms::Control*> reads;
+  for (const forms::Shape* puck : PucksOf(b)) reads.push_back(puck);
+  for (const forms::Image* figure : {&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgHiYlw, &b.ImgSpotzRink}) {
+    forms::setStandIn(
+        *figure,
+        [&s, &b, figure](const forms::Picture& own) -> forms::Picture {
+          const std::pair<int, bool>* pose = PoseOf(own);
+          if (!pose || !FigureCarriesThePuck(s, b, *figure)) return nullptr;
+          return library::PoseCarrying(pose->first, pose->second, b.ShpePuckXample2.borderColor());
+        },
+        reads);
+  }
+}
+
+}  // namespace game
