@@ -1,0 +1,147 @@
+// The figures of the plays carrying the puck, on the dealt rink: the skater of the play, the checker or
+// scorer, the penalty-shot figure and the light show's skater, each in colour and in the black and white of
+// its blink, with a marker on the ice, with none while the play has the puck with its skater, and with none
+// once a marker has carried it away. Counted from the drawn frame: the puck where the rule says; read from
+// the picture painted: the black-and-white figure grey away from its puck, the skater where he stands
+// without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/carried_puck.h"
+#include "forms/stand_in.h"
+#include "platform/qt/qt_platform.h"
+#include "rink/exercise_watch.h"
+#include "rink/rink_fixture.h"
+#include "shared/picture_library.h"
+
+namespace {
+
+using namespace game;
+
+struct Rgb {
+  int r, g, b, a;
+};
+
+Rgb PixelAt(const forms::Bitmap& picture, int x, int y) {
+  const std::uint32_t p = picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+  const int a = static_cast<int>(p >> 24);
+  const auto channel = [a](std::uint32_t v) { return a == 0 ? 0 : static_cast<int>(v & 0xFF) * 255 / a; };
+  return {channel(p >> 16), channel(p >> 8), channel(p), a};
+}
+
+bool NearAny(const std::vector<rinktest::Spot>& spots, int x, int y, double reach) {
+  for (const rinktest::Spot& s : spots)
+    if (std::hypot(x - s.x, y - s.y) <= reach) return true;
+  return false;
+}
+
+struct CarriedPuck : rinktest::RinkFixture {
+  HockeyRXForm* rink = nullptr;
+  void SetUp() override { DealAndStill(rink); }
+};
+
+TEST_F(CarriedPuck, EachFigureInColourAndInBlackAndWhiteCarriesItWhereTheRuleSays) {
+  auto& b = *rink;
+  enum class Ice { MarkerShown, WithTheSkater, CarriedAway };
+  const struct {
+    const char* name;
+    forms::Image* figure;
+    int pose;  // a play it shows on the rink
+    bool rulesPlay;
+  } figures[] = {{"skater", &b.ImgJoueur, 24, true},
+                 {"checker or scorer", &b.ImgJoueurREF, 24, true},
+                 {"penalty-shot figure", &b.ImgHiYlw, 31, false},
+                 {"light show's skater", &b.ImgSpotzRink, 1, false}};
+  const double across = art::rink::PuckSize / forms::TwipsPerPixel;
+  for (const auto& f : figures) {
+    for (const bool blackAndWhite : {false, true}) {
+      for (const Ice ice : {Ice::MarkerShown, Ice::WithTheSkater, Ice::CarriedAway}) {
+        SCOPED_TRACE(std::string(f.name) + (blackAndWhite ? " in black and white" : " in colour") + ", " +
+                     (ice == Ice::MarkerShown ? "a marker on the ice" : ice == Ice::WithTheSkater ? "none, the puck with the skater" : "none, carried away"));
+        for (const forms::Image* other : rinktest::PlayFigures(b)) const_cast<forms::Image*>(other)->setVisible(false);
+        PucksOff(b);
+        // The marker rests far from the figure, in the other end.
+        b.ShpePuckMid.move(6600, 2900);
+        b.ShpePuckMid.setVisible(ice == Ice::MarkerShown);
+        HandThePuck(b.state, b, ice != Ice::CarriedAway);
+        forms::Image& figure = *f.figure;
+        const forms::Picture own = blackAndWhite ? library::PoseBW(f.pose) : library::Pose(f.pose);
+        figure.setPicture(own);
+        // On the ice, or over it, in its middle.
+        figure.move(f.figure->container() == &b.PicBxPUCK ? 3000 : 3000 + b.PicBxPUCK.left(),
+                    f.figure->container() == &b.PicBxPUCK ? 1200 : 1200 + b.PicBxPUCK.top());
+        figure.setVisible(true);
+
+        const bool carries = ice != Ice::MarkerShown && (!f.rulesPlay || ice == Ice::WithTheSkater);
+        const forms::Bitmap frame = platform::qt::renderForm(b);
+        const forms::RectF area = figure.rectInForm();
+        const std::vector<rinktest::Spot> pucks = rinktest::PucksIn(frame, area, across);
+        EXPECT_EQ(pucks.size(), carries ? 1u : 0u) << rinktest::Where(pucks);
+
+        // The picture painted, beside the figure's own: the same skater in the same place, and in black and
+        // white grey everywhere but on its puck.
+        const forms::Picture shown = forms::painted(figure);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown != own, carries);
+        const forms::Bitmap with = rinktest::PixelsOf(shown), without = rinktest::PixelsOf(own);
+        ASSERT_EQ(with.width, without.width);
+        std::vector<rinktest::Spot> inPicture;
+        for (const rinktest::Spot& p : pucks)
+          inPicture.push_back({p.x - static_cast<int>(area.x), p.y - static_cast<int>(area.y)});
+        int skater = 0, kept = 0, coloured = 0;
+        for (int y = 0; y < with.height; ++y)
+          for (int x = 0; x < with.width; ++x) {
+            const Rgb w = PixelAt(with, x, y), o = PixelAt(without, x, y);
+            const bool puck = NearAny(inPicture, x, y, across / 2 + 2);
+            if (blackAndWhite && w.a >= 200 && !puck &&
+                std::max({std::abs(w.r - w.g), std::abs(w.g - w.b), std::abs(w.r - w.b)}) > 12)
+              ++coloured;
+            if (o.a < 200) continue;
+            ++skater;
+            kept += w.a >= 200 && std::abs(w.r - o.r) + std::abs(w.g - o.g) + std::abs(w.b - o.b) <= 24;
+          }
+        EXPECT_EQ(coloured, 0) << "pixels of colour in the black and white figure";
+        ASSERT_GT(skater, 0);
+        // The carried puck covers a few of the skater's pixels at his stick; the rest stay where they were.
+        EXPECT_GE(kept * 100, skater * 90) << kept << " of " << skater << " of the skater's pixels kept";
+      }
+    }
+  }
+}
+
+// The figures are painted again when the puck comes to the skater or leaves him, as they are at every change
+// of a marker, a trail disc or the ice that holds them.
+TEST_F(CarriedPuck, TheFiguresArePaintedAgainWhenWhatTheRuleReadsChanges) {
+  auto& b = *rink;
+  const auto marked = [](const forms::Runtime::ScreenChanges& changes, const forms::Control& c) {
+    return std::find(changes.controls.begin(), changes.controls.end(), &c) != changes.controls.end();
+  };
+  HandThePuck(b.state, b, true);
+  const std::vector<const forms::Control*> rulesFigures{&b.ImgJoueur, &b.ImgJoueurREF};
+  const std::vector<const forms::Control*> all{&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgHiYlw, &b.ImgSpotzRink};
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const std::vector<const forms::Control*>& painted;
+  } changes[] = {{"the puck leaves the skater", [&] { HandThePuck(b.state, b, false); }, rulesFigures},
+                 {"the puck comes back to him", [&] { HandThePuck(b.state, b, true); }, rulesFigures},
+                 {"a marker shown", [&] { b.ShpePuckLeft.setVisible(true); }, all},
+                 {"a trail's disc shown", [&] { b.ShpeLargPuck(1).setVisible(true); }, all},
+                 {"the ice hidden", [&] { b.PicBxPUCK.setVisible(false); }, all},
+                 {"the ice shown", [&] { b.PicBxPUCK.setVisible(true); }, all},
+                 {"the moving puck's rim", [&] { b.ShpePuckXample2.setBorderColor(forms::colors::Yellow); }, all}};
+  for (const auto& c : changes) {
+    h.rt().takeScreenChanges();
+    c.make();
+    const forms::Runtime::ScreenChanges now = h.rt().takeScreenChanges();
+    for (const forms::Control* figure : c.painted) EXPECT_TRUE(marked(now, *figure)) << c.change << ": " << figure->name();
+  }
+}
+
+}  // namespace
