@@ -13,10 +13,12 @@ using P = PlayCodeWord;
 
 // The plays whose puck is with a figure when their stage ends.
 constexpr std::array PuckStaysWithAFigure{
-    P::SaveLft,     P::SaveRght,                                         // in the goalie's glove
-    P::RbndLft,     P::RbndRght,                                         // at the rebound skater's stick
-    P::OZoneLeft,   P::OZoneRght,    P::NeutZfrLeft,  P::NeutZfrRght,    // skated with
-    P::RcverZoneLft, P::RcverZoneRght, P::RcverNtrlZne, P::ItceptLeft,  P::ItceptNtrlZn, P::ItceptRight,
+    P::SaveLft, P::SaveRght,  // in the goalie's glove
+    P::RbndLft, P::RbndRght,  // at the rebound skater's stick
+    P::HPLft,   P::HPRght,    // off the post, where the post's picture leads it
+    // skated with
+    P::OZoneLeft, P::OZoneRght, P::NeutZfrLeft, P::NeutZfrRght, P::RcverZoneLft, P::RcverZoneRght,
+    P::RcverNtrlZne, P::ItceptLeft, P::ItceptNtrlZn, P::ItceptRight,
 };
 
 }  // namespace

@@ -31,8 +31,8 @@ class PlayStage : public MatchPart {
   // A path is over: the path mover stops and the stage pause starts.
   void EndPathStage() const;
   // The stage is over, the pause starts: the puck stays with a figure only where the play leaves it there
-  // (the skater skated with it, the goalie holds it, the rebound came to the skater); every other play's
-  // marker has carried it away from its skater.
+  // (the skater skated with it, the goalie holds it, the rebound came to the skater, it lies off the post
+  // where the post's picture leads it); every other play's marker has carried it away from its skater.
   void PauseStage() const;
 };
 

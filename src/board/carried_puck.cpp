@@ -57,12 +57,12 @@ bool RinkShowsThePuck(const RinkBoard& b) {
 
 bool FigureCarriesThePuck(const MatchState& s, const RinkBoard& b, const forms::Image& figure) {
   if (RinkShowsThePuck(b)) return false;
-  return !ShowsTheRulesPlay(b, figure) || s.PuckWithSkater;
+  return !ShowsTheRulesPlay(b, figure) || s.PuckWithFigure;
 }
 
-void HandThePuck(MatchState& s, RinkBoard& b, bool toTheSkater) {
-  if (s.PuckWithSkater == toTheSkater) return;
-  s.PuckWithSkater = toTheSkater;
+void HandThePuck(MatchState& s, RinkBoard& b, bool toTheFigure) {
+  if (s.PuckWithFigure == toTheFigure) return;
+  s.PuckWithFigure = toTheFigure;
   for (const forms::Image* figure : {&b.ImgJoueur, &b.ImgJoueurREF}) forms::runtime().markChanged(*figure);
 }
 

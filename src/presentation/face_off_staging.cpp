@@ -1,5 +1,6 @@
 #include "presentation/face_off_staging.h"
 
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 #include "match/turn_flow.h"
 #include "presentation/face_off_rings.h"
@@ -54,6 +55,8 @@ void FaceOffStaging::TimerPTY2_Timer() {
     if (!wasOn) b.ShapeFOff.setFillColor(forms::colors::White);
   }
   puck.move(puck.left(), puck.top() + DropStep);
+  // Dropped, the puck is on the ice: the face-off skater's picture no longer holds it over his blade.
+  HandThePuck(s, b, false);
   const int top = static_cast<int>(puck.top());
   if (lines->endStrictlyBelow ? top > lines->endLine : top >= lines->endLine) EndPuckDrop();
 }
@@ -182,6 +185,7 @@ void FaceOffStaging::PlaceFOTrail() {
   }
   for (int disc = 1; disc <= TrailDiscs; ++disc) b.ShpeLargPuck(disc).zOrder(0);
   b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(true); });
+  HandThePuck(state, b, false);
   b.TimerSLPandWS2.setEnabled(true);
 }
 

@@ -302,10 +302,10 @@ struct MatchState {
   bool ShowBackward = false;
   PlayCodeWord LastAnimCode = PlayCodeWord::none;  // FrmPeriod.ImgREFwho(34).Tag: the play code of the last dispatch
   bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
-  // The play's puck is with the skater of its picture: at his stick, in his glove, or leaving his blade
-  // before a marker takes it over. Once a marker has carried it away from him, his picture shows none until
-  // a play gives it to him again.
-  bool PuckWithSkater = true;
+  // The play's puck is with the figure of its picture, where the picture shows it: at the skater's stick or
+  // leaving his blade before a marker takes it over, in the goalie's glove, off the post. Once a marker has
+  // carried it away from him, his picture shows none until a play gives it to him again.
+  bool PuckWithFigure = true;
 
   // The play's own progress beside the words above, so that a copy taken in the middle of a play shows it on.
   double SpeedFactor = 0;           // the random speed of a path while it is set up; 0 outside a set-up

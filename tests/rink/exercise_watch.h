@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/rink_geometry.h"
@@ -168,10 +169,11 @@ inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
 }
 
 // The plays that hand their puck to a figure once a marker has brought it: the goalie's glove at a save,
-// the rebound skater's stick.
+// the rebound skater's stick, the post's picture (the puck lies off the post where its trail leads).
 inline bool HandsThePuckToAFigure(game::PlayCodeWord code) {
   using P = game::PlayCodeWord;
-  return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght;
+  return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght ||
+         code == P::HPLft || code == P::HPRght;
 }
 
 // Follows the play's puck from frame to frame: once a marker has carried it away from its skater, a puck
@@ -221,20 +223,23 @@ inline std::vector<Spot> MarkersOnTheIce(const game::HockeyRXForm& rink) {
   return out;
 }
 
-// Watches the rink for more than one puck at a time. The board is drawn again only when something that can
-// show a puck changed: a puck marker came or went, on or off the ice, or a figure of the plays (the skater,
-// the checker or the scorer, the penalty-shot figure, the light show's skater) came, went or took another
-// play's picture; and only while two of them stand on the ice, as one alone cannot show two pucks.
+// Watches the rink for more than one puck at a time, and for a puck given back to a stick it left. The board
+// is drawn again only when something that can show a puck changed: a puck marker came or went, on or off
+// the ice, or a figure of the plays (the skater, the checker or the scorer, the penalty-shot figure, the
+// light show's skater) came, went or took another play's picture; and only while two of them stand on the
+// ice, as one alone cannot show two pucks, or when the markers have just left the ice to a figure: then no
+// puck may be drawn farther than two pucks' widths from where a marker last stood, but where the play hands
+// it to a figure.
 class PuckWatch {
  public:
   // A watch of every change, or one that draws the board at most once in `gapMs` of play, a change within
   // the gap looked at once it is over: whole exercises by the hundred stay about as quick as without it.
   explicit PuckWatch(std::int64_t gapMs = 0) : gapMs_(gapMs) {}
 
-  // Empty while the rink shows one puck at the most; else the pucks seen.
+  // Empty while the rink shows one puck at the most, where the play has it; else what is wrong.
   std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
     std::vector<std::intptr_t> now;
-    int standing = 0;
+    int standing = 0, figures = 0;
     for (const forms::Control* marker : PuckMarkers(rink)) {
       const bool there = marker->shown() && OnTheIce(rink, *marker);
       standing += there;
@@ -244,22 +249,35 @@ class PuckWatch {
     // looks, which change at every tick of their shows, are none.
     for (const forms::Image* figure : PlayFigures(rink)) {
       const bool there = OnTheIce(rink, *figure) && PoseShown(*figure) >= 0;
-      standing += there;
+      figures += there;
       now.push_back(there ? reinterpret_cast<std::intptr_t>(figure->picture().get()) : 0);
     }
-    if (now == last_) return {};
-    if (standing >= 2 && drawn_ > 0 && nowMs - drawnAt_ < gapMs_) return {};
+    standing += figures;
+    std::vector<Spot> markers = MarkersOnTheIce(rink);
+    const std::vector<Spot> lastMarkers = std::exchange(markers_, std::move(markers));
+    const bool leftToAFigure = !lastMarkers.empty() && markers_.empty() && figures > 0 &&
+                               !HandsThePuckToAFigure(rink.state.PlayCode);
+    if (now == last_ && !leftToAFigure) return {};
+    if (drawn_ > 0 && nowMs - drawnAt_ < gapMs_ && (standing >= 2 || leftToAFigure)) return {};
     last_ = std::move(now);
-    if (standing < 2) return {};
+    if (standing < 2 && !leftToAFigure) return {};
     ++drawn_;
     drawnAt_ = nowMs;
     const forms::Bitmap frame = platform::qt::renderForm(rink);
     const std::vector<Spot> pucks = PucksOnTheRink(rink, frame);
-    if (pucks.size() < 2) return {};
+    std::string wrong;
+    if (pucks.size() >= 2) wrong = std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks);
+    if (leftToAFigure && wrong.empty()) {
+      PuckFollower follower(art::rink::PuckSize / forms::TwipsPerPixel);
+      follower.See({}, lastMarkers, false);
+      wrong = follower.See(pucks, {}, false);
+      if (!wrong.empty()) wrong = "the markers gone, " + wrong;
+    }
+    if (wrong.empty()) return {};
     // The frame is kept for a look at what was drawn.
-    const std::string file = (review::outputFolder() / ("pucks_over_one_" + std::to_string(drawn_) + ".png")).string();
+    const std::string file = (review::outputFolder() / ("pucks_wrong_" + std::to_string(drawn_) + ".png")).string();
     platform::qt::savePng(frame, file);
-    return std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks) + ", drawn in " + file;
+    return wrong + ", drawn in " + file;
   }
   // How many times the board was drawn.
   int drawn() const { return drawn_; }
@@ -267,6 +285,7 @@ class PuckWatch {
  private:
   std::int64_t gapMs_;
   std::vector<std::intptr_t> last_;
+  std::vector<Spot> markers_;
   int drawn_ = 0;
   std::int64_t drawnAt_ = 0;
 };
