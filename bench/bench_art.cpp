@@ -1,5 +1,6 @@
 // How long the game's own pictures, sounds and tunes take to make: the whole catalogue (at its own size and
-// twice as fine), the slowest picture, and one card face.
+// twice as fine), the slowest picture, and one card face; and what asking again for a figure's carrying
+// picture costs a paint.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "art/carrying_poses.h"
 #include "art/registry.h"
+#include "art/rink_geometry.h"
 
 namespace {
 
@@ -84,6 +87,23 @@ void BM_CardDeck(benchmark::State& state) {
     for (int i = 1; i <= 33; ++i) benchmark::DoNotOptimize(find("FrmPeriod.CardDeck", i)->draw());
 }
 BENCHMARK(BM_CardDeck)->Unit(benchmark::kMillisecond);
+
+// The board asks for a figure's carrying picture at every paint of it: asked again, each pose, twin and rim
+// the markers wear is a lookup, drawn once and kept.
+void BM_CarryingPoseAskedAgain(benchmark::State& state) {
+  const forms::Color rims[] = {forms::rgb(art::rink::PuckRim.red, art::rink::PuckRim.green, art::rink::PuckRim.blue),
+                               0x00FFFF, 0xC0C0C0, 0xE0E0E0};
+  for (int n = 0; n <= 62; ++n)
+    for (bool grey : {false, true})
+      for (forms::Color rim : rims) benchmark::DoNotOptimize(art::CarryingPose(n, grey, rim));
+  int n = 0, asked = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(art::CarryingPose(n, asked % 2 == 0, rims[asked % 4]));
+    n = (n + 7) % 63;
+    ++asked;
+  }
+}
+BENCHMARK(BM_CarryingPoseAskedAgain)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

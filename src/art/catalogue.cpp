@@ -102,13 +102,18 @@ QImage drawAt(const PictureDef& def, int scale) {
   return img;
 }
 
+// The handle that draws `def` on first use at each scale; `keep` holds a definition the registry does not.
+forms::Picture handleOf(const PictureDef* def, std::string name, std::shared_ptr<const PictureDef> keep = {}) {
+  return std::make_shared<forms::PictureData>(
+      def->size.width(), def->size.height(), std::move(name),
+      [def, keep = std::move(keep)](int scale) { return toBitmap(drawAt(*def, scale)); });
+}
+
 forms::Picture pictureOf(const PictureDef* def) {
   auto& pictures = index().pictures;
   auto it = pictures.find(def);
   if (it != pictures.end()) return it->second;
-  std::string name = def->name + (def->index >= 0 ? "(" + std::to_string(def->index) + ")" : "");
-  auto p = std::make_shared<forms::PictureData>(def->size.width(), def->size.height(), std::move(name),
-                                                [def](int scale) { return toBitmap(drawAt(*def, scale)); });
+  forms::Picture p = handleOf(def, def->name + (def->index >= 0 ? "(" + std::to_string(def->index) + ")" : ""));
   pictures.emplace(def, p);
   return p;
 }
@@ -136,6 +141,11 @@ CanvasScale::CanvasScale(int scale) : previous_(scaleInEffect) { scaleInEffect =
 CanvasScale::~CanvasScale() { scaleInEffect = previous_; }
 
 int kit::canvasScale() { return scaleInEffect; }
+
+forms::Picture drawnOnUse(PictureDef def, std::string name) {
+  auto kept = std::make_shared<const PictureDef>(std::move(def));
+  return handleOf(kept.get(), std::move(name), kept);
+}
 
 forms::Bitmap toBitmap(const QImage& image) {
   QImage img = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -519,7 +519,7 @@ void placeFigure(QPainter& p, const Figure& f, QPointF ground, double unitPx, bo
   p.restore();
 }
 
-void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak, double across) {
+void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak, double across, QColor rim) {
   const double px = unitOf(p);
   if (streak) {
     // A short streak reads as speed; a long one would read as a line on the ice.
@@ -536,8 +536,9 @@ void paintPuck(QPainter& p, QPointF c, QPointF from, bool streak, double across)
   }
   if (across > 0) {
     // The rink's own puck: its rim is one pixel wide and lies inside the disc, as a marker's border does.
-    const double rim = 1 / px, r = (across - rim) / 2;
-    p.setPen(QPen(QColor(rink::PuckRim.red, rink::PuckRim.green, rink::PuckRim.blue), rim));
+    const double rimWidth = 1 / px, r = (across - rimWidth) / 2;
+    if (!rim.isValid()) rim = QColor(rink::PuckRim.red, rink::PuckRim.green, rink::PuckRim.blue);
+    p.setPen(QPen(rim, rimWidth));
     p.setBrush(QColor(rink::PuckFill.red, rink::PuckFill.green, rink::PuckFill.blue));
     p.drawEllipse(c, r, r);
     return;

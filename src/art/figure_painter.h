@@ -89,8 +89,10 @@ void paintFigure(QPainter& p, const Figure& f);
 QRectF bounds(const Figure& f);
 
 // A puck lying or flying at `c` (body units), with an optional streak behind it; seen from the side, or,
-// when `across` is above 0, from above as the rink shows it, a disc that many units across.
-void paintPuck(QPainter& p, QPointF c, QPointF streakFrom = {}, bool streak = false, double across = 0);
+// when `across` is above 0, from above as the rink shows it, a disc that many units across in the rink's
+// puck ink with a rim of `rim` (the markers' own when none is given).
+void paintPuck(QPainter& p, QPointF c, QPointF streakFrom = {}, bool streak = false, double across = 0,
+               QColor rim = {});
 
 // Speed lines behind a skater and snow sprayed from a blade.
 void paintSpeedLines(QPainter& p, const Rig& r, int count = 3, QColor colour = QColor(150, 190, 235));

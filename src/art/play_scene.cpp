@@ -211,24 +211,15 @@ void paintGoalLight(QPainter& p, QPointF at, double size, const Style& st) {
   p.restore();
 }
 
-// `boxPerUnit`: the placement's pixels of the picture to a scene unit; `room`: the picture, in scene units.
-void paintProp(QPainter& p, const Prop& pr, const Scene& s, double boxPerUnit, const QRectF& room) {
+// `boxPerUnit`: the placement's pixels of the picture to a scene unit.
+void paintProp(QPainter& p, const Prop& pr, const Scene& s, double boxPerUnit) {
   const double px = fig::unitOf(p);
   const Style& st = s.style;
   switch (pr.kind) {
-    case Prop::Puck: {
-      if (st.rinkPuck <= 0) {
-        fig::paintPuck(p, pr.at, pr.from, pr.streak);
-        break;
-      }
-      // The rink's puck is wide for a figure's picture: where the play sends it past the edge, it stops
-      // whole inside, on its way.
-      const double across = st.rinkPuck / boxPerUnit, r = across / 2;
-      const QPointF at(std::clamp(pr.at.x(), room.left() + r, std::max(room.left() + r, room.right() - r)),
-                       std::clamp(pr.at.y(), room.top() + r, std::max(room.top() + r, room.bottom() - r)));
-      fig::paintPuck(p, at, pr.from + (at - pr.at), pr.streak, across);
+    case Prop::Puck:
+      if (st.rinkPuck > 0) fig::paintPuck(p, pr.at, pr.from, pr.streak, st.rinkPuck / boxPerUnit, st.puckRim);
+      else fig::paintPuck(p, pr.at, pr.from, pr.streak);
       break;
-    }
     case Prop::Net: paintNet(p, pr, st); break;
     case Prop::Spark: star(p, st, pr.at, pr.size, pr.colour); break;
     case Prop::Path: {
@@ -353,6 +344,40 @@ QTransform placement(const Scene& s, const Placement& place) {
   return t;
 }
 
+QPointF inside(QPointF at, const QRectF& room, double margin) {
+  return {std::clamp(at.x(), room.left() + margin, std::max(room.left() + margin, room.right() - margin)),
+          std::clamp(at.y(), room.top() + margin, std::max(room.top() + margin, room.bottom() - margin))};
+}
+
+// The props where a picture of `room` (in scene units, `boxPerUnit` of its pixels to a unit) shows them.
+// The rink's puck is wide for a figure's picture: where the play sends it past the edge it stops whole
+// inside, on its way, and the end of its trail that meets it goes along. No trail is left for the edge to
+// cut into a stray dash: its ends and bend stay inside with room for its halo, and a curve stays within
+// those three points.
+std::vector<Prop> settled(const Scene& s, double boxPerUnit, const QRectF& room) {
+  std::vector<Prop> props = s.props;
+  if (s.style.rinkPuck <= 0) return props;
+  // A trail meets its puck within a few units, at either end; a stick's sweep ends a puck's width away.
+  constexpr double Meets = 12;
+  const double halo = 2 / boxPerUnit;
+  for (Prop& puck : props) {
+    if (puck.kind != Prop::Puck) continue;
+    const QPointF was = puck.at;
+    puck.at = inside(was, room, s.style.rinkPuck / 2 / boxPerUnit);
+    const QPointF moved = puck.at - was;
+    puck.from += moved;
+    for (Prop& trail : props) {
+      if (trail.kind != Prop::Path) continue;
+      for (QPointF* end : {&trail.at, &trail.to})
+        if (std::hypot(end->x() - was.x(), end->y() - was.y()) <= Meets) *end += moved;
+    }
+  }
+  for (Prop& trail : props)
+    if (trail.kind == Prop::Path)
+      for (QPointF* point : {&trail.at, &trail.from, &trail.to}) *point = inside(*point, room, halo);
+  return props;
+}
+
 }  // namespace
 
 Prop puck(QPointF at) { return {Prop::Puck, at}; }
@@ -438,11 +463,11 @@ void paint(QPainter& p, const Scene& s, const Placement& place) { paintFitted(p,
 void paintFitted(QPainter& p, const Scene& s, const Scene& fit, const Placement& place) {
   const QTransform t = placement(fit, place);
   const double boxPerUnit = std::abs(t.m22());
-  const QRectF room = t.inverted().mapRect(place.box);
+  const std::vector<Prop> props = settled(s, boxPerUnit, t.inverted().mapRect(place.box));
   p.save();
   p.setTransform(t, true);
-  for (const Prop& pr : s.props)
-    if (pr.under) paintProp(p, pr, s, boxPerUnit, room);
+  for (const Prop& pr : props)
+    if (pr.under) paintProp(p, pr, s, boxPerUnit);
   // Further figures first.
   std::vector<const Actor*> order;
   for (const Actor& a : s.actors) order.push_back(&a);
@@ -455,10 +480,10 @@ void paintFitted(QPainter& p, const Scene& s, const Scene& fit, const Placement&
   }
   // The rink's puck lies over the marks round it: the one thing a player reads first.
   const auto last = [&s](const Prop& pr) { return s.style.rinkPuck > 0 && pr.kind == Prop::Puck; };
-  for (const Prop& pr : s.props)
-    if (!pr.under && !last(pr)) paintProp(p, pr, s, boxPerUnit, room);
-  for (const Prop& pr : s.props)
-    if (!pr.under && last(pr)) paintProp(p, pr, s, boxPerUnit, room);
+  for (const Prop& pr : props)
+    if (!pr.under && !last(pr)) paintProp(p, pr, s, boxPerUnit);
+  for (const Prop& pr : props)
+    if (!pr.under && last(pr)) paintProp(p, pr, s, boxPerUnit);
   p.restore();
 }
 

@@ -64,8 +64,10 @@ struct Style {
   bool plain = false;
   QColor ink{22, 30, 56};
   // Above 0: the pucks as the rink shows its own from above, discs this many of the picture's pixels
-  // across, in place of the small pucks seen from the side.
+  // across, in place of the small pucks seen from the side. Such a puck stops whole inside the picture
+  // where the play sends it past the edge, and the trail that leads to it follows it there.
   double rinkPuck = 0;
+  QColor puckRim{};  // the rim those discs wear; none given, the rink markers' own
 };
 
 struct Scene {

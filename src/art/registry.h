@@ -67,6 +67,10 @@ class CanvasScale {
   int previous_;
 };
 
+// A picture drawn from its definition as the catalogue draws its own, on first use at each scale, for a
+// family that makes its pictures as they are asked for; `name` tells it in reviews and traces.
+forms::Picture drawnOnUse(PictureDef def, std::string name);
+
 // A QImage's device pixels for the forms layer (copied once).
 forms::Bitmap toBitmap(const QImage& image);
 

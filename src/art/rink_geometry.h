@@ -45,13 +45,15 @@ inline constexpr Point NeutralZoneSpots[4] = {
     {3960 + NeutralRingSize / 2, 1960 + NeutralRingSize / 2},
 };
 
-// The puck as the rink shows it from above: a dark disc with a grey rim, as wide as the markers that
-// stand for it. A skater's picture that carries the puck draws the same disc, so the two read as one.
+// The puck as the rink shows it from above: a dark disc with a pale rim, as wide as the markers that
+// stand for it. A skater's picture that carries the puck draws the same disc, so the two read as one. The
+// fill reads on the light ices, the rim on the dark ones and on the rink dimmed under the skate-in's spot
+// lights (about 8:1 there); the first card gives the rim its side's colour.
 inline constexpr double PuckSize = 195;
 struct Ink {
   int red, green, blue;
 };
-inline constexpr Ink PuckFill{16, 16, 20}, PuckRim{90, 90, 100};
+inline constexpr Ink PuckFill{16, 16, 20}, PuckRim{190, 214, 240};
 
 // Nets stand behind the goal lines across the goal mouths; the crease is in front of them.
 inline constexpr double NetDepth = 320;

@@ -235,6 +235,8 @@ Scene sceneOf(Act act, bool stickLeft) {
       p.push_back(scene::spark({front + 14, -46}, 11));
       p.push_back(scene::path({front + 10, -48}, {front - 6, -80}, {front - 26, -72}, scene::Stroke::Dashed,
                               true, Grey));
+      // Off the post, where its trail leads.
+      p.push_back(scene::puck({front - 29, -71}));
       break;
     case Act::MissNet:
       p.push_back(scene::net(front + 18, true));
@@ -347,37 +349,43 @@ scene::Placement poseBox(QSizeF size, bool left) {
   return place;
 }
 
-// A play's picture for the rink. While one of the rink's puck markers stands on the ice (at the skater's
-// stick, in flight or at rest where the play leaves it) it is the puck, and the picture leaves its own out,
-// with the puck's way: a trail that leads to no puck reads as a stray mark on the ice. Where the rink shows
-// none, the picture carries the rink's own puck, a disc as wide as its markers, so that the player reads
-// the one puck at its size wherever it is. Either way the skater stands where the whole play puts him, so
-// he does not move when the puck comes or goes.
+// Where a play's pictures stand: the play with its marks but not its puck, one fit for both pictures, so
+// that the skater keeps his size and place whether his picture carries the puck or not. The rink's puck is
+// wide for such a picture; where it would leave the box, the puck gives way, not the skater.
+Scene stageOf(const Entry& e) {
+  Scene s = sceneOf(e.act, e.left);
+  std::erase_if(s.props, [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; });
+  return s;
+}
+
 bool holdsAPuck(const Scene& s) {
   return std::any_of(s.props.begin(), s.props.end(), [](const scene::Prop& pr) { return pr.kind == scene::Prop::Puck; });
 }
 
-// The whole play with its puck as wide as the rink's: both of its pictures are fitted as this one is.
-Scene wholePlay(const Entry& e) {
+// A play's picture for the rink. While one of the rink's puck markers stands on the ice (at the skater's
+// stick, in flight or at rest where the play leaves it) it is the puck, and the picture leaves its own out,
+// with the puck's way: a trail that leads to no puck reads as a stray mark on the ice. Where the rink shows
+// none, the picture carries the rink's own puck, a disc as wide as its markers and in their rim, so that
+// the player reads the one puck at its size wherever it is. The stray pass's wobble is no puck's way but
+// what tells the play, and it stays.
+Scene rinkScene(const Entry& e, bool carrying, QColor rim) {
   Scene s = sceneOf(e.act, e.left);
   s.style.rinkPuck = rink::PuckSize / rink::TwipsPerPixel;
-  return s;
-}
-
-Scene rinkScene(const Entry& e, bool carrying) {
-  Scene s = wholePlay(e);
-  if (carrying && holdsAPuck(s)) return s;
+  s.style.puckRim = rim;
+  if (carrying) return s;
   std::erase_if(s.props, [](const scene::Prop& pr) {
-    return pr.kind == scene::Prop::Puck || pr.kind == scene::Prop::Path || pr.kind == scene::Prop::Wobble;
+    return pr.kind == scene::Prop::Puck || pr.kind == scene::Prop::Path;
   });
   return s;
 }
 
-// The play's puck alone, where its pictures put it.
-Scene puckOf(const Entry& e) {
-  Scene s = wholePlay(e);
+// The play's puck alone, where its pictures put it, without its streak: the black-and-white picture's
+// marks stay grey.
+Scene puckOf(const Entry& e, QColor rim) {
+  Scene s = rinkScene(e, true, rim);
   s.actors.clear();
   std::erase_if(s.props, [](const scene::Prop& pr) { return pr.kind != scene::Prop::Puck; });
+  for (scene::Prop& pr : s.props) pr.streak = false;
   return s;
 }
 
@@ -389,7 +397,7 @@ void paintEntry(QPainter& p, const Entry& e, const Scene& s) {
   }
   // 53 and 54 wave the stick from one side to the other while facing the same way.
   const bool left = e.act == Act::Celebrate ? false : e.left;
-  scene::paintFitted(p, s, wholePlay(e), poseBox(QSizeF(PoseSize), left));
+  scene::paintFitted(p, s, stageOf(e), poseBox(QSizeF(PoseSize), left));
 }
 
 // The line-up's skating skaters: visitors in white, the home side in dark jerseys, in black and white.
@@ -418,31 +426,36 @@ QImage drawn(QSize size, const std::function<void(QPainter&)>& paint) {
 
 std::span<const PoseInfo> colourPoses() { return infos(); }
 
-void paintColourPose(QPainter& p, int number, bool carrying) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, carrying));
+bool carriesAPuck(int number) {
+  const Entry* e = find(number);
+  return e && holdsAPuck(sceneOf(e->act, e->left));
+}
+
+void paintColourPose(QPainter& p, int number, bool carrying, QColor rim) {
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, carrying, rim));
 }
 
 void paintOptionPose(QPainter& p, int number) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, true));
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, true, {}));
 }
 
-QImage colourPose(int number, bool carrying) {
-  return find(number) ? drawn(PoseSize, [=](QPainter& p) { paintColourPose(p, number, carrying); }) : QImage();
+QImage colourPose(int number, bool carrying, QColor rim) {
+  return find(number) ? drawn(PoseSize, [=](QPainter& p) { paintColourPose(p, number, carrying, rim); }) : QImage();
 }
 
-QImage greyPose(int number, bool carrying) {
+QImage greyPose(int number, bool carrying, QColor rim) {
   // The line-up twins are the flash of a hand's playable cards on the black board: lit pale, whatever the
   // team's colour, so that even a dark red team's flash stands out from the black.
   if (number >= 52 && number <= 55)
     return fig::toLitGrey(drawn(LineUpSize, [number](QPainter& p) { paintLineUp(p, number); }));
   const Entry* e = find(number);
   if (!e) return QImage();
-  QImage grey = fig::toGrey(colourPose(number, carrying));
-  // The puck a grey skater carries is still the rink's, in its own ink.
-  if (carrying) {
+  QImage grey = fig::toGrey(colourPose(number, carrying, rim));
+  // The puck a grey skater carries is still the rink's, in its own ink and the rim it wears on the rink.
+  if (carrying && carriesAPuck(number)) {
     QPainter p(&grey);
     kit::prepare(p);
-    paintEntry(p, *e, puckOf(*e));
+    paintEntry(p, *e, puckOf(*e, rim));
   }
   return grey;
 }

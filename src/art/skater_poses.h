@@ -1,6 +1,7 @@
 #pragma once
 // The play pictures of the end-of-period form's library: one skater (or goalie) per play, indexed by the
 // pose number the rink uses, with the French caption shown under it.
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -21,16 +22,21 @@ struct PoseInfo {
 // The 60 colour poses, in pose-number order (0..62 but 30, 52 and 55).
 std::span<const PoseInfo> colourPoses();
 
+// Whether the play's picture has a puck to carry (at the stick, in flight, off the post, in the goalie's
+// glove or where the play sends it).
+bool carriesAPuck(int number);
+
 // The play's picture for the rink: its skater without the puck or its way, which the rink's markers show
-// while they stand on the ice; `carrying`, the same skater with the puck as the rink shows it, a disc as
-// wide as its markers, for when none does.
-QImage colourPose(int number, bool carrying = false);
+// while they stand on the ice; `carrying`, the same skater in the same place with the puck as the rink
+// shows it, a disc as wide as its markers wearing `rim` (the markers' own when none is given), for when
+// none does.
+QImage colourPose(int number, bool carrying = false, QColor rim = {});
 // The same, painted on a painter set to the picture's PoseSize box (at any device pixel ratio).
-void paintColourPose(QPainter& p, int number, bool carrying = false);
+void paintColourPose(QPainter& p, int number, bool carrying = false, QColor rim = {});
 // The play as a row of the Next Options shows it beside the rink, carrying its puck, painted the same way.
 void paintOptionPose(QPainter& p, int number);
-// The black-and-white twin of a colour pose; 52..55 are the line-up's skating skaters (visitors 52 and
-// 53, home 54 and 55), which have no colour twin.
-QImage greyPose(int number, bool carrying = false);
+// The black-and-white twin of a colour pose, its puck still in the rink's ink and rim; 52..55 are the
+// line-up's skating skaters (visitors 52 and 53, home 54 and 55), which have no colour twin.
+QImage greyPose(int number, bool carrying = false, QColor rim = {});
 
 }  // namespace art::poses

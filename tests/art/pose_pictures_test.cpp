@@ -1,12 +1,20 @@
 // The play poses: every play has a picture of its own, the nets stand as tall as they should beside the
-// skaters, and a play's picture shows its puck and the puck's way only where it carries the puck.
+// skaters, and a play's picture shows its puck and the puck's way only where it carries the puck, in the rim
+// the rink's markers wear, its skater keeping his place and size either way.
 #include <QImage>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "art/carrying_poses.h"
 #include "art/catalogue.h"
 #include "art/figure_painter.h"
 #include "art/play_scene.h"
@@ -72,41 +80,187 @@ TEST_F(PosePictures, NoTwoPlaysShareAPose) {
     }
 }
 
-// Counted from each picture's pixels: the rink's plays, in colour and in black and white, show no puck, nor
-// a lone mark of a trail that led to one; carrying the puck they show one, as wide as the rink's, where the
-// play has one; so does each row's icon of the Next Options, drawn smaller on its tile.
-TEST_F(PosePictures, APlayShowsItsPuckAndTrailOnlyWhereItCarriesThePuck) {
-  const double rinkPuck = art::rink::PuckSize / art::rink::TwipsPerPixel;
-  struct Family {
+// The colours of the rink's puck markers: their design rim before the first card, the sides' yellow and
+// silver, and the blink's light grey.
+const forms::Color DesignRim = forms::rgb(art::rink::PuckRim.red, art::rink::PuckRim.green, art::rink::PuckRim.blue);
+constexpr forms::Color Yellow = forms::colors::Yellow, Silver = 0xC0C0C0, LightGrey = 0xE0E0E0;
+const double RinkPuck = art::rink::PuckSize / art::rink::TwipsPerPixel;  // the puck's width in a pose's pixels
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba at(const forms::Bitmap& b, int x, int y) {
+  const std::uint32_t v = b.pixels[static_cast<size_t>(y * b.width + x)];
+  const int a = static_cast<int>(v >> 24);
+  const auto channel = [a](std::uint32_t c) { return a == 0 ? 0 : static_cast<int>(c & 0xFF) * 255 / a; };
+  return {channel(v >> 16), channel(v >> 8), channel(v), a};
+}
+
+bool near(const Rgba& c, forms::Color want, int slack) {
+  return std::abs(c.r - forms::redOf(want)) <= slack && std::abs(c.g - forms::greenOf(want)) <= slack &&
+         std::abs(c.b - forms::blueOf(want)) <= slack;
+}
+
+// The figure's height as drawn, from the top of its dark outline (a helmet, or a stick raised over it) to
+// its skates; the puck's own dark disc, round `puck`, left out.
+int FigureHeight(const forms::Bitmap& b, const std::optional<rinktest::Spot>& puck) {
+  int top = b.height, bottom = -1;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const Rgba c = at(b, x, y);
+      if (c.a < 200 || c.r > 30 || c.g > 30 || c.b > 30) continue;
+      if (puck && std::hypot(x - puck->x, y - puck->y) <= RinkPuck / 2 + 1) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return bottom - top + 1;
+}
+
+// How much of a play's picture without its puck stays as it was in its picture carrying it, away from the
+// puck: the puck and its trail lie over a few of its pixels; a skater moved or scaled changes most of them.
+double Kept(const forms::Bitmap& without, const forms::Bitmap& carrying, const std::optional<rinktest::Spot>& puck) {
+  int drawn = 0, kept = 0;
+  for (int y = 0; y < without.height; ++y)
+    for (int x = 0; x < without.width; ++x) {
+      if (puck && std::hypot(x - puck->x, y - puck->y) <= RinkPuck / 2 + 1) continue;
+      const std::uint32_t a = without.pixels[static_cast<size_t>(y * without.width + x)];
+      const std::uint32_t b = carrying.pixels[static_cast<size_t>(y * carrying.width + x)];
+      if ((a >> 24) < 128) continue;
+      ++drawn;
+      bool same = true;
+      for (int shift : {0, 8, 16, 24}) same &= std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 24;
+      kept += same;
+    }
+  return drawn ? static_cast<double>(kept) / drawn : 1.0;
+}
+
+// The figures' heights as the colour pictures without the puck drew them before the rink's own puck came
+// into the pictures: both pictures of a play keep them.
+constexpr std::array<std::pair<int, int>, 59> HeightBefore{{
+    {0, 48},  {1, 36},  {2, 36},  {3, 54},  {4, 54},  {5, 48},  {6, 48},  {7, 53},  {8, 53},  {9, 36},
+    {10, 36}, {11, 40}, {12, 53}, {13, 53}, {14, 52}, {15, 34}, {16, 34}, {17, 38}, {18, 49}, {19, 49},
+    {20, 50}, {21, 50}, {22, 47}, {23, 43}, {24, 45}, {25, 45}, {26, 39}, {27, 39}, {28, 48}, {29, 47},
+    {31, 39}, {32, 33}, {33, 33}, {34, 40}, {35, 40}, {36, 53}, {37, 53}, {38, 50}, {39, 54}, {40, 52},
+    {41, 52}, {42, 48}, {43, 48}, {44, 33}, {45, 33}, {46, 37}, {47, 37}, {48, 32}, {50, 55}, {51, 55},
+    {53, 53}, {54, 53}, {56, 43}, {57, 48}, {58, 51}, {59, 48}, {60, 47}, {61, 43}, {62, 43},
+}};
+
+// Every play picture, in colour and in black and white, without its puck and carrying it in each rim the
+// rink's markers wear, counted from its drawn pixels: one puck exactly where the play has one, wearing the
+// rim asked; the black-and-white twin grey everywhere but its puck, which keeps the rink's ink; the skater
+// where and as large as the picture without the puck has him, and as large as he was before the rink's
+// puck came into the pictures; no lone dash of a trail at the screen's density or at twice it.
+TEST_F(PosePictures, EveryPictureWithAndWithoutItsPuck) {
+  const struct Version {
     const char* name;
-    bool carrying;
-    double across;  // the puck's width in the picture's pixels
-    bool colour;    // the trail's ink is told apart from the stars and lines in colour only
-    int scale;      // counted as drawn at this density: the icon's small puck at twice its own
+    bool grey, carrying;
+    forms::Color rim;
+  } versions[] = {
+      {"colour", false, false, DesignRim},          {"black and white", true, false, DesignRim},
+      {"colour, carrying", false, true, DesignRim}, {"black and white, carrying", true, true, DesignRim},
+      {"colour, yellow rim", false, true, Yellow},  {"colour, silver rim", false, true, Silver},
+      {"black and white, yellow rim", true, true, Yellow}, {"black and white, light grey rim", true, true, LightGrey},
   };
+  for (const auto& [n, height] : HeightBefore) {
+    const forms::Picture colour = art::picture("FrmPeriod.ImgHRA", n);
+    // 53 and 54 of the black-and-white list are the line-up's skaters: the scorers have no twin.
+    const forms::Picture grey = n == 53 || n == 54 ? nullptr : art::picture("FrmPeriod.ImgHRABL", n);
+    ASSERT_TRUE(colour) << n;
+    for (const Version& v : versions) {
+      const std::string what = std::to_string(n) + ", " + v.name;
+      const forms::Picture without = v.grey ? grey : colour;
+      const forms::Picture picture = v.carrying ? art::CarryingPose(n, v.grey, v.rim) : without;
+      EXPECT_EQ(!picture, v.grey && (n == 53 || n == 54)) << what;
+      if (!picture) continue;
+      const forms::Bitmap& pixels = picture->at(1);
+      const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, RinkPuck);
+      EXPECT_EQ(pucks.size(), v.carrying && rinktest::PlaysWithThePuck.count(n) ? 1u : 0u) << what;
+      std::optional<rinktest::Spot> puck;
+      if (pucks.size() == 1) puck = pucks.front();
+      if (puck) {
+        // Its rim a pixel wide, counted at twice the density where it lies pure.
+        const forms::Bitmap& fine = picture->at(2);
+        int rim = 0;
+        for (int y = 2 * puck->y - 16; y <= 2 * puck->y + 16; ++y)
+          for (int x = 2 * puck->x - 16; x <= 2 * puck->x + 16; ++x)
+            rim += x >= 0 && y >= 0 && x < fine.width && y < fine.height && at(fine, x, y).a >= 200 &&
+                   near(at(fine, x, y), v.rim, 16);
+        EXPECT_GE(rim, 30) << what << ": " << rim << " pixels of the rim asked";
+      }
+      if (v.grey) {
+        int coloured = 0;
+        for (int y = 0; y < pixels.height; ++y)
+          for (int x = 0; x < pixels.width; ++x) {
+            const Rgba c = at(pixels, x, y);
+            if (c.a == 0 || (puck && std::hypot(x - puck->x, y - puck->y) <= RinkPuck / 2 + 1.5)) continue;
+            coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 2;
+          }
+        EXPECT_EQ(coloured, 0) << what << ": pixels in colour away from the puck";
+      }
+      if (v.carrying) {
+        const double kept = Kept(without->at(1), pixels, puck);
+        EXPECT_GE(kept, 0.8) << what << ": the skater moved or changed size";
+      } else if (!v.grey) {
+        EXPECT_NEAR(FigureHeight(pixels, puck), height, 1) << what;
+      }
+      EXPECT_EQ(rinktest::LoneDashes(pixels, 1), 0) << what << " at 1x";
+      EXPECT_EQ(rinktest::LoneDashes(picture->at(2), 2), 0) << what << " at 2x";
+    }
+  }
+}
+
+// The marks that tell a play without the puck's way: the stray pass's red wobbly arrow in every picture
+// and in its Next Options icon; the post's dashed trail where the puck springs off it, carrying it, and
+// gone with the puck where a marker shows it, its net and spark staying. Each icon carries its puck where
+// the play has one, drawn smaller on its tile (counted at twice its density).
+TEST_F(PosePictures, ThePlaysKeepTheirMarksAndTheIconsTheirPucks) {
+  const auto count = [](const forms::Bitmap& b, auto&& in) {
+    int n = 0;
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) n += at(b, x, y).a >= 200 && in(at(b, x, y));
+    return n;
+  };
+  const auto wobble = [](const Rgba& c) { return near(c, forms::rgb(214, 40, 40), 6); };
+  const auto trail = [](const Rgba& c) { return near(c, forms::rgb(70, 80, 100), 6); };
+  const auto spark = [](const Rgba& c) { return near(c, forms::rgb(255, 214, 60), 30); };
+  const auto post = [](const Rgba& c) { return near(c, forms::rgb(222, 34, 44), 30); };
+  // Counted at twice the density, where the marks' inks lie pure: the post's red is close to the wobble's.
+  const struct {
+    const char* name;
+    int number;
+    bool wobble;
+    bool trail;  // the dashed trail off the post, and the post's net and spark
+  } rows[] = {
+      {"FrmPeriod.ImgHRA", 17, true, false},       {"FrmPeriod.ImgHRAPuck", 17, true, false},
+      {"HockeyRXForm.ImgNxtOppz", 17, true, false}, {"FrmPeriod.ImgHRA", 12, false, false},
+      {"FrmPeriod.ImgHRA", 13, false, false},      {"FrmPeriod.ImgHRAPuck", 12, false, true},
+      {"FrmPeriod.ImgHRAPuck", 13, false, true},   {"HockeyRXForm.ImgNxtOppz", 12, false, true},
+      {"HockeyRXForm.ImgNxtOppz", 13, false, true},
+  };
+  for (const auto& row : rows) {
+    const std::string what = std::string(row.name) + "(" + std::to_string(row.number) + ")";
+    const forms::Bitmap& pixels = art::picture(row.name, row.number)->at(2);
+    if (row.wobble) {
+      EXPECT_GE(count(pixels, wobble), 40) << what << ": the stray pass's arrow";
+    }
+    if (row.trail) {
+      EXPECT_GE(count(pixels, trail), 25) << what << ": the trail off the post";
+    } else {
+      EXPECT_EQ(count(pixels, trail), 0) << what << ": a trail with no puck";
+    }
+    if (row.number != 17) {
+      EXPECT_GE(count(pixels, spark), 15) << what << ": the spark at the post";
+      EXPECT_GE(count(pixels, post), 100) << what << ": the post";
+    }
+  }
   // The icon's tile holds the skater at a little over three quarters of the pose's size.
   const double iconScale = (57.0 - 4 * 57.0 / 18) / 57.0;
-  const Family families[] = {{"FrmPeriod.ImgHRA", false, rinkPuck, true, 1},
-                             {"FrmPeriod.ImgHRABL", false, rinkPuck, false, 1},
-                             {"FrmPeriod.ImgHRAPuck", true, rinkPuck, true, 1},
-                             {"FrmPeriod.ImgHRABLPuck", true, rinkPuck, false, 1},
-                             {"HockeyRXForm.ImgNxtOppz", true, rinkPuck * iconScale, false, 2}};
-  for (const Family& family : families)
-    for (int n : poseNumbers()) {
-      const forms::Picture picture = art::picture(family.name, n);
-      if (!picture) continue;  // no black-and-white twin of the scorers waving their sticks
-      const forms::Bitmap pixels = rinktest::PixelsOf(picture, family.scale);
-      const bool shown = family.carrying && rinktest::PlaysWithThePuck.count(n);
-      const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height},
-                                           family.across * family.scale);
-      EXPECT_EQ(pucks.size(), shown ? 1u : 0u) << family.name << "(" << n << "), " << pucks.size() << " pucks";
-      // At the screen's density and at twice it, where a finer trail still leaves its marks.
-      if (!shown && family.colour) {
-        for (int scale : {1, 2})
-          EXPECT_EQ(rinktest::LoneDashes(rinktest::PixelsOf(picture, scale)), 0)
-              << family.name << "(" << n << ") at " << scale << "x";
-      }
-    }
+  for (int n : poseNumbers()) {
+    const forms::Bitmap& pixels = art::picture("HockeyRXForm.ImgNxtOppz", n)->at(2);
+    const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, RinkPuck * iconScale * 2);
+    EXPECT_EQ(pucks.size(), rinktest::PlaysWithThePuck.count(n)) << "HockeyRXForm.ImgNxtOppz(" << n << ")";
+  }
 }
 
 // A net stands about two thirds as tall as a skater standing beside it.

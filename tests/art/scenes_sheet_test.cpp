@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/carrying_poses.h"
 #include "art/catalogue.h"
 #include "art/rink_geometry.h"
 #include "platform/qt/qt_platform.h"
@@ -362,6 +363,18 @@ TEST_F(Scenes, ContactSheets) {
              1700);
   writeSheet("scenes_poses_puck.png", "FrmPeriod.ImgHRAPuck (x2)",
              tilesOf("FrmPeriod.ImgHRAPuck", range(0, 62, {30, 52, 55}), 2.0), 1700);
+  // The carried puck in the rims the cards give the rink's markers, yellow and silver, and in the blink's
+  // light grey on the black-and-white twin.
+  std::vector<Tile> rims;
+  const struct {
+    forms::Color rim;
+    bool grey;
+    const char* tag;
+  } looks[] = {{forms::colors::Yellow, false, "Yellow"}, {0xC0C0C0, false, "Silver"}, {0xE0E0E0, true, "LightGrey BL"}};
+  for (const auto& look : looks)
+    for (int n : range(0, 62, {3, 4, 17, 28, 29, 30, 38, 39, 48, 49, 52, 53, 54, 55, 59, 60}))
+      rims.push_back({std::to_string(n) + " " + look.tag, image(art::CarryingPose(n, look.grey, look.rim)), 2.0});
+  writeSheet("scenes_poses_puck_rims.png", "art::CarryingPose (x2)", rims, 1700);
   writeSheet("scenes_option_icons.png", "HockeyRXForm.ImgNxtOppz (x2)",
              tilesOf("HockeyRXForm.ImgNxtOppz", range(0, 62, {30, 52, 55}), 2.0), 1700);
   writeSheet("scenes_poses_1x.png", "FrmPeriod.ImgHRA (x1)", tilesOf("FrmPeriod.ImgHRA", range(0, 62, {30, 52, 55}), 1.0),

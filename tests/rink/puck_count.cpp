@@ -132,28 +132,29 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
   return out;
 }
 
-int LoneDashes(const forms::Bitmap& picture) {
+int LoneDashes(const forms::Bitmap& picture, int scale) {
   const int w = picture.width, h = picture.height;
   // Drawn solid: a faint shadow on the ice joins nothing.
   std::vector<char> drawn(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) drawn[static_cast<std::size_t>(y * w + x)] = at(picture, x, y).a >= 160;
+  // The trails' inks, dark blue-greys, and the greys the black-and-white twins turn them to: not a fleck of
+  // snow, a star, a spark, a bench or a piece of a line on the ice.
+  const auto trailInk = [](const Rgba& c) {
+    const auto near = [&c](int r, int g, int b, int slack) {
+      return std::abs(c.r - r) <= slack && std::abs(c.g - g) <= slack && std::abs(c.b - b) <= slack;
+    };
+    return c.a >= 200 && (near(40, 52, 78, 14) || near(70, 80, 100, 14) || near(42, 42, 42, 4) || near(74, 74, 74, 4));
+  };
   int dashes = 0;
   for (const std::vector<int>& group : groups(drawn, w, h)) {
     const Box b = boxOf(group, w);
-    // A mark a few pixels long: a lone pixel is the corner of something else's edge.
-    if (group.size() < 2 || b.width() > 8 || b.height() > 8) continue;
-    // In a trail's inks, dark blue-greys: not a fleck of snow, a star, a spark, a bench or a piece of a line
-    // on the ice.
-    int inked = 0;
-    for (int i : group) {
-      const Rgba c = at(picture, i % w, i / w);
-      const auto near = [&c](int r, int g, int b) {
-        return std::abs(c.r - r) <= 14 && std::abs(c.g - g) <= 14 && std::abs(c.b - b) <= 14;
-      };
-      inked += near(40, 52, 78) || near(70, 80, 100);
-    }
-    dashes += inked * 2 >= static_cast<int>(group.size());
+    // A mark a few pixels long: a lone pixel is the corner of something else's edge. A trail that leads to
+    // its puck or its skater is one mark with them, its dashes joined by its halo.
+    if (group.size() < 2 || b.width() > 8 * scale || b.height() > 8 * scale) continue;
+    // Cut short, a dash is mostly its halo blended into its ink at the screen's density: one pixel of the
+    // ink tells it.
+    dashes += std::any_of(group.begin(), group.end(), [&](int i) { return trailInk(at(picture, i % w, i / w)); });
   }
   return dashes;
 }
