@@ -1,5 +1,6 @@
 #include "shared/picture_library.h"
 
+#include "art/carrying_poses.h"
 #include "art/catalogue.h"
 #include "forms/runtime.h"
 
@@ -10,8 +11,8 @@ forms::Picture PlainFace(CardIndex index) { return art::picture("HockeyRXForm.Ch
 forms::Picture SmallCard(CardIndex index) { return art::picture("HockeyRXForm.SmPlyrCrds", index); }
 forms::Picture Pose(int n) { return art::picture("FrmPeriod.ImgHRA", n); }
 forms::Picture PoseBW(int n) { return art::picture("FrmPeriod.ImgHRABL", n); }
-forms::Picture PoseCarrying(int n, bool blackAndWhite, forms::Color) {
-  return art::picture(blackAndWhite ? "FrmPeriod.ImgHRABLPuck" : "FrmPeriod.ImgHRAPuck", n);
+forms::Picture PoseCarrying(int n, bool blackAndWhite, forms::Color rim) {
+  return art::CarryingPose(n, blackAndWhite, rim);
 }
 forms::Picture OptionIcon(int n) { return art::picture("HockeyRXForm.ImgNxtOppz", n); }
 forms::Picture DealRim() { return art::picture("HockeyRXForm.ImgDealRim"); }

@@ -144,4 +144,61 @@ TEST_F(CarriedPuck, TheFiguresArePaintedAgainWhenWhatTheRuleReadsChanges) {
   }
 }
 
+// The one puck keeps its look from a marker to a skater and back: after each side's card the carried
+// puck wears the rim the card gave the markers, yellow for side 1 and silver for the computer, as drawn.
+TEST_F(CarriedPuck, TheCarriedPuckWearsTheRimTheMarkersWear) {
+  auto& b = *rink;
+  const double across = art::rink::PuckSize / forms::TwipsPerPixel;
+  // The ring round a puck's middle where its rim lies, its mean colour: the rim's, as it mixes with the
+  // fill inside and the ice outside.
+  const auto rimAround = [&](const forms::Bitmap& frame, const rinktest::Spot& middle) {
+    Rgb mean{0, 0, 0, 255};
+    int n = 0;
+    for (int dy = -9; dy <= 9; ++dy)
+      for (int dx = -9; dx <= 9; ++dx) {
+        const double d = std::hypot(dx, dy);
+        if (d < across / 2 - 1.5 || d > across / 2 + 0.5) continue;
+        const Rgb c = PixelAt(frame, middle.x + dx, middle.y + dy);
+        mean.r += c.r, mean.g += c.g, mean.b += c.b, ++n;
+      }
+    mean.r /= n, mean.g /= n, mean.b /= n;
+    return mean;
+  };
+  const struct {
+    TurnCode side;
+    bool yellow;
+  } sides[] = {{TurnCode::PlyrTurn, true}, {TurnCode::CompTurn, false}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(std::string(word(side.side)));
+    // The card's board update colours the markers by the side that played it.
+    b.state.WhosCard = b.state.CardSide = side.side;
+    b.state.PuckSide = PuckSideWord::PckNZ;
+    b.state.PlayCode = PlayCodeWord::NoPuckMove;
+    b.ShpePuckMid.move(6600, 2900);
+    b.match.UpdateBoardAfterCard();
+    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.ImgHiYlw, &b.ImgSpotzRink})
+      c->setVisible(false);
+    b.ImgJoueur.setPicture(library::Pose(24));
+    b.ImgJoueur.move(3000, 1200);
+    b.ImgJoueur.setVisible(true);
+    ASSERT_TRUE(b.ShpePuckMid.shown());
+    const forms::Bitmap withMarker = platform::qt::renderForm(b);
+    const std::vector<rinktest::Spot> marker = rinktest::PucksOnTheRink(b, withMarker);
+    ASSERT_EQ(marker.size(), 1u) << rinktest::Where(marker);
+    PucksOff(b);
+    HandThePuck(b.state, b, true);
+    const forms::Bitmap carried = platform::qt::renderForm(b);
+    const std::vector<rinktest::Spot> puck = rinktest::PucksIn(carried, b.ImgJoueur.rectInForm(), across);
+    ASSERT_EQ(puck.size(), 1u) << rinktest::Where(puck);
+    const Rgb onMarker = rimAround(withMarker, marker[0]), onSkater = rimAround(carried, puck[0]);
+    // Yellow leaves out the blue; silver is as grey as the ice round it is pale blue.
+    for (const Rgb& rim : {onMarker, onSkater})
+      EXPECT_EQ((rim.r + rim.g) / 2 - rim.b > 25, side.yellow) << rim.r << "," << rim.g << "," << rim.b;
+    EXPECT_LE(std::abs(onMarker.r - onSkater.r) + std::abs(onMarker.g - onSkater.g) + std::abs(onMarker.b - onSkater.b), 30)
+        << onMarker.r << "," << onMarker.g << "," << onMarker.b << " against " << onSkater.r << "," << onSkater.g << ","
+        << onSkater.b;
+  }
+}
+
 }  // namespace
