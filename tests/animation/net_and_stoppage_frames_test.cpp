@@ -110,6 +110,9 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
 
 TEST_F(NetAndStoppageFrames, ShotsAtTheNets) {
   auto& b = *rink;
+  Skater(12, 600, 1320);
+  Marker(b.ShpePuckLeft, 660, 1920);
+  Strip("play_post_left", PlayCodeWord::HPLft, kind::HP, 1, 8 * 70);
   Skater(37, 6480, 1320);
   Marker(b.ShpePuckRight, 6500, 1580);
   Strip("play_save_right", PlayCodeWord::SaveRght, kind::SVE, 1, 16 * 70);

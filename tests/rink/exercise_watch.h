@@ -159,12 +159,17 @@ inline bool OnTheIce(const game::HockeyRXForm& rink, const forms::Control& c) {
 }
 
 // Somebody on the rink has the puck: a marker stands for it on the ice, or a figure shows a play whose
-// skater holds, carries or shoots it.
+// skater holds, carries or shoots it, the skater of the play and the checker or scorer only while the play
+// has it with them (the penalty-shot figure and the light show's skater keep theirs while they show).
 inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
   for (const forms::Control* marker : PuckMarkers(rink))
     if (marker->shown() && OnTheIce(rink, *marker)) return true;
-  for (const forms::Image* figure : PlayFigures(rink))
-    if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure))) return true;
+  for (const forms::Image* figure : PlayFigures(rink)) {
+    const bool rulesPlay = figure == &rink.ImgJoueur || figure == &rink.ImgJoueurREF;
+    if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure)) &&
+        (!rulesPlay || rink.state.PuckWithFigure))
+      return true;
+  }
   return false;
 }
 
