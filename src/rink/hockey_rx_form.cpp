@@ -174,4 +174,9 @@ void HockeyRXForm::Form_Activate() {
 
 void HockeyRXForm::Form_Unload(int&) { session().FormLoadedFlags.HockeyRXFormLoaded = false; }
 
+bool HockeyRXForm::PlayOnTheRink() const {
+  return state.PlayCode != PlayCodeWord::NoPuckMove &&
+         (TimerPukZoom1.enabled() || TimerPukZoom2.enabled() || TimerGdPck.enabled());
+}
+
 }  // namespace game
