@@ -37,5 +37,5 @@ step 2 "bench_tune: one second of the heaviest match tune" "$b/bench_tune"
 step 4 "bench_download: the updater's download of a 64 MiB set-up from a loopback https server" "$b/bench_download"
 step 2 "bench_table_hockey: one step of its physics; one frame while a game runs" "$b/bench_table_hockey"
 if [ -z "${RDX_BENCH_SKIP_IDLE:-}" ]; then
-  step 8 "bench/idle.sh: the Release game at rest under Xvfb" env -u QT_QPA_PLATFORM -u SDL_AUDIODRIVER bench/idle.sh "$tree/rondelix"
+  step 20 "bench/idle.sh: the Release game at rest under Xvfb" env -u QT_QPA_PLATFORM -u SDL_AUDIODRIVER bench/idle.sh "$tree/rondelix"
 fi

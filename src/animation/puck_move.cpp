@@ -61,6 +61,7 @@ void PuckMove::AnimePuckMove() {
   b.TimerBoardz2.setEnabled(false);
   // Nothing is on show: the step that put the play code back carries the turn on.
   if (s.PlayCode == PlayCodeWord::NoPuckMove) return;
+  s.PlayStagesShown += 1;
 
   if (StoppageRunBreaks()) {
     CancelForFaceOff();

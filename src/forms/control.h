@@ -16,7 +16,7 @@ class Form;
 
 enum class ControlKind {
   Form, Label, Image, Shape, Line, PictureBox, Frame, CommandButton, OptionButton, CheckBox, TextBox,
-  ComboBox, ListBox, ScrollBar, ProgressBar, StatusBar, Timer, ImageList, Other
+  ComboBox, ListBox, ScrollBar, ProgressBar, StatusBar, Timer, ImageList, Probe, Other
 };
 
 // Anything placed on a form, visible or not (timers and image lists are components too).

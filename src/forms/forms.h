@@ -8,6 +8,7 @@
 #include "forms/image_list.h"
 #include "forms/input.h"
 #include "forms/picture.h"
+#include "forms/probe.h"
 #include "forms/runtime.h"
 #include "forms/scheduler.h"
 #include "forms/text.h"

@@ -6,6 +6,7 @@
 #include "menu/menu_page2.h"
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -53,7 +54,7 @@ int ViewerNext(int position) { return position >= ViewerCards - 1 ? 0 : position
 
 int ViewerPrevious(int position) { return position <= 0 ? ViewerCards - 1 : position - 1; }
 
-FormViewCrds::FormViewCrds() : FormOf("FormViewCrds") {
+FormViewCrds::FormViewCrds() : FormOf(text(GameForm::FormViewCrds)) {
   setCaption("Cartes - index");
   setBackColor(forms::colors::White);
   move(0, 0, 2895, 4455);

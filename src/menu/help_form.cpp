@@ -7,6 +7,7 @@
 #include "menu/menu_page2.h"
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -173,7 +174,7 @@ HelpLook HelpHover(HelpLook look, HelpSpot spot, int which, std::string_view pag
   return look;
 }
 
-FrmHlpRDXI::FrmHlpRDXI() : FormOf("FrmHlpRDXI") {
+FrmHlpRDXI::FrmHlpRDXI() : FormOf(text(GameForm::FrmHlpRDXI)) {
   setCaption("Instructions: Rondelix");
   setBackColor(forms::colors::Black);
   move(0, 0, FormWidth, FormHeight);

@@ -12,6 +12,7 @@
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -90,7 +91,7 @@ void stylePanel(forms::Frame& panel, forms::Label& title, forms::Image& closeBox
 
 }  // namespace
 
-MenuPage2::MenuPage2() : FormOf("MenuPage2") {
+MenuPage2::MenuPage2() : FormOf(text(GameForm::MenuPage2)) {
   setCaption(",,/ M E N U \\,, Rondelix Exercice");
   setBackColor(forms::colors::Black);
   move(0, 0, DesignWidth, 5265);
@@ -512,8 +513,7 @@ void MenuPage2::leave(bool overTheNet) {
   s.LeaveAsked = true;
   s.SoundToPlay = "PokFrmz";
   SonsHear();
-  forms::Form* exit = forms::runtime().findForm("FormSortie");
-  if (s.FormLoadedFlags.FormSortieLoaded && exit) {
+  if (forms::Form* exit = LoadedForm(GameForm::FormSortie)) {
     exit->setVisible(true);
     exit->zOrder(0);
     exit->setTop(!overTheNet && !s.IsLargeScreen ? 3040 : top() + 1400);
@@ -587,7 +587,7 @@ void MenuPage2::TimerAbout_Timer() {
 
 void MenuPage2::LabelGetVer_Click() {
   ShowUpdater();
-  if (forms::Form* updater = forms::runtime().findForm("frmUpdate")) updater->setTop(top() + 1180);
+  if (forms::Form* updater = FindForm(GameForm::frmUpdate)) updater->setTop(top() + 1180);
 }
 
 // The home page opens in the player's browser as a normal window.

@@ -5,20 +5,15 @@
 #include "menu/menu_page2.h"
 #include "menu/rink_picture_forms.h"
 #include "menu/rink_spot_form.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
 
 namespace {
 
-void unloadIfLoaded(bool loaded, const char* name) {
-  if (!loaded) return;
-  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
-}
-
-forms::Picture pictureOn(bool loaded, const char* formName, const char* control, int index) {
-  if (!loaded) return nullptr;
-  forms::Form* form = forms::runtime().findForm(formName);
+forms::Picture pictureOn(GameForm which, const char* control, int index) {
+  forms::Form* form = LoadedForm(which);
   if (!form) return nullptr;
   auto* image = dynamic_cast<forms::Image*>(form->find(control, index));
   return image ? image->picture() : nullptr;
@@ -34,7 +29,7 @@ MenuSeat& menuSeat() { return forms::runtime().service<MenuSeat>(); }
 
 }  // namespace
 
-void MenuService::UnloadMenu() { unloadIfLoaded(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"); }
+void MenuService::UnloadMenu() { UnloadIfLoaded(GameForm::MenuPage2); }
 
 // Shown by the launcher, after an exercise, and back from the exit screen: enabled, in front.
 void MenuService::ShowMenu() {
@@ -43,31 +38,31 @@ void MenuService::ShowMenu() {
   menu.show();
 }
 
-void MenuService::UnloadCardViewer() { unloadIfLoaded(session().FormLoadedFlags.FormViewCrdsLoaded, "FormViewCrds"); }
+void MenuService::UnloadCardViewer() { UnloadIfLoaded(GameForm::FormViewCrds); }
 
 void MenuService::LoadRinkSpots() {
   if (!session().FormLoadedFlags.RinkSPOTSetYLWLoaded) RinkSPOTSetYLW::get().load();
 }
 
 forms::Picture MenuService::SpotPicture(int frame) const {
-  return pictureOn(session().FormLoadedFlags.RinkSPOTSetYLWLoaded, "RinkSPOTSetYLW", "ImgSpotsRnk", frame);
+  return pictureOn(GameForm::RinkSPOTSetYLW, "ImgSpotsRnk", frame);
 }
 
 void MenuService::ReleaseRinkSpots() { art::releasePictures("RinkSPOTSetYLW.ImgSpotsRnk"); }
 
 forms::Picture MenuService::WaterIcePicture() const {
-  return pictureOn(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel", "ImgEauGlce", -1);
+  return pictureOn(GameForm::RinkArcEnCiel, "ImgEauGlce", -1);
 }
 
 void MenuService::LoadWaterIce() { RinkArcEnCiel::get().load(); }
 
-void MenuService::UnloadWaterIce() { unloadIfLoaded(session().FormLoadedFlags.RinkArcEnCielLoaded, "RinkArcEnCiel"); }
+void MenuService::UnloadWaterIce() { UnloadIfLoaded(GameForm::RinkArcEnCiel); }
 
 forms::Picture MenuService::AgedIcePicture(int n) const {
-  return pictureOn(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE", "ImgGlce", n);
+  return pictureOn(GameForm::RinkFormAGE, "ImgGlce", n);
 }
 
-void MenuService::UnloadAgedIce() { unloadIfLoaded(session().FormLoadedFlags.RinkFormAGELoaded, "RinkFormAGE"); }
+void MenuService::UnloadAgedIce() { UnloadIfLoaded(GameForm::RinkFormAGE); }
 
 MenuScreens& menuScreens() {
   MenuSeat& seat = menuSeat();

@@ -5,6 +5,7 @@
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -30,7 +31,7 @@ struct RandomIce {
 
 }  // namespace
 
-RinkArcEnCiel::RinkArcEnCiel() : FormOf("RinkArcEnCiel") {
+RinkArcEnCiel::RinkArcEnCiel() : FormOf(text(GameForm::RinkArcEnCiel)) {
   move(0, 0, 8460, 3165);
   setVisible(false);
   for (int i = 1; i <= 4; ++i) stylePicture(ImgMatWht(i), i - 1);
@@ -49,7 +50,7 @@ void RinkArcEnCiel::Form_Load() {
 
 void RinkArcEnCiel::Form_Unload(int&) { session().FormLoadedFlags.RinkArcEnCielLoaded = false; }
 
-RinkFormAGE::RinkFormAGE() : FormOf("RinkFormAGE") {
+RinkFormAGE::RinkFormAGE() : FormOf(text(GameForm::RinkFormAGE)) {
   move(0, 0, 8175, 4410);
   setVisible(false);
   for (int i = 1; i <= 7; ++i) stylePicture(ImgGlce(i), i - 1);

@@ -1,12 +1,13 @@
 #include "menu/rink_spot_form.h"
 
 #include "shared/design_pictures.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
 
 // 535 x 245 pixels each, side by side in rows of three.
-RinkSPOTSetYLW::RinkSPOTSetYLW() : FormOf("RinkSPOTSetYLW") {
+RinkSPOTSetYLW::RinkSPOTSetYLW() : FormOf(text(GameForm::RinkSPOTSetYLW)) {
   setCaption("Rink SPOTS and YELLOW border");
   move(0, 0, 24300, 26000);
   setVisible(false);

@@ -8,6 +8,7 @@
 #include "board/rink_table.h"
 #include "menu/menu_page2.h"
 #include "services/side_screens.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -74,8 +75,9 @@ bool MissingFriend(const std::string& name) {
   return Trimmed(name).empty() || SameName(name, FriendDefault) || !ComputerTeamOf(name).empty();
 }
 
-void unloadIfLoaded(const char* form) {
-  if (forms::Form* f = forms::runtime().findForm(form); f && f->loaded()) f->unload();
+// By the form's own state, whatever its flag says.
+void unloadLoadedForm(GameForm form) {
+  if (forms::Form* f = FindForm(form); f && f->loaded()) f->unload();
 }
 
 void selectAll(forms::TextBox& box) {
@@ -282,7 +284,8 @@ MenuPage2::Opponent MenuPage2::shownOpponent() const {
 // place; every name is checked here, however the player left its field, and stored as the player reads it.
 void MenuPage2::LblChoiceNG_Click() {
   Session& s = session();
-  for (const char* form : {"FormViewCrds", "frmUpdate", "FormSortie", "FrmHlpRDXI"}) unloadIfLoaded(form);
+  for (GameForm form : {GameForm::FormViewCrds, GameForm::frmUpdate, GameForm::FormSortie, GameForm::FrmHlpRDXI})
+    unloadLoadedForm(form);
 
   const std::string human = Trimmed(TxtNamePlyr.text());
   // The press leaves the focus in the box, whose own check then never runs: a computer team's name typed
@@ -346,9 +349,9 @@ void MenuPage2::LblChoiceNG_Click() {
                             static_cast<forms::Control*>(&LblJeuInstr), static_cast<forms::Control*>(&LblXitVrai)})
     c->setEnabled(false);
   if (settings().IceAged) {
-    if (s.FormLoadedFlags.RinkArcEnCielLoaded) unloadIfLoaded("RinkArcEnCiel");
+    if (s.FormLoadedFlags.RinkArcEnCielLoaded) unloadLoadedForm(GameForm::RinkArcEnCiel);
   } else if (s.FormLoadedFlags.RinkFormAGELoaded) {
-    unloadIfLoaded("RinkFormAGE");
+    unloadLoadedForm(GameForm::RinkFormAGE);
   }
   setEnabled(false);
   LblVwCrdz.setVisible(false);

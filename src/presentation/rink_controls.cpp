@@ -105,6 +105,7 @@ void RinkControls::ImgMenuezX2_Click(int) {
   b.FrameRsumes.setVisible(true);
   b.FrameRsumes.zOrder(0);
   state.PausePanelOpen = true;
+  state.PausePanelsOpened += 1;
   // The panel's first stripe step gives the form back, its answers then taking clicks.
   b.rinkForm.setEnabled(false);
   if (screens().ExerciseClockRunning()) screens().StopExerciseClock();

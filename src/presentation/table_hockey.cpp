@@ -8,6 +8,7 @@
 #include "platform/ports.h"
 #include "services/side_screens.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -42,8 +43,7 @@ std::int64_t Now() { return forms::runtime().scheduler().now(); }
 
 void TableHockey::CmdAirHockey_Click() {
   auto& b = board;
-  if (session().FormLoadedFlags.FrmUpdateLoaded)
-    if (forms::Form* updater = forms::runtime().findForm("FrmUpdate")) updater->unload();
+  UnloadIfLoaded(GameForm::frmUpdate);
   screens().UnloadExitScreen();
   b.CmdAirHocky.move(4380, 5520);
   b.CmdAirHockyEnd.move(6500, 5520);

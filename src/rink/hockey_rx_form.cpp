@@ -4,12 +4,13 @@
 #include "board/turn_kit.h"
 #include "shared/card_table.h"
 #include "shared/design_pictures.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
 
 // The control groups are built on the form (the form itself, not a copy of the group it also is).
-HockeyRXForm::HockeyRXForm() : FormOf("HockeyRXForm"), Board(static_cast<forms::Form&>(*this)) {
+HockeyRXForm::HockeyRXForm() : FormOf(text(GameForm::HockeyRXForm)), Board(static_cast<forms::Form&>(*this)) {
   contracts = {&cards, &match, &rules, &zones, &computer, &animation, &presentation, &screens_, &menuScreens()};
   setCaption("Patinoire Rondelix");
   move(0, 0, 11970, 8980);
@@ -174,5 +175,10 @@ void HockeyRXForm::Form_Activate() {
 }
 
 void HockeyRXForm::Form_Unload(int&) { session().FormLoadedFlags.HockeyRXFormLoaded = false; }
+
+bool HockeyRXForm::PlayOnTheRink() const {
+  return state.PlayCode != PlayCodeWord::NoPuckMove &&
+         (TimerPukZoom1.enabled() || TimerPukZoom2.enabled() || TimerGdPck.enabled());
+}
 
 }  // namespace game

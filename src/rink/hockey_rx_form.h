@@ -31,6 +31,15 @@ class HockeyRXForm : public forms::FormOf<HockeyRXForm>, public Board {
   // Each cell names the subsystem behind a contract; a test may put a fake in any cell.
   Contracts contracts;
 
+  // What the measure of the board at rest reads of the match (bench/idle.sh, through the place report).
+  forms::Probe PausePanelsOpened{this, "PausePanelsOpened", [this] { return state.PausePanelsOpened; }};
+  forms::Probe PlayStagesShown{this, "PlayStagesShown", [this] { return state.PlayStagesShown; }};
+  forms::Probe PlayOnShow{this, "PlayOnShow", [this] { return PlayOnTheRink(); }};
+  // A play is on show while its code stands and one of its clocks runs (its frames, its path, or the pause
+  // that closes each stage): a code can stand with nothing shown, as when the turn hub stops the clock of a
+  // wrap-around or of a penalty shot.
+  bool PlayOnTheRink() const;
+
  private:
   void WireEvents();
   MatchContext context() { return {state, *this, contracts}; }

@@ -6,6 +6,7 @@
 #include "services/backdrop_draws.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -31,7 +32,7 @@ forms::Picture groundedTile(const forms::Picture& tile, forms::Color ground) {
 
 }  // namespace
 
-Form3::Form3() : FormOf("Form3") {
+Form3::Form3() : FormOf(text(GameForm::Form3)) {
   setBackdrop(true);
   setBackColor(forms::colors::Black);
   setScaleMode(forms::ScaleMode::Pixels);

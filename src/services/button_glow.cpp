@@ -6,6 +6,7 @@
 #include "art/catalogue.h"
 #include "forms/forms.h"
 #include "services/frm_period.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -38,7 +39,6 @@ constexpr std::array<GlowStyleRow, 11> GlowStyles{{
 struct GlowTargetRow {
   std::string_view target;
   GlowPlace place;
-  bool LoadedFlags::*loaded;
   // Frames of the button's own in place of the library's, where it has one for the frame shown.
   std::string_view ownFrames = {};
 };
@@ -48,22 +48,22 @@ struct GlowTargetRow {
 constexpr std::string_view MenuButtonGlow = "MenuPage2.ImgVCEglow";
 
 constexpr std::array<GlowTargetRow, 16> GlowTargets{{
-    {"Shuffle", {"HockeyRXForm", "ImgShuffle", -1}, &LoadedFlags::HockeyRXFormLoaded},
-    {"EndTurn?", {"HockeyRXForm", "ImgEndTurn", -1}, &LoadedFlags::HockeyRXFormLoaded},
-    {"EndP2Turn", {"HockeyRXForm", "ImgEndTurn", -1}, &LoadedFlags::HockeyRXFormLoaded},
-    {"YesPeriod", {"HockeyRXForm", "ImgPrdCrdyn", 0}, &LoadedFlags::HockeyRXFormLoaded},
-    {"NoPeriod", {"HockeyRXForm", "ImgPrdCrdyn", 1}, &LoadedFlags::HockeyRXFormLoaded},
-    {"YesDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 2}, &LoadedFlags::HockeyRXFormLoaded},
-    {"NoDiscard", {"HockeyRXForm", "ImgPrdCrdyn", 3}, &LoadedFlags::HockeyRXFormLoaded},
-    {"ViewCards", {"MenuPage2", "ImgVCE", 0}, &LoadedFlags::MenuPage2Loaded, MenuButtonGlow},
-    {"NewGame", {"MenuPage2", "ImgVCE", 1}, &LoadedFlags::MenuPage2Loaded, MenuButtonGlow},
-    {"FrontYes", {"MenuPage2", "ImgFrntCrds", 0}, &LoadedFlags::MenuPage2Loaded},
-    {"FrontNo", {"MenuPage2", "ImgFrntCrds", 1}, &LoadedFlags::MenuPage2Loaded},
-    {"ExitGame", {"", "", -1}, &LoadedFlags::MenuPage2Loaded},
-    {"LeaveRink", {"FormSortie", "ImgLveRnk", -1}, &LoadedFlags::FormSortieLoaded},
-    {"NoLeaveRnk", {"FormSortie", "ImgCncel", -1}, &LoadedFlags::FormSortieLoaded},
-    {"Update", {"frmUpdate", "ImgUpdater", -1}, &LoadedFlags::FrmUpdateLoaded},
-    {"VoirMenu", {"FrmPeriod", "ImgStatz", 0}, &LoadedFlags::FrmPeriodLoaded},
+    {"Shuffle", {GameForm::HockeyRXForm, "ImgShuffle", -1}},
+    {"EndTurn?", {GameForm::HockeyRXForm, "ImgEndTurn", -1}},
+    {"EndP2Turn", {GameForm::HockeyRXForm, "ImgEndTurn", -1}},
+    {"YesPeriod", {GameForm::HockeyRXForm, "ImgPrdCrdyn", 0}},
+    {"NoPeriod", {GameForm::HockeyRXForm, "ImgPrdCrdyn", 1}},
+    {"YesDiscard", {GameForm::HockeyRXForm, "ImgPrdCrdyn", 2}},
+    {"NoDiscard", {GameForm::HockeyRXForm, "ImgPrdCrdyn", 3}},
+    {"ViewCards", {GameForm::MenuPage2, "ImgVCE", 0}, MenuButtonGlow},
+    {"NewGame", {GameForm::MenuPage2, "ImgVCE", 1}, MenuButtonGlow},
+    {"FrontYes", {GameForm::MenuPage2, "ImgFrntCrds", 0}},
+    {"FrontNo", {GameForm::MenuPage2, "ImgFrntCrds", 1}},
+    {"ExitGame", {std::nullopt, "", -1}},
+    {"LeaveRink", {GameForm::FormSortie, "ImgLveRnk", -1}},
+    {"NoLeaveRnk", {GameForm::FormSortie, "ImgCncel", -1}},
+    {"Update", {GameForm::frmUpdate, "ImgUpdater", -1}},
+    {"VoirMenu", {GameForm::FrmPeriod, "ImgStatz", 0}},
 }};
 
 const GlowTargetRow* FindTarget(const std::string& target) {
@@ -72,8 +72,8 @@ const GlowTargetRow* FindTarget(const std::string& target) {
   return nullptr;
 }
 
-forms::Image* ImageOn(const char* formName, const char* control, int index) {
-  forms::Form* form = forms::runtime().findForm(formName);
+forms::Image* ImageOn(GameForm which, const char* control, int index) {
+  forms::Form* form = LoadedForm(which);
   return form ? dynamic_cast<forms::Image*>(form->find(control, index)) : nullptr;
 }
 
@@ -128,8 +128,8 @@ void TimerButonAnim_Timer() {
   const GlowTargetRow* row = FindTarget(s.GlowTarget);
   // Only a button on show glows: the target stays named after its button has gone (the shuffle button after
   // the deal), and a hidden one changing its picture would have the screen looked over for nothing.
-  if (row && *row->place.form && s.FormLoadedFlags.*row->loaded)
-    if (forms::Image* button = ImageOn(row->place.form, row->place.control, row->place.index);
+  if (row && row->place.form)
+    if (forms::Image* button = ImageOn(*row->place.form, row->place.control, row->place.index);
         button && button->visible())
       SetPicture(*button, FrameFor(*row, shown));
   // The menu's goal net waves with the sun frames while a menu button glows.
@@ -139,7 +139,7 @@ void TimerButonAnim_Timer() {
   if (s.FormLoadedFlags.MenuPage2Loaded && netTarget && shown >= 18 && shown <= 22) {
     // Only a net on show waves: a hidden one changing its picture would have the screen painted again
     // for nothing at every tick.
-    if (forms::Image* net = ImageOn("MenuPage2", "ImgEGvrai", -1); net && net->visible()) {
+    if (forms::Image* net = ImageOn(GameForm::MenuPage2, "ImgEGvrai", -1); net && net->visible()) {
       if (net->tag() == "LeftGoal") SetPicture(*net, art::picture("FrmPeriod.ImgXMnet", shown));
       else if (net->tag() == "RightGoal") SetPicture(*net, art::picture("FrmPeriod.ImgYMnet", shown));
     }

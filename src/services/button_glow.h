@@ -3,7 +3,10 @@
 // which button (GlowTarget) and which frames and motion (GlowStyle); every 80 ms the end-of-period form's
 // TimerButonAnim copies one frame of its button pictures (ImgBtnz) into that button, or of the button's own
 // frames where it has them (the menu's light buttons glow pale).
+#include <optional>
 #include <string>
+
+#include "shared/game_forms.h"
 
 namespace game {
 
@@ -12,9 +15,9 @@ namespace game {
 int GlowTick(const std::string& style, int& frame, bool& stepDown);
 
 // Where a target's frame goes: the form, the picture control and its index (-1 outside an array); an
-// empty form for a target with no button of its own.
+// none for a target with no button of its own.
 struct GlowPlace {
-  const char* form = "";
+  std::optional<GameForm> form;
   const char* control = "";
   int index = -1;
 };

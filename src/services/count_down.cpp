@@ -9,6 +9,7 @@
 #include "services/form2.h"
 #include "services/form_pix.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -53,7 +54,7 @@ int NextLoadingSlot(const bool done[3], int draw6) {
   return count == 1 ? free[0] : 0;
 }
 
-FormCountDown::FormCountDown() : FormOf("FormCountDown") {
+FormCountDown::FormCountDown() : FormOf(text(GameForm::FormCountDown)) {
   setVisible(false);
   Timer1.setInterval(1000);
   Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -9,6 +9,7 @@
 #include "services/site.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -31,9 +32,7 @@ void styleAnswer(forms::Label& l, double left, double top, double width, double 
   l.setMousePointer(forms::MousePointer::Hand);
 }
 
-forms::Form* loadedMenu() {
-  return session().FormLoadedFlags.MenuPage2Loaded ? forms::runtime().findForm("MenuPage2") : nullptr;
-}
+forms::Form* loadedMenu() { return LoadedForm(GameForm::MenuPage2); }
 
 }  // namespace
 
@@ -59,7 +58,7 @@ int ExitFigurePose(int draw, int previous) {
   return pose == previous ? 11 : pose;
 }
 
-FormSortie::FormSortie() : FormOf("FormSortie") {
+FormSortie::FormSortie() : FormOf(text(GameForm::FormSortie)) {
   setCaption("Sortie Rondelix");
   move(0, 0, 2910, 2910);
   setBackColor(forms::colors::Black);

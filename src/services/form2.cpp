@@ -5,11 +5,12 @@
 #include "board/rink_entry.h"
 #include "services/backdrop.h"
 #include "services/side_screens.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
 
-Form2::Form2() : FormOf("Form2") {
+Form2::Form2() : FormOf(text(GameForm::Form2)) {
   move(0, 0, 2460, 2460);
   setVisible(false);
   LblVERnumSite.setCaption("Version # on Site");
@@ -62,33 +63,15 @@ void SonsHear() { Form2::get().SonsHear(); }
 void xMidiJoue() { Form2::get().xMidiJoue(); }
 
 void QuitAll() {
-  auto& flags = session().FormLoadedFlags;
-  struct Step {
-    const char* form;
-    bool LoadedFlags::*loaded;
+  static constexpr std::array<GameForm, 14> ShutDownSequence{
+      GameForm::Form1,        GameForm::FormPix,   GameForm::FormCountDown, GameForm::FormViewCrds,
+      GameForm::frmUpdate,    GameForm::FrmPeriod, GameForm::FrmHlpRDXI,    GameForm::HockeyRXForm,
+      GameForm::Form3,        GameForm::MenuPage2, GameForm::RinkSPOTSetYLW, GameForm::RinkFormAGE,
+      GameForm::RinkArcEnCiel, GameForm::FormSortie,
   };
-  static constexpr std::array<Step, 14> ShutDownSequence{{
-      {"Form1", &LoadedFlags::Form1Loaded},
-      {"FormPix", &LoadedFlags::FormPixLoaded},
-      {"FormCountDown", &LoadedFlags::FormCountDownLoaded},
-      {"FormViewCrds", &LoadedFlags::FormViewCrdsLoaded},
-      {"frmUpdate", &LoadedFlags::FrmUpdateLoaded},
-      {"FrmPeriod", &LoadedFlags::FrmPeriodLoaded},
-      {"FrmHlpRDXI", &LoadedFlags::FrmHlpRDXILoaded},
-      {"HockeyRXForm", &LoadedFlags::HockeyRXFormLoaded},
-      {"Form3", &LoadedFlags::Form3Loaded},
-      {"MenuPage2", &LoadedFlags::MenuPage2Loaded},
-      {"RinkSPOTSetYLW", &LoadedFlags::RinkSPOTSetYLWLoaded},
-      {"RinkFormAGE", &LoadedFlags::RinkFormAGELoaded},
-      {"RinkArcEnCiel", &LoadedFlags::RinkArcEnCielLoaded},
-      {"FormSortie", &LoadedFlags::FormSortieLoaded},
-  }};
   forms::EventScope scope;
   session().QuitAllFlag = "QuitAll";
-  for (const Step& step : ShutDownSequence) {
-    if (!(flags.*step.loaded)) continue;
-    if (forms::Form* f = forms::runtime().findForm(step.form)) f->unload();
-  }
+  for (GameForm form : ShutDownSequence) UnloadIfLoaded(form);
   Form2::get().FinishSetupsAlone();
   forms::runtime().endProgram();
 }

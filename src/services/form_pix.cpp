@@ -8,6 +8,7 @@
 #include "services/backdrop.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -51,7 +52,7 @@ constexpr std::array<std::string_view, 6> CardBacks{"IceAge BACK", "Mirror BACK"
 
 }  // namespace
 
-FormPix::FormPix() : FormOf("FormPix") {
+FormPix::FormPix() : FormOf(text(GameForm::FormPix)) {
   setVisible(false);
   ApplyDesignPictures(*this);
 }

@@ -13,6 +13,7 @@
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 
@@ -50,7 +51,7 @@ void setPictureOnce(forms::Image& image, const forms::Picture& p) {
 
 }  // namespace
 
-FrmPeriod::FrmPeriod() : FormOf("FrmPeriod") {
+FrmPeriod::FrmPeriod() : FormOf(text(GameForm::FrmPeriod)) {
   setCaption("Période ENTRACTE Rondelix");
   move(0, 0, 7800, 5600);
   setBackColor(forms::colors::Black);

@@ -6,6 +6,7 @@
 #include "services/site.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -36,11 +37,9 @@ void styleLabel(forms::Label& l, double left, double top, double width, double h
   l.setTransparent(true);
 }
 
-forms::Form* loadedForm(bool loaded, const char* name) { return loaded ? forms::runtime().findForm(name) : nullptr; }
-
 }  // namespace
 
-FrmUpdate::FrmUpdate() : FormOf("frmUpdate") {
+FrmUpdate::FrmUpdate() : FormOf(text(GameForm::frmUpdate)) {
   setCaption("Update Rondelix Practice");
   move(0, 0, 4800, 3370);
   FrameUpdate.move(0, 0, 6855, 6420);
@@ -145,7 +144,7 @@ void FrmUpdate::Form_Load() {
   setHeight(3370);
   setWidth(4800);
   move((screen.width - width()) / 2, (screen.height - height()) / 2);
-  if (forms::Form* menu = loadedForm(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"))
+  if (forms::Form* menu = LoadedForm(GameForm::MenuPage2))
     setTop(menu->top() + 1180);
   if (session().FormLoadedFlags.HockeyRXFormLoaded) setTop(rinkEntry().Top() + 1980);
   LblUpdater.setCaption("Mise à Jour");
@@ -177,7 +176,7 @@ void FrmUpdate::UpdateCheck() {
   session().NextTune = d == 1 || d == 2 || d == 4 || d == 6 ? "mididing22s" : "mididfois40s";
   session().MusicOn = true;
   xMidiJoue();
-  if (forms::Form* menu = loadedForm(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2"))
+  if (forms::Form* menu = LoadedForm(GameForm::MenuPage2))
     setTop(menu->top() + 1180);
   show();
   LblUpdater_Click();
@@ -377,10 +376,10 @@ void FrmUpdate::Hovers() {
 
 void FrmUpdate::Dock() {
   if (!ImgBack.tag().empty()) return;
-  forms::Form* under = loadedForm(session().FormLoadedFlags.MenuPage2Loaded, "MenuPage2");
+  forms::Form* under = LoadedForm(GameForm::MenuPage2);
   double offset = 1180;
   if (!under) {
-    under = loadedForm(session().FormLoadedFlags.HockeyRXFormLoaded, "HockeyRXForm");
+    under = LoadedForm(GameForm::HockeyRXForm);
     offset = 1980;
   }
   if (!under) return;

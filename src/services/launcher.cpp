@@ -9,6 +9,7 @@
 #include "services/side_screens.h"
 #include "shared/design_pictures.h"
 #include "shared/draws.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void styleLabel(forms::Label& l, double left, double top, double width, double h
 
 }  // namespace
 
-Form1::Form1() : FormOf("Form1") {
+Form1::Form1() : FormOf(text(GameForm::Form1)) {
   setCaption("Rondelix  Hockey");
   setBackColor(0x00E0E0E0);
   move(0, 0, 4800, LoadingHeight);
@@ -289,8 +290,7 @@ void Form1::Form_Unload(int&) {
   ReleaseDesignPictures(*this);  // the launcher shows once a run
   if (session().QuitAllFlag == "QuitAll" || session().PlayGoesOn) return;
   if (session().FormLoadedFlags.FrmPeriodLoaded) FrmPeriod::get().unload();
-  if (session().FormLoadedFlags.FormSortieLoaded)
-    if (forms::Form* exit = forms::runtime().findForm("FormSortie")) exit->unload();
+  UnloadIfLoaded(GameForm::FormSortie);
 }
 
 void showLauncher() {

@@ -7,22 +7,17 @@
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/side_screens.h"
+#include "shared/game_forms.h"
 #include "shared/globals.h"
 
 namespace game {
 
 namespace {
 
-void unloadIfLoaded(bool loaded, const char* name) {
-  if (!loaded) return;
-  if (forms::Form* f = forms::runtime().findForm(name)) f->unload();
-}
-
 // The updater and the exit screen close when the screen hands over.
 void CloseSideScreens() {
-  const auto& flags = session().FormLoadedFlags;
-  unloadIfLoaded(flags.FrmUpdateLoaded, "frmUpdate");
-  unloadIfLoaded(flags.FormSortieLoaded, "FormSortie");
+  UnloadIfLoaded(GameForm::frmUpdate);
+  UnloadIfLoaded(GameForm::FormSortie);
 }
 
 // The rink goes with its match state: the next rink starts from a fresh one, with no card in question, no

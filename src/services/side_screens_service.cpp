@@ -4,6 +4,7 @@
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/record_file.h"
+#include "shared/game_forms.h"
 
 namespace game {
 
@@ -107,8 +108,7 @@ void SideScreensService::RedrawBackdrop() {
 }
 
 void SideScreensService::UnloadExitScreen() {
-  if (!session().FormLoadedFlags.FormSortieLoaded) return;
-  if (forms::Form* exit = forms::runtime().findForm("FormSortie")) exit->unload();
+  UnloadIfLoaded(GameForm::FormSortie);
 }
 
 }  // namespace game

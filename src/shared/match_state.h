@@ -354,6 +354,11 @@ struct MatchState {
   int PausePanelFrame = 0;      // the pause panel's stripe picture, 23..28 while it shows
   AirHockeyTable AirTable;
   bool PausePanelDown = false;  // its stripes step down
+  // How many times the pause panel opened, and how many stages of plays were dispatched on the rink, since
+  // the rink loaded: a look from outside that finds the same counts at two moments knows that no pause and
+  // no play came between them, however short (the rink's probes).
+  int PausePanelsOpened = 0;
+  int PlayStagesShown = 0;
 
   // ---- Computer players ---------------------------------------------------------------------------
   bool WatchdogTag = false;  // TimerOveride.Tag "AllOver": the exercise is over

@@ -7,6 +7,7 @@
 
 #include "menu/menu_fixture.h"
 #include "menu/rink_picture_forms.h"
+#include "shared/game_forms.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(IcePanel, TheStartKeepsOnlyThePictureFormTheIceNeeds) {
     menu->TxtNamePlyr.setText("Les Castors");
     menu->Combo1.setText("Essoreurs");
     menu->Combo1.setVisible(true);
-    if (auto* cd = forms::runtime().findForm("FormCountDown"); cd && cd->loaded()) cd->unload();
+    if (auto* cd = game::FindForm(game::GameForm::FormCountDown); cd && cd->loaded()) cd->unload();
     h.click("MenuPage2", "LblChoiceNG");
     const std::string at = std::string(r.option) + (r.pending ? " after a match" : " first");
     EXPECT_FALSE(session().FormLoadedFlags.MenuPage2Loaded) << at;

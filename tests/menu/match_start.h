@@ -12,13 +12,14 @@
 #include "rink/hockey_rx_form.h"
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
+#include "shared/game_forms.h"
 
 namespace menutest {
 
 struct MatchStartInWindow : MenuInWindow {
   // A menu of its own for the next case, the last one gone with its count-down; its names are drawn anew.
   void fresh() {
-    if (auto* countDown = forms::runtime().findForm("FormCountDown"); countDown && countDown->loaded())
+    if (auto* countDown = game::FindForm(game::GameForm::FormCountDown); countDown && countDown->loaded())
       countDown->unload();
     game::session().PlayerNameKept = game::session().OpponentNameKept = false;
     reopen();

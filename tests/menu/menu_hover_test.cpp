@@ -11,6 +11,7 @@
 #include "art/catalogue.h"
 #include "menu/menu_fixture.h"
 #include "platform/qt/qt_platform.h"
+#include "shared/game_forms.h"
 #include "support/captions.h"
 #include "support/contrast.h"
 #include "support/presses.h"
@@ -117,7 +118,7 @@ TEST_F(MenuHover, AnEntryTakesAClickOnItsWholeWordWhileItRetypes) {
       {"LblJeuInstr", 700, 340, 1000, 255, [](const MenuPage2&) { return session().FormLoadedFlags.FrmHlpRDXILoaded; }},
   };
   for (const Row& r : rows) {
-    if (forms::Form* viewer = h.rt().findForm("FormViewCrds"); viewer && viewer->loaded()) viewer->unload();
+    if (forms::Form* viewer = game::FindForm(game::GameForm::FormViewCrds); viewer && viewer->loaded()) viewer->unload();
     reopen();
     auto& entry = static_cast<forms::Label&>(h.control("MenuPage2", r.entry));
     const captions::CaptionLayout whole = captions::layoutOf(entry);

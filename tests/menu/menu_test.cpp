@@ -11,6 +11,7 @@
 #include "menu/rink_picture_forms.h"
 #include "services/exit_screen.h"
 #include "services/frm_period.h"
+#include "shared/game_forms.h"
 #include "support/captions.h"
 #include "support/presses.h"
 
@@ -297,7 +298,7 @@ TEST_F(Menu, EachEntryClosesItsPanels) {
     if (entry != "LblAbout") {
       EXPECT_EQ(!m.FrameAbout.visible(), r.about) << entry;
     }
-    if (auto* exit = forms::runtime().findForm("FormSortie"); exit && exit->loaded()) exit->unload();
+    if (auto* exit = game::FindForm(game::GameForm::FormSortie); exit && exit->loaded()) exit->unload();
     m.setEnabled(true);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "menu/menu_fixture.h"
 #include "services/frm_period.h"
+#include "shared/game_forms.h"
 #include "support/presses.h"
 
 namespace {
@@ -385,7 +386,7 @@ TEST_F(TeamEditor, TheStartSetsTheModeByTheCombatModeAndTheOpponent) {
     menu->TxtNamePlyr.setText("Les Castors");
     menu->Combo1.setText(r.opponent);
     menu->Combo1.setVisible(true);
-    if (auto* cd = forms::runtime().findForm("FormCountDown"); cd && cd->loaded()) cd->unload();
+    if (auto* cd = game::FindForm(game::GameForm::FormCountDown); cd && cd->loaded()) cd->unload();
     h.click("MenuPage2", "LblChoiceNG");
     EXPECT_FALSE(session().FormLoadedFlags.MenuPage2Loaded);
     EXPECT_EQ(session().MatchMode, r.after);

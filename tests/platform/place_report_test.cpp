@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,6 +43,9 @@ class Panel : public FormOf<Panel> {
   Label Over{this, "Over"};
   Label Gone{this, "Gone"};
   Timer Tick{this, "Tick"};
+  std::int64_t opened = 0;
+  Probe Opened{this, "Opened", [this] { return opened; }};
+  Probe Shown{this, "Shown", [this] { return Gone.visible(); }};
 };
 
 TEST(PlaceReport, OnlyRdxPlacesOneAsksForIt) {
@@ -56,6 +60,7 @@ TEST(PlaceReport, OnlyRdxPlacesOneAsksForIt) {
   EXPECT_EQ(PlaceReport::ifAsked(screen), nullptr);
 }
 
+// The probes of the loaded forms come last, each with what it reads as the line is answered.
 TEST(PlaceReport, EachLineReadGivesWhereAPressReachesEachShownControl) {
   platform::qt::ensureGuiApplication();
   Runtime rt;
@@ -70,9 +75,16 @@ TEST(PlaceReport, EachLineReadGivesWhereAPressReachesEachShownControl) {
   std::string text;
   {
     PlaceReport report(screen, ask[0], out);
-    ASSERT_EQ(::write(ask[1], "places\n\n", 8), 8);
+    auto answer = [] {
+      for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(::write(ask[1], "places\n", 7), 7);
+    answer();
+    Panel::get().opened = 3;
+    ASSERT_EQ(::write(ask[1], "\n", 1), 1);
+    answer();
     ::close(ask[1]);
-    for (int round = 0; round < 100; ++round) QCoreApplication::processEvents();
+    answer();
   }
   ::close(ask[0]);
   std::rewind(out);
@@ -80,13 +92,14 @@ TEST(PlaceReport, EachLineReadGivesWhereAPressReachesEachShownControl) {
   std::fclose(out);
   // The centre of "Go", at 100 + 20 + 50, 50 + 20 + 15 on the screen drawn one pixel to each.
   const QPoint go = screen.mapToGlobal(QPoint(170, 85));
-  const std::string one = "forms Panel\n"
-                          "control Panel.Go " + std::to_string(go.x()) + " " + std::to_string(go.y()) + " Go\n"
-                          "control Panel.Under - - Dessous\n"
-                          "control Panel.Over " + std::to_string(go.x() + 180) + " " + std::to_string(go.y()) + " \n"
-                          "timer Panel.Tick 250\n"
-                          "end\n";
-  EXPECT_EQ(text, one + one) << "one report for each line, the text read never looked at";
+  const std::string places = "forms Panel\n"
+                             "control Panel.Go " + std::to_string(go.x()) + " " + std::to_string(go.y()) + " Go\n"
+                             "control Panel.Under - - Dessous\n"
+                             "control Panel.Over " + std::to_string(go.x() + 180) + " " + std::to_string(go.y()) + " \n"
+                             "timer Panel.Tick 250\n";
+  EXPECT_EQ(text, places + "probe Panel.Opened 0\nprobe Panel.Shown 0\nend\n" +  //
+                      places + "probe Panel.Opened 3\nprobe Panel.Shown 0\nend\n")
+      << "one report for each line, the text read never looked at";
 }
 
 // An input that has ended or fails reads as ready for ever: a notifier left on would have the game spin a

@@ -9,8 +9,12 @@
 
 #include "presentation/table_hockey_physics.h"
 #include "rink/rink_fixture.h"
+#include "services/exit_screen.h"
+#include "services/frm_update.h"
+#include "shared/game_forms.h"
 #include "shared/picture_library.h"
 #include "support/contrast.h"
+#include "support/presses.h"
 #include "support/render.h"
 
 namespace {
@@ -62,6 +66,58 @@ TEST_F(TableHockeyOn, OpeningAndClosingPlayTheirTunes) {
     EXPECT_EQ(session().MusicContext, MusicContextWord::PRDmidi) << d;
   }
   ExpectNoDrawMismatch();
+}
+
+// The updater goes as the table opens, with its timers: the one the exit screen made ready behind it,
+// hidden, and the one its " Quitter VADAD" opened, checking the link; with no updater the table opens all
+// the same. The player gets there through the screens' pointer events: the end-of-period close box, the exit
+// screen's answers, then the table-hockey button. Only the updater at work is reached otherwise: it stands
+// over the exit screen's "Annuler", which is pressed under it.
+TEST_F(TableHockeyOn, OpeningUnloadsAnOpenUpdater) {
+  struct Row {
+    const char* siteVersion;
+    bool quitPressed;  // " Quitter VADAD" before "Annuler": the updater shown and checking the link
+    bool updaterLoaded;
+  };
+  const Row rows[] = {{"5.30", false, false}, {"5.40", false, true}, {"5.40", true, true}};
+  auto press = [this](forms::Control& c) {
+    const auto at = harness::PointOnTop(h.rt(), c);
+    ASSERT_TRUE(at) << c.path() << " cannot be pressed";
+    harness::Perform(h.rt(), harness::Gesture::Click, *at);
+  };
+  auto updaterTimers = [] {
+    int n = 0;
+    for (const forms::Timer* t : forms::runtime().armedTimers()) n += t->form()->name() == word(GameForm::frmUpdate);
+    return n;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.siteVersion) + (r.quitPressed ? ", Quitter VADAD pressed" : ""));
+    Form2::get().LblVERnumSite.setCaption(r.siteVersion);
+    press(FrmPeriod::get().ImgClosePO);
+    ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded);
+    if (r.quitPressed) {
+      press(FormSortie::get().LblLveRnk);
+      ASSERT_TRUE(FrmUpdate::get().visible());
+      ASSERT_TRUE(FrmUpdate::get().TimerDownload.enabled()) << "the link check counts";
+      h.click("FormSortie", "LblCancel");
+    } else {
+      press(FormSortie::get().LblCancel);
+    }
+    ASSERT_TRUE(FrmPeriod::get().visible());
+    ASSERT_EQ(session().FormLoadedFlags.FrmUpdateLoaded, r.updaterLoaded);
+    EXPECT_EQ(updaterTimers() > 0, r.quitPressed);
+
+    press(FrmPeriod::get().CmdAirHockey);
+    EXPECT_FALSE(session().FormLoadedFlags.FrmUpdateLoaded);
+    EXPECT_FALSE(FrmUpdate::exists());
+    EXPECT_EQ(updaterTimers(), 0);
+    EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
+    EXPECT_TRUE(session().AirHockeyOn);
+    EXPECT_TRUE(harness::PointOnTop(h.rt(), rink->CmdAirHocky)) << "the table's start button";
+    EXPECT_EQ(session().MusicContext, MusicContextWord::RDXmidi);
+    press(rink->CmdAirHockyEnd);
+    ASSERT_TRUE(FrmPeriod::get().visible());
+  }
 }
 
 TEST_F(TableHockeyOn, OpeningPutsTheButtonsOnTheRink) {

@@ -524,4 +524,37 @@ TEST_F(ResumeOnce, GivesTheWaitingTurnOnce) {
   EXPECT_EQ(hub->Dispatches, resumed) << "a second \"RÉSUMER\" gave the turn again";
 }
 
+// What the rink tells a look from outside the program (the place report's probes): the pause panels opened
+// and the stages of plays dispatched since it loaded, and whether a play is on show now. A play shown and
+// ended between two looks, and a pause opened and closed between them, both leave their count changed.
+// Against the computer alone its play ends before the player's turn; on the two-sided board it is shown
+// again and again through the player's turn that follows it, and stays on show.
+struct TheProbes : PauseRoads, ::testing::WithParamInterface<MatchModeWord> {};
+
+TEST_P(TheProbes, CountEveryPlayAndEveryPause) {
+  const bool again = GetParam() == MatchModeWord::COMvsCOM;
+  Start(GetParam());
+  EXPECT_EQ(rink->PausePanelsOpened.read(), 0);
+  EXPECT_EQ(rink->PlayOnShow.read(), 0);
+  Play(T::PlyrTurn, FaceOffCode);
+  EndTurn();
+  const std::int64_t stages = rink->PlayStagesShown.read();
+  ASSERT_TRUE(h.runUntil([&] { return rink->PlayOnShow.read() == 1; }, 30000)) << "the computer's play on show";
+  EXPECT_GT(rink->PlayStagesShown.read(), stages);
+  WaitFor(T::PlyrTurn);
+  std::int64_t shown = rink->PlayStagesShown.read();
+  h.advance(10000);
+  EXPECT_EQ(rink->PlayOnShow.read(), again);
+  EXPECT_EQ(rink->PlayStagesShown.read() > shown, again);
+  shown = rink->PlayStagesShown.read();
+  Press(harness::Gesture::Click, "ImgMenuezX2", 0);
+  h.advance(70);
+  Press(harness::Gesture::Click, "LblRsumez");
+  EXPECT_FALSE(rink->FrameRsumes.visible());
+  EXPECT_EQ(rink->PausePanelsOpened.read(), 1);
+  if (!again) EXPECT_EQ(rink->PlayStagesShown.read(), shown) << "a pause shows no play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TheProbes, ::testing::Values(MatchModeWord::none, MatchModeWord::COMvsCOM));
+
 }  // namespace

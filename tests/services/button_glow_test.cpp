@@ -79,7 +79,7 @@ TEST(ButtonGlow, TheTargets) {
   };
   for (const Row& r : rows) {
     const game::GlowPlace p = game::GlowTargetPlace(r.target);
-    EXPECT_STREQ(p.form, r.form) << r.target;
+    EXPECT_EQ(p.form ? game::word(*p.form) : "", r.form) << r.target;
     EXPECT_STREQ(p.control, r.control) << r.target;
     EXPECT_EQ(p.index, r.index) << r.target;
   }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "platform/qt/screen_window.h"
@@ -90,6 +91,15 @@ void PlaceReport::write() const {
   for (auto it = order.rbegin(); it != order.rend(); ++it) controls(controls, **it);
   for (const forms::Timer* timer : rt.armedTimers())
     report += "timer " + timer->path() + " " + std::to_string(timer->interval()) + "\n";
+  std::vector<std::string> probes;
+  for (const forms::Form* form : rt.liveForms()) {
+    if (!form->loaded()) continue;
+    for (const forms::Component* c : form->components())
+      if (const auto* probe = dynamic_cast<const forms::Probe*>(c))
+        probes.push_back("probe " + probe->path() + " " + std::to_string(probe->read()) + "\n");
+  }
+  std::sort(probes.begin(), probes.end());
+  for (const std::string& line : probes) report += line;
   report += "end\n";
   std::fwrite(report.data(), 1, report.size(), output_);
   std::fflush(output_);

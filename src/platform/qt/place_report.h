@@ -2,8 +2,9 @@
 // A way in for the measure of the game at rest (bench/idle.sh), out of the player's way: only when its
 // environment holds RDX_PLACES=1 does the game read its standard input, and for each line that comes there
 // it writes on its standard output what the screen shows: the shown forms, front first; each shown control
-// with the point of the desktop where a press reaches it (when one does) and its caption; and the timers
-// that run. What it reads is never looked at: a line only asks for one more report.
+// with the point of the desktop where a press reaches it (when one does) and its caption; the timers that
+// run; and the probes of the loaded forms, each with the number it reads. What it reads is never looked
+// at: a line only asks for one more report.
 #include <cstdio>
 #include <memory>
 

@@ -1,0 +1,37 @@
+#pragma once
+// The game's forms by what they are: each form's name is spelled once, here, and both the form's own
+// constructor and every lookup of it by another folder take it from this table, so that no lookup can miss
+// a form by its spelling. A folder that may not include another's form class looks the form up through
+// these, and reads whether it is loaded from the flag the form keeps in the session.
+#include <array>
+#include <string_view>
+
+#include "forms/form.h"
+#include "shared/globals.h"
+#include "shared/words.h"
+
+namespace game {
+
+enum class GameForm {
+  Form2, Form1, Form3, FormCountDown, FormPix, FrmPeriod, FormSortie, frmUpdate, MenuPage2, FrmHlpRDXI,
+  FormViewCrds, RinkSPOTSetYLW, RinkFormAGE, RinkArcEnCiel, HockeyRXForm,
+};
+
+template <>
+struct Spelling<GameForm> {
+  static constexpr std::array<std::string_view, 15> words{
+      "Form2",     "Form1",      "Form3",        "FormCountDown",  "FormPix",     "FrmPeriod",
+      "FormSortie", "frmUpdate", "MenuPage2",    "FrmHlpRDXI",     "FormViewCrds", "RinkSPOTSetYLW",
+      "RinkFormAGE", "RinkArcEnCiel", "HockeyRXForm"};
+};
+
+// The session's flag that the form sets as it loads and clears as it unloads.
+bool LoadedFlags::*LoadedFlagOf(GameForm form);
+// The form, whether loaded or not, while an instance of it stands; none otherwise.
+forms::Form* FindForm(GameForm form);
+// The form while its flag says it is loaded; none otherwise.
+forms::Form* LoadedForm(GameForm form);
+// Unloads the form when its flag says it is loaded.
+void UnloadIfLoaded(GameForm form);
+
+}  // namespace game
