@@ -1,15 +1,16 @@
-// The face-off at each end-zone dot as the player plays it, through the drop of the puck, the trail that
-// shrinks to the puck on the dot and its pause, drawn frame by frame: one puck in every frame, the trail's
-// big puck while it is wider than a puck, then the puck-sized one, and never the face-off skater's own
-// beside it.
+// The face-off at each end-zone dot as the player plays it, through the trail that shrinks to the puck on
+// the dot and its pause, drawn frame by frame: one puck in every frame, the trail's while it shows (a big
+// puck while it is wider than a puck), and never the face-off skater's own beside it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "forms/stand_in.h"
 #include "rink/hands_in_turn.h"
+#include "shared/card_table.h"
 
 namespace {
 
@@ -43,8 +44,13 @@ TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
     s().PuckZone = dot.zone;
     s().NextOptions.fill(FaceOffCode);
     s().CardsThisTurn = 0;
-    const int place = PlaceOf(T::PlyrTurn, FaceOffCode);
+    // A face-off card in a place of the hand that still holds a card.
+    int place = PlaceOf(T::PlyrTurn, FaceOffCode);
+    for (int n = 1; n <= 8 && place == 0; ++n)
+      if (CodeAt(T::PlyrTurn, n) != EmptySlotMark) place = n;
     ASSERT_GT(place, 0);
+    s().HandCodes[place] = FaceOffCode;
+    s().HandKeys[place] = cardKind(FaceOffCode - CardCodeOffset).key;
     s().GameFlags[flag::Playable(place)] = true;
     Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), place);
     ASSERT_TRUE(s().FaceOffPlay);
@@ -59,11 +65,19 @@ TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
         seen = now;
         const int disc = WidestDisc();
         trails += disc == 13;
-        // Discs 1 and 2 are as wide as the puck or a little wider; the others are the trail's big puck.
-        const std::size_t expected = disc >= 3 ? 0 : 1;
         const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
         ++frames;
-        if (pucks.size() != expected) {
+        // While the trail shows, its widest disc is the puck, read as one from the puck's size to a little
+        // wider (discs 1 and 2 at least), a big puck beyond: nothing else.
+        bool right = pucks.size() == 1 || (disc >= 3 && pucks.empty());
+        if (disc > 0 && pucks.size() == 1) {
+          const forms::Shape& shown = rink->ShpeLargPuck(disc);
+          const forms::RectF ice = rink->PicBxPUCK.clientRectInForm();
+          const double x = ice.x + (shown.left() + shown.width() / 2) / forms::TwipsPerPixel;
+          const double y = ice.y + (shown.top() + shown.height() / 2) / forms::TwipsPerPixel;
+          right = std::hypot(pucks[0].x - x, pucks[0].y - y) <= 3;
+        }
+        if (!right) {
           h.renderPng(*rink, "face_off_pucks_" + std::to_string(static_cast<int>(dot.dot)) + "_" + std::to_string(t));
           ADD_FAILURE() << t << " ms after the card, widest disc " << disc << ": " << pucks.size() << " pucks at"
                         << rinktest::Where(pucks);
@@ -75,10 +89,9 @@ TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
     EXPECT_GE(trails, 1) << "no trail shown";
     EXPECT_GE(frames, 14);
     if (HasFailure()) return;
-    // The next dot's card from a full turn again.
+    // The next dot's card at the start of a turn of side 1 again.
     s().CardsThisTurn = 0;
     s().TurnSide = T::PlyrTurn;
-    s().HandCodes[place] = FaceOffCode;
   }
 }
 
