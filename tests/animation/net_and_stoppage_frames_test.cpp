@@ -31,7 +31,7 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   }
 
   // While a marker shows, the figures leave their own puck out; a marker shrunk below the smallest puck a
-  // player reads (the save's last frames, in the glove) or gone over the boards with its middle shows none.
+  // player reads (the save's last frames, in the glove) or with its middle gone past the rink's edge shows none.
   bool ShowsAPuck() {
     bool shown = false, read = false;
     for (const forms::Control* marker : rinktest::PuckMarkers(*rink)) {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "art/art_fixture.h"
 #include "art/figure_painter.h"
-#include "art/people.h"
 #include "art/paint_kit.h"
+#include "art/people.h"
 #include "art/poses.h"
-#include "art/skater_poses.h"
 #include "art/registry.h"
 #include "art/rink_geometry.h"
-#include "art/art_fixture.h"
+#include "art/skater_poses.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
@@ -78,7 +78,9 @@ struct Boot {
 };
 Boot frontBoot(const forms::Picture& pose) {
   const forms::Bitmap& b = pose->at(1);
-  const auto opaque = [&](int x, int y) { return y < b.height && (b.pixels[static_cast<std::size_t>(y * b.width + x)] >> 24) > 200; };
+  const auto opaque = [&](int x, int y) {
+    return y < b.height && (b.pixels[static_cast<std::size_t>(y * b.width + x)] >> 24) > 200;
+  };
   const auto light = [&](int x, int y) { return lightOf(b.pixels[static_cast<std::size_t>(y * b.width + x)]); };
   const auto dark = [&](int x, int y) { return opaque(x, y) && light(x, y) < 50; };
   for (int y = b.height - 1; y >= 0; --y)
@@ -133,8 +135,8 @@ struct PuckCount : rinktest::RinkFixture {
   }
 };
 
-// Each drawn case with the pucks a player reads in it. Away from the lines the ice is open; the centre
-// line and the blue lines lie under some of the cases, as they do under the plays.
+// Each drawn case with the pucks a player reads in it, on open ice but for one on the centre line, as the
+// plays put pucks on the lines.
 TEST_F(PuckCount, CountsWhatAPlayerReadsAsAPuck) {
   auto& b = *rink;
   // Open ice in the left end zone, between its top face-off circle and its blue line; the centre line.
@@ -221,7 +223,8 @@ std::vector<art::fig::Figure> everyStance(const art::fig::Kit& kit, bool officia
         pose::crossCheck(), pose::elbow(), pose::hook(), pose::trip(), pose::grapple(), pose::falling()})
     out.push_back({Role::Skater, kit, p});
   for (int phase = 0; phase < 4; ++phase)
-    for (const auto& p : {pose::stride(phase), pose::carry(phase), pose::shortStride(phase)}) out.push_back({Role::Skater, kit, p});
+    for (const auto& p : {pose::stride(phase), pose::carry(phase), pose::shortStride(phase)})
+      out.push_back({Role::Skater, kit, p});
   for (const auto& goalie : {pose::goalieReady(kit), pose::goalieGlove(kit), pose::goaliePadKick(kit)}) out.push_back(goalie);
   return out;
 }
@@ -239,8 +242,8 @@ TEST(PuckCountOnFigures, NoPuckInAnyKit) {
   };
   std::vector<Dressed> kits = {{"game", art::fig::gameKit(), false, true},
                                {"rival", art::fig::rivalKit(), false, false},
-                               {"black home", art::fig::teamKit(QColor(60, 60, 70), true), false, true},
-                               {"black visitors", art::fig::teamKit(QColor(60, 60, 70), false), false, true}};
+                               {"line-up home", art::fig::teamKit(QColor(60, 60, 70), true), false, true},
+                               {"line-up visitors", art::fig::teamKit(QColor(60, 60, 70), false), false, true}};
   for (const art::people::TeamColour& team : art::people::teamColours())
     kits.push_back({team.name, art::fig::teamKit(team.colour, true), false, false});
   for (int look = 0; look < 5; ++look)
@@ -252,17 +255,17 @@ TEST(PuckCountOnFigures, NoPuckInAnyKit) {
   for (const Dressed& dressed : kits)
     for (const double unit : {PoseUnit, LinesmanUnit}) {
       if (unit == LinesmanUnit && !dressed.official) continue;
-      const int Cell = unit == LinesmanUnit ? 110 : 64;
+      const int cell = unit == LinesmanUnit ? 110 : 64;
       const std::vector<art::fig::Figure> stances = everyStance(dressed.kit, dressed.official);
       const int rows = (static_cast<int>(stances.size()) + Columns - 1) / Columns;
-      QImage figures(Columns * Cell, rows * Cell, QImage::Format_ARGB32_Premultiplied);
+      QImage figures(Columns * cell, rows * cell, QImage::Format_ARGB32_Premultiplied);
       figures.fill(Qt::transparent);
       {
         QPainter p(&figures);
         art::kit::prepare(p);
         for (std::size_t i = 0; i < stances.size(); ++i) {
           const int col = static_cast<int>(i) % Columns, row = static_cast<int>(i) / Columns;
-          art::fig::placeFigure(p, stances[i], QPointF(col * Cell + Cell / 2.0, row * Cell + Cell - 4), unit, i % 2 == 1);
+          art::fig::placeFigure(p, stances[i], QPointF(col * cell + cell / 2.0, row * cell + cell - 4), unit, i % 2 == 1);
         }
       }
       for (const bool grey : {false, true}) {
@@ -278,14 +281,12 @@ TEST(PuckCountOnFigures, NoPuckInAnyKit) {
             rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, across);
         std::string where;
         for (const rinktest::Spot& s : pucks)
-          where += " stance " + std::to_string(s.y / Cell * Columns + s.x / Cell) + " at (" + std::to_string(s.x) + ", " +
+          where += " stance " + std::to_string(s.y / cell * Columns + s.x / cell) + " at (" + std::to_string(s.x) + ", " +
                    std::to_string(s.y) + ")";
         EXPECT_TRUE(pucks.empty()) << dressed.name << " kit, " << unit << " px a unit" << (grey ? ", black and white" : "")
                                    << ":" << where;
-        if (!pucks.empty())
-          ice.save(QString::fromStdString(
-              (review::outputFolder() / ("puck_count_kit_" + dressed.name + "_" + std::to_string(unit) + (grey ? "_bw" : "") + ".png"))
-                  .string()));
+        const std::string file = "puck_count_kit_" + dressed.name + "_" + std::to_string(unit) + (grey ? "_bw" : "") + ".png";
+        if (!pucks.empty()) ice.save(QString::fromStdString((review::outputFolder() / file).string()));
       }
     }
 }

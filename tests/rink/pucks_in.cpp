@@ -249,8 +249,10 @@ std::optional<Circle> circleOf(const Looks& looks, int need, const Sizes& sizes)
   int bestScore = 0;
   for (int start = 0; start < Rays; start += 2) {
     std::vector<const Look*> run;
-    for (int k = start; k < start + need; ++k)
-      if (looks[static_cast<std::size_t>(k % Rays)].reach == Reach::Edge) run.push_back(&looks[static_cast<std::size_t>(k % Rays)]);
+    for (int k = start; k < start + need; ++k) {
+      const Look& look = looks[static_cast<std::size_t>(k % Rays)];
+      if (look.reach == Reach::Edge) run.push_back(&look);
+    }
     if (static_cast<int>(run.size()) < need - 2) continue;
     const std::optional<Circle> c = fitCircle(run);
     if (!c) continue;
@@ -448,7 +450,9 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
     for (int x = 0; x < w; ++x)
       marked[static_cast<std::size_t>(y * w + x)] = sight.at(x + sight.left(), y + sight.top()) <= InkShare * sight.white();
   const std::vector<int> depth = depths(marked, w, h);
-  const auto depthAt = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? 0 : depth[static_cast<std::size_t>(y * w + x)]; };
+  const auto depthAt = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : depth[static_cast<std::size_t>(y * w + x)];
+  };
   std::vector<Circle> found;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -466,8 +470,8 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
   std::vector<Spot> out;
   std::vector<Circle> kept;
   for (const Circle& f : found) {
-    if (std::any_of(kept.begin(), kept.end(), [&](const Circle& k) { return distance(k.x - f.x, k.y - f.y) < 0.6 * std::max(k.r, f.r); }))
-      continue;
+    const auto same = [&f](const Circle& k) { return distance(k.x - f.x, k.y - f.y) < 0.6 * std::max(k.r, f.r); };
+    if (std::any_of(kept.begin(), kept.end(), same)) continue;
     kept.push_back(f);
     out.push_back({static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y))});
   }
