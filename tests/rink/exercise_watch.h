@@ -109,9 +109,12 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
 }
 
 // The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
-// plays stand.
+// plays stand; not the card shown large across its top edge, whose picture is no ice.
 inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
-  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel);
+  std::vector<forms::RectF> covers;
+  for (int half = 1; half <= 2; ++half)
+    if (rink.ImgScrZoom(half).shown()) covers.push_back(rink.ImgScrZoom(half).rectInForm());
+  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel, covers);
 }
 inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
   return PucksOnTheRink(rink, platform::qt::renderForm(rink));

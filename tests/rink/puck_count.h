@@ -43,6 +43,9 @@ struct Spot {
 // The pucks a player reads in the area of a picture (premultiplied 0xAARRGGBB pixels), where the rink's
 // puck is `across` pixels wide: their middles.
 std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across);
+// The same, reading nothing under `covers` (in the picture's pixels): a card shown over the rink is no ice.
+std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across,
+                          const std::vector<forms::RectF>& covers);
 
 // The smallest marker read as a puck (in twips), the markers' smallest zoom frame (the backhand's lift, the
 // post): the save's last frames shrink the puck to a speck of 60 and 75 twips in the goalie's glove, as

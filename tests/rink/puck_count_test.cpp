@@ -29,6 +29,8 @@ using namespace game;
 constexpr int Twips = forms::TwipsPerPixel;
 // The play pictures draw their figures at half a pixel to a body unit.
 constexpr double PoseUnit = 0.5;
+// The pass card, whose picture shows the puck between two skaters.
+constexpr int PassCard = 17;
 
 double lightOf(std::uint32_t argb) {
   return 0.299 * ((argb >> 16) & 0xFF) + 0.587 * ((argb >> 8) & 0xFF) + 0.114 * (argb & 0xFF);
@@ -131,7 +133,8 @@ struct PuckCount : rinktest::RinkFixture {
   }
   void Clear() {
     PucksOff(*rink);
-    for (forms::Image* figure : {&rink->ImgJoueur, &rink->ImgJoueurREF}) figure->setVisible(false);
+    for (forms::Image* figure : {&rink->ImgJoueur, &rink->ImgJoueurREF, &rink->ImgScrZoom(1), &rink->ImgScrZoom(2)})
+      figure->setVisible(false);
   }
 };
 
@@ -188,6 +191,12 @@ TEST_F(PuckCount, CountsWhatAPlayerReadsAsAPuck) {
       {"a skater of a dark kit with no puck", 0,
        [&] { Figure(b.ImgJoueur, darkKitSkater(), x - 28.5 * Twips, y - 28.5 * Twips); }},
       {"the referee", 0, [&] { Figure(b.ImgJoueurREF, library::RefLookR(), x, y - 600); }},
+      {"a marker, and the pass card shown large across the rink's top edge: its picture's puck is on no ice", 1,
+       [&] {
+         Marker(b.ShpePuckLeft, x, y);
+         b.ImgScrCom.setPicture(art::picture("FrmPeriod.CardDeck", PassCard));
+         b.presentation.controls().PixScrCom_Click();
+       }},
   };
   for (const Row& row : rows) {
     Clear();

@@ -23,13 +23,13 @@ constexpr double InkShare = 0.085, GreyInkShare = 0.025;
 constexpr std::uint32_t NeutralInk = 12;
 
 // What the count reads of a picture: the light of each pixel of the area as the eye takes it, 0 black to
-// 255 white, a see-through pixel showing the ice under it. Past the area nothing is read: a marker stops at
-// the rink's edge, and the board beyond it is no ice.
+// 255 white, a see-through pixel showing the ice under it. Past the area nothing is read, nor under what
+// covers it: a marker stops at the rink's edge, and the board beyond it is no ice, nor a card shown over it.
 class Sight {
  public:
   static constexpr float Unseen = -1;
 
-  Sight(const forms::Bitmap& picture, const forms::RectF& area)
+  Sight(const forms::Bitmap& picture, const forms::RectF& area, const std::vector<forms::RectF>& covers)
       : left_(std::max(0, static_cast<int>(std::ceil(area.x - 0.5)))),
         top_(std::max(0, static_cast<int>(std::ceil(area.y - 0.5)))),
         right_(std::max(left_, std::min(picture.width, static_cast<int>(std::ceil(area.x + area.width - 0.5))))),
@@ -54,8 +54,17 @@ class Sight {
         ++lights[static_cast<std::size_t>(std::clamp(static_cast<int>(light), 0, 255))];
       }
     }
+    for (const forms::RectF& cover : covers)
+      for (int y = std::max(top_, static_cast<int>(std::ceil(cover.y - 0.5))); y < bottom_ && y + 0.5 < cover.y + cover.height; ++y)
+        for (int x = std::max(left_, static_cast<int>(std::ceil(cover.x - 0.5))); x < right_ && x + 0.5 < cover.x + cover.width; ++x) {
+          float& light = light_[index(x, y)];
+          --lights[static_cast<std::size_t>(std::clamp(static_cast<int>(light), 0, 255))];
+          light = Unseen;
+        }
     // The white of the read part, a few specks aside.
-    const long whiteFrom = static_cast<long>(light_.size()) * 98 / 100;
+    long read = 0;
+    for (const long n : lights) read += n;
+    const long whiteFrom = read * 98 / 100;
     long below = 0;
     for (std::size_t v = 0; v < lights.size() && below <= whiteFrom; ++v) {
       below += lights[v];
@@ -68,7 +77,7 @@ class Sight {
   int width() const { return right_ - left_; }
   int height() const { return bottom_ - top_; }
   float white() const { return white_; }
-  bool seen(int x, int y) const { return x >= left_ && y >= top_ && x < right_ && y < bottom_; }
+  bool seen(int x, int y) const { return x >= left_ && y >= top_ && x < right_ && y < bottom_ && light_[index(x, y)] >= 0; }
   float at(int x, int y) const { return seen(x, y) ? light_[index(x, y)] : Unseen; }
   // Drawn in plain grey: a black-and-white picture's.
   bool grey(int x, int y) const { return seen(x, y) && grey_[index(x, y)]; }
@@ -79,6 +88,7 @@ class Sight {
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy)), w = width();
     if (x0 < 0 || y0 < 0 || x0 + 1 >= w || y0 + 1 >= height()) return Unseen;
     const float* row = light_.data() + static_cast<std::ptrdiff_t>(y0) * w + x0;
+    if (std::min({row[0], row[1], row[w], row[w + 1]}) < 0) return Unseen;
     const auto tx = static_cast<float>(fx - x0), ty = static_cast<float>(fy - y0);
     return (row[0] * (1 - tx) + row[1] * tx) * (1 - ty) + (row[w] * (1 - tx) + row[w + 1] * tx) * ty;
   }
@@ -440,7 +450,12 @@ std::optional<Circle> puckFrom(const Sight& sight, double sx, double sy, const S
 }  // namespace
 
 std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across) {
-  const Sight sight(picture, area);
+  return PucksIn(picture, area, across, {});
+}
+
+std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across,
+                          const std::vector<forms::RectF>& covers) {
+  const Sight sight(picture, area, covers);
   const int w = sight.width(), h = sight.height();
   const Sizes sizes(across);
   // Seeds: the middles of the near-black marks, one to a mark's ridge (the deepest pixel, the first of a
@@ -448,7 +463,8 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
   std::vector<char> marked(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      marked[static_cast<std::size_t>(y * w + x)] = sight.at(x + sight.left(), y + sight.top()) <= InkShare * sight.white();
+      marked[static_cast<std::size_t>(y * w + x)] = sight.seen(x + sight.left(), y + sight.top()) &&
+                                                     sight.at(x + sight.left(), y + sight.top()) <= InkShare * sight.white();
   const std::vector<int> depth = depths(marked, w, h);
   const auto depthAt = [&](int x, int y) {
     return x < 0 || y < 0 || x >= w || y >= h ? 0 : depth[static_cast<std::size_t>(y * w + x)];
