@@ -108,13 +108,22 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
-// plays stand; not the card shown large across its top edge, whose picture is no ice.
-inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
+// What lies over the rink and is no ice, its pictures' pucks on none: the card shown large across the rink's
+// top edge, and the panels that ask the player first.
+inline std::vector<forms::RectF> CoversOfTheRink(const game::HockeyRXForm& rink) {
   std::vector<forms::RectF> covers;
-  for (int half = 1; half <= 2; ++half)
-    if (rink.ImgScrZoom(half).shown()) covers.push_back(rink.ImgScrZoom(half).rectInForm());
-  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel, covers);
+  const forms::Control* over[] = {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2), &rink.FrameDiscard, &rink.FramePeriodend,
+                                  &rink.FrameRsumes};
+  for (const forms::Control* cover : over)
+    if (cover->shown()) covers.push_back(cover->rectInForm());
+  return covers;
+}
+
+// The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
+// plays stand.
+inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
+  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel,
+                 CoversOfTheRink(rink));
 }
 inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
   return PucksOnTheRink(rink, platform::qt::renderForm(rink));

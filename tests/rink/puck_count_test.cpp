@@ -29,8 +29,8 @@ using namespace game;
 constexpr int Twips = forms::TwipsPerPixel;
 // The play pictures draw their figures at half a pixel to a body unit.
 constexpr double PoseUnit = 0.5;
-// The pass card, whose picture shows the puck between two skaters.
-constexpr int PassCard = 17;
+// The pass card, whose picture shows the puck between two skaters, and the post's, the puck off the post.
+constexpr int PassCard = 17, PostCard = 8;
 
 double lightOf(std::uint32_t argb) {
   return 0.299 * ((argb >> 16) & 0xFF) + 0.587 * ((argb >> 8) & 0xFF) + 0.114 * (argb & 0xFF);
@@ -133,8 +133,10 @@ struct PuckCount : rinktest::RinkFixture {
   }
   void Clear() {
     PucksOff(*rink);
-    for (forms::Image* figure : {&rink->ImgJoueur, &rink->ImgJoueurREF, &rink->ImgScrZoom(1), &rink->ImgScrZoom(2)})
-      figure->setVisible(false);
+    for (forms::Control* over : std::initializer_list<forms::Control*>{&rink->ImgJoueur, &rink->ImgJoueurREF,
+                                                                        &rink->ImgScrZoom(1), &rink->ImgScrZoom(2),
+                                                                        &rink->FrameDiscard})
+      over->setVisible(false);
   }
 };
 
@@ -196,6 +198,12 @@ TEST_F(PuckCount, CountsWhatAPlayerReadsAsAPuck) {
          Marker(b.ShpePuckLeft, x, y);
          b.ImgScrCom.setPicture(art::picture("FrmPeriod.CardDeck", PassCard));
          b.presentation.controls().PixScrCom_Click();
+       }},
+      {"a marker, and the question whether to burn the post's card over the rink", 1,
+       [&] {
+         Marker(b.ShpePuckLeft, x, y + 1900);
+         b.ImgDisYN.setPicture(art::picture("FrmPeriod.CardDeck", PostCard));
+         b.FrameDiscard.setVisible(true);
        }},
   };
   for (const Row& row : rows) {
