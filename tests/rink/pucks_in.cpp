@@ -58,6 +58,7 @@ class Sight {
       for (int y = std::max(top_, static_cast<int>(std::ceil(cover.y - 0.5))); y < bottom_ && y + 0.5 < cover.y + cover.height; ++y)
         for (int x = std::max(left_, static_cast<int>(std::ceil(cover.x - 0.5))); x < right_ && x + 0.5 < cover.x + cover.width; ++x) {
           float& light = light_[index(x, y)];
+          if (light < 0) continue;
           --lights[static_cast<std::size_t>(std::clamp(static_cast<int>(light), 0, 255))];
           light = Unseen;
         }
@@ -129,8 +130,8 @@ struct Sizes {
   explicit Sizes(double across) : scale(across / (art::rink::PuckSize / art::rink::TwipsPerPixel)) {}
   double scale;  // 1 at the rink's scale
   double smallest = 0.6 * scale, largest = 10.5 * scale;
-  // Below these a puck reads only whole and alone on the ice, or whole but for a stick it touches: a blade's
-  // end, a skate's heel or a helmet's crown is as big.
+  // Below `tiny` a puck reads only whole and alone on the open ice, below `small` whole or touching a stick,
+  // never partly covered: a blade's end, a skate's heel or a helmet's crown is as big.
   double tiny = 3 * scale, small = 3.8 * scale;
 };
 
