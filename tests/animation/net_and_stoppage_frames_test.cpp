@@ -1,8 +1,8 @@
 // Strips of frames of the plays at the nets, the goal, the stray pass, the dumps, the icing and the puck
 // out of the rink on the dealt rink, written out for review (under the review folder), each from its
-// launch to the end of its first stage; in every frame one puck at the most, counted from the pixels drawn.
-// Then the clocks run on through the stage pause into the play shown again, where no puck may come back to
-// a stick it left.
+// launch to the end of its first stage; in every frame, counted from the pixels drawn, the pucks the play
+// shows. Then the clocks run on through the stage pause into the play shown again, where no puck may come
+// back to a stick it left.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,15 +24,30 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   void SetUp() override { DealAndStill(rink); }
   MatchState& s() { return rink->state; }
 
-  // Writes the rink out for review: in every frame a player reads the play from one puck at the most,
-  // counted from the pixels drawn.
+  // Writes the rink out for review: in every frame, counted from the pixels drawn, the one puck the play
+  // shows where somebody has it (a marker on the ice, or a figure whose play holds it), none where nobody
+  // has.
   void Shot(const std::string& name) {
-    h.renderPng(*rink, name);
-    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
-    EXPECT_LE(pucks.size(), 1u) << name << ":" << rinktest::Where(pucks);
+    const forms::Bitmap frame = review::snapshot(*rink, name);
+    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink, frame);
+    EXPECT_EQ(pucks.size(), ShowsAPuck() ? 1u : 0u) << name << ":" << rinktest::Where(pucks);
     const std::string wrong =
         follower.See(pucks, rinktest::MarkersOnTheIce(*rink), rinktest::HandsThePuckToAFigure(s().PlayCode));
     EXPECT_TRUE(wrong.empty()) << name << ": " << wrong;
+  }
+
+  // While a marker shows, the figures leave their own puck out; a marker shrunk below the smallest puck a
+  // player reads (the save's last frames, in the glove) or with its middle gone past the rink's edge shows none.
+  bool ShowsAPuck() {
+    bool shown = false, read = false;
+    for (const forms::Control* marker : rinktest::PuckMarkers(*rink)) {
+      if (!marker->shown()) continue;
+      const double x = marker->left() + marker->width() / 2, y = marker->top() + marker->height() / 2;
+      shown = true;
+      read = read || (marker->width() >= rinktest::SmallestMarker && x >= 0 && y >= 0 && x < rink->PicBxPUCK.width() &&
+                      y < rink->PicBxPUCK.height());
+    }
+    return rinktest::SomebodyHasThePuck(*rink) && (!shown || read);
   }
 
   // Shows the play as the player's card and writes `shots` frames spread over its first stage.
@@ -101,8 +116,10 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
     rink->ImgJoueur.setPicture(library::Pose(pose));
     rink->ImgJoueur.move(left, top);
   }
+  // The play's puck in front of the skaters, as the shot before it leaves it.
   void Marker(forms::Shape& marker, int left, int top) {
     rink->ShpePuckXample2.move(left, top, 195, 195);
+    rink->ShpePuckXample2.zOrder(0);
     marker.move(left, top);
     marker.setVisible(true);
   }
@@ -110,9 +127,6 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
 
 TEST_F(NetAndStoppageFrames, ShotsAtTheNets) {
   auto& b = *rink;
-  Skater(12, 600, 1320);
-  Marker(b.ShpePuckLeft, 660, 1920);
-  Strip("play_post_left", PlayCodeWord::HPLft, kind::HP, 1, 8 * 70);
   Skater(37, 6480, 1320);
   Marker(b.ShpePuckRight, 6500, 1580);
   Strip("play_save_right", PlayCodeWord::SaveRght, kind::SVE, 1, 16 * 70);

@@ -111,10 +111,22 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
+// What lies over the rink and is no ice, its pictures' pucks on none: the card shown large across the rink's
+// top edge, and the panels that ask the player first.
+inline std::vector<forms::RectF> CoversOfTheRink(const game::HockeyRXForm& rink) {
+  std::vector<forms::RectF> covers;
+  const forms::Control* over[] = {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2), &rink.FrameDiscard, &rink.FramePeriodend,
+                                  &rink.FrameRsumes};
+  for (const forms::Control* cover : over)
+    if (cover->shown()) covers.push_back(cover->rectInForm());
+  return covers;
+}
+
 // The pucks a player sees on the rink now: the board drawn, its rink read, over which the figures of the
 // plays stand.
 inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink, const forms::Bitmap& frame) {
-  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel);
+  return PucksIn(frame, rink.PicBxPUCK.clientRectInForm(), art::rink::PuckSize / forms::TwipsPerPixel,
+                 CoversOfTheRink(rink));
 }
 inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
   return PucksOnTheRink(rink, platform::qt::renderForm(rink));

@@ -1,11 +1,8 @@
 #include "rink/puck_count.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-
-#include "art/rink_geometry.h"
 
 namespace rinktest {
 
@@ -22,14 +19,6 @@ Rgba at(const forms::Bitmap& picture, int x, int y) {
   // Premultiplied: back to the colour the painter laid down.
   const auto channel = [a](std::uint32_t v) { return a == 0 ? 0 : static_cast<int>(v & 0xFF) * 255 / a; };
   return {channel(p >> 16), channel(p >> 8), channel(p), a};
-}
-
-// The puck's ink: the fill of the rink's markers, and of a skater's puck, whose grey twin is barely lighter.
-bool inPuckInk(const Rgba& c) {
-  constexpr int Slack = 7;
-  const art::rink::Ink ink = art::rink::PuckFill;
-  return c.a >= 230 && std::abs(c.r - ink.red) <= Slack && std::abs(c.g - ink.green) <= Slack &&
-         std::abs(c.b - ink.blue) <= Slack;
 }
 
 // Groups of neighbouring marked pixels (eight ways), each as its pixels' indices.
@@ -78,59 +67,6 @@ Box boxOf(const std::vector<int>& group, int width) {
 }
 
 }  // namespace
-
-std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across) {
-  // A pixel is the heart of a puck when a disc of ink around it, a little narrower than the puck's fill,
-  // lies whole in the ink; the hearts of one puck touch.
-  const double reach = std::max(1.0, across * 0.3);
-  std::vector<std::pair<int, int>> disc;
-  const int r = static_cast<int>(std::ceil(reach));
-  for (int dy = -r; dy <= r; ++dy)
-    for (int dx = -r; dx <= r; ++dx)
-      if (dx * dx + dy * dy <= reach * reach) disc.emplace_back(dx, dy);
-  const int w = picture.width, h = picture.height;
-  // Only the area is read, and a puck's reach round it.
-  const int m = static_cast<int>(std::ceil(across / 2 + 3));
-  const int left = std::max(0, static_cast<int>(area.x) - m), top = std::max(0, static_cast<int>(area.y) - m);
-  const int right = std::min(w, static_cast<int>(std::ceil(area.x + area.width)) + m);
-  const int bottom = std::min(h, static_cast<int>(std::ceil(area.y + area.height)) + m);
-  std::vector<char> ink(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) ink[static_cast<std::size_t>(y * w + x)] = inPuckInk(at(picture, x, y));
-  std::vector<char> heart(ink.size(), 0);
-  for (int y = std::max(r, top); y < std::min(h - r, bottom); ++y)
-    for (int x = std::max(r, left); x < std::min(w - r, right); ++x) {
-      if (!area.contains(x + 0.5, y + 0.5) || !ink[static_cast<std::size_t>(y * w + x)]) continue;
-      heart[static_cast<std::size_t>(y * w + x)] = std::all_of(disc.begin(), disc.end(), [&](const auto& d) {
-        return ink[static_cast<std::size_t>((y + d.second) * w + x + d.first)] != 0;
-      });
-    }
-  // What is left of the puck's fill once the disc is taken off all round: a few pixels each way. A longer
-  // or a wider heart is a dark patch of another shape.
-  const int widest = static_cast<int>(std::ceil(across - 2 * reach));
-  // A puck has its rim: round its fill, where the rim is drawn, hardly any ink. A dark patch of a figure
-  // in the puck's ink, a referee's trousers, goes on past it, and a stick crosses it in a pixel or two.
-  const double rimIn = across / 2 - 1, rimOut = across / 2 + 0.5;
-  const int o = static_cast<int>(std::ceil(rimOut));
-  std::vector<Spot> out;
-  for (const std::vector<int>& group : groups(heart, w, h)) {
-    const Box b = boxOf(group, w);
-    // A heart a pixel thin is where a dark patch narrows or is cut short; a whole puck's is wider each way.
-    if (b.width() > widest || b.height() > widest || std::min(b.width(), b.height()) < 2) continue;
-    const Spot middle{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    int rim = 0, inked = 0;
-    for (int dy = -o; dy <= o; ++dy)
-      for (int dx = -o; dx <= o; ++dx) {
-        const double d = std::hypot(dx, dy);
-        if (d < rimIn || d > rimOut) continue;
-        ++rim;
-        const int x = middle.x + dx, y = middle.y + dy;
-        inked += x >= 0 && y >= 0 && x < w && y < h && ink[static_cast<std::size_t>(y * w + x)];
-      }
-    if (inked * 20 <= rim * 3) out.push_back(middle);
-  }
-  return out;
-}
 
 int LoneDashes(const forms::Bitmap& picture, int scale) {
   const int w = picture.width, h = picture.height;

@@ -1,7 +1,25 @@
 #pragma once
-// The pucks a player sees, counted from drawn pixels: discs in the ink of the rink's puck as wide as the
-// puck, found also where a dark stick touches one. A skater's skates and stick are too thin to hold such a
-// disc, and a dark patch wider than a puck is none.
+// The pucks a player sees, counted from drawn pixels: what a player reads as a puck, a near-black round spot
+// of a puck's size in any ink of no colour (the markers' fill, the skaters' carried puck, the older
+// pictures' puck seen from the side, the end-zone trail's black disc, their black-and-white twins), with or
+// without a rim, whole, partly under a skate, another puck or the rink's edge, or touching a stick; two
+// overlapping discs are two.
+//
+// It is read as the eye reads it. From the middle of each near-black mark, looks go out every 15 degrees to
+// where the mark meets lighter ground; those edges must follow one circle at least half the way round, the
+// ways off it making one run (what lies over the puck, or the rink's edge past which nothing is read) and
+// two strays at the most (a stick it touches). The circle is then read from its own middle: its ink solid
+// inside, near black beside the picture's white (a skater's gloves, pants and skates are a shade lighter;
+// in a black-and-white picture, where they all turn as black, the puck is the blackest black), no darker at
+// its edge (the skaters' parts wear a dark outline), its own ink not going on past the edge (trousers, legs),
+// and anything light lying over it thin, its ink showing on past it (a blade's steel, another puck's rim:
+// not a boot's sole or a face under a helmet).
+//
+// Sizes: from the older pictures' side-view puck (5 px by 3 at the rink's scale) and the markers' smallest
+// zoom frames to half again the rink's puck (about 21 px across, its dark without the rim). Under 6 px a puck
+// reads only whole and alone on the open ice, light all round it, as a blade's end, a skate's heel, a
+// helmet's crown or a referee's whistle are as big; under 8 px whole, or touching a stick; from 8 px it may
+// also lie partly covered.
 #include <set>
 #include <vector>
 
@@ -22,9 +40,17 @@ struct Spot {
   int x = 0, y = 0;
 };
 
-// The pucks about `across` pixels wide, their rims included, whose middles lie in the area of the picture
-// (premultiplied 0xAARRGGBB pixels).
+// The pucks a player reads in the area of a picture (premultiplied 0xAARRGGBB pixels), where the rink's
+// puck is `across` pixels wide: their middles.
 std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across);
+// The same, reading nothing under `covers` (in the picture's pixels): a card shown over the rink is no ice.
+std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across,
+                          const std::vector<forms::RectF>& covers);
+
+// The smallest marker read as a puck (in twips), the markers' smallest zoom frame (the backhand's lift, the
+// post): the save's last frames shrink the puck to a speck of 60 and 75 twips in the goalie's glove, as
+// small as a whistle.
+inline constexpr double SmallestMarker = 80;
 
 // The marks of a trail standing alone in a picture on a see-through ground, drawn at `scale`: specks a few
 // pixels long holding the trail's ink (its dark blue-greys, or the greys of a black-and-white twin),
