@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,9 +118,21 @@ QPointF carriedPuck(int pose) {
   return n > 0 ? QPointF(sx / n, sy / n) : QPointF();
 }
 
+// Two of the menu's colour ices, as the match shows them: the colour-ice picture over the swatch's colour.
+constexpr forms::Color PaleColourIce = 16054527, NiteHockeyIce = 12632256;
+// And a blue one, and the darker Nite Hockey grey.
+constexpr forms::Color BlueColourIce = 16510137, NiteHockey2Ice = 11908533;
+
 struct PuckCount : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
-  void SetUp() override { DealAndStill(rink); }
+  // The ice the deal left.
+  forms::Picture dealtIce;
+  forms::Color dealtBack = 0;
+  void SetUp() override {
+    DealAndStill(rink);
+    dealtIce = rink->PicBxPUCK.picture();
+    dealtBack = rink->PicBxPUCK.backColor();
+  }
 
   // A marker of the rink, its middle at (x, y) on the ice in twips.
   void Marker(forms::Shape& marker, double x, double y) {
@@ -131,12 +146,19 @@ struct PuckCount : rinktest::RinkFixture {
     figure.setVisible(true);
     figure.zOrder(0);
   }
+  // A colour ice chosen in the menu.
+  void ColourIce(forms::Color colour) {
+    rink->PicBxPUCK.setPicture(art::picture("RinkArcEnCiel.ImgCHXGlce"));
+    rink->PicBxPUCK.setBackColor(colour);
+  }
   void Clear() {
     PucksOff(*rink);
     for (forms::Control* over : std::initializer_list<forms::Control*>{&rink->ImgJoueur, &rink->ImgJoueurREF,
-                                                                        &rink->ImgScrZoom(1), &rink->ImgScrZoom(2),
-                                                                        &rink->FrameDiscard})
+                                                                        &rink->ImgREFLR, &rink->ImgScrZoom(1),
+                                                                        &rink->ImgScrZoom(2), &rink->FrameDiscard})
       over->setVisible(false);
+    rink->PicBxPUCK.setPicture(dealtIce);
+    rink->PicBxPUCK.setBackColor(dealtBack);
   }
 };
 
@@ -195,6 +217,24 @@ TEST_F(PuckCount, CountsWhatAPlayerReadsAsAPuck) {
       {"a skater of a dark kit with no puck", 0,
        [&] { Figure(b.ImgJoueur, darkKitSkater(), x - 28.5 * Twips, y - 28.5 * Twips); }},
       {"the referee", 0, [&] { Figure(b.ImgJoueurREF, library::RefLookR(), x, y - 600); }},
+      {"the skater wide of the net where the play shows him, on a pale colour ice, the puck come to rest below "
+       "him: the boot of his skate under its sock is no puck",
+       1,
+       [&] {
+         ColourIce(PaleColourIce);
+         Figure(b.ImgJoueur, library::Pose(18), 600, 1200);
+         Marker(b.ShpePuckLeft, 1290, 2340);
+       }},
+      {"the linesman of the second set skating near the left boards on the Nite Hockey ice, the puck at centre "
+       "ice: his trousers are no puck",
+       1,
+       [&] {
+         ColourIce(NiteHockeyIce);
+         b.ImgREFLR.setPicture(art::picture("FormPix.ImgZRef", 15));
+         b.ImgREFLR.move(800, 2080);
+         b.ImgREFLR.setVisible(true);
+         Marker(b.ShpePuckMid, 4200, 2110);
+       }},
       {"a marker, and the pass card shown large across the rink's top edge: its picture's puck is on no ice", 1,
        [&] {
          Marker(b.ShpePuckLeft, x, y);
@@ -248,10 +288,77 @@ std::vector<art::fig::Figure> everyStance(const art::fig::Kit& kit, bool officia
   return out;
 }
 
+// The open ice of each ice the game has, where the figures stand: the four white ices, the water ice, the
+// aged ice fresh and at its most worn (the greyest), and the colour ices from the palest to the Nite
+// Hockey greys (the colour-ice picture is clear over its swatch there). The count judges a puck's ink
+// beside the picture's white, which goes with the ice.
+struct IceLook {
+  std::string name;
+  QColor open;
+};
+// An ice picture's commonest light, its lines and marks being few: its open ice.
+QColor openIceOf(const forms::Picture& ice) {
+  const forms::Bitmap& b = ice->at(1);
+  std::vector<std::uint32_t> pixels = b.pixels;
+  const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+  std::nth_element(pixels.begin(), middle, pixels.end(),
+                   [](std::uint32_t a, std::uint32_t c) { return lightOf(a) < lightOf(c); });
+  return QColor::fromRgba(*middle);
+}
+std::vector<IceLook> everyIce() {
+  std::vector<IceLook> out;
+  for (int white = 1; white <= 4; ++white)
+    out.push_back({"white ice " + std::to_string(white), openIceOf(art::picture("RinkArcEnCiel.ImgMatWht", white))});
+  out.push_back({"water ice", openIceOf(art::picture("RinkArcEnCiel.ImgEauGlce"))});
+  for (int wear : {1, 7})
+    out.push_back({"aged ice " + std::to_string(wear), openIceOf(art::picture("RinkFormAGE.ImgGlce", wear))});
+  for (const forms::Color swatch : {PaleColourIce, BlueColourIce, NiteHockeyIce, NiteHockey2Ice})
+    out.push_back({"colour ice " + std::to_string(swatch),
+                   QColor(static_cast<int>(swatch & 0xFF), static_cast<int>((swatch >> 8) & 0xFF),
+                          static_cast<int>((swatch >> 16) & 0xFF))});
+  return out;
+}
+
+// The pucks read in a sheet of figures laid on an ice; each a note of the figure it stands in.
+struct Sheet {
+  std::string name;
+  QImage figures;
+  QSize cell;
+  std::vector<std::string> names;  // by cell, row after row
+};
+std::vector<std::string> pucksOn(const Sheet& sheet, const IceLook& ice, bool grey) {
+  QImage on(sheet.figures.size(), QImage::Format_ARGB32_Premultiplied);
+  on.fill(ice.open);
+  {
+    QPainter p(&on);
+    p.drawImage(0, 0, grey ? art::fig::toGrey(sheet.figures) : sheet.figures);
+  }
+  const forms::Bitmap pixels = art::toBitmap(on);
+  const double across = art::rink::PuckSize / art::rink::TwipsPerPixel;
+  std::vector<std::string> out;
+  const int columns = sheet.figures.width() / sheet.cell.width();
+  for (const rinktest::Spot& s : rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, across)) {
+    const std::size_t i = static_cast<std::size_t>(s.y / sheet.cell.height() * columns + s.x / sheet.cell.width());
+    out.push_back((i < sheet.names.size() ? sheet.names[i] : "?") + " at (" + std::to_string(s.x) + ", " +
+                  std::to_string(s.y) + ")");
+  }
+  if (!out.empty()) {
+    std::string file = "puck_count_" + sheet.name + "_" + ice.name + (grey ? "_bw" : "") + ".png";
+    std::replace(file.begin(), file.end(), ' ', '_');
+    on.save(QString::fromStdString((review::outputFolder() / file).string()));
+    out.front() += " (" + file + ")";
+  }
+  return out;
+}
+
 // No puck in any figure of any kit the game dresses, dark ones above all (the line-up's near-black home
 // side, the dark red of the other side, every team's dark jersey, the officials' black trousers and
-// helmets), at the scale of the rink's play pictures (the officials also at their linesman's), on the ice;
-// in black and white too where the game shows them so (the plays' skaters and the line-up's).
+// helmets), on every ice; in black and white too where the game shows them so (the plays' skaters and the
+// line-up's). The skaters at the sizes the play pictures fit them to (half a pixel to a body unit, down to
+// 0.4 where a net or a flying puck shares the picture), each drawn a third of a pixel further along than
+// the last, as the pictures' fits place them: a boot, a glove or a helmet blends into the ice round it
+// otherwise at each. The officials also as the linesman's frames the rink shows, whole and squeezed a
+// pixel narrower into his box where the rink's twips place it so.
 TEST(PuckCountOnFigures, NoPuckInAnyKit) {
   arttest::ensureQt();
   struct Dressed {
@@ -267,47 +374,62 @@ TEST(PuckCountOnFigures, NoPuckInAnyKit) {
     kits.push_back({team.name, art::fig::teamKit(team.colour, true), false, false});
   for (int look = 0; look < 5; ++look)
     kits.push_back({"official " + std::to_string(look), art::fig::refereeKit(look), true, false});
+  const std::vector<IceLook> ices = everyIce();
   constexpr int Columns = 10;
+  constexpr double SkaterUnits[] = {PoseUnit, 0.45, 0.4};
   // The linesman skates taller than the skaters of the plays.
   constexpr double LinesmanUnit = 0.92;
-  const double across = art::rink::PuckSize / art::rink::TwipsPerPixel;
+  std::size_t draw = 0;
   for (const Dressed& dressed : kits)
-    for (const double unit : {PoseUnit, LinesmanUnit}) {
-      if (unit == LinesmanUnit && !dressed.official) continue;
+    for (const double unit : dressed.official ? std::vector<double>{PoseUnit, LinesmanUnit}
+                                              : std::vector<double>(std::begin(SkaterUnits), std::end(SkaterUnits))) {
       const int cell = unit == LinesmanUnit ? 110 : 64;
       const std::vector<art::fig::Figure> stances = everyStance(dressed.kit, dressed.official);
       const int rows = (static_cast<int>(stances.size()) + Columns - 1) / Columns;
-      QImage figures(Columns * cell, rows * cell, QImage::Format_ARGB32_Premultiplied);
-      figures.fill(Qt::transparent);
+      Sheet sheet{dressed.name + " kit at " + std::to_string(unit), QImage(Columns * cell, rows * cell, QImage::Format_ARGB32_Premultiplied),
+                  {cell, cell}, {}};
+      sheet.figures.fill(Qt::transparent);
       {
-        QPainter p(&figures);
+        QPainter p(&sheet.figures);
         art::kit::prepare(p);
         for (std::size_t i = 0; i < stances.size(); ++i) {
           const int col = static_cast<int>(i) % Columns, row = static_cast<int>(i) / Columns;
-          art::fig::placeFigure(p, stances[i], QPointF(col * cell + cell / 2.0, row * cell + cell - 4), unit, i % 2 == 1);
+          const double third = static_cast<double>((i + draw) % 3) / 3, across = static_cast<double>((i / 3 + draw) % 3) / 3;
+          art::fig::placeFigure(p, stances[i], QPointF(col * cell + cell / 2.0 + third, row * cell + cell - 4 + across),
+                                unit, i % 2 == 1);
+          sheet.names.push_back("stance " + std::to_string(i));
         }
       }
       for (const bool grey : {false, true}) {
         if (grey && !dressed.grey) continue;
-        QImage ice(figures.size(), QImage::Format_ARGB32_Premultiplied);
-        ice.fill(art::kit::Ice);
-        {
-          QPainter p(&ice);
-          p.drawImage(0, 0, grey ? art::fig::toGrey(figures) : figures);
-        }
-        const forms::Bitmap pixels = art::toBitmap(ice);
-        const std::vector<rinktest::Spot> pucks =
-            rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, across);
-        std::string where;
-        for (const rinktest::Spot& s : pucks)
-          where += " stance " + std::to_string(s.y / cell * Columns + s.x / cell) + " at (" + std::to_string(s.x) + ", " +
-                   std::to_string(s.y) + ")";
-        EXPECT_TRUE(pucks.empty()) << dressed.name << " kit, " << unit << " px a unit" << (grey ? ", black and white" : "")
-                                   << ":" << where;
-        const std::string file = "puck_count_kit_" + dressed.name + "_" + std::to_string(unit) + (grey ? "_bw" : "") + ".png";
-        if (!pucks.empty()) ice.save(QString::fromStdString((review::outputFolder() / file).string()));
+        const IceLook& ice = ices[draw++ % ices.size()];
+        const std::vector<std::string> pucks = pucksOn(sheet, ice, grey);
+        EXPECT_TRUE(pucks.empty()) << dressed.name << " kit, " << unit << " px a unit, on the " << ice.name
+                                   << (grey ? ", black and white" : "") << ": " << ::testing::PrintToString(pucks);
       }
     }
+  // The linesman's frames, every official's, at their width and a pixel narrower, on every ice.
+  constexpr int Frames = 40;
+  const QSize frame = art::people::RefereeFrameSize;
+  const QSize cell = frame + QSize(8, 8);
+  Sheet linesmen{"linesman", QImage(Frames * cell.width(), 2 * cell.height(), QImage::Format_ARGB32_Premultiplied), cell, {}};
+  linesmen.figures.fill(Qt::transparent);
+  {
+    QPainter p(&linesmen.figures);
+    for (int squeezed = 0; squeezed < 2; ++squeezed)
+      for (int n = 1; n <= Frames; ++n) {
+        const QImage picture = art::people::refereeFrame(n);
+        linesmen.names.push_back("frame " + std::to_string(n) + (squeezed ? " squeezed" : ""));
+        p.drawImage(QPointF((n - 1) * cell.width() + 4, squeezed * cell.height() + 4),
+                    squeezed ? picture.scaled(frame.width() - 1, frame.height(), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation)
+                             : picture);
+      }
+  }
+  for (const IceLook& ice : ices) {
+    const std::vector<std::string> pucks = pucksOn(linesmen, ice, false);
+    EXPECT_TRUE(pucks.empty()) << "the linesman's frames on the " << ice.name << ": " << ::testing::PrintToString(pucks);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr double Pi = 3.14159265358979;
 constexpr double InkShare = 0.085, GreyInkShare = 0.025;
 // And of no colour to speak of, from its darkest channel to its lightest: a navy banner's is no puck's.
 constexpr std::uint32_t NeutralInk = 12;
+// The ice's light, or a rim's, beside the picture's white: a skater's sock or blade is lighter than his
+// boot, but far from it.
+constexpr double IceLight = 0.6;
 
 // What the count reads of a picture: the light of each pixel of the area as the eye takes it, 0 black to
 // 255 white, a see-through pixel showing the ice under it. Past the area nothing is read, nor under what
@@ -298,6 +301,15 @@ Round roundOf(const Circle& c, const Looks& looks, const Sizes& sizes) {
   return round;
 }
 
+// A small puck's edge meets the ice's own light, or its light rim's, all round where it shows (a stick it
+// touches goes on past it): a boot of a puck's size meets its sock over it and its blade's holder under
+// it, a glove its sleeve, lighter than the boot but far from the ice.
+bool meetsTheIce(const Sight& sight, const Circle& c, const Looks& looks, const Sizes& sizes) {
+  return std::none_of(looks.begin(), looks.end(), [&](const Look& e) {
+    return onCircle(c, e, sizes) && e.beyond < IceLight * sight.white();
+  });
+}
+
 // A puck too small to show its roundness stands alone on the open ice: light all round it for three
 // pixels, the ice's own light for most of a pixel further. Touching a skater it would read as a part of
 // him, and on him as a whistle or a button.
@@ -424,21 +436,27 @@ std::optional<Circle> puckFrom(const Sight& sight, double sx, double sy, const S
   if (first->r < sizes.tiny &&
       std::count_if(fromSeed.begin(), fromSeed.end(), [&](const Look& e) { return onCircle(*first, e, sizes); }) < Rays - 4)
     return std::nullopt;
-  // Everything else is read from the puck's middle, looked for again from where it seems to be.
+  // Everything else is read from the puck's middle, looked for again from where it seems to be, and the
+  // looks that judge the circle are the ones from its own middle: a circle fitted to looks from elsewhere
+  // (from a middle off the mark, whose looks all end where they start) fits anything.
   Circle c = *first;
   Looks looks{};
-  for (int again = 0; again < 2; ++again) {
+  bool still = false;
+  for (int again = 0; again < 3 && !still; ++again) {
     looks = lookAround(sight, c.x, c.y, inks, sizes);
     const std::optional<Circle> fitted = circleOf(looks, need, sizes);
     if (!fitted || sight.between(fitted->x, fitted->y) < 0) return std::nullopt;
-    const bool still = distance(fitted->x - c.x, fitted->y - c.y) < 0.5 * sizes.scale;
+    still = distance(fitted->x - c.x, fitted->y - c.y) < 0.5 * sizes.scale;
     c = *fitted;
-    if (still) break;
   }
+  if (!still) looks = lookAround(sight, c.x, c.y, inks, sizes);
+  // A puck's middle is its ink.
+  if (sight.between(c.x, c.y) >= inks.clear) return std::nullopt;
   const Round round = roundOf(c, looks, sizes);
   // Round half the way where it is seen, more or less; a puck's size.
   if (c.r < sizes.smallest || c.r > sizes.largest || round.on + round.unseen / 2 < need) return std::nullopt;
   if (c.r < sizes.tiny && (round.on < Rays - 2 || !standsAlone(sight, c, inks, sizes))) return std::nullopt;
+  if (c.r < sizes.small && !meetsTheIce(sight, c, looks, sizes)) return std::nullopt;
   // A small puck shows whole, or touches a stick; a larger one may lie partly under something: the ways off
   // its circle make one run, round 160 degrees of it at most (200 where the end of what is read cuts it),
   // and two strays at the most.
