@@ -13,9 +13,7 @@ namespace game {
 namespace {
 
 forms::Picture pictureOn(GameForm which, const char* control, int index) {
-  forms::Form* form = LoadedForm(which);
-  if (!form) return nullptr;
-  auto* image = dynamic_cast<forms::Image*>(form->find(control, index));
+  forms::Image* image = LoadedImage(which, control, index);
   return image ? image->picture() : nullptr;
 }
 

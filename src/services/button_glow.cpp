@@ -72,11 +72,6 @@ const GlowTargetRow* FindTarget(const std::string& target) {
   return nullptr;
 }
 
-forms::Image* ImageOn(GameForm which, const char* control, int index) {
-  forms::Form* form = LoadedForm(which);
-  return form ? dynamic_cast<forms::Image*>(form->find(control, index)) : nullptr;
-}
-
 void SetPicture(forms::Image& image, const forms::Picture& p) {
   if (image.picture() != p) image.setPicture(p);
 }
@@ -129,17 +124,17 @@ void TimerButonAnim_Timer() {
   // Only a button on show glows: the target stays named after its button has gone (the shuffle button after
   // the deal), and a hidden one changing its picture would have the screen looked over for nothing.
   if (row && row->place.form)
-    if (forms::Image* button = ImageOn(*row->place.form, row->place.control, row->place.index);
+    if (forms::Image* button = LoadedImage(*row->place.form, row->place.control, row->place.index);
         button && button->visible())
       SetPicture(*button, FrameFor(*row, shown));
   // The menu's goal net waves with the sun frames while a menu button glows.
   static constexpr std::string_view NetTargets[] = {"ExitGame", "ViewCards", "NewGame", "FrontYes", "FrontNo"};
   bool netTarget = false;
   for (std::string_view t : NetTargets) netTarget = netTarget || t == s.GlowTarget;
-  if (s.FormLoadedFlags.MenuPage2Loaded && netTarget && shown >= 18 && shown <= 22) {
+  if (netTarget && shown >= 18 && shown <= 22) {
     // Only a net on show waves: a hidden one changing its picture would have the screen painted again
     // for nothing at every tick.
-    if (forms::Image* net = ImageOn(GameForm::MenuPage2, "ImgEGvrai", -1); net && net->visible()) {
+    if (forms::Image* net = LoadedImage(GameForm::MenuPage2, "ImgEGvrai", -1); net && net->visible()) {
       if (net->tag() == "LeftGoal") SetPicture(*net, art::picture("FrmPeriod.ImgXMnet", shown));
       else if (net->tag() == "RightGoal") SetPicture(*net, art::picture("FrmPeriod.ImgYMnet", shown));
     }

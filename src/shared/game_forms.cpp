@@ -49,4 +49,9 @@ void UnloadIfLoaded(GameForm form) {
   if (forms::Form* f = LoadedForm(form)) f->unload();
 }
 
+forms::Image* LoadedImage(GameForm form, const char* control, int index) {
+  forms::Form* f = LoadedForm(form);
+  return f ? dynamic_cast<forms::Image*>(f->find(control, index)) : nullptr;
+}
+
 }  // namespace game

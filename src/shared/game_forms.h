@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "shared/globals.h"
 #include "shared/words.h"
@@ -33,5 +34,8 @@ forms::Form* FindForm(GameForm form);
 forms::Form* LoadedForm(GameForm form);
 // Unloads the form when its flag says it is loaded.
 void UnloadIfLoaded(GameForm form);
+// The picture control `control` (`index` in its array, -1 outside one) of the form while it is loaded; none
+// otherwise.
+forms::Image* LoadedImage(GameForm form, const char* control, int index);
 
 }  // namespace game

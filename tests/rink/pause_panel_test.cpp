@@ -552,7 +552,9 @@ TEST_P(TheProbes, CountEveryPlayAndEveryPause) {
   Press(harness::Gesture::Click, "LblRsumez");
   EXPECT_FALSE(rink->FrameRsumes.visible());
   EXPECT_EQ(rink->PausePanelsOpened.read(), 1);
-  if (!again) EXPECT_EQ(rink->PlayStagesShown.read(), shown) << "a pause shows no play";
+  if (!again) {
+    EXPECT_EQ(rink->PlayStagesShown.read(), shown) << "a pause shows no play";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TheProbes, ::testing::Values(MatchModeWord::none, MatchModeWord::COMvsCOM));

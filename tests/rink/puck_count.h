@@ -18,8 +18,9 @@
 // Sizes: from the older pictures' side-view puck (5 px by 3 at the rink's scale) and the markers' smallest
 // zoom frames to half again the rink's puck (about 21 px across, its dark without the rim). Under 6 px a puck
 // reads only whole and alone on the open ice, light all round it, as a blade's end, a skate's heel, a
-// helmet's crown or a referee's whistle are as big; under 8 px whole, or touching a stick; from 8 px it may
-// also lie partly covered.
+// helmet's crown or a referee's whistle are as big; under 8 px whole, or touching a stick, its edge meeting
+// the ice's light or a rim's all round where it shows (a boot meets its sock and its blade's holder, a
+// glove its sleeve); from 8 px it may also lie partly covered. Its middle is ink.
 #include <set>
 #include <vector>
 
