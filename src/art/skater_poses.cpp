@@ -389,7 +389,8 @@ Scene puckOf(const Entry& e, QColor rim) {
   return s;
 }
 
-void paintEntry(QPainter& p, const Entry& e, const Scene& s) {
+// Paints `s` where `fit` stands in the pose's box.
+void paintEntry(QPainter& p, const Entry& e, const Scene& s, const Scene& fit) {
   if (e.act == Act::Blank) return;
   if (e.act == Act::NoGo) {
     paintNoGoSign(p);
@@ -397,7 +398,7 @@ void paintEntry(QPainter& p, const Entry& e, const Scene& s) {
   }
   // 53 and 54 wave the stick from one side to the other while facing the same way.
   const bool left = e.act == Act::Celebrate ? false : e.left;
-  scene::paintFitted(p, s, stageOf(e), poseBox(QSizeF(PoseSize), left));
+  scene::paintFitted(p, s, fit, poseBox(QSizeF(PoseSize), left));
 }
 
 // The line-up's skating skaters: visitors in white, the home side in dark jerseys, in black and white.
@@ -432,11 +433,17 @@ bool carriesAPuck(int number) {
 }
 
 void paintColourPose(QPainter& p, int number, bool carrying, QColor rim) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, carrying, rim));
+  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, carrying, rim), stageOf(*e));
 }
 
+// An icon is a picture of the play, not of the rink: its puck is the small one seen from the side, with its
+// streak, and the play fits its tile with that puck in it. On so small a tile the rink's wide disc would
+// cover or crowd out the marks that tell the play: the offside's cross, the icing's line, the pass's arrow.
 void paintOptionPose(QPainter& p, int number) {
-  if (const Entry* e = find(number)) paintEntry(p, *e, rinkScene(*e, true, {}));
+  if (const Entry* e = find(number)) {
+    const Scene play = sceneOf(e->act, e->left);
+    paintEntry(p, *e, play, play);
+  }
 }
 
 QImage colourPose(int number, bool carrying, QColor rim) {
@@ -455,7 +462,7 @@ QImage greyPose(int number, bool carrying, QColor rim) {
   if (carrying && carriesAPuck(number)) {
     QPainter p(&grey);
     kit::prepare(p);
-    paintEntry(p, *e, puckOf(*e, rim));
+    paintEntry(p, *e, puckOf(*e, rim), stageOf(*e));
   }
   return grey;
 }

@@ -33,7 +33,8 @@ bool carriesAPuck(int number);
 QImage colourPose(int number, bool carrying = false, QColor rim = {});
 // The same, painted on a painter set to the picture's PoseSize box (at any device pixel ratio).
 void paintColourPose(QPainter& p, int number, bool carrying = false, QColor rim = {});
-// The play as a row of the Next Options shows it beside the rink, carrying its puck, painted the same way.
+// The play as a row of the Next Options shows it beside the rink, painted the same way: a picture of the
+// play, its own small puck seen from the side where the play has one, not the rink's disc.
 void paintOptionPose(QPainter& p, int number);
 // The black-and-white twin of a colour pose, its puck still in the rink's ink and rim; 52..55 are the
 // line-up's skating skaters (visitors 52 and 53, home 54 and 55), which have no colour twin.

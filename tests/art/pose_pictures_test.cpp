@@ -135,6 +135,68 @@ double Kept(const forms::Bitmap& without, const forms::Bitmap& carrying, const s
   return drawn ? static_cast<double>(kept) / drawn : 1.0;
 }
 
+// Whether `c` is `ink` laid over an icon's tile of ice at a share from `least` to `most`: a rink line
+// fades away from the viewer.
+bool Laid(const Rgba& c, forms::Color ink, double least, double most) {
+  constexpr int ice[3] = {226, 236, 248};
+  const int mark[3] = {forms::redOf(ink), forms::greenOf(ink), forms::blueOf(ink)}, seen[3] = {c.r, c.g, c.b};
+  double along = 0, length = 0;
+  for (int i = 0; i < 3; ++i) {
+    along += (seen[i] - ice[i]) * (mark[i] - ice[i]);
+    length += (mark[i] - ice[i]) * (mark[i] - ice[i]);
+  }
+  const double share = along / length;
+  bool on = share >= least && share <= most;
+  for (int i = 0; i < 3; ++i) on &= std::abs(seen[i] - (ice[i] + share * (mark[i] - ice[i]))) <= 12;
+  return on;
+}
+
+// The pixels of the largest patch of touching pixels (diagonals too) that `in` holds.
+template <typename In>
+int LargestPatch(const forms::Bitmap& b, In&& in) {
+  std::vector<char> seen(b.pixels.size(), 0);
+  const auto holds = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < b.width && y < b.height && !seen[static_cast<size_t>(y * b.width + x)] &&
+           at(b, x, y).a >= 200 && in(at(b, x, y));
+  };
+  int largest = 0;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      if (!holds(x, y)) continue;
+      std::vector<std::pair<int, int>> open{{x, y}};
+      seen[static_cast<size_t>(y * b.width + x)] = 1;
+      int size = 0;
+      while (!open.empty()) {
+        const auto [px, py] = open.back();
+        open.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (holds(px + dx, py + dy)) {
+              seen[static_cast<size_t>((py + dy) * b.width + px + dx)] = 1;
+              open.push_back({px + dx, py + dy});
+            }
+      }
+      largest = std::max(largest, size);
+    }
+  return largest;
+}
+
+// The side of the largest square of a puck's own black in a picture, blacker than a boot or a blade.
+int WidestBlack(const forms::Bitmap& b) {
+  std::vector<int> side(static_cast<size_t>((b.width + 1) * (b.height + 1)), 0);
+  const auto cell = [&](int x, int y) -> int& { return side[static_cast<size_t>((y + 1) * (b.width + 1) + x + 1)]; };
+  int widest = 0;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x) {
+      const Rgba c = at(b, x, y);
+      if (c.a < 250 || std::max({c.r, c.g, c.b}) > 26) continue;
+      cell(x, y) = 1 + std::min({cell(x - 1, y), cell(x, y - 1), cell(x - 1, y - 1)});
+      widest = std::max(widest, cell(x, y));
+    }
+  return widest;
+}
+
 // The figures' heights as the colour pictures without the puck drew them before the rink's own puck came
 // into the pictures: both pictures of a play keep them.
 constexpr std::array<std::pair<int, int>, 59> HeightBefore{{
@@ -212,8 +274,12 @@ TEST_F(PosePictures, EveryPictureWithAndWithoutItsPuck) {
 
 // The marks that tell a play without the puck's way: the stray pass's red wobbly arrow in every picture
 // and in its Next Options icon; the post's dashed trail where the puck springs off it, carrying it, and
-// gone with the puck where a marker shows it, its net and spark staying. Each icon carries its puck where
-// the play has one, drawn smaller on its tile (counted at twice its density).
+// gone with the puck where a marker shows it, its net and spark staying. An icon is a picture of its play,
+// not of the rink: the marks that tell it show whole beside its puck at the screen's density and at twice
+// it, the offside's red cross, the icing's red line, the pass's dashed arrow ahead of the puck, the two-line
+// pass's blue line, the slap's spark at the blade; and its puck is the small one seen from the side, about
+// 5 px by 3 at the rink's scale, never the rink's wide disc, whose black would hold a square a third as
+// wide as the disc.
 TEST_F(PosePictures, ThePlaysKeepTheirMarksAndTheIconsTheirPucks) {
   const auto count = [](const forms::Bitmap& b, auto&& in) {
     int n = 0;
@@ -225,21 +291,52 @@ TEST_F(PosePictures, ThePlaysKeepTheirMarksAndTheIconsTheirPucks) {
   const auto trail = [](const Rgba& c) { return near(c, forms::rgb(70, 80, 100), 6); };
   const auto spark = [](const Rgba& c) { return near(c, forms::rgb(255, 214, 60), 30); };
   const auto post = [](const Rgba& c) { return near(c, forms::rgb(222, 34, 44), 30); };
-  // Counted at twice the density, where the marks' inks lie pure: the post's red is close to the wobble's.
+  // An icon's mark, in its own ink: the fewest pixels that show it at 1x and at 2x, about half of it drawn
+  // whole, in one patch, or over the whole icon for the dashes of an arrow.
+  const struct Mark {
+    const char* what;
+    bool (*ink)(const Rgba&);
+    bool dashed;
+    int least1x, least2x;
+  } cross{"the offside's red cross", [](const Rgba& c) { return near(c, forms::rgb(214, 30, 36), 30); }, false, 8, 40},
+      redLine{"the icing's red line", [](const Rgba& c) { return Laid(c, forms::rgb(200, 32, 44), 0.45, 1); }, false, 5, 25},
+      blueLine{"the blue line", [](const Rgba& c) { return Laid(c, forms::rgb(30, 84, 180), 0.45, 0.85); }, false, 3, 20},
+      arrow{"the pass's arrow", [](const Rgba& c) { return near(c, forms::rgb(40, 52, 78), 12); }, true, 7, 25},
+      slapSpark{"the spark at the blade", [](const Rgba& c) { return near(c, forms::rgb(134, 131, 105), 20); }, false, 3, 20};
+  // The wobble and the post counted at twice the density, where their inks lie pure: the post's red is
+  // close to the wobble's.
   const struct {
     const char* name;
     int number;
     bool wobble;
     bool trail;  // the dashed trail off the post, and the post's net and spark
+    const Mark* mark = nullptr;
   } rows[] = {
       {"FrmPeriod.ImgHRA", 17, true, false},       {"FrmPeriod.ImgHRAPuck", 17, true, false},
       {"HockeyRXForm.ImgNxtOppz", 17, true, false}, {"FrmPeriod.ImgHRA", 12, false, false},
       {"FrmPeriod.ImgHRA", 13, false, false},      {"FrmPeriod.ImgHRAPuck", 12, false, true},
       {"FrmPeriod.ImgHRAPuck", 13, false, true},   {"HockeyRXForm.ImgNxtOppz", 12, false, true},
       {"HockeyRXForm.ImgNxtOppz", 13, false, true},
+      {"HockeyRXForm.ImgNxtOppz", 22, false, false, &cross},
+      {"HockeyRXForm.ImgNxtOppz", 14, false, false, &redLine},
+      {"HockeyRXForm.ImgNxtOppz", 58, false, false, &redLine},
+      {"HockeyRXForm.ImgNxtOppz", 26, false, false, &arrow},
+      {"HockeyRXForm.ImgNxtOppz", 27, false, false, &arrow},
+      {"HockeyRXForm.ImgNxtOppz", 42, false, false, &blueLine},
+      {"HockeyRXForm.ImgNxtOppz", 43, false, false, &blueLine},
+      {"HockeyRXForm.ImgNxtOppz", 61, false, false, &slapSpark},
+      {"HockeyRXForm.ImgNxtOppz", 62, false, false, &slapSpark},
   };
   for (const auto& row : rows) {
     const std::string what = std::string(row.name) + "(" + std::to_string(row.number) + ")";
+    if (const Mark* mark = row.mark) {
+      for (int scale : {1, 2}) {
+        const forms::Bitmap& pixels = art::picture(row.name, row.number)->at(scale);
+        const int seen = mark->dashed ? count(pixels, mark->ink) : LargestPatch(pixels, mark->ink);
+        EXPECT_GE(seen, scale == 1 ? mark->least1x : mark->least2x) << what << " at " << scale << "x: " << mark->what;
+      }
+      continue;
+    }
     const forms::Bitmap& pixels = art::picture(row.name, row.number)->at(2);
     if (row.wobble) {
       EXPECT_GE(count(pixels, wobble), 40) << what << ": the stray pass's arrow";
@@ -256,11 +353,11 @@ TEST_F(PosePictures, ThePlaysKeepTheirMarksAndTheIconsTheirPucks) {
   }
   // The icon's tile holds the skater at a little over three quarters of the pose's size.
   const double iconScale = (57.0 - 4 * 57.0 / 18) / 57.0;
-  for (int n : poseNumbers()) {
-    const forms::Bitmap& pixels = art::picture("HockeyRXForm.ImgNxtOppz", n)->at(2);
-    const auto pucks = rinktest::PucksIn(pixels, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, RinkPuck * iconScale * 2);
-    EXPECT_EQ(pucks.size(), rinktest::PlaysWithThePuck.count(n)) << "HockeyRXForm.ImgNxtOppz(" << n << ")";
-  }
+  for (int n : poseNumbers())
+    for (int scale : {1, 2}) {
+      const int widest = WidestBlack(art::picture("HockeyRXForm.ImgNxtOppz", n)->at(scale));
+      EXPECT_LT(widest, RinkPuck * iconScale * scale / 3) << "HockeyRXForm.ImgNxtOppz(" << n << ") at " << scale << "x";
+    }
 }
 
 // A net stands about two thirds as tall as a skater standing beside it.
