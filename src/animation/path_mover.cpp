@@ -7,6 +7,7 @@
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
 #include "animation/puck_move.h"
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 
 namespace game {
@@ -169,6 +170,7 @@ void PuckMove::TimerGdPck_Timer() {
   const bool arrived = PuckArrives() | WhistleArrives() | SkaterArrives();
   if (arrived) stage_.EndPathStage();
   MoveMovers();
+  FollowTheFlight(s, b);
   WristShotSounds(false);
   StepGoalLight();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "animation/net_and_stoppage_routines.h"
+#include "board/carried_puck.h"
 
 namespace game {
 
@@ -53,11 +54,14 @@ bool HasRoutine(PlayRoutine routine) { return FunctionOf(routine) != nullptr; }
 
 void RunRoutine(const PlayStage& stage, PlayRoutine routine) {
   if (routine == PlayRoutine::None) return;
-  if (RoutineFn run = FunctionOf(routine)) run(stage);
+  RunFrame(stage, routine);
 }
 
 void RunFrame(const PlayStage& stage, PlayRoutine routine) {
-  if (RoutineFn run = FunctionOf(routine)) run(stage);
+  RoutineFn run = FunctionOf(routine);
+  if (!run) return;
+  run(stage);
+  FollowTheFlight(stage.match(), stage.rink());
 }
 
 }  // namespace game

@@ -15,11 +15,19 @@ using P = PlayCodeWord;
 constexpr std::array PuckStaysWithAFigure{
     P::SaveLft, P::SaveRght,  // in the goalie's glove
     P::RbndLft, P::RbndRght,  // at the rebound skater's stick
-    P::HPLft,   P::HPRght,    // off the post, where the post's picture leads it
     // skated with
     P::OZoneLeft, P::OZoneRght, P::NeutZfrLeft, P::NeutZfrRght, P::RcverZoneLft, P::RcverZoneRght,
     P::RcverNtrlZne, P::ItceptLeft, P::ItceptNtrlZn, P::ItceptRight,
 };
+
+// The plays whose puck lies on the ice where its flight stopped, through the stage pause: off the post, in
+// the slot, where the rules put the end's rest marker. The marker shows there at once, so that the puck
+// never leaves the ice for the shooter's picture.
+struct PuckAtRest {
+  P code;
+  PuckMarker marker;
+};
+constexpr std::array PucksAtRest{PuckAtRest{P::HPLft, PuckMarker::Left}, PuckAtRest{P::HPRght, PuckMarker::Right}};
 
 }  // namespace
 
@@ -39,6 +47,8 @@ forms::Shape& PlayStage::Marker(PuckMarker m) const {
 
 void PlayStage::EndFrameStage() const {
   board.ShpePuckXample2.setVisible(false);
+  for (const PuckAtRest& rest : PucksAtRest)
+    if (rest.code == state.PlayCode) Marker(rest.marker).setVisible(true);
   board.TimerPukZoom2.setEnabled(false);
   PauseStage();
 }
@@ -51,7 +61,7 @@ void PlayStage::EndPathStage() const {
 void PlayStage::PauseStage() const {
   const bool stays = std::find(PuckStaysWithAFigure.begin(), PuckStaysWithAFigure.end(), state.PlayCode) !=
                      PuckStaysWithAFigure.end();
-  HandThePuck(state, board, stays);
+  EndTheStage(state, board, stays);
   board.TimerPukZoom1.setEnabled(true);
 }
 

@@ -45,7 +45,7 @@ void PuckMove::LancePuckMove() {
   s.ZoomTickMs = slow ? DrawOneOf(FrameTicksSlow) : DrawOneOf(FrameTicks);
   s.ZoomTickAltMs = slow ? DrawOneOf(LongFrameTicksSlow) : DrawOneOf(LongFrameTicks);
   // A play shown from its start has the puck at its skater's stick; a goal's is in the net.
-  HandThePuck(s, board, !IsGoalCode(s.PlayCode));
+  PlaceThePuck(s, board, !IsGoalCode(s.PlayCode));
   if (s.PlayCode == PlayCodeWord::NoPuckMove) {
     s.GameFlags[flag::FirstFrame] = false;
     return;

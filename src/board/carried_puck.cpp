@@ -55,6 +55,37 @@ bool RinkShowsThePuck(const RinkBoard& b) {
   return false;
 }
 
+bool TrailShowsThePuck(const RinkBoard& b) {
+  for (int disc = 1; disc <= 13; ++disc)
+    if (b.ShpeLargPuck(disc).shown() && OnTheIce(b, b.ShpeLargPuck(disc))) return true;
+  return false;
+}
+
+forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b) {
+  switch (s.PuckSide) {
+    case PuckSideWord::RghtPck: return &b.ShpePuckRight;
+    case PuckSideWord::LeftPck: return &b.ShpePuckLeft;
+    case PuckSideWord::PckNZ: return &b.ShpePuckMid;
+    case PuckSideWord::none:
+    case PuckSideWord::OutRink: break;
+  }
+  return nullptr;
+}
+
+void ShowThePuckAtRest(const MatchState& s, RinkBoard& b) {
+  const bool elsewhere = TrailShowsThePuck(b) || s.TableKind == kind::PST;
+  if (s.PuckSide == PuckSideWord::none && !elsewhere) return;
+  const forms::Shape* shown = elsewhere ? nullptr : RestMarkerOf(s, b);
+  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) marker->setVisible(marker == shown);
+}
+
+void TakeThePuckOffTheRink(MatchState& s, RinkBoard& b) {
+  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
+    marker->setVisible(false);
+  s.PuckOffTheRink = true;
+  HandThePuck(s, b, false);
+}
+
 bool FigureCarriesThePuck(const MatchState& s, const RinkBoard& b, const forms::Image& figure) {
   if (RinkShowsThePuck(b)) return false;
   return !ShowsTheRulesPlay(b, figure) || s.PuckWithFigure;
@@ -64,6 +95,20 @@ void HandThePuck(MatchState& s, RinkBoard& b, bool toTheFigure) {
   if (s.PuckWithFigure == toTheFigure) return;
   s.PuckWithFigure = toTheFigure;
   for (const forms::Image* figure : {&b.ImgJoueur, &b.ImgJoueurREF}) forms::runtime().markChanged(*figure);
+}
+
+void PlaceThePuck(MatchState& s, RinkBoard& b, bool withTheFigure) {
+  s.PuckOffTheRink = false;
+  // The penalty shot on the table shows the puck at its own figure until the next card.
+  HandThePuck(s, b, withTheFigure && s.TableKind != kind::PST);
+}
+
+void EndTheStage(MatchState& s, RinkBoard& b, bool stays) { HandThePuck(s, b, stays && !s.PuckOffTheRink); }
+
+void FollowTheFlight(MatchState& s, Board& b) {
+  // A stage that has just ended left the puck where its play leaves it.
+  if (b.TimerPukZoom1.enabled()) return;
+  if (s.PuckWithFigure && RinkShowsThePuck(b)) HandThePuck(s, b, false);
 }
 
 void ShowTheCarriedPuck(const MatchState& s, RinkBoard& b) {

@@ -200,10 +200,7 @@ void BoardAfterCard::ShowPuckMarkers() {
     yellow = home;
     silver = !home && (SideHasHomeIce(TurnCode::PlyrTurn) || SideHasHomeIce(TurnCode::CompTurn));
   }
-  forms::Shape* marker = s.PuckSide == PuckSideWord::RghtPck  ? &b.ShpePuckRight
-                         : s.PuckSide == PuckSideWord::LeftPck ? &b.ShpePuckLeft
-                         : s.PuckSide == PuckSideWord::PckNZ   ? &b.ShpePuckMid
-                                                               : nullptr;
+  forms::Shape* marker = RestMarkerOf(s, b);
   if (yellow || silver) {
     const forms::Color colour = yellow ? forms::colors::Yellow : Silver;
     b.ShpePuckXample2.setBorderColor(colour);
@@ -214,16 +211,12 @@ void BoardAfterCard::ShowPuckMarkers() {
     b.ShpePuckXample2.setHeight(b.ShpePuckLeft.height());
     b.ShpePuckXample2.setWidth(b.ShpePuckLeft.width());
   }
-  if (marker || s.PuckSide == PuckSideWord::OutRink) {
-    for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(m == marker);
-    if (marker) marker->zOrder(0);
-  }
-  if (s.TableKind == kind::PST)
-    for (auto* m : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) m->setVisible(false);
   // A new card's play starts with the puck at its skater's stick (the face-off's drop too).
-  HandThePuck(s, b, true);
+  PlaceThePuck(s, b, true);
   b.ImgJoueur.setVisible(true);
   if (!s.FaceOffStaged && !s.FaceOffPlay) b.ShpeLargPuck.forEach([](forms::Shape& ring) { ring.setVisible(false); });
+  ShowThePuckAtRest(s, b);
+  if (marker) marker->zOrder(0);
 }
 
 // The side still in its turn gets its hand and the board back; the rim lights up while the puck is in an

@@ -4,6 +4,7 @@
 
 #include "computer/computer_players.h"
 #include "match/turn_flow.h"
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 #include "presentation/rink_presentation.h"
 #include "rules/rules_engine.h"
@@ -34,9 +35,7 @@ void TurnHub::DispatchTurn() {
   if (s.PuckNowCode == PuckNowWord::AfterGoal && IsScoringKind(s.TableKind)) AfterGoal();
 
   s.StageCount = 0;
-  if (s.PenaltyMode != PenaltyModeWord::na)
-    for (auto* marker : {&board.ShpePuckRight, &board.ShpePuckLeft, &board.ShpePuckMid, &board.ShpePuckXample2})
-      marker->setVisible(false);
+  if (s.PenaltyMode != PenaltyModeWord::na) TakeThePuckOffTheRink(s, board);
   if (ServePenaltyStage()) return;
   ShowRestMarker();
 
@@ -156,13 +155,7 @@ bool TurnHub::ServePenaltyStage() {
 void TurnHub::ShowRestMarker() {
   auto& b = board;
   if (state.GameFlags[flag::LineUpPending] || b.ImgJoueurREF.visible()) return;
-  if (state.PuckSide != PuckSideWord::none) {
-    forms::Shape* shown = state.PuckSide == PuckSideWord::RghtPck  ? &b.ShpePuckRight
-                          : state.PuckSide == PuckSideWord::LeftPck ? &b.ShpePuckLeft
-                          : state.PuckSide == PuckSideWord::PckNZ   ? &b.ShpePuckMid
-                                                                    : nullptr;  // out of the rink
-    for (auto* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) marker->setVisible(marker == shown);
-  }
+  ShowThePuckAtRest(state, b);
   if (b.ShpePuckXample2.visible()) b.ShpePuckXample2.setVisible(false);
 }
 

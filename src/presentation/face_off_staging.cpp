@@ -113,9 +113,9 @@ void FaceOffStaging::HandOver() {
   if (s.FaceOffPlay) {
     b.TimerPukZoom1.setEnabled(false);
     b.TimerSLPandWS2.setEnabled(false);
+    // The trail has led the puck to its dot: its marker takes over.
     b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
-    if (s.ZoneNow == PuckZoneWord::LEFTzone) b.ShpePuckLeft.setVisible(true);
-    if (s.ZoneNow == PuckZoneWord::RIGHTzone) b.ShpePuckRight.setVisible(true);
+    ShowThePuckAtRest(s, b);
   }
   s.FaceOffLoopTag = true;
   s.CompDeciding = false;
@@ -185,6 +185,8 @@ void FaceOffStaging::PlaceFOTrail() {
   }
   for (int disc = 1; disc <= TrailDiscs; ++disc) b.ShpeLargPuck(disc).zOrder(0);
   b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(true); });
+  // The trail is the puck now: no marker shows beside it.
+  ShowThePuckAtRest(state, b);
   HandThePuck(state, b, false);
   b.TimerSLPandWS2.setEnabled(true);
 }

@@ -303,9 +303,12 @@ struct MatchState {
   PlayCodeWord LastAnimCode = PlayCodeWord::none;  // FrmPeriod.ImgREFwho(34).Tag: the play code of the last dispatch
   bool RefereeOff = false;   // PicDBrastru.Tag "OFF": the referee figure stops at its next tick
   // The play's puck is with the figure of its picture, where the picture shows it: at the skater's stick or
-  // leaving his blade before a marker takes it over, in the goalie's glove, off the post. Once a marker has
-  // carried it away from him, his picture shows none until a play gives it to him again.
+  // leaving his blade before a marker takes it over, in the goalie's glove, at the stick of a skater who
+  // skated with it. Once a marker has carried it away from him, his picture shows none until a play gives
+  // it to him again.
   bool PuckWithFigure = true;
+  // A penalty took the puck off the rink: no stage's end gives it back to a figure until a new play places it.
+  bool PuckOffTheRink = false;
 
   // The play's own progress beside the words above, so that a copy taken in the middle of a play shows it on.
   double SpeedFactor = 0;           // the random speed of a path while it is set up; 0 outside a set-up

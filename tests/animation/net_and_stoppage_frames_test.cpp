@@ -5,6 +5,7 @@
 // back to a stick it left.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,19 +22,44 @@ using namespace game;
 struct NetAndStoppageFrames : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
 
-  void SetUp() override { DealAndStill(rink); }
+  // Before every tick, from what the board holds: never two pucks, and none back at a stick it left.
+  void SetUp() override {
+    DealAndStill(rink);
+    h.setStallCheck([this] {
+      if (const std::string wrong = trail.See(*rink); !wrong.empty() && !HasFailure())
+        ADD_FAILURE() << s().PlayCode << " at " << h.now() << " ms: " << wrong;
+      return std::string();
+    });
+  }
   MatchState& s() { return rink->state; }
 
   // Writes the rink out for review: in every frame, counted from the pixels drawn, the one puck the play
-  // shows where somebody has it (a marker on the ice, or a figure whose play holds it), none where nobody
-  // has.
+  // shows where somebody has it (a marker on the ice, or a figure where the test's account of the play puts
+  // the puck with it), none where nobody has.
   void Shot(const std::string& name) {
     const forms::Bitmap frame = review::snapshot(*rink, name);
+    CountIn(frame, name);
     const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink, frame);
-    EXPECT_EQ(pucks.size(), ShowsAPuck() ? 1u : 0u) << name << ":" << rinktest::Where(pucks);
     const std::string wrong =
         follower.See(pucks, rinktest::MarkersOnTheIce(*rink), rinktest::HandsThePuckToAFigure(s().PlayCode));
     EXPECT_TRUE(wrong.empty()) << name << ": " << wrong;
+  }
+  // Whether the frame shows the pucks the play shows.
+  bool CountIn(const forms::Bitmap& frame, const std::string& name) {
+    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink, frame);
+    EXPECT_EQ(pucks.size(), ShowsAPuck() ? 1u : 0u)
+        << name << ":" << rinktest::Where(pucks) << "; the board paints " << rinktest::Describe(rinktest::PucksDrawn(*rink));
+    return pucks.size() == (ShowsAPuck() ? 1u : 0u);
+  }
+
+  // The test's own account of where the play has the puck: a goal's is in the net from the start; else with
+  // its skater until a marker carries it off; once the stage is over, with a figure only where the play
+  // leaves it there (the goalie's glove, the rebound skater's stick), never back at a stick it left.
+  bool WithTheFigure() {
+    if (!rinktest::MarkersOnTheIce(*rink).empty()) flown = true;
+    if (rink->TimerPukZoom1.enabled()) stageOver = true;
+    if (s().PlayCode == PlayCodeWord::ScresLft || s().PlayCode == PlayCodeWord::ScresRght) return false;
+    return stageOver ? rinktest::KeepsThePuckWithAFigure(s().PlayCode) : !flown;
   }
 
   // While a marker shows, the figures leave their own puck out; a marker shrunk below the smallest puck a
@@ -47,12 +73,14 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       read = read || (marker->width() >= rinktest::SmallestMarker && x >= 0 && y >= 0 && x < rink->PicBxPUCK.width() &&
                       y < rink->PicBxPUCK.height());
     }
-    return rinktest::SomebodyHasThePuck(*rink) && (!shown || read);
+    return rinktest::SomebodyHasThePuck(*rink, WithTheFigure()) && (!shown || read);
   }
 
-  // Shows the play as the player's card and writes `shots` frames spread over its first stage.
-  void Strip(const std::string& name, PlayCodeWord code, CardCode kind, int variant, int stageMs, int shots = 4) {
+  // Launches the play as the player's card.
+  void Launch(PlayCodeWord code, CardCode kind, int variant) {
     auto& b = *rink;
+    // A goal's celebration would darken the rink under the play.
+    EXPECT_NE(s().ShowState, ShowStateWord::LanceCompte);
     s().TurnSide = s().CardSide = TurnCode::PlyrTurn;
     s().TableKind = kind;
     s().PlayCode = code;
@@ -62,7 +90,15 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
     for (auto [value, range] : {std::pair{1, 5}, {1, 9}, {1, 5}, {variant, 2}, {1, 4}, {3, 3}, {2, 2}})
       h.scriptDraw(value, range);
     b.ImgJoueur.setVisible(true);
+    flown = stageOver = false;
+    trail.NewPlay();
     b.animation.LancePuckMove();
+  }
+
+  // Shows the play as the player's card and writes `shots` frames spread over its first stage.
+  void Strip(const std::string& name, PlayCodeWord code, CardCode kind, int variant, int stageMs, int shots = 4) {
+    auto& b = *rink;
+    Launch(code, kind, variant);
     follower = rinktest::PuckFollower(art::rink::PuckSize / forms::TwipsPerPixel);
     Shot(name + "_1");
     for (int k = 2; k <= shots; ++k) {
@@ -77,8 +113,9 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   }
 
   // The clocks run on past the stage's last frame, through its pause and into the play shown again, a
-  // frame every 100 ms: once a marker has carried the puck away from its skater, no puck is drawn where
-  // the puck never went. A frame is drawn only where what can show a puck changed since the last one.
+  // frame every 100 ms: where no marker stands, in every frame that changed what can show a puck, the
+  // pucks the play shows, and once a marker has carried the puck away from its skater, none drawn where the
+  // puck never went.
   void RunOn(const std::string& name) {
     auto& b = *rink;
     std::vector<std::intptr_t> seen;
@@ -91,6 +128,7 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       const bool handOff = rinktest::HandsThePuckToAFigure(s().PlayCode);
       // Where a marker stands, it is where the player sees the puck.
       if (const std::vector<rinktest::Spot> markers = rinktest::MarkersOnTheIce(b); !markers.empty()) {
+        WithTheFigure();
         follower.See({}, markers, handOff);
         seen.clear();
         continue;
@@ -101,16 +139,34 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
                                static_cast<std::intptr_t>(figure->left()), static_cast<std::intptr_t>(figure->top())});
       if (now == seen) continue;
       seen = std::move(now);
-      const std::string wrong = follower.See(rinktest::PucksOnTheRink(b), {}, handOff);
-      if (!wrong.empty()) {
-        h.renderPng(b, name + "_run_on_" + std::to_string(t));
-        ADD_FAILURE() << name << " " << t << " ms past its first stage: " << wrong;
+      const forms::Bitmap frame = platform::qt::renderForm(b);
+      const std::string at = name + " " + std::to_string(t) + " ms past its first stage";
+      const bool counted = CountIn(frame, at);
+      const std::string wrong = follower.See(rinktest::PucksOnTheRink(b, frame), {}, handOff);
+      if (!wrong.empty() || !counted) {
+        platform::qt::savePng(frame, (review::outputFolder() / (name + "_run_on_" + std::to_string(t) + ".png")).string());
+        if (!wrong.empty()) ADD_FAILURE() << at << ": " << wrong;
         return;
       }
     }
   }
   static constexpr int RunOnMs = 6500;
+
+  // Runs the play on for `ms`, a tick at a time: no figure paints the puck.
+  void NoFigureHasThePuck(int ms, const std::string& what) {
+    for (int t = 0; t < ms && !HasFailure(); t += 10) {
+      h.advance(10);
+      for (const rinktest::DrawnPuck& puck : rinktest::PucksDrawn(*rink))
+        if (puck.carried) {
+          h.renderPng(*rink, "puck_back_at_the_stick");
+          ADD_FAILURE() << what << ", " << t << " ms on: " << rinktest::Describe({puck});
+          return;
+        }
+    }
+  }
   rinktest::PuckFollower follower{art::rink::PuckSize / forms::TwipsPerPixel};
+  bool flown = false, stageOver = false;
+  rinktest::PuckTrail trail;
 
   void Skater(int pose, int left, int top) {
     rink->ImgJoueur.setPicture(library::Pose(pose));
@@ -146,11 +202,63 @@ TEST_F(NetAndStoppageFrames, ShotsAtTheNets) {
   Strip("play_backhand_right", PlayCodeWord::BSRght, kind::BS, 1, 5 * 70 + 9 * 100);
 }
 
+// The puck springs off the post and stops in the slot; through the stage pause it lies there, one puck
+// within a puck's width of where it stopped, clear of the shooter, at both ends.
+TEST_F(NetAndStoppageFrames, ThePostsPuckStaysWhereItStopped) {
+  auto& b = *rink;
+  struct Post {
+    PlayCodeWord code;
+    int pose, left, top;
+    forms::Shape& marker;
+    int markerLeft, markerTop;  // where the rules put the end's marker
+  };
+  const Post posts[] = {{PlayCodeWord::HPLft, 12, 600, 1200, b.ShpePuckLeft, 840, 2400},
+                        {PlayCodeWord::HPRght, 13, 6520, 1320, b.ShpePuckRight, 6960, 2520}};
+  for (const Post& post : posts) {
+    SCOPED_TRACE(post.code);
+    Skater(post.pose, post.left, post.top);
+    post.marker.move(post.markerLeft, post.markerTop);
+    post.marker.setVisible(true);
+    Launch(post.code, kind::HP, 1);
+    // Where the flying puck stopped: its middle in its last frame.
+    double stopX = 0, stopY = 0;
+    ASSERT_TRUE(h.runUntil([&] {
+      const forms::RectF puck = b.ShpePuckXample2.rectInForm();
+      if (b.ShpePuckXample2.shown()) stopX = puck.x + puck.width / 2, stopY = puck.y + puck.height / 2;
+      return b.TimerPukZoom1.enabled();
+    }, 3000));
+    const forms::Picture skater = forms::painted(b.ImgJoueur);
+    const forms::RectF at = b.ImgJoueur.rectInForm();
+    while (b.TimerPukZoom1.enabled() && !HasFailure()) {
+      const std::vector<rinktest::DrawnPuck> pucks = rinktest::PucksDrawn(b);
+      ASSERT_EQ(pucks.size(), 1u) << rinktest::Describe(pucks);
+      EXPECT_LE(std::hypot(pucks[0].x - stopX, pucks[0].y - stopY), art::rink::PuckSize / forms::TwipsPerPixel)
+          << rinktest::Describe(pucks);
+      // No pixel of the shooter under the puck's middle.
+      const int px = static_cast<int>(pucks[0].x - at.x), py = static_cast<int>(pucks[0].y - at.y);
+      if (px >= 0 && py >= 0 && px < skater->width && py < skater->height)
+        EXPECT_LT(skater->pixels()[static_cast<std::size_t>(py * skater->width + px)] >> 24, 32u)
+            << "the puck on the shooter at " << rinktest::Describe(pucks);
+      const forms::Bitmap frame = platform::qt::renderForm(b);
+      const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(b, frame);
+      EXPECT_EQ(read.size(), 1u) << rinktest::Where(read);
+      h.advance(500);
+    }
+    for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
+    PucksOff(b);
+  }
+}
+
+// Each goal on a rink of its own: a goal's run-on leads into its celebration, which darkens the rink.
 TEST_F(NetAndStoppageFrames, TheGoal) {
   auto& b = *rink;
   Skater(39, 1560, 360);
   b.ImgNETvrai.setPicture(library::LeftNet());
   Strip("play_goal_left", PlayCodeWord::ScresLft, kind::SCRS, 2, 15 * 110);
+}
+
+TEST_F(NetAndStoppageFrames, TheDeflectedGoal) {
+  auto& b = *rink;
   Skater(5, 6480, 1320);
   b.ImgJoueurREF.setPicture(library::Pose(38));
   Strip("play_goal_deflected_right", PlayCodeWord::ScresRght, kind::DS, 1, 15 * 110);
@@ -170,6 +278,41 @@ TEST_F(NetAndStoppageFrames, TheStrayPassAndTheDumps) {
   Strip("play_dump_in_neutral", PlayCodeWord::DOZciRght, kind::DOZ, 2, 10 * 110);
   Marker(b.ShpePuckLeft, 1800, 360);
   Strip("play_dump_along_top", PlayCodeWord::DOZ0to10tp, kind::DOZ, 1, 30 * 100, 6);
+}
+
+// Once its flight has taken the puck from the shooter, whatever hides the flying puck before the stage ends
+// (the two-sided board's hand-over while a penalty is served hides every marker) gives it back to no stick,
+// nor does the puck going past the ice's edge; only a new play does.
+TEST_F(NetAndStoppageFrames, AFlightGivesThePuckBackToNoStick) {
+  auto& b = *rink;
+  struct Flight {
+    const char* what;
+    PlayCodeWord code;
+    CardCode kind;
+    int pose, left, top;
+    bool cutShort;  // every marker hidden in the flight
+    bool fromTheRight = false;  // the play's puck at the right end's marker
+  };
+  const Flight flights[] = {
+      {"a dump along the top boards, cut short", PlayCodeWord::DOZ0to10tp, kind::DOZ, 9, 1440, 120, true},
+      {"a dump round the far net, cut short", PlayCodeWord::DOZBtm10to0, kind::DOZ, 10, 6000, 2400, true, true},
+      {"the slap out of the rink", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, false, true},
+      {"the slap out of the rink, cut short", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, true, true},
+  };
+  for (const Flight& flight : flights) {
+    SCOPED_TRACE(flight.what);
+    Skater(flight.pose, flight.left, flight.top);
+    Marker(flight.fromTheRight ? b.ShpePuckRight : b.ShpePuckLeft, flight.left + 600, flight.top + 600);
+    s().GameFlags[flag::DeflectedSlap] = false;
+    Launch(flight.code, flight.kind, 1);
+    ASSERT_TRUE(h.runUntil([&] { return b.ShpePuckXample2.shown() || b.TimerPukZoom1.enabled(); }, 3000));
+    h.advance(200);
+    if (flight.cutShort) PucksOff(b);
+    NoFigureHasThePuck(6000, flight.what);
+    for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
+    PucksOff(b);
+    for (auto* c : std::initializer_list<forms::Control*>{&b.ImgJoueurREF, &b.LblPtyWhat, &b.ShapePty}) c->setVisible(false);
+  }
 }
 
 TEST_F(NetAndStoppageFrames, TheWhistles) {

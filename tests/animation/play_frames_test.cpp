@@ -23,12 +23,18 @@ struct PlayFrames : rinktest::RinkFixture {
   MatchState& s() { return rink->state; }
 
   // Writes the rink out for review: in every frame a player reads the play from one puck, where somebody
-  // has it.
+  // has it. The test's own account of the play says where it is when no marker shows: with its skater
+  // until a marker carries it off; once the stage is over, with a figure only where the play leaves it there.
   void Shot(const std::string& name) {
     h.renderPng(*rink, name);
+    if (!rinktest::MarkersOnTheIce(*rink).empty()) flown = true;
+    const bool withTheFigure =
+        rink->TimerPukZoom1.enabled() ? rinktest::KeepsThePuckWithAFigure(s().PlayCode) : !flown;
     const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
-    EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink) ? 1u : 0u) << name << ":" << rinktest::Where(pucks);
+    EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink, withTheFigure) ? 1u : 0u)
+        << name << ":" << rinktest::Where(pucks);
   }
+  bool flown = false;
 };
 
 TEST_F(PlayFrames, APassFromLaunchToArrival) {
@@ -121,6 +127,7 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
       c->setVisible(false);
     PucksOff(b);
     b.ImgJoueur.setVisible(true);
+    flown = false;
     b.animation.LancePuckMove();
     Shot(name + "_1_launch");
     h.advance(400);
@@ -132,6 +139,8 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
       Shot(name + "_4_shake");
     }
     ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000));
+    h.advance(100);
+    Shot(name + "_5_pause");
     for (forms::Timer* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
   }
 }

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "forms/stand_in.h"
+#include "presentation/face_off_rings.h"
 #include "rink/hands_in_turn.h"
 #include "shared/card_table.h"
 
@@ -24,27 +26,15 @@ struct EndZoneFaceOffFrames : rinktest::HandsInTurn {
       if (rink->ShpeLargPuck(disc).shown()) return disc;
     return 0;
   }
-};
 
-TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
-  const struct {
-    F dot;
-    PuckZoneWord zone;
-  } dots[] = {{F::FORightTop, PuckZoneWord::RIGHTzone}, {F::FORightBtm, PuckZoneWord::RIGHTzone},
-              {F::FOLeftTop, PuckZoneWord::LEFTzone}, {F::FOLeftBtm, PuckZoneWord::LEFTzone}};
-  Start(MatchModeWord::none);
-  WaitFor(T::PlyrTurn);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& dot : dots) {
-    SCOPED_TRACE(std::string(Spelling<F>::words[static_cast<std::size_t>(dot.dot)]));
-    // The stoppage before chose the dot: the puck went out of the rink in that end.
-    s().FaceOffSpot = dot.dot;
+  // Side 1's face-off card at the dot, in a place of the hand that still holds a card, double-clicked.
+  void FaceOffAt(F dot, PuckZoneWord zone) {
+    // The stoppage before chose the dot: the puck went out of the rink in that end, the card on the table.
+    s().FaceOffSpot = dot;
     s().FaceOffCue = FaceOffCueWord::FaceOff;
-    s().PrevCardCode = kind::OOR;
-    s().PuckZone = dot.zone;
+    s().TableKey = cardKind(kind::OOR - CardCodeOffset).key;
+    s().PuckZone = zone;
     s().NextOptions.fill(FaceOffCode);
-    s().CardsThisTurn = 0;
-    // A face-off card in a place of the hand that still holds a card.
     int place = PlaceOf(T::PlyrTurn, FaceOffCode);
     for (int n = 1; n <= 8 && place == 0; ++n)
       if (CodeAt(T::PlyrTurn, n) != EmptySlotMark) place = n;
@@ -54,6 +44,24 @@ TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
     s().GameFlags[flag::Playable(place)] = true;
     Press(harness::Gesture::DoubleClick, Hand(T::PlyrTurn), place);
     ASSERT_TRUE(s().FaceOffPlay);
+  }
+};
+
+const struct {
+  F dot;
+  PuckZoneWord zone;
+} Dots[] = {{F::FORightTop, PuckZoneWord::RIGHTzone}, {F::FORightBtm, PuckZoneWord::RIGHTzone},
+            {F::FOLeftTop, PuckZoneWord::LEFTzone}, {F::FOLeftBtm, PuckZoneWord::LEFTzone}};
+
+TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
+  Start(MatchModeWord::none);
+  WaitFor(T::PlyrTurn);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const auto& dot : Dots) {
+    SCOPED_TRACE(std::string(Spelling<F>::words[static_cast<std::size_t>(dot.dot)]));
+    s().CardsThisTurn = 0;
+    FaceOffAt(dot.dot, dot.zone);
+    ASSERT_FALSE(HasFatalFailure());
     std::vector<std::intptr_t> seen;
     int frames = 0, trails = 0;
     for (int t = 0; t <= 9000; t += 50) {
@@ -94,5 +102,37 @@ TEST_F(EndZoneFaceOffFrames, OnePuckInEveryFrameAtEachDot) {
     s().TurnSide = T::PlyrTurn;
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The turn goes on while the trail leads the puck to its dot: the face-off is side 1's third card, and the
+// computer's turn is dispatched again (its new cards landing, say) while the trail's last disc lies on the
+// dot in its pause. The trail stays the one puck: the dot's marker never shows beside it.
+struct TrailInTheTurn : EndZoneFaceOffFrames, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(TrailInTheTurn, TheTurnDispatchedInTheTrailsPauseShowsNoSecondPuck) {
+  const auto& dot = Dots[GetParam()];
+  Start(MatchModeWord::none);
+  WaitFor(T::PlyrTurn);
+  ASSERT_FALSE(HasFatalFailure());
+  s().CardsThisTurn = 2;
+  FaceOffAt(dot.dot, dot.zone);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(h.runUntil([&] { return WidestDisc() == 1 && rink->TimerPukZoom1.enabled(); }, 5000));
+  h.advance(200);
+  ASSERT_EQ(s().TurnSide, T::CompTurn);
+  EXPECT_EQ(rink->ShpeLargPuck(1).left(), TrailDiscPlace(dot.dot, 1).left);
+  EXPECT_EQ(rink->ShpeLargPuck(1).top(), TrailDiscPlace(dot.dot, 1).top);
+  rink->contracts.turnFlow->DispatchTurn();
+  const std::vector<rinktest::DrawnPuck> pucks = rinktest::PucksDrawn(*rink);
+  EXPECT_EQ(pucks.size(), 1u) << rinktest::Describe(pucks);
+  const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(*rink);
+  EXPECT_EQ(read.size(), 1u) << rinktest::Where(read);
+  if (HasFailure()) h.renderPng(*rink, "face_off_dispatched_" + std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDot, TrailInTheTurn, ::testing::Range<std::size_t>(0, std::size(Dots)));
 
 }  // namespace

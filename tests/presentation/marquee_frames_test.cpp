@@ -21,13 +21,13 @@ struct MarqueeFrames : rinktest::RinkFixture {
   }
   MatchState& s() { return rink->state; }
   // Writes `shots` frames out: in each, counted from the pixels drawn, one puck where the skater shown
-  // carries it, else none.
+  // carries it, else none. No play of the rules is on show: its skater has no puck.
   void Strip(const std::string& name, int shots, int everyMs) {
     for (int k = 1; k <= shots; ++k) {
       const std::string frame = name + "_" + std::to_string(k);
       h.renderPng(*rink, frame);
       const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
-      EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink) ? 1u : 0u) << frame << ":" << rinktest::Where(pucks);
+      EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink, false) ? 1u : 0u) << frame << ":" << rinktest::Where(pucks);
       h.advance(everyMs);
     }
   }

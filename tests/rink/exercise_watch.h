@@ -16,6 +16,7 @@
 #include "platform/qt/qt_platform.h"
 #include "rink/hockey_rx_form.h"
 #include "rink/puck_count.h"
+#include "rink/pucks_drawn.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
 #include "support/render.h"
@@ -171,27 +172,24 @@ inline bool OnTheIce(const game::HockeyRXForm& rink, const forms::Control& c) {
 }
 
 // Somebody on the rink has the puck: a marker stands for it on the ice, or a figure shows a play whose
-// skater holds, carries or shoots it, the skater of the play and the checker or scorer only while the play
-// has it with them (the penalty-shot figure and the light show's skater keep theirs while they show).
-inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink) {
+// skater holds, carries or shoots it, the skater of the play and the checker or scorer only where the test's
+// own account of the play says it is with them now (`withTheFigure`: before its flight takes it, or where
+// the play leaves it with them when its stage ends); the penalty-shot figure and the light show's skater
+// keep theirs while they show.
+inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink, bool withTheFigure) {
   for (const forms::Control* marker : PuckMarkers(rink))
     if (marker->shown() && OnTheIce(rink, *marker)) return true;
   for (const forms::Image* figure : PlayFigures(rink)) {
     const bool rulesPlay = figure == &rink.ImgJoueur || figure == &rink.ImgJoueurREF;
-    if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure)) &&
-        (!rulesPlay || rink.state.PuckWithFigure))
+    if (OnTheIce(rink, *figure) && PlaysWithThePuck.count(PoseShown(*figure)) && (!rulesPlay || withTheFigure))
       return true;
   }
   return false;
 }
 
 // The plays that hand their puck to a figure once a marker has brought it: the goalie's glove at a save,
-// the rebound skater's stick, the post's picture (the puck lies off the post where its trail leads).
-inline bool HandsThePuckToAFigure(game::PlayCodeWord code) {
-  using P = game::PlayCodeWord;
-  return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght ||
-         code == P::HPLft || code == P::HPRght;
-}
+// the rebound skater's stick.
+inline bool HandsThePuckToAFigure(game::PlayCodeWord code) { return TakesThePuckFromAfar(code); }
 
 // Follows the play's puck from frame to frame: once a marker has carried it away from its skater, a puck
 // drawn farther than two pucks' widths from where the puck was last seen is one given back to a stick it
@@ -240,70 +238,57 @@ inline std::vector<Spot> MarkersOnTheIce(const game::HockeyRXForm& rink) {
   return out;
 }
 
-// Watches the rink for more than one puck at a time, and for a puck given back to a stick it left. The board
-// is drawn again only when something that can show a puck changed: a puck marker came or went, on or off
-// the ice, or a figure of the plays (the skater, the checker or the scorer, the penalty-shot figure, the
-// light show's skater) came, went or took another play's picture; and only while two of them stand on the
-// ice, as one alone cannot show two pucks, or when the markers have just left the ice to a figure: then no
-// puck may be drawn farther than two pucks' widths from where a marker last stood, but where the play hands
-// it to a figure.
+// Watches the one puck at every change: from what the board holds (the markers and the trail's discs on the
+// ice, the figures whose painted picture carries a puck), never two painted at once, and no figure taking
+// the puck farther than five puck widths from where it was last seen but at a new play's start. Now and then,
+// at most once in `gapMs` of play and only when what paints a puck changed, the board is drawn: every puck
+// a player reads in its pixels must be one the watch holds, which proves it reads what is drawn.
 class PuckWatch {
  public:
-  // A watch of every change, or one that draws the board at most once in `gapMs` of play, a change within
-  // the gap looked at once it is over: whole exercises by the hundred stay about as quick as without it.
-  explicit PuckWatch(std::int64_t gapMs = 0) : gapMs_(gapMs) {}
+  explicit PuckWatch(std::int64_t gapMs) : gapMs_(gapMs) {}
+
+  // A card was put down: its play places the puck anew.
+  void NewPlay() { trail_.NewPlay(); }
 
   // Empty while the rink shows one puck at the most, where the play has it; else what is wrong.
   std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
+    std::string wrong = trail_.See(rink);
+    if (!wrong.empty()) return wrong + ", drawn in " + Keep(platform::qt::renderForm(rink));
+    if (gapMs_ <= 0) return {};
     std::vector<std::intptr_t> now;
-    int standing = 0, figures = 0;
-    for (const forms::Control* marker : PuckMarkers(rink)) {
-      const bool there = marker->shown() && OnTheIce(rink, *marker);
-      standing += there;
-      now.push_back(there);
-    }
-    // A figure shows a puck with a play's picture only: the light show's spot-lit rinks and the referee's
-    // looks, which change at every tick of their shows, are none.
-    for (const forms::Image* figure : PlayFigures(rink)) {
-      const bool there = OnTheIce(rink, *figure) && PoseShown(*figure) >= 0;
-      figures += there;
-      now.push_back(there ? reinterpret_cast<std::intptr_t>(figure->picture().get()) : 0);
-    }
-    standing += figures;
-    std::vector<Spot> markers = MarkersOnTheIce(rink);
-    const std::vector<Spot> lastMarkers = std::exchange(markers_, std::move(markers));
-    const bool leftToAFigure = !lastMarkers.empty() && markers_.empty() && figures > 0 &&
-                               !HandsThePuckToAFigure(rink.state.PlayCode);
-    if (now == last_ && !leftToAFigure) return {};
-    if (drawn_ > 0 && nowMs - drawnAt_ < gapMs_ && (standing >= 2 || leftToAFigure)) return {};
-    last_ = std::move(now);
-    if (standing < 2 && !leftToAFigure) return {};
+    for (const DrawnPuck& p : trail_.last())
+      now.insert(now.end(), {reinterpret_cast<std::intptr_t>(p.by), static_cast<std::intptr_t>(p.x),
+                             static_cast<std::intptr_t>(p.y)});
+    if (trail_.last().empty() || now == sampled_ || (drawn_ > 0 && nowMs - drawnAt_ < gapMs_)) return {};
+    sampled_ = std::move(now);
     ++drawn_;
     drawnAt_ = nowMs;
     const forms::Bitmap frame = platform::qt::renderForm(rink);
-    const std::vector<Spot> pucks = PucksOnTheRink(rink, frame);
-    std::string wrong;
-    if (pucks.size() >= 2) wrong = std::to_string(pucks.size()) + " pucks on the rink at" + Where(pucks);
-    if (leftToAFigure && wrong.empty()) {
-      PuckFollower follower(art::rink::PuckSize / forms::TwipsPerPixel);
-      follower.See({}, lastMarkers, false);
-      wrong = follower.See(pucks, {}, false);
-      if (!wrong.empty()) wrong = "the markers gone, " + wrong;
+    for (const Spot& read : PucksOnTheRink(rink, frame)) {
+      const bool held = std::any_of(trail_.last().begin(), trail_.last().end(), [&read](const DrawnPuck& p) {
+        return std::hypot(read.x - p.x, read.y - p.y) <= std::max(p.across, 8.0);
+      });
+      if (!held)
+        return "a puck read at" + Where({read}) + " that the board paints nowhere (it paints " + Describe(trail_.last()) +
+               "), drawn in " + Keep(frame);
     }
-    if (wrong.empty()) return {};
-    // The frame is kept for a look at what was drawn.
-    const std::string file = (review::outputFolder() / ("pucks_wrong_" + std::to_string(drawn_) + ".png")).string();
-    platform::qt::savePng(frame, file);
-    return wrong + ", drawn in " + file;
+    return {};
   }
-  // How many times the board was drawn.
+  // How many times the board was drawn to be read.
   int drawn() const { return drawn_; }
 
  private:
+  // The frame is kept for a look at what was drawn.
+  std::string Keep(const forms::Bitmap& frame) {
+    const std::string file = (review::outputFolder() / ("pucks_wrong_" + std::to_string(++kept_) + ".png")).string();
+    platform::qt::savePng(frame, file);
+    return file;
+  }
+
   std::int64_t gapMs_;
-  std::vector<std::intptr_t> last_;
-  std::vector<Spot> markers_;
-  int drawn_ = 0;
+  PuckTrail trail_;
+  std::vector<std::intptr_t> sampled_;
+  int drawn_ = 0, kept_ = 0;
   std::int64_t drawnAt_ = 0;
 };
 

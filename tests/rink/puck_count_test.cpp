@@ -153,6 +153,7 @@ struct PuckCount : rinktest::RinkFixture {
   }
   void Clear() {
     PucksOff(*rink);
+    rink->ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
     for (forms::Control* over : std::initializer_list<forms::Control*>{&rink->ImgJoueur, &rink->ImgJoueurREF,
                                                                         &rink->ImgREFLR, &rink->ImgScrZoom(1),
                                                                         &rink->ImgScrZoom(2), &rink->FrameDiscard})
@@ -190,6 +191,16 @@ TEST_F(PuckCount, CountsWhatAPlayerReadsAsAPuck) {
        [&] {
          Marker(b.ShpePuckLeft, x, y);
          Marker(b.ShpePuckRight, x + 8 * Twips, y);
+       }},
+      {"the marker at the right bottom end-zone dot beside the face-off trail's last disc, as the board places "
+       "them: two",
+       2,
+       [&] {
+         b.ShpePuckRight.move(6360, 2880);
+         b.ShpePuckRight.setVisible(true);
+         b.ShpeLargPuck(1).move(6400, 3000, 195, 195);
+         b.ShpeLargPuck(1).setBorderWidth(2);
+         b.ShpeLargPuck(1).setVisible(true);
        }},
       {"a marker with its lower third under the bottom board's edge", 1,
        [&] { Marker(b.ShpePuckLeft, x, b.PicBxPUCK.height() - art::rink::PuckSize / 6); }},

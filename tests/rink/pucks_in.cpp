@@ -15,6 +15,8 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
+double distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 // A puck's ink is near black beside the picture's white: a skater's gloves, pants or skates are a shade
 // lighter. In a black-and-white picture every dark part of a skater is as black as a puck in colour: there
 // the puck is the blackest black.
@@ -24,6 +26,9 @@ constexpr std::uint32_t NeutralInk = 12;
 // The ice's light, or a rim's, beside the picture's white: a skater's sock or blade is lighter than his
 // boot, but far from it.
 constexpr double IceLight = 0.6;
+// The widest light rim a puck wears, in pixels at the rink's scale: a puck lying over another covers it to
+// its rim's outer edge.
+constexpr double RimAcross = 3;
 
 // What the count reads of a picture: the light of each pixel of the area as the eye takes it, 0 black to
 // 255 white, a see-through pixel showing the ice under it. Past the area nothing is read, nor under what
@@ -74,6 +79,13 @@ class Sight {
       below += lights[v];
       white_ = static_cast<float>(v);
     }
+  }
+
+  // Reads nothing within `r` of (x, y) any more: a puck found there lies over what is under it.
+  void hide(double x, double y, double r) {
+    for (int py = std::max(top_, static_cast<int>(std::floor(y - r))); py < bottom_ && py <= y + r; ++py)
+      for (int px = std::max(left_, static_cast<int>(std::floor(x - r))); px < right_ && px <= x + r; ++px)
+        if (distance(px + 0.5 - x, py + 0.5 - y) <= r) light_[index(px, py)] = Unseen;
   }
 
   int left() const { return left_; }
@@ -152,8 +164,6 @@ const std::array<Way, Rays>& ways() {
   }();
   return all;
 }
-
-double distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 // The inks a look tells apart, from the darkest of the mark it starts in.
 struct Inks {
@@ -475,13 +485,12 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
   return PucksIn(picture, area, across, {});
 }
 
-std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across,
-                          const std::vector<forms::RectF>& covers) {
-  const Sight sight(picture, area, covers);
+namespace {
+
+// The pucks read from the middles of the near-black marks (one to a mark's ridge: the deepest pixel, the
+// first of a level run) that lie in none of `found`.
+std::vector<Circle> pucksFromSeeds(const Sight& sight, const Sizes& sizes, const std::vector<Circle>& found) {
   const int w = sight.width(), h = sight.height();
-  const Sizes sizes(across);
-  // Seeds: the middles of the near-black marks, one to a mark's ridge (the deepest pixel, the first of a
-  // level run).
   std::vector<char> marked(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
@@ -491,7 +500,7 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
   const auto depthAt = [&](int x, int y) {
     return x < 0 || y < 0 || x >= w || y >= h ? 0 : depth[static_cast<std::size_t>(y * w + x)];
   };
-  std::vector<Circle> found;
+  std::vector<Circle> out;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int d = depth[static_cast<std::size_t>(y * w + x)];
@@ -500,10 +509,27 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
           depthAt(x + 1, y) > d || depthAt(x - 1, y + 1) > d || depthAt(x, y + 1) > d || depthAt(x + 1, y + 1) > d)
         continue;
       const double sx = x + sight.left() + 0.5, sy = y + sight.top() + 0.5;
-      if (std::any_of(found.begin(), found.end(), [&](const Circle& f) { return distance(f.x - sx, f.y - sy) < f.r; }))
-        continue;
-      if (const std::optional<Circle> puck = puckFrom(sight, sx, sy, sizes)) found.push_back(*puck);
+      const auto inside = [&](const Circle& f) { return distance(f.x - sx, f.y - sy) < f.r; };
+      if (std::any_of(found.begin(), found.end(), inside) || std::any_of(out.begin(), out.end(), inside)) continue;
+      if (const std::optional<Circle> puck = puckFrom(sight, sx, sy, sizes)) out.push_back(*puck);
     }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area, double across,
+                          const std::vector<forms::RectF>& covers) {
+  Sight sight(picture, area, covers);
+  const Sizes sizes(across);
+  std::vector<Circle> found = pucksFromSeeds(sight, sizes, {});
+  // A puck lying over another covers part of it, its light rim included, as a skate or a board's edge may:
+  // read again with the pucks found taken away, the one under shows round where it is seen.
+  if (!found.empty()) {
+    for (const Circle& f : found) sight.hide(f.x, f.y, f.r + RimAcross * sizes.scale);
+    const std::vector<Circle> under = pucksFromSeeds(sight, sizes, found);
+    found.insert(found.end(), under.begin(), under.end());
+  }
   // One puck read from two seeds is one; two discs overlapping are two, their middles well apart.
   std::vector<Spot> out;
   std::vector<Circle> kept;

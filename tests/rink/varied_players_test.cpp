@@ -635,6 +635,7 @@ class VariedPlayer {
     ex_.rink = rink;
     ex_.arrivedAt = h_.now();
     ex_.out = std::make_unique<rinktest::CardsOut>(*rink->contracts.rules);
+    ex_.out->onPlay = [this] { ex_.pucks.NewPlay(); };
     rink->contracts.rules = ex_.out.get();
   }
 

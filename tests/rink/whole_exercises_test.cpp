@@ -152,6 +152,7 @@ class WholeExercise {
     rink_->load();
     out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);
     out_->onPlay = [this] {
+      pucks_.NewPlay();
       CheckTurnCount();
       if (mode_ != MatchModeWord::HUMvsHUM) CheckComputerCard();
     };
@@ -179,11 +180,11 @@ class WholeExercise {
 
   std::string Describe() { return rinktest::DescribeTurn(*rink_, h_.rt()); }
 
-  // One puck on the rink at every tick, whatever the play; told once an exercise. The board is drawn and
-  // read in one exercise of twenty-five (seeds 1, 26, 51, ...), whose hundreds of plays still meet every
-  // kind; the plays' frames are counted one by one elsewhere.
+  // One puck on the rink at every change, whatever the play, on every seed; told once an exercise. The board
+  // is drawn and read now and then in one exercise of twenty-five (seeds 1, 26, 51, ...), to prove the watch
+  // reads what is drawn; the plays' frames are counted one by one elsewhere.
   void WatchThePucks() {
-    if (twoPucksSeen_ || seed_ % 25 != 1) return;
+    if (twoPucksSeen_) return;
     const std::string pucks = pucks_.Look(*rink_, h_.now());
     if (pucks.empty()) return;
     twoPucksSeen_ = true;
@@ -248,8 +249,9 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
-  // The board drawn at most every twenty seconds of play: the suite stays quick.
-  rinktest::PuckWatch pucks_{20000};
+  // The board drawn at most every twenty seconds of play, in one exercise of twenty-five: the suite stays
+  // quick.
+  rinktest::PuckWatch pucks_{seed_ % 25 == 1 ? 20000 : 0};
   bool twoPucksSeen_ = false;
 };
 

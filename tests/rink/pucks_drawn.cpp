@@ -1,0 +1,156 @@
+#include "rink/pucks_drawn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "art/rink_geometry.h"
+#include "forms/stand_in.h"
+
+namespace rinktest {
+
+namespace {
+
+using game::PlayCodeWord;
+
+bool OverTheIce(const game::HockeyRXForm& rink, const forms::RectF& r) {
+  const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
+  return r.x < ice.x + ice.width && r.x + r.width > ice.x && r.y < ice.y + ice.height && r.y + r.height > ice.y;
+}
+
+DrawnPuck PuckOf(const forms::Control& c) {
+  const forms::RectF r = c.rectInForm();
+  return {r.x + r.width / 2, r.y + r.height / 2, r.width, &c, false};
+}
+
+// The markers: the three rest markers and the moving puck.
+std::vector<const forms::Shape*> Markers(const game::HockeyRXForm& rink) {
+  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
+}
+
+// The figures whose pictures may carry the play's puck: the skater of the play, the checker or the scorer,
+// the penalty-shot figure and the light show's skater.
+std::vector<const forms::Image*> Figures(const game::HockeyRXForm& rink) {
+  return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
+}
+
+// The picture on the ice the pictures stand on, so that the count reads a puck's edge as it does on the rink.
+forms::Bitmap OnIce(const forms::Bitmap& picture) {
+  forms::Bitmap out = picture;
+  constexpr int ice[3] = {236, 244, 250};
+  for (std::uint32_t& p : out.pixels) {
+    const int a = static_cast<int>(p >> 24);
+    std::uint32_t mixed = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const int channel = static_cast<int>((p >> shift) & 0xFF) + ice[2 - shift / 8] * (255 - a) / 255;
+      mixed |= static_cast<std::uint32_t>(std::min(channel, 255)) << shift;
+    }
+    p = mixed;
+  }
+  return out;
+}
+
+}  // namespace
+
+const Spot* PuckInPicture(const forms::Picture& picture) {
+  if (!picture) return nullptr;
+  // A picture is read once; a handle let go and another drawn at its address is read anew.
+  struct Read {
+    std::weak_ptr<const forms::PictureData> picture;
+    std::optional<Spot> puck;
+  };
+  static std::map<const forms::PictureData*, Read> read;
+  Read& entry = read[picture.get()];
+  if (entry.picture.lock() != picture) {
+    const forms::Bitmap pixels = OnIce(PixelsOf(picture));
+    const std::vector<Spot> pucks =
+        PucksIn(pixels, {0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)},
+                art::rink::PuckSize / art::rink::TwipsPerPixel);
+    entry = {picture, pucks.empty() ? std::nullopt : std::optional<Spot>(pucks.front())};
+  }
+  return entry.puck ? &*entry.puck : nullptr;
+}
+
+std::vector<DrawnPuck> PucksDrawn(const game::HockeyRXForm& rink) {
+  std::vector<DrawnPuck> out;
+  for (const forms::Shape* marker : Markers(rink))
+    if (marker->shown() && OverTheIce(rink, marker->rectInForm())) out.push_back(PuckOf(*marker));
+  // The trail's discs lie one over the other, the largest on top: one puck, shrinking to the dot.
+  const forms::Shape* widest = nullptr;
+  for (int disc = 1; disc <= 13; ++disc) {
+    const forms::Shape& d = rink.ShpeLargPuck(disc);
+    if (d.shown() && OverTheIce(rink, d.rectInForm()) && (!widest || d.width() > widest->width())) widest = &d;
+  }
+  if (widest) out.push_back(PuckOf(*widest));
+  for (const forms::Image* figure : Figures(rink)) {
+    if (!figure->shown() || !OverTheIce(rink, figure->rectInForm())) continue;
+    const forms::Picture painted = forms::painted(*figure);
+    if (!painted || painted == figure->picture()) continue;
+    const Spot* puck = PuckInPicture(painted);
+    if (!puck) continue;
+    const forms::RectF r = figure->rectInForm();
+    const double sx = figure->stretch() ? r.width / painted->width : 1, sy = figure->stretch() ? r.height / painted->height : 1;
+    out.push_back({r.x + (puck->x + 0.5) * sx, r.y + (puck->y + 0.5) * sy,
+                   art::rink::PuckSize / art::rink::TwipsPerPixel, figure, true});
+  }
+  return out;
+}
+
+bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
+  const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
+  const bool inside = puck.x >= ice.x && puck.y >= ice.y && puck.x < ice.x + ice.width && puck.y < ice.y + ice.height;
+  return inside && (puck.carried || puck.across * art::rink::TwipsPerPixel >= SmallestMarker);
+}
+
+std::string Describe(const std::vector<DrawnPuck>& pucks) {
+  std::string out;
+  for (const DrawnPuck& p : pucks)
+    out += (out.empty() ? "" : ", ") + p.by->name() + (p.by->index() >= 0 ? "(" + std::to_string(p.by->index()) + ")" : "") +
+           " (" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")" +
+           (p.carried ? "" : " " + std::to_string(static_cast<int>(p.across * art::rink::TwipsPerPixel)) + " wide");
+  return out;
+}
+
+bool KeepsThePuckWithAFigure(PlayCodeWord code) {
+  using P = PlayCodeWord;
+  for (P kept : {P::SaveLft, P::SaveRght, P::RbndLft, P::RbndRght, P::OZoneLeft, P::OZoneRght, P::NeutZfrLeft,
+                 P::NeutZfrRght, P::RcverZoneLft, P::RcverZoneRght, P::RcverNtrlZne, P::ItceptLeft, P::ItceptNtrlZn,
+                 P::ItceptRight})
+    if (code == kept) return true;
+  return false;
+}
+
+bool TakesThePuckFromAfar(PlayCodeWord code) {
+  using P = PlayCodeWord;
+  return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght;
+}
+
+std::string PuckTrail::See(const game::HockeyRXForm& rink) {
+  std::vector<DrawnPuck> now = PucksDrawn(rink);
+  // Two pucks painted one exactly over the other read as one.
+  std::vector<DrawnPuck> distinct;
+  for (const DrawnPuck& p : now)
+    if (std::none_of(distinct.begin(), distinct.end(), [&p](const DrawnPuck& q) {
+          return std::hypot(p.x - q.x, p.y - q.y) < 1 && std::abs(p.across - q.across) < 1;
+        }))
+      distinct.push_back(p);
+  if (distinct.size() >= 2) return std::to_string(distinct.size()) + " pucks painted: " + Describe(distinct);
+  // The light show's skater skates a show of its own, hopping from spot to spot with its own puck: the play's
+  // puck is followed where the play shows it.
+  if (distinct.empty() || distinct.front().by == &rink.ImgSpotzRink) return {};
+  const DrawnPuck& puck = distinct.front();
+  std::string wrong;
+  if (puck.carried && !last_.empty() && !TakesThePuckFromAfar(rink.state.PlayCode)) {
+    const DrawnPuck& seen = last_.front();
+    if (std::hypot(puck.x - seen.x, puck.y - seen.y) > Reach)
+      wrong = puck.by->name() + " takes the puck at " + Describe({puck}).substr(puck.by->name().size() + 1) +
+              ", last seen " + Describe(last_);
+  }
+  last_ = std::move(distinct);
+  return wrong;
+}
+
+}  // namespace rinktest

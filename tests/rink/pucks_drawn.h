@@ -1,0 +1,64 @@
+#pragma once
+// The pucks the board paints now, read from what it holds rather than from its pixels: the puck markers and
+// the discs of the end-zone face-off's trail standing on the ice, and the figures whose painted picture
+// carries a puck. Cheap enough to ask before every tick of every exercise; the pixel count of drawn frames
+// proves now and then that it reads what is drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rink/hockey_rx_form.h"
+#include "rink/puck_count.h"
+
+namespace rinktest {
+
+// A puck painted on the rink: its middle and its width in pixels of the form, and what paints it.
+struct DrawnPuck {
+  double x = 0, y = 0, across = 0;
+  const forms::Control* by = nullptr;
+  bool carried = false;  // a figure's picture carries it
+};
+
+std::vector<DrawnPuck> PucksDrawn(const game::HockeyRXForm& rink);
+
+// A drawn puck a player can read from the pixels: a marker at least as wide as the smallest read, its middle
+// on the ice.
+bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// Where each puck is, for a failure's message: "ShpePuckRight (430, 198)".
+std::string Describe(const std::vector<DrawnPuck>& pucks);
+
+// Where a carrying picture paints its puck, in its own pixels; none for a picture without one.
+const Spot* PuckInPicture(const forms::Picture& picture);
+
+// The plays whose figure holds the puck once the flight that brought it is over: the goalie's glove at a
+// save, the rebound skater's stick, and the plays a skater skates with the puck (into the zone, through
+// the neutral zone, as a receiver, an interception).
+bool KeepsThePuckWithAFigure(game::PlayCodeWord code);
+
+// The saves and the rebounds: their figure takes the puck at the end of a path that ends farther off than
+// a skater's reach.
+bool TakesThePuckFromAfar(game::PlayCodeWord code);
+
+// Follows the one puck from change to change: never two painted at once, and no figure takes it more than
+// five puck widths from where it was last seen, but at a new play's start (a new card places it anew) and
+// where the play's own path ends farther (the save's glove, the rebound skater's stick). The light show's
+// skater, who skates a show of his own from spot to spot with his own puck, counts among the pucks painted
+// but is not followed.
+class PuckTrail {
+ public:
+  // Pixels a figure may take the puck from where it was last seen: about five puck widths.
+  static constexpr double Reach = 70;
+
+  // A card was put down: its play places the puck anew.
+  void NewPlay() { last_.clear(); }
+  // Empty while the rule holds; else what is wrong.
+  std::string See(const game::HockeyRXForm& rink);
+  const std::vector<DrawnPuck>& last() const { return last_; }
+
+ private:
+  std::vector<DrawnPuck> last_;
+  std::vector<DrawnPuck> now_;
+};
+
+}  // namespace rinktest
