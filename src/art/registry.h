@@ -20,7 +20,7 @@ struct PictureDef {
   std::string tag;   // image list tag
   QSize size;        // pixels
   std::function<QImage()> draw;  // the picture at exactly `size`, on a kit::canvas when it can be drawn finer
-  std::function<void()> release;  // forgets what the drawings of its family share, kept between them; may be empty
+  std::function<void()> release{};  // forgets what the drawings of its family share, kept between them; may be empty
 };
 
 struct SoundDef {
