@@ -51,6 +51,10 @@ void addHelpPages(Registry& r);         // the six pages of rules
 void addSounds(Registry& r);
 void addTunes(Registry& r);
 
+// A picture's name as reviews and traces tell it: "FrmPeriod.ImgBtnz(14)" in a control array or an image
+// list, the plain name (index -1) outside one.
+std::string indexedName(const std::string& name, int index);
+
 // The whole registry, built once.
 const Registry& registry();
 
