@@ -4,7 +4,7 @@
 # is printed before and after each, to be written beside its figures. Each step is cut short after its own
 # time limit, so that the whole stays within about half an hour even when a benchmark hangs.
 #   bench/all.sh [build/rel]     (configure and build the Release tree first)
-# RDX_BENCH_SKIP_IDLE=1 leaves out the game at rest (it needs Xvfb and xdotool and takes about four minutes).
+# RDX_BENCH_SKIP_IDLE=1 leaves out the game at rest (it needs Xvfb and xdotool and takes about seven minutes).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 tree=${1:-build/rel}

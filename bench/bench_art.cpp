@@ -43,7 +43,7 @@ void BM_SlowestPicture(benchmark::State& state) {
   const size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
   state.counters["slowest_ms"] = best[worst];
   const art::PictureDef& def = defs[worst];
-  state.SetLabel(def.name + (def.index >= 0 ? "(" + std::to_string(def.index) + ")" : ""));
+  state.SetLabel(art::indexedName(def.name, def.index));
 }
 BENCHMARK(BM_SlowestPicture)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -13,7 +13,8 @@
 # presses the deal button at that point of the virtual screen instead of where the game shows it, to see a
 # run that does not reach the board fail. RDX_IDLE_PAUSE="a b" opens the pause panel (a press on the rink's
 # menu band) a seconds into each board's measure and closes it with "RÉSUMER" b seconds into it, to see a
-# run whose board left its phase only inside the measure fail (a < b < the measure's length).
+# run whose board left its phase only inside the measure fail (a < b < the measure's length); a measure that
+# ends before its pause opened and closed (a look lasting past its end, or a or b past it) fails the run.
 #
 # The road is found from what the game shows: started with RDX_PLACES=1, the game answers each line on its
 # standard input with a report of the shown forms (front first), of each shown control with the point of
@@ -95,6 +96,7 @@ measure() {
     fi
     untouched "$pauses" "$plays" "$second s into its measure" || return 1
   done
+  pauseCame "$condition" "$second" || return 1
   figures=$(awk -v all=$(($(ticks "/proc/$player/stat") - all)) -v own=$(($(ticks "/proc/$player/task/$player/stat") - own)) \
     -v hz="$hz" -v s="$(since "$start")" -v rss="$(awk '/VmRSS/ {print $2}' "/proc/$player/status")" \
     -v l0="$loadBefore" -v l1="$(load)" -v looks="$looks" \
@@ -363,6 +365,16 @@ testPause() {
     fi
   done
   echo "had no pause of RDX_IDLE_PAUSE: none of $targets to press $2 s into its measure"
+  return 1
+}
+
+# A board's measure asked for RDX_IDLE_PAUSE's pause opened and closed it before its end ($2: the second it
+# ended at); or it says which did not come, and false: a look that lasted past the measure's end would
+# otherwise leave the check of a pause inside the measure passed with no pause.
+pauseCame() {
+  [ -n "$pauseAt" ] && [ "$1" = boardAtRest ] && [ "$paused" != 2 ] || return 0
+  echo "had no pause of RDX_IDLE_PAUSE: its measure ended $2 s in, the pause" \
+    "$([ "$paused" = 0 ] && echo "never opened (asked at ${pauseAt% *} s)" || echo "never closed (asked at ${pauseAt#* } s)")"
   return 1
 }
 

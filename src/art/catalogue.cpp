@@ -113,7 +113,7 @@ forms::Picture pictureOf(const PictureDef* def) {
   auto& pictures = index().pictures;
   auto it = pictures.find(def);
   if (it != pictures.end()) return it->second;
-  forms::Picture p = handleOf(def, def->name + (def->index >= 0 ? "(" + std::to_string(def->index) + ")" : ""));
+  forms::Picture p = handleOf(def, indexedName(def->name, def->index));
   pictures.emplace(def, p);
   return p;
 }
@@ -135,6 +135,11 @@ const Registry& registry() {
     return reg;
   }();
   return *r;
+}
+
+std::string indexedName(const std::string& name, int index) {
+  if (index < 0) return name;
+  return name + '(' + std::to_string(index) + ')';
 }
 
 CanvasScale::CanvasScale(int scale) : previous_(scaleInEffect) { scaleInEffect = std::clamp(scale, 1, 4); }

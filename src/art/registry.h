@@ -20,7 +20,7 @@ struct PictureDef {
   std::string tag;   // image list tag
   QSize size;        // pixels
   std::function<QImage()> draw;  // the picture at exactly `size`, on a kit::canvas when it can be drawn finer
-  std::function<void()> release;  // forgets what the drawings of its family share, kept between them; may be empty
+  std::function<void()> release{};  // forgets what the drawings of its family share, kept between them; may be empty
 };
 
 struct SoundDef {
@@ -50,6 +50,10 @@ void addScreenPictures(Registry& r);    // menu, launcher, end-of-period, exit, 
 void addHelpPages(Registry& r);         // the six pages of rules
 void addSounds(Registry& r);
 void addTunes(Registry& r);
+
+// A picture's name as reviews and traces tell it: "FrmPeriod.ImgBtnz(14)" in a control array or an image
+// list, the plain name (index -1) outside one.
+std::string indexedName(const std::string& name, int index);
 
 // The whole registry, built once.
 const Registry& registry();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace art {
 
@@ -13,15 +14,18 @@ void put16(Bytes& b, int v) {
 void put32(Bytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
+void putTag(Bytes& b, std::string_view tag) {
+  for (char c : tag) b.push_back(static_cast<std::uint8_t>(c));
+}
 }  // namespace
 
 Bytes makeWav(const std::vector<float>& samples, int sampleRate) {
   auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
   Bytes b;
   b.reserve(44 + dataSize);
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  putTag(b, "RIFF");
   put32(b, 36 + dataSize);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  putTag(b, "WAVEfmt ");
   put32(b, 16);
   put16(b, 1);  // PCM
   put16(b, 1);  // mono
@@ -29,7 +33,7 @@ Bytes makeWav(const std::vector<float>& samples, int sampleRate) {
   put32(b, static_cast<std::uint32_t>(sampleRate * 2));
   put16(b, 2);
   put16(b, 16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  putTag(b, "data");
   put32(b, dataSize);
   for (float s : samples) put16(b, static_cast<int>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
   return b;

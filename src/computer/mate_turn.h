@@ -21,7 +21,7 @@ struct MateTurnContext {
   TurnCode side = TurnCode::PlyrTurn;     // PlyrTurn: side 1's team-mates; CompTurn: side 2's
   MatchModeWord mode = MatchModeWord::none;  // none against the computer
   CombatCompStepWord step = CombatCompStepWord::none;  // side 2: the word its caller handed over with
-  BenchTeams teams;
+  BenchTeams teams{};
 };
 
 struct MateTurn {

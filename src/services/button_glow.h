@@ -14,8 +14,8 @@ namespace game {
 // at 0), returns the frame to show, then steps `frame` by one in the motion's direction.
 int GlowTick(const std::string& style, int& frame, bool& stepDown);
 
-// Where a target's frame goes: the form, the picture control and its index (-1 outside an array); an
-// none for a target with no button of its own.
+// Where a target's frame goes: the form, the picture control and its index (-1 outside an array); no form
+// for a target with no button of its own.
 struct GlowPlace {
   std::optional<GameForm> form;
   const char* control = "";

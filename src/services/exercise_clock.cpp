@@ -25,7 +25,7 @@ ClockTick TickExerciseClock(ExerciseClock& clock, int& ticksLeft, ExerciseClockW
       if (clock.ClockMinutes > 0) clock.ClockMinutes -= 1;
     }
     if (clock.ClockSeconds > 4) clock.ClockSeconds -= 5;
-    char text[16];
+    char text[32];  // room for any two numbers, though the clock's keep to two figures
     std::snprintf(text, sizeof text, "%02d : %02d", clock.ClockMinutes, clock.ClockSeconds);
     display = text;
   }

@@ -72,7 +72,11 @@ void showState(forms::Label& line, const std::string& text, forms::Color color) 
   line.setVisible(true);
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+  std::string text = std::to_string(n);
+  if (n < 10) text.insert(text.begin(), '0');
+  return text;
+}
 
 }  // namespace
 

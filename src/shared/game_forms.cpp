@@ -13,7 +13,7 @@ struct FlagRow {
   bool LoadedFlags::*loaded;
 };
 
-constexpr std::array<FlagRow, 15> Flags{{
+constexpr auto Flags = std::to_array<FlagRow>({
     {GameForm::Form2, &LoadedFlags::Form2Loaded},
     {GameForm::Form1, &LoadedFlags::Form1Loaded},
     {GameForm::Form3, &LoadedFlags::Form3Loaded},
@@ -29,15 +29,21 @@ constexpr std::array<FlagRow, 15> Flags{{
     {GameForm::RinkFormAGE, &LoadedFlags::RinkFormAGELoaded},
     {GameForm::RinkArcEnCiel, &LoadedFlags::RinkArcEnCielLoaded},
     {GameForm::HockeyRXForm, &LoadedFlags::HockeyRXFormLoaded},
-}};
+});
+
+// Each form's row stands at the form's own place with a flag, so that a form added to the enum without its
+// row fails to build here instead of reading a null flag when it is looked up.
+constexpr bool EveryFormInItsPlace() {
+  for (std::size_t i = 0; i < Flags.size(); ++i)
+    if (Flags[i].form != static_cast<GameForm>(i) || Flags[i].loaded == nullptr) return false;
+  return true;
+}
+static_assert(Flags.size() == GameFormCount, "every form of GameForm needs its loaded flag");
+static_assert(EveryFormInItsPlace(), "the loaded flags' rows follow GameForm's order");
 
 }  // namespace
 
-bool LoadedFlags::*LoadedFlagOf(GameForm form) {
-  for (const FlagRow& row : Flags)
-    if (row.form == form) return row.loaded;
-  return nullptr;
-}
+bool LoadedFlags::*LoadedFlagOf(GameForm form) { return Flags[static_cast<std::size_t>(form)].loaded; }
 
 forms::Form* FindForm(GameForm form) { return forms::runtime().findForm(text(form)); }
 

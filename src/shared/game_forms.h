@@ -4,6 +4,7 @@
 // a form by its spelling. A folder that may not include another's form class looks the form up through
 // these, and reads whether it is loaded from the flag the form keeps in the session.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "forms/controls.h"
@@ -16,15 +17,19 @@ namespace game {
 enum class GameForm {
   Form2, Form1, Form3, FormCountDown, FormPix, FrmPeriod, FormSortie, frmUpdate, MenuPage2, FrmHlpRDXI,
   FormViewCrds, RinkSPOTSetYLW, RinkFormAGE, RinkArcEnCiel, HockeyRXForm,
+  Count,  // not a form: how many there are. It stays last, so that the spelling and the flags count every form.
 };
+inline constexpr std::size_t GameFormCount = static_cast<std::size_t>(GameForm::Count);
 
 template <>
 struct Spelling<GameForm> {
-  static constexpr std::array<std::string_view, 15> words{
+  static constexpr auto words = std::to_array<std::string_view>({
       "Form2",     "Form1",      "Form3",        "FormCountDown",  "FormPix",     "FrmPeriod",
       "FormSortie", "frmUpdate", "MenuPage2",    "FrmHlpRDXI",     "FormViewCrds", "RinkSPOTSetYLW",
-      "RinkFormAGE", "RinkArcEnCiel", "HockeyRXForm"};
+      "RinkFormAGE", "RinkArcEnCiel", "HockeyRXForm"});
 };
+// A form added to the enum without its spelling fails to build here, not at its first lookup.
+static_assert(Spelling<GameForm>::words.size() == GameFormCount, "every form of GameForm needs its spelling");
 
 // The session's flag that the form sets as it loads and clears as it unloads.
 bool LoadedFlags::*LoadedFlagOf(GameForm form);

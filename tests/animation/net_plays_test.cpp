@@ -68,7 +68,7 @@ TEST_F(NetPlays, TheSaveShrinksIntoTheGlove) {
   }
 }
 
-// The rebound and the missed net keep the puck's size and pass through the points their Parts give.
+// The rebound and the missed net keep the puck's size and pass through their plays' keyframes.
 TEST_F(NetPlays, TheReboundAndTheMissedNetPassTheirPoints) {
   struct Case {
     PlayCodeWord code;
@@ -274,7 +274,7 @@ TEST_F(NetPlays, TheScorerLoopsAroundTheNetOnce) {
     PlayCodeWord code;
     CardCode kind;
     int variant;
-    int firstLeft, firstTop, lastLeft, lastTop;  // frames 20 and 34, as the Part gives them
+    int firstLeft, firstTop, lastLeft, lastTop;  // the loop's keyframes at frames 20 and 34
   };
   const Case cases[] = {
       {PlayCodeWord::ScresLft, kind::SCRS, 1, 1560, 360, 2040, 2240},

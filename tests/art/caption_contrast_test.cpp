@@ -159,7 +159,9 @@ TEST_F(CaptionContrast, TrophiesStandSolidBehindTheNames) {
       drawn += (px >> 24) != 0;
       if ((px >> 24) == 255) solid.push_back(px);
     }
-    if (b.onTheTrophy) EXPECT_GT(solid.size(), drawn * 3 / 4u) << b.name << " is see-through behind " << b.what;
+    if (b.onTheTrophy) {
+      EXPECT_GT(solid.size(), drawn * 3 / 4u) << b.name << " is see-through behind " << b.what;
+    }
     if (solid.empty()) continue;
     contrast::Reading r = contrast::read(contrast::luminanceOf(b.ink), solid);
     EXPECT_GE(r.mean, contrast::BodyText) << b.name << " behind " << b.what;

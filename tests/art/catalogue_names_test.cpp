@@ -129,7 +129,7 @@ TEST(CatalogueNameScan, TheScanFindsEachWayOfAsking) {
   )";
   std::vector<Use> uses = usesIn("x.cpp", code);
   std::multiset<std::string> names;
-  for (const Use& u : uses) names.insert(u.what + ":" + u.name + (u.exactIndex ? "@" + std::to_string(u.index) : ""));
+  for (const Use& u : uses) names.insert(u.what + ":" + u.name + (u.exactIndex ? '@' + std::to_string(u.index) : ""));
   EXPECT_EQ(names, (std::multiset<std::string>{"picture:FrmPeriod.ImgBtnz@14", "picture:FrmPeriod.ImgFermeA@-1",
                                                "picture:FrmPeriod.CardDeck", "list:HockeyRXForm.SmPlyrCrds",
                                                "sound:PokFrmz", "sound:PokFrmz", "tune:menupre1m16s",

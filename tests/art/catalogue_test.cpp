@@ -18,9 +18,7 @@ namespace {
 
 struct Catalogue : arttest::QtArt {};
 
-std::string label(const art::PictureDef& d) {
-  return d.name + (d.index >= 0 ? "(" + std::to_string(d.index) + ")" : "");
-}
+std::string label(const art::PictureDef& d) { return art::indexedName(d.name, d.index); }
 
 std::uint32_t le32(const art::Bytes& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;

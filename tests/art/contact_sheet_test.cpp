@@ -51,7 +51,7 @@ void drawCell(QPainter& p, const Cell& c, QPoint at) {
   f.setPixelSize(11);
   p.setFont(f);
   p.setPen(QColor(230, 232, 240));
-  std::string name = c.def->name + (c.def->index >= 0 ? "(" + std::to_string(c.def->index) + ")" : "");
+  std::string name = art::indexedName(c.def->name, c.def->index);
   QString size = QString("%1x%2").arg(c.def->size.width()).arg(c.def->size.height());
   QRect text(at.x(), box.bottom() + 2, c.width, LabelHeight);
   p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,

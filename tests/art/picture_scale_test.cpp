@@ -15,9 +15,7 @@ namespace {
 
 struct PictureScale : arttest::QtArt {};
 
-std::string label(const art::PictureDef& d) {
-  return d.name + (d.index >= 0 ? "(" + std::to_string(d.index) + ")" : "");
-}
+std::string label(const art::PictureDef& d) { return art::indexedName(d.name, d.index); }
 
 QImage imageOf(const forms::Bitmap& b) {
   return QImage(reinterpret_cast<const uchar*>(b.pixels.data()), b.width, b.height, b.width * 4,

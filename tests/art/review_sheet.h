@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/catalogue.h"
+#include "art/registry.h"
 #include "art_fixture.h"
 
 namespace arttest {
@@ -78,8 +79,7 @@ inline int saveReviewSheets(const std::vector<SheetItem>& items, const std::stri
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(QColor(230, 232, 240));
-    std::string label = item.name.substr(item.name.find('.') + 1) +
-                        (item.index >= 0 ? "(" + std::to_string(item.index) + ")" : "");
+    std::string label = art::indexedName(item.name.substr(item.name.find('.') + 1), item.index);
     p.drawText(QRect(x, box.bottom() + 2, w, 16), Qt::AlignHCenter, QString::fromStdString(label));
     x += w + 10;
     rowHeight = std::max(rowHeight, h);

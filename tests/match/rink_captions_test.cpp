@@ -108,11 +108,13 @@ TEST_F(RinkCaptions, TheSkateInsPlayNamesTheDealButtonAndTheAdviceStandClearOfEa
   const forms::RectF deal = rink->lblPlayerDeal.rectInForm();
   for (int step = 0; step < 400 && rink->lblPlayerDeal.visible(); ++step) {
     h.advance(120);
-    if (rink->LblOverCardz.visible())
+    if (rink->LblOverCardz.visible()) {
       EXPECT_FALSE(Overlap(deal, TextBox(rink->LblOverCardz))) << rink->LblOverCardz.caption();
+    }
     if (!rink->LblPenalized.visible()) continue;
-    if (names.insert(rink->LblPenalized.caption()).second)
+    if (names.insert(rink->LblPenalized.caption()).second) {
       EXPECT_FALSE(Overlap(TextBox(rink->LblPenalized), deal)) << rink->LblPenalized.caption();
+    }
   }
   EXPECT_EQ(names.size(), 22u) << "every play of the skate-in named";
   EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{});
@@ -300,8 +302,9 @@ TEST_F(RinkCaptions, ThePanelsThatAskFirstCutNoCaption) {
     panel->setVisible(true);
     EXPECT_TRUE(panel->modalUp()) << panel->name();
     EXPECT_EQ(clippedCaptions(*rink), std::vector<std::string>{}) << panel->name();
-    if (panel != &rink->FrameRsumes)
+    if (panel != &rink->FrameRsumes) {
       EXPECT_EQ(captions::serifCaptions(*panel), std::vector<std::string>{}) << panel->name();
+    }
     h.renderPng(*rink, "rink_panel_" + panel->name());
     panel->setVisible(false);
   }

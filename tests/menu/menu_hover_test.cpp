@@ -61,10 +61,11 @@ TEST_F(MenuHover, ARowEntryLendsItsTextToTheRowAndTheTitleBarGivesItBack) {
       EXPECT_EQ(entry.foreColor(), pointed ? Hovered : Rest) << r.entry << " " << e;
       // The pointed entry's dark blue stands on a pale plate of its own; the others on the row's black.
       EXPECT_EQ(entry.transparent(), !pointed) << r.entry << " " << e;
-      if (pointed)
+      if (pointed) {
         EXPECT_GE(contrast::ratio(contrast::luminanceOf(Hovered), contrast::luminanceOf(entry.backColor())),
                   contrast::BodyText)
             << r.entry;
+      }
     }
   }
   for (const char* away : {"LblPeriodTtl", "Frame1", "ImgBackMain"}) {

@@ -124,7 +124,9 @@ TEST_F(Menu, LoadStartsFromTheAgedIceOrADrawnWhiteIceOfTheLoadedPictureForms) {
                                  : r.aged ? game::RinkFormAGE::get().ImgGlce(1).picture()
                                           : menu->Image1.picture();
     EXPECT_EQ(menu->Image1.picture(), shown) << at;
-    if (!r.aged && !r.whites) EXPECT_EQ(menu->Image1.picture()->name, before->name) << at << ": the white ice";
+    if (!r.aged && !r.whites) {
+      EXPECT_EQ(menu->Image1.picture()->name, before->name) << at << ": the white ice";
+    }
   }
 }
 

@@ -308,7 +308,9 @@ TEST_F(OpponentPlace, EveryRoadStartsWhatStandsOnTop) {
     }
     EXPECT_EQ(session().ComputerTeamName, r.opponent) << r.road;
     EXPECT_EQ(session().MatchMode, r.mode) << r.road;
-    if (r.mode == HUM) EXPECT_EQ(session().Player2TeamName, r.opponent) << r.road;
+    if (r.mode == HUM) {
+      EXPECT_EQ(session().Player2TeamName, r.opponent) << r.road;
+    }
   }
 }
 

@@ -52,24 +52,24 @@ Bytes scaleMidi(std::uint8_t ticks = 0x60) {
   return b;
 }
 
-// One note of an organ that holds for four seconds.
-Bytes heldNoteMidi() {
-  const Bytes track = {0x00, 0xC0, 19,  0x00, 0x90, 72, 0x70,                         // organ, C
-                       0x86, 0x00, 0x80, 72, 0x00, 0x00, 0xFF, 0x2F, 0x00};             // held 768 ticks
+// A standard MIDI file of one track, 96 ticks a beat.
+Bytes oneTrackMidi(const Bytes& track) {
   Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0,
              static_cast<std::uint8_t>(track.size())};
-  b.insert(b.end(), track.begin(), track.end());
+  for (std::uint8_t byte : track) b.push_back(byte);
   return b;
+}
+
+// One note of an organ that holds for four seconds.
+Bytes heldNoteMidi() {
+  return oneTrackMidi({0x00, 0xC0, 19,  0x00, 0x90, 72, 0x70,               // organ, C
+                       0x86, 0x00, 0x80, 72, 0x00, 0x00, 0xFF, 0x2F, 0x00});  // held 768 ticks
 }
 
 // A second of rest, then a piano note held for two seconds.
 Bytes restThenNoteMidi() {
-  const Bytes track = {0x00, 0xC0, 0x00, 0x81, 0x40, 0x90, 60, 0x70,                  // rest 192 ticks, C
-                       0x83, 0x00, 0x80, 60, 0x00, 0x00, 0xFF, 0x2F, 0x00};             // held 384 ticks
-  Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k', 0, 0, 0,
-             static_cast<std::uint8_t>(track.size())};
-  b.insert(b.end(), track.begin(), track.end());
-  return b;
+  return oneTrackMidi({0x00, 0xC0, 0x00, 0x81, 0x40, 0x90, 60, 0x70,        // rest 192 ticks, C
+                       0x83, 0x00, 0x80, 60, 0x00, 0x00, 0xFF, 0x2F, 0x00});  // held 384 ticks
 }
 
 const Bytes garbage = {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};

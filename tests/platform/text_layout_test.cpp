@@ -166,7 +166,9 @@ TEST(TextContrast, NamesCaptionsThatReadShortOnWhatStandsBehindThem) {
     const std::vector<std::string> faults =
         layout::contrastFaults(f, platform::qt::renderForm(f), platform::qt::renderFormGround(f));
     ASSERT_EQ(faults.size(), row.faint ? 1u : 0u) << row.what << ": " << ::testing::PrintToString(faults);
-    if (row.faint) EXPECT_EQ(faults[0].rfind(row.faint, 0), 0u) << row.what << ": " << faults[0];
+    if (row.faint) {
+      EXPECT_EQ(faults[0].rfind(row.faint, 0), 0u) << row.what << ": " << faults[0];
+    }
   }
 }
 

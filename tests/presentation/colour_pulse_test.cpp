@@ -78,7 +78,9 @@ TEST_F(Pulse, AWholeCycleHoldsRisesAndFalls) {
     Tick();
     levels.push_back(s->PulseLevel);
     EXPECT_EQ(rink->LblPeriodOver.foreColor(), pulse::PulseColour(PulseBaseWord::BLUE, s->PulseLevel)) << k;
-    if (k == 0) EXPECT_EQ(rink->TimerMSGcolor.interval(), 10);
+    if (k == 0) {
+      EXPECT_EQ(rink->TimerMSGcolor.interval(), 10);
+    }
   }
   std::vector<int> want;
   for (int l = 15; l <= 210; l += 15) want.push_back(l);

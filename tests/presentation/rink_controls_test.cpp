@@ -323,7 +323,9 @@ TEST_F(Controls, ThePausePanelsAnswersAreNavySerifOnItsStripes) {
     }
     // Nothing but the stripes lies under the answers.
     for (const forms::Control* c : r.FrameRsumes.children())
-      if (c->kind() == forms::ControlKind::Image) EXPECT_EQ(c->name(), "ImgRsume");
+      if (c->kind() == forms::ControlKind::Image) {
+        EXPECT_EQ(c->name(), "ImgRsume");
+      }
     // The answer under the pointer turns white on a plate of its own, the other stays navy on the stripes.
     const auto lit = [](const forms::Label& l) {
       return l.foreColor() == forms::colors::White && !l.transparent() &&

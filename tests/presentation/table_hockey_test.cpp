@@ -80,11 +80,7 @@ TEST_F(TableHockeyOn, OpeningUnloadsAnOpenUpdater) {
     bool updaterLoaded;
   };
   const Row rows[] = {{"5.30", false, false}, {"5.40", false, true}, {"5.40", true, true}};
-  auto press = [this](forms::Control& c) {
-    const auto at = harness::PointOnTop(h.rt(), c);
-    ASSERT_TRUE(at) << c.path() << " cannot be pressed";
-    harness::Perform(h.rt(), harness::Gesture::Click, *at);
-  };
+  auto press = [this](forms::Control& c) { harness::Click(h.rt(), c); };
   auto updaterTimers = [] {
     int n = 0;
     for (const forms::Timer* t : forms::runtime().armedTimers()) n += t->form()->name() == word(GameForm::frmUpdate);

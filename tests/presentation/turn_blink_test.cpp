@@ -232,7 +232,9 @@ TEST_F(Blink, TheMarkerLightsAfterACardOfTheServedSide) {
       EXPECT_EQ((rink->*m.marker).borderColor(), r.lit ? r.marker : Magenta) << at;
       EXPECT_EQ(rink->ShpePuckXample2.borderColor(), r.lit ? r.puck : Magenta) << at;
       for (const auto& other : markers)
-        if (other.marker != m.marker) EXPECT_EQ((rink->*other.marker).borderColor(), Magenta) << at;
+        if (other.marker != m.marker) {
+          EXPECT_EQ((rink->*other.marker).borderColor(), Magenta) << at;
+        }
     }
   }
 }

@@ -88,9 +88,10 @@ TEST_F(RinkForm, TheHintButtonStandsUnderThePlayClockClearOfTheClocksAndTheTeamM
     rink.ImgEndTurn.setLeft(plateLeft);
     for (std::size_t i = 0; i < std::size(column); ++i)
       for (std::size_t j = i + 1; j < std::size(column); ++j)
-        if (column[i] != &rink.PixScrPlyr)
+        if (column[i] != &rink.PixScrPlyr) {
           EXPECT_TRUE(apart(*column[i], *column[j]))
               << column[i]->name() << " and " << column[j]->name() << ", the plate at " << plateLeft;
+        }
   }
   for (const forms::Control* c : column) EXPECT_LE(c->top() + c->height(), rink.PicBxPUCK.top()) << c->name();
 }

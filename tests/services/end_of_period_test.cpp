@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,13 @@
 #include "services/backdrop.h"
 #include "services/count_down.h"
 #include "services/exit_screen.h"
+#include "services/frm_update.h"
+#include "shared/game_forms.h"
 #include "services/launcher.h"
 #include "services/record_file.h"
 #include "shared/picture_library.h"
 #include "support/captions.h"
+#include "support/presses.h"
 #include "support/render.h"
 
 namespace {
@@ -712,5 +716,65 @@ TEST_F(EndOfPeriod, TheNamesDrawnAndTheNamesKept) {
   EXPECT_FALSE(h.chance().pending());
   ExpectNoDrawMismatch();
 }
+
+// "Jouer Autre Exercice" and " Voir MENU" close the updater the exit screen left behind the screen, with
+// its timers: made ready and hidden as the exit screen opened with a newer version known ("Annuler"
+// pressed), or shown and checking the link (" Quitter VADAD" pressed, then "Annuler" under the updater).
+// The player gets there through the screens' pointer events; the choice then leads where it leads without
+// an updater, and nothing brings the updater back.
+struct OtherChoice {
+  forms::Label FrmPeriod::*choice;
+  bool quitPressed;
+};
+void PrintTo(const OtherChoice& c, std::ostream* out) {
+  *out << (c.choice == &FrmPeriod::LblMenuz ? "LblMenuz" : "LblPlayEncore")
+       << (c.quitPressed ? ", the updater checking the link" : ", the updater hidden");
+}
+struct OtherChoiceWithAnUpdater : EndOfPeriod, testing::WithParamInterface<OtherChoice> {};
+
+TEST_P(OtherChoiceWithAnUpdater, UnloadsTheUpdaterAndItsTimers) {
+  const OtherChoice& r = GetParam();
+  auto press = [this](forms::Control& c) { harness::Click(h.rt(), c); };
+  auto updaterTimers = [] {
+    int n = 0;
+    for (const forms::Timer* t : forms::runtime().armedTimers()) n += t->form()->name() == word(GameForm::frmUpdate);
+    return n;
+  };
+  PlayToTheClock();
+  Form2::get().LblVERnumSite.setCaption("5.40");
+  press(period.ImgClosePO);
+  ASSERT_TRUE(session().FormLoadedFlags.FormSortieLoaded);
+  if (r.quitPressed) {
+    press(FormSortie::get().LblLveRnk);
+    ASSERT_TRUE(FrmUpdate::get().visible());
+    h.click("FormSortie", "LblCancel");
+  } else {
+    press(FormSortie::get().LblCancel);
+  }
+  ASSERT_TRUE(period.visible());
+  ASSERT_TRUE(session().FormLoadedFlags.FrmUpdateLoaded);
+  ASSERT_EQ(updaterTimers() > 0, r.quitPressed);
+
+  rink = nullptr;  // the rink goes with the press
+  forms::Label& choice = period.*r.choice;
+  press(choice);
+  EXPECT_FALSE(session().FormLoadedFlags.FrmUpdateLoaded);
+  EXPECT_FALSE(FrmUpdate::exists());
+  EXPECT_EQ(updaterTimers(), 0);
+  EXPECT_FALSE(session().FormLoadedFlags.FormSortieLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.HockeyRXFormLoaded);
+  h.advance(3000);
+  EXPECT_FALSE(period.visible());
+  EXPECT_TRUE(r.choice == &FrmPeriod::LblMenuz ? session().FormLoadedFlags.MenuPage2Loaded
+                                                : session().FormLoadedFlags.FormCountDownLoaded);
+  EXPECT_FALSE(session().FormLoadedFlags.FrmUpdateLoaded);
+  EXPECT_EQ(updaterTimers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, OtherChoiceWithAnUpdater,
+                         testing::Values(OtherChoice{&FrmPeriod::LblPlayEncore, false},
+                                         OtherChoice{&FrmPeriod::LblPlayEncore, true},
+                                         OtherChoice{&FrmPeriod::LblMenuz, false},
+                                         OtherChoice{&FrmPeriod::LblMenuz, true}));
 
 }  // namespace

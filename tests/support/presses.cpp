@@ -1,5 +1,7 @@
 #include "support/presses.h"
 
+#include <gtest/gtest.h>
+
 namespace harness {
 
 namespace {
@@ -51,6 +53,15 @@ void Perform(forms::Runtime& rt, Gesture gesture, ScreenPoint at) {
       rt.pointerRelease(forms::RightButton, at.x, at.y);
       return;
   }
+}
+
+void Click(forms::Runtime& rt, const forms::Control& c) {
+  const std::optional<ScreenPoint> at = PointOnTop(rt, c);
+  if (!at) {
+    ADD_FAILURE() << c.path() << " cannot be pressed";
+    return;
+  }
+  Perform(rt, Gesture::Click, *at);
 }
 
 }  // namespace harness

@@ -27,4 +27,8 @@ std::optional<ScreenPoint> PointOnTop(const forms::Runtime& rt, const forms::Con
 // release (twice for a double-click, the second press as the double-click).
 void Perform(forms::Runtime& rt, Gesture gesture, ScreenPoint at);
 
+// A click where the control is on top, as a person gives it; the test fails, and nothing is pressed, when no
+// point of it takes the press.
+void Click(forms::Runtime& rt, const forms::Control& c);
+
 }  // namespace harness
