@@ -1,5 +1,6 @@
 #include "board/carried_puck.h"
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -12,9 +13,13 @@ namespace game {
 
 namespace {
 
-std::vector<const forms::Shape*> PucksOf(const RinkBoard& b) {
-  std::vector<const forms::Shape*> pucks{&b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckRight, &b.ShpePuckXample2};
-  for (int disc = 1; disc <= 13; ++disc) pucks.push_back(&b.ShpeLargPuck(disc));
+constexpr int TrailDiscs = 13;
+
+// Asked at every painting of a figure: no list is built for it.
+std::array<const forms::Shape*, 4 + TrailDiscs> PucksOf(const RinkBoard& b) {
+  std::array<const forms::Shape*, 4 + TrailDiscs> pucks{&b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckRight,
+                                                        &b.ShpePuckXample2};
+  for (int disc = 1; disc <= TrailDiscs; ++disc) pucks[static_cast<std::size_t>(3 + disc)] = &b.ShpeLargPuck(disc);
   return pucks;
 }
 
@@ -51,12 +56,12 @@ const std::pair<int, bool>* PoseOf(const forms::Picture& picture) {
 
 bool RinkShowsThePuck(const RinkBoard& b) {
   for (const forms::Shape* puck : PucksOf(b))
-    if (puck->shown() && OnTheIce(b, *puck)) return true;
+    if (puck->visible() && puck->shown() && OnTheIce(b, *puck)) return true;
   return false;
 }
 
 bool TrailShowsThePuck(const RinkBoard& b) {
-  for (int disc = 1; disc <= 13; ++disc)
+  for (int disc = 1; disc <= TrailDiscs; ++disc)
     if (b.ShpeLargPuck(disc).shown() && OnTheIce(b, b.ShpeLargPuck(disc))) return true;
   return false;
 }
@@ -87,8 +92,8 @@ void TakeThePuckOffTheRink(MatchState& s, RinkBoard& b) {
 }
 
 bool FigureCarriesThePuck(const MatchState& s, const RinkBoard& b, const forms::Image& figure) {
-  if (RinkShowsThePuck(b)) return false;
-  return !ShowsTheRulesPlay(b, figure) || s.PuckWithFigure;
+  if (ShowsTheRulesPlay(b, figure) && !s.PuckWithFigure) return false;
+  return !RinkShowsThePuck(b);
 }
 
 void HandThePuck(MatchState& s, RinkBoard& b, bool toTheFigure) {

@@ -113,9 +113,10 @@ void FaceOffStaging::HandOver() {
   if (s.FaceOffPlay) {
     b.TimerPukZoom1.setEnabled(false);
     b.TimerSLPandWS2.setEnabled(false);
-    // The trail has led the puck to its dot: its marker takes over.
+    // The trail has led the puck to its dot: the end's marker takes over.
     b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
-    ShowThePuckAtRest(s, b);
+    if (s.ZoneNow == PuckZoneWord::LEFTzone) b.ShpePuckLeft.setVisible(true);
+    if (s.ZoneNow == PuckZoneWord::RIGHTzone) b.ShpePuckRight.setVisible(true);
   }
   s.FaceOffLoopTag = true;
   s.CompDeciding = false;

@@ -236,9 +236,10 @@ TEST_F(NetAndStoppageFrames, ThePostsPuckStaysWhereItStopped) {
           << rinktest::Describe(pucks);
       // No pixel of the shooter under the puck's middle.
       const int px = static_cast<int>(pucks[0].x - at.x), py = static_cast<int>(pucks[0].y - at.y);
-      if (px >= 0 && py >= 0 && px < skater->width && py < skater->height)
+      if (px >= 0 && py >= 0 && px < skater->width && py < skater->height) {
         EXPECT_LT(skater->pixels()[static_cast<std::size_t>(py * skater->width + px)] >> 24, 32u)
             << "the puck on the shooter at " << rinktest::Describe(pucks);
+      }
       const forms::Bitmap frame = platform::qt::renderForm(b);
       const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(b, frame);
       EXPECT_EQ(read.size(), 1u) << rinktest::Where(read);

@@ -71,11 +71,14 @@ TEST_F(StageClocks, ThePostShotFollowsItsFramesAndEndsAtFrame28) {
     const auto ended = std::find_if(shown, puck.end(), [](const harness::TraceRow& r) { return !r.visible; });
     ASSERT_NE(ended, puck.end());
     EXPECT_EQ(ended->time - t0, 8 * 60);
-    // 4000 ms later the pause shows the end's marker and dispatches again: the player's play shows anew.
+    // The end's marker shows where the puck stopped as the stage ends, and stays through the pause; 4000 ms
+    // later the pause dispatches again: the player's play shows anew.
     const auto marker = h.traceOf(std::string("HockeyRXForm.") + c.marker->name());
-    ASSERT_GE(marker.size(), 2u);
+    ASSERT_GE(marker.size(), 3u);
     EXPECT_TRUE(marker[1].visible);
-    EXPECT_EQ(marker[1].time - t0, 480 + 4000);
+    EXPECT_EQ(marker[1].time - t0, 8 * 60);
+    EXPECT_FALSE(marker[2].visible);
+    EXPECT_EQ(marker[2].time - t0, 480 + 4000);
     EXPECT_EQ(s().ZoomFrame, 20) << "the next stage has begun";
     EXPECT_TRUE(rink->TimerPukZoom2.enabled());
     EXPECT_EQ(Count("DispatchTurn"), 0);

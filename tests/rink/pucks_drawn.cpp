@@ -1,6 +1,7 @@
 #include "rink/pucks_drawn.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "art/rink_geometry.h"
+#include "forms/runtime.h"
 #include "forms/stand_in.h"
 
 namespace rinktest {
@@ -16,8 +18,7 @@ namespace {
 
 using game::PlayCodeWord;
 
-bool OverTheIce(const game::HockeyRXForm& rink, const forms::RectF& r) {
-  const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
+bool OverTheIce(const forms::RectF& ice, const forms::RectF& r) {
   return r.x < ice.x + ice.width && r.x + r.width > ice.x && r.y < ice.y + ice.height && r.y + r.height > ice.y;
 }
 
@@ -27,13 +28,13 @@ DrawnPuck PuckOf(const forms::Control& c) {
 }
 
 // The markers: the three rest markers and the moving puck.
-std::vector<const forms::Shape*> Markers(const game::HockeyRXForm& rink) {
+std::array<const forms::Shape*, 4> Markers(const game::HockeyRXForm& rink) {
   return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
 }
 
 // The figures whose pictures may carry the play's puck: the skater of the play, the checker or the scorer,
 // the penalty-shot figure and the light show's skater.
-std::vector<const forms::Image*> Figures(const game::HockeyRXForm& rink) {
+std::array<const forms::Image*, 4> Figures(const game::HockeyRXForm& rink) {
   return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
 }
 
@@ -76,27 +77,37 @@ const Spot* PuckInPicture(const forms::Picture& picture) {
 
 std::vector<DrawnPuck> PucksDrawn(const game::HockeyRXForm& rink) {
   std::vector<DrawnPuck> out;
+  PucksDrawn(rink, out);
+  return out;
+}
+
+void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out) {
+  // Asked before every tick: what is hidden is passed over at the cost of its own flag, and nothing is
+  // allocated.
+  out.clear();
+  const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
   for (const forms::Shape* marker : Markers(rink))
-    if (marker->shown() && OverTheIce(rink, marker->rectInForm())) out.push_back(PuckOf(*marker));
+    if (marker->visible() && marker->shown() && OverTheIce(ice, marker->rectInForm())) out.push_back(PuckOf(*marker));
   // The trail's discs lie one over the other, the largest on top: one puck, shrinking to the dot.
   const forms::Shape* widest = nullptr;
   for (int disc = 1; disc <= 13; ++disc) {
     const forms::Shape& d = rink.ShpeLargPuck(disc);
-    if (d.shown() && OverTheIce(rink, d.rectInForm()) && (!widest || d.width() > widest->width())) widest = &d;
+    if (d.visible() && d.shown() && OverTheIce(ice, d.rectInForm()) && (!widest || d.width() > widest->width()))
+      widest = &d;
   }
   if (widest) out.push_back(PuckOf(*widest));
   for (const forms::Image* figure : Figures(rink)) {
-    if (!figure->shown() || !OverTheIce(rink, figure->rectInForm())) continue;
+    if (!figure->visible() || !figure->shown()) continue;
     const forms::Picture painted = forms::painted(*figure);
     if (!painted || painted == figure->picture()) continue;
     const Spot* puck = PuckInPicture(painted);
     if (!puck) continue;
     const forms::RectF r = figure->rectInForm();
+    if (!OverTheIce(ice, r)) continue;
     const double sx = figure->stretch() ? r.width / painted->width : 1, sy = figure->stretch() ? r.height / painted->height : 1;
     out.push_back({r.x + (puck->x + 0.5) * sx, r.y + (puck->y + 0.5) * sy,
                    art::rink::PuckSize / art::rink::TwipsPerPixel, figure, true});
   }
-  return out;
 }
 
 bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
@@ -129,10 +140,15 @@ bool TakesThePuckFromAfar(PlayCodeWord code) {
 }
 
 std::string PuckTrail::See(const game::HockeyRXForm& rink) {
-  std::vector<DrawnPuck> now = PucksDrawn(rink);
+  // What the board paints changes only with a change the runtime counts.
+  const std::uint64_t changes = forms::runtime().changes();
+  if (changes == lookedAt_) return {};
+  lookedAt_ = changes;
+  PucksDrawn(rink, now_);
   // Two pucks painted one exactly over the other read as one.
-  std::vector<DrawnPuck> distinct;
-  for (const DrawnPuck& p : now)
+  std::vector<DrawnPuck>& distinct = distinct_;
+  distinct.clear();
+  for (const DrawnPuck& p : now_)
     if (std::none_of(distinct.begin(), distinct.end(), [&p](const DrawnPuck& q) {
           return std::hypot(p.x - q.x, p.y - q.y) < 1 && std::abs(p.across - q.across) < 1;
         }))
@@ -149,7 +165,7 @@ std::string PuckTrail::See(const game::HockeyRXForm& rink) {
       wrong = puck.by->name() + " takes the puck at " + Describe({puck}).substr(puck.by->name().size() + 1) +
               ", last seen " + Describe(last_);
   }
-  last_ = std::move(distinct);
+  last_ = distinct;
   return wrong;
 }
 

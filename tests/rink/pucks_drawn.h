@@ -20,6 +20,8 @@ struct DrawnPuck {
 };
 
 std::vector<DrawnPuck> PucksDrawn(const game::HockeyRXForm& rink);
+// The same into `out`, its room kept from one look to the next.
+void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out);
 
 // A drawn puck a player can read from the pixels: a marker at least as wide as the smallest read, its middle
 // on the ice.
@@ -57,8 +59,8 @@ class PuckTrail {
   const std::vector<DrawnPuck>& last() const { return last_; }
 
  private:
-  std::vector<DrawnPuck> last_;
-  std::vector<DrawnPuck> now_;
+  std::vector<DrawnPuck> last_, now_, distinct_;
+  std::uint64_t lookedAt_ = 0;
 };
 
 }  // namespace rinktest

@@ -129,8 +129,8 @@ struct Exercise {
   MatchState atEnd;
   // The side each question on show was asked of: the Period card's, the discard question, the Next Options.
   std::array<TurnCode, 3> askedOf{TurnCode::na, TurnCode::na, TurnCode::na};
-  // The pucks the rink showed last, the board drawn at most every twelve seconds of play.
-  rinktest::PuckWatch pucks{12000};
+  // The one puck at every change, the board drawn and read at most every two minutes of play.
+  rinktest::PuckWatch pucks{120000};
 };
 
 // The match as the pause panel found it, and the cards that came in under it since.

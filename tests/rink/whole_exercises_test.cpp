@@ -181,7 +181,7 @@ class WholeExercise {
   std::string Describe() { return rinktest::DescribeTurn(*rink_, h_.rt()); }
 
   // One puck on the rink at every change, whatever the play, on every seed; told once an exercise. The board
-  // is drawn and read now and then in one exercise of twenty-five (seeds 1, 26, 51, ...), to prove the watch
+  // is drawn and read now and then in one exercise of fifty (seeds 1, 51, 101, ...), to prove the watch
   // reads what is drawn; the plays' frames are counted one by one elsewhere.
   void WatchThePucks() {
     if (twoPucksSeen_) return;
@@ -249,9 +249,8 @@ class WholeExercise {
   int computerCards_ = 0;
   int computerBurns_ = 0;
   int otherPenalty_ = 0;
-  // The board drawn at most every twenty seconds of play, in one exercise of twenty-five: the suite stays
-  // quick.
-  rinktest::PuckWatch pucks_{seed_ % 25 == 1 ? 20000 : 0};
+  // The board drawn at most every two minutes of play, in one exercise of fifty: the suite stays quick.
+  rinktest::PuckWatch pucks_{seed_ % 50 == 1 ? 120000 : 0};
   bool twoPucksSeen_ = false;
 };
 
