@@ -60,9 +60,10 @@ bool RinkShowsThePuck(const RinkBoard& b) {
   return false;
 }
 
+// The trail stays the puck while new cards fly over the rink and the board hides it under its picture.
 bool TrailShowsThePuck(const RinkBoard& b) {
   for (int disc = 1; disc <= TrailDiscs; ++disc)
-    if (b.ShpeLargPuck(disc).shown() && OnTheIce(b, b.ShpeLargPuck(disc))) return true;
+    if (b.ShpeLargPuck(disc).visible() && OnTheIce(b, b.ShpeLargPuck(disc))) return true;
   return false;
 }
 

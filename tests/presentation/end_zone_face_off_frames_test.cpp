@@ -34,6 +34,7 @@ struct EndZoneFaceOffFrames : rinktest::HandsInTurn {
     s().FaceOffCue = FaceOffCueWord::FaceOff;
     s().TableKey = cardKind(kind::OOR - CardCodeOffset).key;
     s().PuckZone = zone;
+    s().PuckSide = zone == PuckZoneWord::LEFTzone ? PuckSideWord::LeftPck : PuckSideWord::RghtPck;
     s().NextOptions.fill(FaceOffCode);
     int place = PlaceOf(T::PlyrTurn, FaceOffCode);
     for (int n = 1; n <= 8 && place == 0; ++n)
@@ -131,6 +132,28 @@ TEST_P(TrailInTheTurn, TheTurnDispatchedInTheTrailsPauseShowsNoSecondPuck) {
   const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(*rink);
   EXPECT_EQ(read.size(), 1u) << rinktest::Where(read);
   if (HasFailure()) h.renderPng(*rink, "face_off_dispatched_" + std::to_string(GetParam()));
+}
+
+// New cards fly over the rink as the face-off is played: the board covers the rink with its picture of it,
+// and the trail starts under the cover. Once the rink shows again the trail is still the one puck.
+TEST_P(TrailInTheTurn, TheTrailStartedUnderTheFlyingCardsIsTheOnePuckWhenTheRinkShowsAgain) {
+  const auto& dot = Dots[GetParam()];
+  Start(MatchModeWord::none);
+  WaitFor(T::PlyrTurn);
+  ASSERT_FALSE(HasFatalFailure());
+  s().CardsThisTurn = 0;
+  rink->PicBxPUCK.setVisible(false);
+  FaceOffAt(dot.dot, dot.zone);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(rink->ShpeLargPuck(13).visible());
+  h.advance(100);
+  rink->PicBxPUCK.setVisible(true);
+  const std::vector<rinktest::DrawnPuck> pucks = rinktest::PucksDrawn(*rink);
+  EXPECT_EQ(pucks.size(), 1u) << rinktest::Describe(pucks);
+  ASSERT_TRUE(h.runUntil([&] { return WidestDisc() == 1; }, 5000));
+  const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(*rink);
+  EXPECT_EQ(read.size(), 1u) << rinktest::Where(read);
+  if (HasFailure()) h.renderPng(*rink, "face_off_covered_" + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDot, TrailInTheTurn, ::testing::Range<std::size_t>(0, std::size(Dots)));

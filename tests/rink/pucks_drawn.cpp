@@ -27,9 +27,10 @@ DrawnPuck PuckOf(const forms::Control& c) {
   return {r.x + r.width / 2, r.y + r.height / 2, r.width, &c, false};
 }
 
-// The markers: the three rest markers and the moving puck.
-std::array<const forms::Shape*, 4> Markers(const game::HockeyRXForm& rink) {
-  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
+// The markers: the three rest markers and the moving puck; and the table hockey's puck, which is the one
+// puck on the rink while that game is played between periods.
+std::array<const forms::Shape*, 5> Markers(const game::HockeyRXForm& rink) {
+  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2, &rink.puck};
 }
 
 // The figures whose pictures may carry the play's puck: the skater of the play, the checker or the scorer,
@@ -118,10 +119,15 @@ bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
 
 std::string Describe(const std::vector<DrawnPuck>& pucks) {
   std::string out;
-  for (const DrawnPuck& p : pucks)
-    out += (out.empty() ? "" : ", ") + p.by->name() + (p.by->index() >= 0 ? "(" + std::to_string(p.by->index()) + ")" : "") +
-           " (" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")" +
-           (p.carried ? "" : " " + std::to_string(static_cast<int>(p.across * art::rink::TwipsPerPixel)) + " wide");
+  for (const DrawnPuck& p : pucks) {
+    if (!out.empty()) out += ", ";
+    out += p.by->name();
+    if (p.by->index() >= 0) out.append("(").append(std::to_string(p.by->index())).append(")");
+    out.append(" (").append(std::to_string(static_cast<int>(p.x))).append(", ");
+    out.append(std::to_string(static_cast<int>(p.y))).append(")");
+    if (!p.carried)
+      out.append(" ").append(std::to_string(static_cast<int>(p.across * art::rink::TwipsPerPixel))).append(" wide");
+  }
   return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The pucks the board paints now, read from what it holds rather than from its pixels: the puck markers and
-// the discs of the end-zone face-off's trail standing on the ice, and the figures whose painted picture
-// carries a puck. Cheap enough to ask before every tick of every exercise; the pixel count of drawn frames
-// proves now and then that it reads what is drawn.
+// The pucks the board paints now, read from what it holds rather than from its pixels: the puck markers (the
+// table hockey's puck among them), the discs of the end-zone face-off's trail standing on the ice, and the
+// figures whose painted picture carries a puck. Cheap enough to ask before every tick of every exercise; the
+// pixel count of drawn frames proves now and then that it reads what is drawn.
 #include <cstdint>
 #include <string>
 #include <vector>
