@@ -111,14 +111,20 @@ namespace {
 // The turn goes on while the trail leads the puck to its dot: the face-off is side 1's third card, and the
 // computer's turn is dispatched again (its new cards landing, say) while the trail's last disc lies on the
 // dot in its pause. The trail stays the one puck: the dot's marker never shows beside it.
-struct TrailInTheTurn : EndZoneFaceOffFrames, ::testing::WithParamInterface<std::size_t> {};
+struct TrailInTheTurn : EndZoneFaceOffFrames, ::testing::WithParamInterface<std::size_t> {
+  // Side 1 to play, its card of the turn given: the board as the face-off comes.
+  void StartAtSide1sTurn(int cardsThisTurn) {
+    Start(MatchModeWord::none);
+    WaitFor(T::PlyrTurn);
+    ASSERT_FALSE(HasFatalFailure());
+    s().CardsThisTurn = cardsThisTurn;
+  }
+};
 
 TEST_P(TrailInTheTurn, TheTurnDispatchedInTheTrailsPauseShowsNoSecondPuck) {
   const auto& dot = Dots[GetParam()];
-  Start(MatchModeWord::none);
-  WaitFor(T::PlyrTurn);
+  StartAtSide1sTurn(2);
   ASSERT_FALSE(HasFatalFailure());
-  s().CardsThisTurn = 2;
   FaceOffAt(dot.dot, dot.zone);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(h.runUntil([&] { return WidestDisc() == 1 && rink->TimerPukZoom1.enabled(); }, 5000));
@@ -138,10 +144,8 @@ TEST_P(TrailInTheTurn, TheTurnDispatchedInTheTrailsPauseShowsNoSecondPuck) {
 // and the trail starts under the cover. Once the rink shows again the trail is still the one puck.
 TEST_P(TrailInTheTurn, TheTrailStartedUnderTheFlyingCardsIsTheOnePuckWhenTheRinkShowsAgain) {
   const auto& dot = Dots[GetParam()];
-  Start(MatchModeWord::none);
-  WaitFor(T::PlyrTurn);
+  StartAtSide1sTurn(0);
   ASSERT_FALSE(HasFatalFailure());
-  s().CardsThisTurn = 0;
   rink->PicBxPUCK.setVisible(false);
   FaceOffAt(dot.dot, dot.zone);
   ASSERT_FALSE(HasFatalFailure());
