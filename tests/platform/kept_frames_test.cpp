@@ -1,7 +1,8 @@
 // The screen window keeps its pixels from one frame to the next and paints again only where the model
-// changed. Its frames must show what a whole repaint shows, pixel for pixel, at the window's own size and
-// scaled 2.4 times: on the rink while it is shuffled, dealt and at rest, and after every kind of change a
-// control goes through (no stale picture left behind).
+// changed. Its frames must show what a whole repaint shows, pixel for pixel, at the window's own size,
+// scaled 2.4 times, and on desktops scaled by a fraction (150 %, 125 %), where a window pixel is a device
+// pixel and a half or a quarter: on the rink while it is shuffled, dealt and at rest, and after every kind of
+// change a control goes through (no stale picture left behind).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QRegion>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -26,19 +28,27 @@ using platform::qt::ScreenView;
 
 constexpr double px(double v) { return v * TwipsPerPixel; }
 
-// A window's pixels as the screen window keeps them, the model's screen shown `scale` times.
+// How the window shows the model's screen: `scale` times its size, on a desktop of `ratio` device pixels to
+// the window's pixel (1.5 on a desktop scaled 150 %).
+struct Scale {
+  double scale = 1, ratio = 1;
+};
+void PrintTo(const Scale& s, std::ostream* out) { *out << s.scale << " times, ratio " << s.ratio; }
+
+// A window's pixels as the screen window keeps them.
 class KeptWindow {
  public:
-  explicit KeptWindow(double scale) {
+  explicit KeptWindow(Scale s) {
     const QSizeF screen(runtime().screen().widthPx(), runtime().screen().heightPx());
-    kept_ = blank(QSize(static_cast<int>(screen.width() * scale), static_cast<int>(screen.height() * scale)));
-    view_ = ScreenView::fit(QSizeF(kept_.size()), screen);
+    const QSize window(static_cast<int>(screen.width() * s.scale), static_cast<int>(screen.height() * s.scale));
+    kept_ = blank(window, s.ratio);
+    view_ = ScreenView::fit(QSizeF(window), screen);
     frame();
   }
 
   // One frame: what changed since the last one painted again over the kept pixels.
   const QRegion& frame() {
-    painted_ = changed_.take(view_, kept_.rect());
+    painted_ = changed_.take(view_, rect(), kept_.devicePixelRatio());
     QPainter painter(&kept_);
     platform::qt::paintWindow(painter, painted_, view_);
     return painted_;
@@ -46,9 +56,9 @@ class KeptWindow {
 
   // Where the kept pixels differ from a whole repaint of the window, told in words; empty when nowhere.
   std::string differences() const {
-    QImage whole = blank(kept_.size());
+    QImage whole = blank(rect().size(), kept_.devicePixelRatio());
     QPainter painter(&whole);
-    platform::qt::paintWindow(painter, QRegion(whole.rect()), view_);
+    platform::qt::paintWindow(painter, QRegion(rect()), view_);
     painter.end();
     int count = 0;
     QPoint first;
@@ -60,18 +70,21 @@ class KeptWindow {
     }
     if (count == 0) return {};
     std::ostringstream out;
+    const QPointF at = QPointF(first) / kept_.devicePixelRatio();
     out << count << " pixels differ, the first at " << first.x() << ", " << first.y() << " (model "
-        << view_.toModel(first).x() << ", " << view_.toModel(first).y() << ")";
+        << view_.toModel(at.toPoint()).x() << ", " << view_.toModel(at.toPoint()).y() << ")";
     return out.str();
   }
 
-  QRect rect() const { return kept_.rect(); }
+  // The window's own pixels, which its regions count.
+  QRect rect() const { return QRect(QPoint(0, 0), (QSizeF(kept_.size()) / kept_.devicePixelRatio()).toSize()); }
 
  private:
   // Filled with a colour no frame paints, so that a pixel never painted shows.
-  static QImage blank(const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  static QImage blank(const QSize& window, double ratio) {
+    QImage image((QSizeF(window) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     platform::qt::setModelDpi(image);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(255, 0, 255));
     return image;
   }
@@ -85,7 +98,7 @@ bool wholeWindow(const QRegion& painted, const QRect& window) { return painted.c
 
 // ---- the rink -----------------------------------------------------------------------------------------
 
-struct KeptRink : rinktest::RinkFixture, ::testing::WithParamInterface<double> {};
+struct KeptRink : rinktest::RinkFixture, ::testing::WithParamInterface<Scale> {};
 
 // The rink from its count-down show to rest after the deal, a frame every 100 ms: every kept frame is the
 // whole repaint, and once dealt the frames paint parts of the window only.
@@ -120,7 +133,7 @@ TEST_P(KeptRink, FramesMatchTheWholeRepaintFromShuffleToRest) {
   EXPECT_GT(partFrames, dealt) << "at rest, only what changes is painted again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, KeptRink, ::testing::Values(1.0, 2.4));
+INSTANTIATE_TEST_SUITE_P(Scales, KeptRink, ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}));
 
 // ---- every kind of change ------------------------------------------------------------------------------
 
@@ -178,7 +191,7 @@ class Board : public FormOf<Board> {
   std::unique_ptr<PictureBox> Veil;
 };
 
-struct KeptChanges : ::testing::TestWithParam<double> {
+struct KeptChanges : ::testing::TestWithParam<Scale> {
   Runtime rt;
   Board* board = nullptr;
   KeptChanges() {
@@ -244,6 +257,7 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
   EXPECT_TRUE(window.frame().isEmpty()) << "nothing changed since";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, KeptChanges, ::testing::Values(1.0, 2.4));
+INSTANTIATE_TEST_SUITE_P(Scales, KeptChanges,
+                         ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.2, 1.25}));
 
 }  // namespace

@@ -20,8 +20,10 @@ class ChangedArea {
   // pixels; none when nothing that shows changed; the whole screen when no finer answer is known (a form
   // shown, hidden or brought to the front, a veil coming or going, the focus moving).
   std::vector<QRectF> take(const QRectF& screen);
-  // The same in a window of the size `window` that shows the model's screen through `view`, in its pixels.
-  QRegion take(const ScreenView& view, const QRect& window);
+  // The same in a window of the size `window` that shows the model's screen through `view`, in its pixels,
+  // on a desktop of `ratio` device pixels to the window's pixel. Each part's edges fall on whole device
+  // pixels (on even window pixels at 1.5), so that a frame paints every device pixel of its parts whole.
+  QRegion take(const ScreenView& view, const QRect& window, double ratio = 1);
 
  private:
   bool mayMoveVeils(const forms::Runtime::ScreenChanges& changes) const;

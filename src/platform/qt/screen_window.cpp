@@ -68,7 +68,7 @@ QRegion ScreenWindow::takeChanged() {
   const std::uint64_t changes = runtime().changes();
   if (changes == seenChanges_) return {};
   seenChanges_ = changes;
-  return changed_.take(view(), rect());
+  return changed_.take(view(), rect(), devicePixelRatioF());
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
