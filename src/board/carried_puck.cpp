@@ -13,14 +13,17 @@ namespace game {
 
 namespace {
 
-constexpr int TrailDiscs = 13;
+// The markers: the three rest markers and the moving puck.
+std::array<const forms::Shape*, 4> MarkersOf(const RinkBoard& b) {
+  return {&b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckRight, &b.ShpePuckXample2};
+}
 
-// Asked at every painting of a figure: no list is built for it.
-std::array<const forms::Shape*, 4 + TrailDiscs> PucksOf(const RinkBoard& b) {
-  std::array<const forms::Shape*, 4 + TrailDiscs> pucks{&b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckRight,
-                                                        &b.ShpePuckXample2};
-  for (int disc = 1; disc <= TrailDiscs; ++disc) pucks[static_cast<std::size_t>(3 + disc)] = &b.ShpeLargPuck(disc);
-  return pucks;
+// The trail's discs, as many as the board holds.
+template <class F>
+bool AnyDisc(const RinkBoard& b, F f) {
+  for (int disc = b.ShpeLargPuck.lbound(); disc <= b.ShpeLargPuck.ubound(); ++disc)
+    if (f(b.ShpeLargPuck(disc))) return true;
+  return false;
 }
 
 // A marker parked beyond the rink's edge shows nothing of the puck.
@@ -54,17 +57,17 @@ const std::pair<int, bool>* PoseOf(const forms::Picture& picture) {
 
 }  // namespace
 
+// Asked at every painting of a figure: no list is built for it.
 bool RinkShowsThePuck(const RinkBoard& b) {
-  for (const forms::Shape* puck : PucksOf(b))
-    if (puck->visible() && puck->shown() && OnTheIce(b, *puck)) return true;
-  return false;
+  auto onTheIce = [&b](const forms::Shape& puck) { return puck.shown() && OnTheIce(b, puck); };
+  for (const forms::Shape* marker : MarkersOf(b))
+    if (onTheIce(*marker)) return true;
+  return AnyDisc(b, onTheIce);
 }
 
 // The trail stays the puck while new cards fly over the rink and the board hides it under its picture.
 bool TrailShowsThePuck(const RinkBoard& b) {
-  for (int disc = 1; disc <= TrailDiscs; ++disc)
-    if (b.ShpeLargPuck(disc).visible() && OnTheIce(b, b.ShpeLargPuck(disc))) return true;
-  return false;
+  return AnyDisc(b, [&b](const forms::Shape& disc) { return disc.visible() && OnTheIce(b, disc); });
 }
 
 forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b) {
@@ -119,7 +122,9 @@ void FollowTheFlight(MatchState& s, Board& b) {
 
 void ShowTheCarriedPuck(const MatchState& s, RinkBoard& b) {
   std::vector<const forms::Control*> reads;
-  for (const forms::Shape* puck : PucksOf(b)) reads.push_back(puck);
+  for (const forms::Shape* marker : MarkersOf(b)) reads.push_back(marker);
+  for (int disc = b.ShpeLargPuck.lbound(); disc <= b.ShpeLargPuck.ubound(); ++disc)
+    reads.push_back(&b.ShpeLargPuck(disc));
   for (const forms::Image* figure : {&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgHiYlw, &b.ImgSpotzRink}) {
     forms::setStandIn(
         *figure,

@@ -154,15 +154,6 @@ inline int PoseShown(const forms::Image& figure) {
   return pose == poses.end() ? -1 : pose->second;
 }
 
-// The puck markers and the figures of the plays (the skater, the checker or the scorer, the penalty-shot
-// figure, the light show's skater).
-inline std::vector<const forms::Control*> PuckMarkers(const game::HockeyRXForm& rink) {
-  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
-}
-inline std::vector<const forms::Image*> PlayFigures(const game::HockeyRXForm& rink) {
-  return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
-}
-
 // The markers and the play's figures stand inside the rink picture, the others on the board over it.
 inline bool OnTheIce(const game::HockeyRXForm& rink, const forms::Control& c) {
   const forms::PictureBox& ice = rink.PicBxPUCK;

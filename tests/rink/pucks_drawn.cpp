@@ -27,18 +27,6 @@ DrawnPuck PuckOf(const forms::Control& c) {
   return {r.x + r.width / 2, r.y + r.height / 2, r.width, &c, false};
 }
 
-// The markers: the three rest markers and the moving puck; and the table hockey's puck, which is the one
-// puck on the rink while that game is played between periods.
-std::array<const forms::Shape*, 5> Markers(const game::HockeyRXForm& rink) {
-  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2, &rink.puck};
-}
-
-// The figures whose pictures may carry the play's puck: the skater of the play, the checker or the scorer,
-// the penalty-shot figure and the light show's skater.
-std::array<const forms::Image*, 4> Figures(const game::HockeyRXForm& rink) {
-  return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
-}
-
 // The picture on the ice the pictures stand on, so that the count reads a puck's edge as it does on the rink.
 forms::Bitmap OnIce(const forms::Bitmap& picture) {
   forms::Bitmap out = picture;
@@ -87,17 +75,19 @@ void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out) {
   // allocated.
   out.clear();
   const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
-  for (const forms::Shape* marker : Markers(rink))
-    if (marker->visible() && marker->shown() && OverTheIce(ice, marker->rectInForm())) out.push_back(PuckOf(*marker));
+  auto onTheIce = [&ice](const forms::Shape& puck) { return puck.shown() && OverTheIce(ice, puck.rectInForm()); };
+  for (const forms::Shape* marker : PuckMarkers(rink))
+    if (onTheIce(*marker)) out.push_back(PuckOf(*marker));
+  // The table hockey's puck is the one puck on the rink while that game is played between periods.
+  if (onTheIce(rink.puck)) out.push_back(PuckOf(rink.puck));
   // The trail's discs lie one over the other, the largest on top: one puck, shrinking to the dot.
   const forms::Shape* widest = nullptr;
-  for (int disc = 1; disc <= 13; ++disc) {
+  for (int disc = rink.ShpeLargPuck.lbound(); disc <= rink.ShpeLargPuck.ubound(); ++disc) {
     const forms::Shape& d = rink.ShpeLargPuck(disc);
-    if (d.visible() && d.shown() && OverTheIce(ice, d.rectInForm()) && (!widest || d.width() > widest->width()))
-      widest = &d;
+    if (onTheIce(d) && (!widest || d.width() > widest->width())) widest = &d;
   }
   if (widest) out.push_back(PuckOf(*widest));
-  for (const forms::Image* figure : Figures(rink)) {
+  for (const forms::Image* figure : PlayFigures(rink)) {
     if (!figure->visible() || !figure->shown()) continue;
     const forms::Picture painted = forms::painted(*figure);
     if (!painted || painted == figure->picture()) continue;

@@ -3,6 +3,7 @@
 // table hockey's puck among them), the discs of the end-zone face-off's trail standing on the ice, and the
 // figures whose painted picture carries a puck. Cheap enough to ask before every tick of every exercise; the
 // pixel count of drawn frames proves now and then that it reads what is drawn.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,16 @@
 #include "rink/puck_count.h"
 
 namespace rinktest {
+
+// The puck markers (the three rest markers and the moving puck) and the figures of the plays (the skater,
+// the checker or the scorer, the penalty-shot figure, the light show's skater). Asked before every tick:
+// no list is built for them.
+inline std::array<const forms::Shape*, 4> PuckMarkers(const game::HockeyRXForm& rink) {
+  return {&rink.ShpePuckLeft, &rink.ShpePuckMid, &rink.ShpePuckRight, &rink.ShpePuckXample2};
+}
+inline std::array<const forms::Image*, 4> PlayFigures(const game::HockeyRXForm& rink) {
+  return {&rink.ImgJoueur, &rink.ImgJoueurREF, &rink.ImgHiYlw, &rink.ImgSpotzRink};
+}
 
 // A puck painted on the rink: its middle and its width in pixels of the form, and what paints it.
 struct DrawnPuck {
