@@ -7,6 +7,7 @@
 
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -137,7 +138,7 @@ void AnimBreakaway(const PlayStage& stage) {
   b.ShpePuckXample2.move(s.SpotX, s.SpotY);
   b.TimerGdPck.setInterval(100);
   stage.Marker(row->marker).setVisible(false);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.ImgJoueur.setVisible(false);
   b.TimerGdPck.setEnabled(true);
   stage.SoundOfFile({"PokBRK"});
@@ -164,7 +165,7 @@ void AnimNeutralZone(const PlayStage& stage) {
   b.ImgJoueur.move(s.SpotX, s.SpotY);
   forms::Shape& carried = stage.Marker(row->carried);
   carried.move(s.SpotX + row->stickX, s.SpotY + SkateStickY);
-  carried.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), carried);
   b.TimerGdPck.setInterval(150);
   b.TimerGdPck.setEnabled(true);
   stage.SoundOfFile({"PokNZ1", "PokNZOZ"});

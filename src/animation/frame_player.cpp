@@ -1,5 +1,7 @@
 #include "animation/frame_player.h"
 
+#include "board/carried_puck.h"
+
 namespace game {
 
 namespace {
@@ -24,7 +26,11 @@ void Apply(const PlayStage& stage, const KeyFrame& row) {
   const double height = row.size == Keep ? c.height() : row.size;
   if (left != c.left() || top != c.top() || width != c.width() || height != c.height())
     c.move(left, top, width, height);
-  if (row.show != Show::Keep) c.setVisible(row.show == Show::On);
+  // A puck shown by a keyframe stands alone on the ice, as any other.
+  if (row.show == Show::On && row.control != FrameControl::Skater)
+    ShowThePuck(stage.match(), stage.rink(), static_cast<forms::Shape&>(c));
+  else if (row.show != Show::Keep)
+    c.setVisible(row.show == Show::On);
   if (row.sound) stage.Sound(row.sound);
 }
 

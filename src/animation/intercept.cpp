@@ -9,6 +9,7 @@
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
 #include "animation/skate_kit.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -213,7 +214,7 @@ void AnimIntercept(const PlayStage& stage) {
   b.ImgJoueur.move(s.SpotX, s.SpotY);
   if (stage.FirstFrame()) {
     stage.Marker(row->carried).setVisible(false);
-    stage.Marker(row->flying).setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), stage.Marker(row->flying));
   } else {
     stage.Marker(row->flying).setVisible(false);
     stage.Marker(row->carried).move(s.SpotX + StickX(s.PoseIndex), s.SpotY + StickY);

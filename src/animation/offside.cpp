@@ -6,6 +6,7 @@
 
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -170,7 +171,7 @@ void AnimOffside(const PlayStage& stage) {
   HideCall(b);
   stage.Marker(row->target).setVisible(false);
   b.ImgJoueur.setVisible(false);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.TimerGdPck.setEnabled(true);
 }
 
@@ -189,7 +190,7 @@ void AnimTwoLinePass(const PlayStage& stage) {
   HideCall(b);
   b.ShpePuckMid.setVisible(false);
   b.ImgJoueur.setVisible(false);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.TimerGdPck.setInterval(150);
   b.TimerGdPck.setEnabled(true);
 }

@@ -3,6 +3,7 @@
 
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/globals.h"
 #include "shared/picture_library.h"
@@ -117,7 +118,7 @@ void AnimPass(const PlayStage& stage) {
   b.ShpePuckXample2.move(s.SpotX, s.SpotY);
   b.TimerGdPck.setInterval(100);
   stage.Marker(pass->target).setVisible(false);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.ImgJoueur.setVisible(false);
   b.TimerGdPck.setEnabled(true);
   stage.SoundOfFile({"PokSPass1", "PokSPass2"});

@@ -170,7 +170,7 @@ void PuckMove::TimerGdPck_Timer() {
   const bool arrived = PuckArrives() | WhistleArrives() | SkaterArrives();
   if (arrived) stage_.EndPathStage();
   MoveMovers();
-  FollowTheFlight(s, b);
+  LetTheIceTakeThePuck(s, b);
   WristShotSounds(false);
   StepGoalLight();
 }
@@ -184,7 +184,7 @@ bool PuckMove::PuckArrives() {
     b.ShpePuckXample2.setVisible(false);
     if (row.showTarget) {
       const M marker = row.target == Target::LeftMarker ? M::Left : row.target == Target::MidMarker ? M::Mid : M::Right;
-      stage_.Marker(marker).setVisible(true);
+      ShowThePuck(stage_.match(), stage_.rink(), stage_.Marker(marker));
       b.ImgJoueur.setVisible(true);
     }
     if (row.hideSkater) b.ImgJoueur.setVisible(false);
@@ -221,13 +221,13 @@ bool PuckMove::WhistleArrives() {
         }
         b.ShpePuckXample2.setVisible(false);
         b.ImgJoueur.setVisible(true);
-        b.ShpePuckMid.setVisible(true);
+        ShowThePuck(stage_.match(), stage_.rink(), b.ShpePuckMid);
         arrived = true;
         break;
       case Whistle::OffsideSkater: b.ImgJoueur.setVisible(true); break;
       case Whistle::Offside:
         b.ShpePuckXample2.setVisible(false);
-        stage_.Marker(row.marker).setVisible(true);
+        ShowThePuck(stage_.match(), stage_.rink(), stage_.Marker(row.marker));
         showCall();
         if (s.PlyrNeedsCards) Sonne("PokOS");
         arrived = true;
@@ -269,7 +269,7 @@ bool PuckMove::SkaterArrives() {
       const int dx = s.PoseIndex == 15 ? 620 : s.PoseIndex == 16 ? 60 : -1;
       if (dx >= 0) stage_.Marker(row->marker).move(tx + dx, ty + row->dy);
       (row->rule == StickRule::InterceptRight ? b.ShpePuckLeft : b.ShpePuckRight).setVisible(false);
-      stage_.Marker(row->marker).setVisible(true);
+      ShowThePuck(stage_.match(), stage_.rink(), stage_.Marker(row->marker));
       break;
     }
     case StickRule::Fixed: stage_.Marker(row->marker).move(tx + row->dx, ty + row->dy); break;
@@ -295,7 +295,7 @@ bool PuckMove::CheckContact() {
   b.ImgJoueurREF.setVisible(false);
   b.ImgJoueur.setVisible(true);
   const M marker = s.PlayCode == P::CheckLeft ? M::Left : s.PlayCode == P::CheckNZ ? M::Mid : M::Right;
-  stage_.Marker(marker).setVisible(true);
+  ShowThePuck(stage_.match(), stage_.rink(), stage_.Marker(marker));
   b.TimerGdPck.setEnabled(false);
   RunRoutine(stage_, PlayRoutine::AnimCheckHit);
   return true;

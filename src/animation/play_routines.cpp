@@ -61,7 +61,7 @@ void RunFrame(const PlayStage& stage, PlayRoutine routine) {
   RoutineFn run = FunctionOf(routine);
   if (!run) return;
   run(stage);
-  FollowTheFlight(stage.match(), stage.rink());
+  LetTheIceTakeThePuck(stage.match(), stage.rink());
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ forms::Shape& PlayStage::Marker(PuckMarker m) const {
 void PlayStage::EndFrameStage() const {
   board.ShpePuckXample2.setVisible(false);
   for (const PuckAtRest& rest : PucksAtRest)
-    if (rest.code == state.PlayCode) Marker(rest.marker).setVisible(true);
+    if (rest.code == state.PlayCode) ShowThePuck(state, board, Marker(rest.marker));
   board.TimerPukZoom2.setEnabled(false);
   PauseStage();
 }

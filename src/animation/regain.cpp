@@ -7,6 +7,7 @@
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
 #include "animation/skate_kit.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -137,11 +138,11 @@ void AnimRecover(const PlayStage& stage) {
   AimAtRing(stage, *row);
   b.ImgJoueur.move(s.SpotX, s.SpotY);
   if (first) {
-    b.ShpePuckXample2.setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   } else {
     const double x = s.SpotX + StickX(s.PoseIndex), y = s.SpotY + StickY;
     for (M m : {M::Left, M::Mid, M::Right}) stage.Marker(m).move(x, y);
-    stage.Marker(row->carried).setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), stage.Marker(row->carried));
   }
   b.TimerGdPck.setInterval(150);
   b.TimerGdPck.setEnabled(true);

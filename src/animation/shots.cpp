@@ -8,6 +8,7 @@
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
 #include "animation/shot_speeds.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -171,7 +172,7 @@ void LaunchZoneShot(const PlayStage& stage, M start) {
   Board& b = stage.rink();
   stage.Marker(start).setVisible(false);
   b.ShpePuckXample2.move(s.SpotX, s.SpotY);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.ImgJoueur.setVisible(true);
   b.TimerGdPck.setInterval(100);
   b.TimerGdPck.setEnabled(true);
@@ -189,7 +190,7 @@ void LaunchLaidShot(const PlayStage& stage, const LaidShot& shot) {
   b.ShpePuckXample2.move(marker.left(), marker.top());
   marker.setVisible(false);
   b.TimerPukZoom1.setEnabled(false);
-  b.ShpePuckXample2.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
   b.TimerGdPck.setInterval(100);
   b.TimerGdPck.setEnabled(true);
 }
@@ -236,7 +237,7 @@ void AnimWristShot(const PlayStage& stage) {
     s.PathDir = top->way;
     b.ShpePuckXample2.move(top->startLeft, s.StepY);
     stage.Marker(top->hidden).setVisible(false);
-    b.ShpePuckXample2.setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), b.ShpePuckXample2);
     b.TimerPukZoom1.setEnabled(false);
     b.TimerGdPck.setInterval(100);
     b.TimerGdPck.setEnabled(true);

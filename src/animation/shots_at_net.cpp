@@ -6,6 +6,7 @@
 #include "animation/glide.h"
 #include "animation/net_and_stoppage_routines.h"
 #include "animation/path_kit.h"
+#include "board/carried_puck.h"
 
 namespace game {
 
@@ -145,7 +146,7 @@ void AnimBackhand(const PlayStage& stage) {
   // Straight to the path, from the marker, on every dispatch.
   if (code == P::BSdoRght || code == P::BSdoLftdo) {
     puck.move(marker.left(), marker.top());
-    puck.setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), puck);
     marker.setVisible(false);
     KeepOnTheNet(stage, code == P::BSdoRght);
     b.TimerPukZoom1.setEnabled(false);

@@ -7,6 +7,7 @@
 #include "animation/dispatch_tables.h"
 #include "animation/play_routines.h"
 #include "animation/puck_move.h"
+#include "board/carried_puck.h"
 #include "match/turn_flow.h"
 #include "presentation/rink_presentation.h"
 #include "shared/picture_library.h"
@@ -131,29 +132,30 @@ void PuckMove::ShowFinishedStageMarker() {
   const MarkerEndRow* row = RowFor(MarkerEnds, s.PlayCode);
   if (!row) return;
   forms::Shape& puck = b.ShpePuckXample2;
+  const auto show = [&](forms::Shape& marker) { ShowThePuck(s, b, marker); };
   switch (row->end) {
     case MarkerEnd::LeftIfPuckShown:
     case MarkerEnd::RightIfPuckShown:
       if (!puck.visible()) break;
       puck.setVisible(false);
-      (row->end == MarkerEnd::LeftIfPuckShown ? b.ShpePuckLeft : b.ShpePuckRight).setVisible(true);
+      show(row->end == MarkerEnd::LeftIfPuckShown ? b.ShpePuckLeft : b.ShpePuckRight);
       break;
     case MarkerEnd::HidePuckIfShown: puck.setVisible(false); break;
-    case MarkerEnd::ShowLeft: b.ShpePuckLeft.setVisible(true); break;
-    case MarkerEnd::ShowRight: b.ShpePuckRight.setVisible(true); break;
+    case MarkerEnd::ShowLeft: show(b.ShpePuckLeft); break;
+    case MarkerEnd::ShowRight: show(b.ShpePuckRight); break;
     case MarkerEnd::PuckToLeft:
       puck.setVisible(false);
-      b.ShpePuckLeft.setVisible(true);
+      show(b.ShpePuckLeft);
       break;
     case MarkerEnd::PuckToRight:
       puck.setVisible(false);
-      b.ShpePuckRight.setVisible(true);
+      show(b.ShpePuckRight);
       break;
     case MarkerEnd::NeutralMisPass:
       if (s.TableKind == kind::MP) {
-        if (s.LastPlayCode == PlayCodeWord::NzPSSBluLeft) b.ShpePuckLeft.setVisible(true);
-        else if (s.LastPlayCode == PlayCodeWord::NzPSSBluRght) b.ShpePuckRight.setVisible(true);
-        else b.ShpePuckMid.setVisible(true);
+        if (s.LastPlayCode == PlayCodeWord::NzPSSBluLeft) show(b.ShpePuckLeft);
+        else if (s.LastPlayCode == PlayCodeWord::NzPSSBluRght) show(b.ShpePuckRight);
+        else show(b.ShpePuckMid);
       }
       puck.setVisible(false);
       break;
@@ -169,9 +171,9 @@ void PuckMove::KeepOrRenewSetUp() {
   const SetUpRow* row = RowFor(SetUpEnds, s.PlayCode);
   if (!row) return;
   switch (row->end) {
-    case SetUpEnd::LeftKeep: b.ShpePuckLeft.setVisible(true); break;
-    case SetUpEnd::RightKeep: b.ShpePuckRight.setVisible(true); break;
-    case SetUpEnd::MidKeep: b.ShpePuckMid.setVisible(true); break;
+    case SetUpEnd::LeftKeep: ShowThePuck(s, b, b.ShpePuckLeft); break;
+    case SetUpEnd::RightKeep: ShowThePuck(s, b, b.ShpePuckRight); break;
+    case SetUpEnd::MidKeep: ShowThePuck(s, b, b.ShpePuckMid); break;
     case SetUpEnd::CheckKeep:
       for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.ShpePuckLeft, &b.ShpePuckRight,
                                                                        &b.ShpePuckMid})

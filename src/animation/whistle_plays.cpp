@@ -7,6 +7,7 @@
 #include "animation/board_courses.h"
 #include "animation/net_and_stoppage_routines.h"
 #include "art/rink_geometry.h"
+#include "board/carried_puck.h"
 #include "shared/draws.h"
 #include "shared/picture_library.h"
 
@@ -171,7 +172,7 @@ void RestOnTheDot(const PlayStage& stage, forms::Shape& marker) {
   forms::Shape& puck = b.ShpePuckXample2;
   const art::rink::Point dot = DotOf(s.FaceOffSpot);
   puck.move(dot.x - puck.width() / 2, dot.y - puck.height() / 2);
-  puck.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), puck);
   marker.setVisible(false);
   b.ImgJoueur.setVisible(true);
   ShowCall(b, true);
@@ -298,7 +299,7 @@ void SlapOverTheBoards(const PlayStage& stage) {
   ShowCall(b, false);
   b.ImgJoueur.setVisible(true);
   s.PathDir = right ? R::LRght : R::RLeft;
-  puck.setVisible(true);
+  ShowThePuck(stage.match(), stage.rink(), puck);
   marker.setVisible(false);
   b.TimerPukZoom1.setEnabled(false);
   b.TimerGdPck.setInterval(100);
@@ -324,7 +325,7 @@ void AnimIcing(const PlayStage& stage) {
     if (Reached(*route, puck, endMarker)) {
       puck.setVisible(false);
       b.ImgJoueur.setVisible(true);
-      endMarker.setVisible(true);
+      ShowThePuck(stage.match(), stage.rink(), endMarker);
       ShowCall(b, true);
     }
   }
@@ -338,7 +339,7 @@ void AnimIcing(const PlayStage& stage) {
     stage.Marker(route->leftNet ? PuckMarker::Left : PuckMarker::Right).setVisible(false);
     b.ImgJoueur.setVisible(false);
     ShowCall(b, false);
-    puck.setVisible(true);
+    ShowThePuck(stage.match(), stage.rink(), puck);
   }
   PlayFrames(stage, {s.PlayCode, false, firstFrame, route->endFrame, Keep, route->rows});
   b.TimerPukZoom2.setInterval(100);

@@ -70,6 +70,18 @@ bool TrailShowsThePuck(const RinkBoard& b) {
   return AnyDisc(b, [&b](const forms::Shape& disc) { return disc.visible() && OnTheIce(b, disc); });
 }
 
+forms::Shape* DotMarkerOf(const MatchState& s, RinkBoard& b) {
+  if (!s.FaceOffStaged || !s.FaceOffPlay) return nullptr;
+  switch (s.FaceOffSpot) {
+    case FaceOffSpotCode::FOLeftTop:
+    case FaceOffSpotCode::FOLeftBtm: return &b.ShpePuckLeft;
+    case FaceOffSpotCode::FORightTop:
+    case FaceOffSpotCode::FORightBtm: return &b.ShpePuckRight;
+    default: break;
+  }
+  return nullptr;
+}
+
 forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b) {
   switch (s.PuckSide) {
     case PuckSideWord::RghtPck: return &b.ShpePuckRight;
@@ -81,17 +93,60 @@ forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b) {
   return nullptr;
 }
 
+namespace {
+
+bool IsTrailDisc(const RinkBoard& b, const forms::Shape& puck) {
+  for (int disc = b.ShpeLargPuck.lbound(); disc <= b.ShpeLargPuck.ubound(); ++disc)
+    if (&b.ShpeLargPuck(disc) == &puck) return true;
+  return false;
+}
+
+bool IsRestMarker(const RinkBoard& b, const forms::Shape& puck) {
+  return &puck == &b.ShpePuckLeft || &puck == &b.ShpePuckMid || &puck == &b.ShpePuckRight;
+}
+
+// The trail's disc or the penalty shot's figure holds the puck: no rest marker stands for it.
+bool HeldElsewhere(const MatchState& s, const RinkBoard& b) { return TrailShowsThePuck(b) || s.TableKind == kind::PST; }
+
+}  // namespace
+
+bool ShowThePuck(const MatchState& s, RinkBoard& b, forms::Shape& puck) {
+  const bool disc = IsTrailDisc(b, puck);
+  if (IsRestMarker(b, puck) && HeldElsewhere(s, b)) return false;
+  // The others go before this one shows, so that not even a change in between holds two.
+  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
+    if (marker != &puck) marker->setVisible(false);
+  if (!disc) b.ShpeLargPuck.forEach([](forms::Shape& d) { d.setVisible(false); });
+  puck.setVisible(true);
+  return true;
+}
+
+int PucksOnTheIce(const RinkBoard& b) {
+  int pucks = 0;
+  for (const forms::Shape* marker : MarkersOf(b))
+    if (marker->visible() && OnTheIce(b, *marker)) ++pucks;
+  return pucks + (TrailShowsThePuck(b) ? 1 : 0);
+}
+
 void ShowThePuckAtRest(const MatchState& s, RinkBoard& b) {
-  const bool elsewhere = TrailShowsThePuck(b) || s.TableKind == kind::PST;
+  const bool elsewhere = HeldElsewhere(s, b);
   if (s.PuckSide == PuckSideWord::none && !elsewhere) return;
-  const forms::Shape* shown = elsewhere ? nullptr : RestMarkerOf(s, b);
-  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) marker->setVisible(marker == shown);
+  forms::Shape* shown = elsewhere ? nullptr : RestMarkerOf(s, b);
+  if (shown) {
+    ShowThePuck(s, b, *shown);
+    return;
+  }
+  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid}) marker->setVisible(false);
 }
 
 void TakeThePuckOffTheRink(MatchState& s, RinkBoard& b) {
+  // The rules have put the puck at the dot of the end-zone face-off on the table: there it stays in sight
+  // through the penalty's turns, rather than leaving the rink empty until the next card.
+  forms::Shape* dot = TrailShowsThePuck(b) ? nullptr : DotMarkerOf(s, b);
   for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
-    marker->setVisible(false);
-  s.PuckOffTheRink = true;
+    if (marker != dot) marker->setVisible(false);
+  if (dot) ShowThePuck(s, b, *dot);
+  s.PenaltyCutThePlay = true;
   HandThePuck(s, b, false);
 }
 
@@ -107,14 +162,14 @@ void HandThePuck(MatchState& s, RinkBoard& b, bool toTheFigure) {
 }
 
 void PlaceThePuck(MatchState& s, RinkBoard& b, bool withTheFigure) {
-  s.PuckOffTheRink = false;
+  s.PenaltyCutThePlay = false;
   // The penalty shot on the table shows the puck at its own figure until the next card.
   HandThePuck(s, b, withTheFigure && s.TableKind != kind::PST);
 }
 
-void EndTheStage(MatchState& s, RinkBoard& b, bool stays) { HandThePuck(s, b, stays && !s.PuckOffTheRink); }
+void EndTheStage(MatchState& s, RinkBoard& b, bool stays) { HandThePuck(s, b, stays && !s.PenaltyCutThePlay); }
 
-void FollowTheFlight(MatchState& s, Board& b) {
+void LetTheIceTakeThePuck(MatchState& s, Board& b) {
   // A stage that has just ended left the puck where its play leaves it.
   if (b.TimerPukZoom1.enabled()) return;
   if (s.PuckWithFigure && RinkShowsThePuck(b)) HandThePuck(s, b, false);

@@ -21,14 +21,30 @@ bool TrailShowsThePuck(const RinkBoard& b);
 // any play.
 forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b);
 
+// The marker at the dot of the end-zone face-off on the table, where the trail leads the puck; none for
+// any other face-off or none staged.
+forms::Shape* DotMarkerOf(const MatchState& s, RinkBoard& b);
+
+// Every puck the rink shows goes on the ice through here. `puck` is a rest marker, the moving puck or a disc
+// of the face-off's trail; it shows alone: the other markers hide first, and the trail goes unless `puck`
+// is one of its discs (the trail's discs together are the one puck). A rest marker stays hidden while the
+// trail's disc or the penalty shot's figure holds the puck. Returns whether `puck` shows.
+bool ShowThePuck(const MatchState& s, RinkBoard& b, forms::Shape& puck);
+
+// How many pucks the rink's own shapes put on the ice: each marker standing there, and the trail as one.
+// Two is always a fault of whoever showed the second.
+int PucksOnTheIce(const RinkBoard& b);
+
 // The puck at rest where the play left it: its side's marker alone; none while the trail still leads it to
 // its dot (the trail's last disc is the puck until it goes), while the penalty shot on the table holds it
 // (its figure shows it until the next card) or out of the rink. Before any play, and where the play left
 // it nowhere, the markers stay as they are.
 void ShowThePuckAtRest(const MatchState& s, RinkBoard& b);
 
-// The game stops for a penalty: the puck leaves the rink, its markers and the figures alike, until a new
-// play places it.
+// A penalty cuts the play at the turn's dispatch: the puck leaves the rink, its markers and the figures
+// alike, but where the end-zone face-off on the table has put it at its dot (it stays there in sight). The
+// turn that opens may show it again at rest, but no stage's end gives it back to a figure until a new play
+// places it (`PenaltyCutThePlay`).
 void TakeThePuckOffTheRink(MatchState& s, RinkBoard& b);
 
 // Whether `figure` paints its play carrying the puck now.
@@ -42,13 +58,14 @@ void HandThePuck(MatchState& s, RinkBoard& b, bool toTheFigure);
 void PlaceThePuck(MatchState& s, RinkBoard& b, bool withTheFigure);
 
 // A stage ends: the puck stays with the figure only where its play leaves it there (`stays`) and no penalty
-// has taken it off the rink meanwhile.
+// has cut the play meanwhile.
 void EndTheStage(MatchState& s, RinkBoard& b, bool stays);
 
-// After each step of a play: once a marker carries the puck on the ice, the flight has taken it from the
-// figure, which holds it again only when a new play starts or a stage ends where the play leaves it with
-// him. Whatever then hides the marker or takes it off the ice leaves no puck at his stick.
-void FollowTheFlight(MatchState& s, Board& b);
+// After each step of a play: whenever the rink shows the puck (any marker or trail disc on the ice, in
+// flight or at rest), the figure lets it go for good: he holds it again only when a new play starts or a
+// stage ends where the play leaves it with him. Whatever then hides the marker or takes it off the ice
+// leaves no puck at his stick.
+void LetTheIceTakeThePuck(MatchState& s, Board& b);
 
 // The figures paint their play carrying the puck exactly where the rule above says, wearing the rim the
 // moving puck wears; they are painted again at every change of a marker, a disc or the ice that holds them.

@@ -76,7 +76,7 @@ void FaceOffStaging::EndPuckDrop() {
   const int top = static_cast<int>(puck.top());
   if (s.FaceOffSpot == F::NZCtrIce && top >= 2160 && !s.FaceOffPlay) {
     puck.move(3900, 1800);
-    puck.setVisible(true);
+    ShowThePuck(s, b, puck);
     b.TimerPTY2.setEnabled(true);
   } else if ((s.FaceOffSpot == F::NZTR || s.FaceOffSpot == F::NZTL) && top >= 1320) {
     puck.move(puck.left(), 840);
@@ -115,8 +115,8 @@ void FaceOffStaging::HandOver() {
     b.TimerSLPandWS2.setEnabled(false);
     // The trail has led the puck to its dot: the end's marker takes over.
     b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
-    if (s.ZoneNow == PuckZoneWord::LEFTzone) b.ShpePuckLeft.setVisible(true);
-    if (s.ZoneNow == PuckZoneWord::RIGHTzone) b.ShpePuckRight.setVisible(true);
+    if (s.ZoneNow == PuckZoneWord::LEFTzone) ShowThePuck(s, b, b.ShpePuckLeft);
+    if (s.ZoneNow == PuckZoneWord::RIGHTzone) ShowThePuck(s, b, b.ShpePuckRight);
   }
   s.FaceOffLoopTag = true;
   s.CompDeciding = false;
@@ -185,9 +185,8 @@ void FaceOffStaging::PlaceFOTrail() {
     b.ShpeLargPuck(disc).setBorderWidth(TrailDiscBorder(disc));
   }
   for (int disc = 1; disc <= TrailDiscs; ++disc) b.ShpeLargPuck(disc).zOrder(0);
-  b.ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(true); });
   // The trail is the puck now: no marker shows beside it.
-  ShowThePuckAtRest(state, b);
+  b.ShpeLargPuck.forEach([this, &b](forms::Shape& disc) { ShowThePuck(state, b, disc); });
   HandThePuck(state, b, false);
   b.TimerSLPandWS2.setEnabled(true);
 }

@@ -307,8 +307,9 @@ struct MatchState {
   // skated with it. Once a marker has carried it away from him, his picture shows none until a play gives
   // it to him again.
   bool PuckWithFigure = true;
-  // A penalty took the puck off the rink: no stage's end gives it back to a figure until a new play places it.
-  bool PuckOffTheRink = false;
+  // A penalty cut the play at a turn's dispatch: no stage's end gives the puck back to a figure until a new
+  // play places it. The puck may well show at rest on the ice meanwhile.
+  bool PenaltyCutThePlay = false;
 
   // The play's own progress beside the words above, so that a copy taken in the middle of a play shows it on.
   double SpeedFactor = 0;           // the random speed of a path while it is set up; 0 outside a set-up

@@ -8,6 +8,7 @@
 
 #include "animation/dispatch_tables.h"
 #include "animation/frame_run.h"
+#include "board/carried_puck.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(NetAndStoppageInvariants, EveryStageEndsAndEveryComputerCardHandsBackOnce
           s().StepX = 120;
           s().StepY = 40;
           puck.move(4000, 1700, 195, 195);
-          rink->ShpePuckLeft.setVisible(true);
+          ShowThePuck(s(), *rink, rink->ShpePuckLeft);
           // The player's card: three stages in a row, each ending in the pause.
           Pace(variant);
           Launch(row.code, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/frame_run.h"
+#include "board/carried_puck.h"
 #include "shared/globals.h"
 
 namespace {
@@ -172,8 +173,7 @@ TEST_F(NetPlays, AMarkerShownInMidPlayStartsTheShotAgain) {
   Launch(PlayCodeWord::MNLftA, TurnCode::PlyrTurn, PuckPaceWord::OldCard, kind::MN);
   h.advance(5 * 50);
   ASSERT_EQ(s().ZoomFrame, 25);
-  rink->ShpePuckLeft.setVisible(true);
-  rink->ShpePuckXample2.setVisible(false);
+  game::ShowThePuck(s(), *rink, rink->ShpePuckLeft);
   h.advance(50);
   EXPECT_EQ(s().ZoomFrame, 20);
   EXPECT_FALSE(rink->ShpePuckLeft.visible());

@@ -10,6 +10,7 @@
 #include "animation/dispatch_tables.h"
 #include "animation/path_kit.h"
 #include "animation/play_routines.h"
+#include "board/carried_puck.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST_F(PathMover, TheOffsideCallAndItsWhistle) {
     s().StepY = 0;
     s().PlyrNeedsCards = needsCards;
     rink->ShpePuckXample2.move(4000, 1000);
-    rink->ShpePuckXample2.setVisible(true);
+    game::ShowThePuck(rink->state, *rink, rink->ShpePuckXample2);
     rink->ShpePuckLeft.move(1000, 1000);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&rink->ImgJoueur, &rink->ImgJoueurREF,
                                                                     &rink->LblPtyWhat, &rink->ShapePty,

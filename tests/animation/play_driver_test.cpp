@@ -9,6 +9,7 @@
 
 #include "animation/animation_fixture.h"
 #include "animation/dispatch_tables.h"
+#include "board/carried_puck.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(PlayDriver, ACopyOfTheStateTakenInMidFlightGoesOnAlike) {
 
   rink->state = copy;
   rink->ShpePuckXample2.move(left, top);
-  rink->ShpePuckXample2.setVisible(true);
+  game::ShowThePuck(rink->state, *rink, rink->ShpePuckXample2);
   rink->TimerGdPck.setEnabled(true);
   const std::int64_t t1 = h.now();
   ASSERT_TRUE(h.runUntil([&] { return rink->TimerPukZoom1.enabled(); }, 5000));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "animation/animation_fixture.h"
+#include "board/carried_puck.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(StageClocks, ThePostShotFollowsItsFramesAndEndsAtFrame28) {
                         Case{PlayCodeWord::HPRght, &PostRightFrames, 6520, &rink->ShpePuckRight}}) {
     SCOPED_TRACE(c.code);
     rink->ShpePuckXample2.move(0, 0, 195, 195);
-    c.marker->setVisible(true);
+    game::ShowThePuck(rink->state, *rink, *c.marker);
     h.startTrace();
     const std::int64_t t0 = h.now();
     ClearCalls();

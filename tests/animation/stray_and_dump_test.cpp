@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/frame_run.h"
+#include "board/carried_puck.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -18,9 +19,8 @@ using P = PlayCodeWord;
 
 struct StrayAndDump : animtest::FrameRun {
   void ShowOnly(forms::Shape& marker) {
-    for (auto* m : {&rink->ShpePuckLeft, &rink->ShpePuckMid, &rink->ShpePuckRight}) m->setVisible(m == &marker);
     rink->ShpePuckXample2.move(0, 0, 195, 195);
-    rink->ShpePuckXample2.setVisible(false);
+    game::ShowThePuck(s(), *rink, marker);
   }
   static void ExpectAt(const std::vector<Seen>& seen, int frame, int left, int top) {
     const Seen* x = At(seen, frame);
@@ -139,6 +139,8 @@ TEST_F(StrayAndDump, TheStrayPassMarkerShowsAgainAtTheRouteStart) {
 // left on show beside it does not hold it at its first frame.
 TEST_F(StrayAndDump, AStrayPassAtAnEndRunsOnBesideTheNeutralMarker) {
   ShowOnly(rink->ShpePuckRight);
+  // Two markers on show, as no play leaves them: the routine's own check must still read its end's.
+  h.checkOnePuck(false);
   rink->ShpePuckMid.setVisible(true);
   s().LastPlayCode = P::PASSRght;
   const std::vector<Seen> seen = Watch(P::MPRghtBtm, kind::MP, 1, 90);

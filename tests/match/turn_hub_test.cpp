@@ -1,3 +1,4 @@
+#include "board/carried_puck.h"
 #include "match/turn_hub.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +370,7 @@ TEST_F(TurnHub, TheRestMarkerShowsWhereThePuckIs) {
   for (const Row& r : rows) {
     s.TurnSide = TurnCode::GoalPlyr;
     s.PuckSide = r.side;
-    rink->ShpePuckXample2.setVisible(true);
+    game::ShowThePuck(s, *rink, rink->ShpePuckXample2);
     rink->match.DispatchTurn();
     EXPECT_EQ(rink->ShpePuckLeft.visible(), r.left) << r.side;
     EXPECT_EQ(rink->ShpePuckMid.visible(), r.mid) << r.side;

@@ -4,6 +4,7 @@
 // once a marker has carried it away. Counted from the drawn frame: the puck where the rule says; read from
 // the picture painted: the black-and-white figure grey away from its puck, the skater where he stands
 // without it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,7 @@ TEST_F(CarriedPuck, TheFiguresArePaintedAgainWhenWhatTheRuleReadsChanges) {
   } changes[] = {{"the puck leaves the skater", [&] { HandThePuck(b.state, b, false); }, rulesFigures},
                  {"the puck comes back to him", [&] { HandThePuck(b.state, b, true); }, rulesFigures},
                  {"a marker shown", [&] { b.ShpePuckLeft.setVisible(true); }, all},
+                 {"the marker hidden", [&] { b.ShpePuckLeft.setVisible(false); }, all},
                  {"a trail's disc shown", [&] { b.ShpeLargPuck(1).setVisible(true); }, all},
                  {"the ice hidden", [&] { b.PicBxPUCK.setVisible(false); }, all},
                  {"the ice shown", [&] { b.PicBxPUCK.setVisible(true); }, all},
@@ -198,6 +200,103 @@ TEST_F(CarriedPuck, TheCarriedPuckWearsTheRimTheMarkersWear) {
     EXPECT_LE(std::abs(onMarker.r - onSkater.r) + std::abs(onMarker.g - onSkater.g) + std::abs(onMarker.b - onSkater.b), 30)
         << onMarker.r << "," << onMarker.g << "," << onMarker.b << " against " << onSkater.r << "," << onSkater.g << ","
         << onSkater.b;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rink's own pucks, as the one owner of the puck on the ice knows them.
+enum class RinkPuck { Left, Mid, Right, Moving, Trail };
+
+struct OnePuckOwner : CarriedPuck {
+  forms::Shape& shape(RinkPuck p) {
+    switch (p) {
+      case RinkPuck::Left: return rink->ShpePuckLeft;
+      case RinkPuck::Mid: return rink->ShpePuckMid;
+      case RinkPuck::Right: return rink->ShpePuckRight;
+      case RinkPuck::Moving: return rink->ShpePuckXample2;
+      case RinkPuck::Trail: break;
+    }
+    return rink->ShpeLargPuck(1);
+  }
+  std::vector<RinkPuck> shown() {
+    std::vector<RinkPuck> out;
+    for (RinkPuck p : {RinkPuck::Left, RinkPuck::Mid, RinkPuck::Right, RinkPuck::Moving})
+      if (shape(p).visible()) out.push_back(p);
+    bool trail = false;
+    rink->ShpeLargPuck.forEach([&trail](forms::Shape& disc) { trail = trail || disc.visible(); });
+    if (trail) out.push_back(RinkPuck::Trail);
+    return out;
+  }
+  // Every puck off, each where the ice shows it: the rest markers at their ends and the middle, the moving
+  // puck and the trail between.
+  void SpreadOnTheIce() {
+    PucksOff(*rink);
+    rink->ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
+    rink->ShpePuckLeft.move(1500, 1700);
+    rink->ShpePuckMid.move(3900, 1800);
+    rink->ShpePuckRight.move(6000, 1700);
+    rink->ShpePuckXample2.move(3000, 1000);
+    int step = 0;
+    rink->ShpeLargPuck.forEach([&step](forms::Shape& disc) { disc.move(5000 + 20 * step++, 2500); });
+  }
+};
+
+// Whatever shows a puck, it stands alone: the others go first, so that no change in between holds two,
+// and a rest marker waits while the trail's disc or the penalty shot's figure holds the puck.
+TEST_F(OnePuckOwner, EveryPuckShownStandsAloneAndARestMarkerWaitsWhileTheTrailOrAPenaltyShotHoldsIt) {
+  using P = RinkPuck;
+  const struct {
+    const char* name;
+    std::vector<P> before;
+    bool penaltyShot;
+    P show;
+    bool shows;
+    std::vector<P> after;
+  } rows[] = {
+      {"a rest marker beside the moving puck", {P::Moving}, false, P::Left, true, {P::Left}},
+      {"the moving puck beside a rest marker", {P::Right}, false, P::Moving, true, {P::Moving}},
+      {"another rest marker", {P::Left}, false, P::Right, true, {P::Right}},
+      {"the same rest marker again", {P::Mid}, false, P::Mid, true, {P::Mid}},
+      {"a rest marker beside the trail", {P::Trail}, false, P::Mid, false, {P::Trail}},
+      {"the moving puck beside the trail", {P::Trail}, false, P::Moving, true, {P::Moving}},
+      {"the trail's disc beside a rest marker", {P::Left}, false, P::Trail, true, {P::Trail}},
+      {"the trail's disc beside the moving puck", {P::Moving}, false, P::Trail, true, {P::Trail}},
+      {"a rest marker while a penalty shot is on the table", {}, true, P::Right, false, {}},
+      {"the moving puck while a penalty shot is on the table", {}, true, P::Moving, true, {P::Moving}},
+      {"a rest marker on an empty rink", {}, false, P::Left, true, {P::Left}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SpreadOnTheIce();
+    rink->state.TableKind = row.penaltyShot ? kind::PST : kind::OZ;
+    for (P p : row.before) shape(p).setVisible(true);
+    EXPECT_EQ(ShowThePuck(rink->state, *rink, shape(row.show)), row.shows);
+    EXPECT_EQ(shown(), row.after);
+    EXPECT_EQ(PucksOnTheIce(*rink), row.after.empty() ? 0 : 1);
+  }
+}
+
+// A puck shown past the owner, beside one on the ice, fails the test at that change, named.
+TEST_F(OnePuckOwner, ASecondPuckShownPastTheOwnerFailsAtItsChange) {
+  const struct {
+    const char* name;
+    RinkPuck first;
+    std::function<void()> second;
+  } rows[] = {
+      {"the left rest marker shown beside the moving puck", RinkPuck::Moving, [&] { rink->ShpePuckLeft.setVisible(true); }},
+      {"the left rest marker shown beside the trail's disc", RinkPuck::Trail, [&] { rink->ShpePuckLeft.setVisible(true); }},
+      {"a rest marker parked beyond the ice brought onto it", RinkPuck::Mid, [&] { rink->ShpePuckRight.move(6000, 1700); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SpreadOnTheIce();
+    rink->ShpePuckRight.move(-2000, 1700);
+    rink->ShpePuckRight.setVisible(true);
+    shape(row.first).setVisible(true);
+    EXPECT_NONFATAL_FAILURE(row.second(), "a second puck on the ice");
   }
 }
 

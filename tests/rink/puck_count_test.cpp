@@ -130,6 +130,8 @@ struct PuckCount : rinktest::RinkFixture {
   forms::Color dealtBack = 0;
   void SetUp() override {
     DealAndStill(rink);
+    // The count is read of two pucks and more on purpose.
+    h.checkOnePuck(false);
     dealtIce = rink->PicBxPUCK.picture();
     dealtBack = rink->PicBxPUCK.backColor();
   }

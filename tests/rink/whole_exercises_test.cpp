@@ -21,6 +21,7 @@
 #include "board/turn_kit.h"
 #include "rink/cards_out.h"
 #include "rink/exercise_watch.h"
+#include "rink/trail_watch.h"
 #include "services/form2.h"
 #include "services/frm_period.h"
 #include "services/launcher.h"
@@ -51,6 +52,9 @@ struct Outcome {
   int computerPeriodCards = 0;
   int rescues = 0;
   int goals = 0;
+  // After an end-zone face-off's trail, the waits with no puck on the rink where the rules left it nowhere.
+  int trailWaits = 0;
+  std::int64_t longestTrailWaitMs = 0;
   std::int64_t virtualMs = 0;
 };
 
@@ -122,6 +126,8 @@ class WholeExercise {
       EXPECT_EQ(rink_->state.CardsDrawn, DeckSize) << "the exercise ends when the deck is used up";
     }
     out.virtualMs = h_.now();
+    out.trailWaits = trailPucks_.waits();
+    out.longestTrailWaitMs = trailPucks_.longestWaitMs();
     out.played = out_->played;
     out.burned = out_->burned;
     out.penalties = out_->penalties;
@@ -153,6 +159,7 @@ class WholeExercise {
     out_ = std::make_unique<rinktest::CardsOut>(*rink_->contracts.rules);
     out_->onPlay = [this] {
       pucks_.NewPlay();
+      trailPucks_.NewPlay(h_.now());
       CheckTurnCount();
       if (mode_ != MatchModeWord::HUMvsHUM) CheckComputerCard();
     };
@@ -185,7 +192,8 @@ class WholeExercise {
   // reads what is drawn; the plays' frames are counted one by one elsewhere.
   void WatchThePucks() {
     if (twoPucksSeen_) return;
-    const std::string pucks = pucks_.Look(*rink_, h_.now());
+    std::string pucks = pucks_.Look(*rink_, h_.now());
+    if (pucks.empty()) pucks = trailPucks_.Look(*rink_, h_.now());
     if (pucks.empty()) return;
     twoPucksSeen_ = true;
     ADD_FAILURE() << pucks << " at " << h_.now() << " ms; " << Describe();
@@ -252,6 +260,8 @@ class WholeExercise {
   // The board drawn at most every two minutes of play, in one exercise of fifty: the suite stays quick.
   rinktest::PuckWatch pucks_{seed_ % 50 == 1 ? 120000 : 0};
   bool twoPucksSeen_ = false;
+  // After the end-zone face-off's trail: the puck in sight where the rules put it at the dot.
+  rinktest::TrailWatch trailPucks_;
 };
 
 void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false, int seeds = Seeds) {
@@ -259,8 +269,8 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
   const auto start = std::chrono::steady_clock::now();
   long turns = 0, actions = 0, played = 0, burned = 0, penalties = 0, handled = 0, noRule = 0;
   long computerCards = 0, computerBurns = 0, otherPenalty = 0, periodCardEnds = 0, goals = 0;
-  long computerPeriodCards = 0, rescues = 0;
-  std::int64_t longest = 0;
+  long computerPeriodCards = 0, rescues = 0, trailWaits = 0;
+  std::int64_t longest = 0, longestTrailWait = 0;
   for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) + (lateTicks ? ", late ticks" : ""));
     const std::optional<Outcome> out = WholeExercise(mode, seed, lateTicks).Play();
@@ -280,6 +290,8 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
     rescues += out->rescues;
     goals += out->goals;
     longest = std::max(longest, out->virtualMs);
+    trailWaits += out->trailWaits;
+    longestTrailWait = std::max(longestTrailWait, out->longestTrailWaitMs);
   }
   // A mode whose cards can never score is no hockey: two people at one screen score too.
   EXPECT_GT(goals, 0) << label;
@@ -287,9 +299,11 @@ void PlayManySeeds(MatchModeWord mode, const char* label, bool lateTicks = false
   std::printf("%s: %d exercises, %ld turns, %ld clicks, %ld cards played (%ld by the computer, %ld of them a "
               "penalty card of another kind than the options'), %ld burned (%ld by the computer), %ld goals, %ld penalties, %ld ended "
               "by a Period card (%ld of them side 2's), %ld watchdog rescues, %ld cards to the zone rules of which %ld took the no-rule "
-              "fallback, longest %.1f min of play, %.1f s\n",
+              "fallback, %ld waits with no puck after a face-off's trail where the rules left it nowhere (the longest %.1f s), longest %.1f "
+              "min of play, %.1f s\n",
               label, seeds, turns, actions, played, computerCards, otherPenalty, burned, computerBurns, goals, penalties,
-              periodCardEnds, computerPeriodCards, rescues, handled, noRule, longest / 60000.0, seconds);
+              periodCardEnds, computerPeriodCards, rescues, handled, noRule, trailWaits, longestTrailWait / 1000.0, longest / 60000.0,
+              seconds);
 }
 
 TEST(WholeExercises, AgainstTheComputer) { PlayManySeeds(MatchModeWord::none, "against the computer"); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/carried_puck.h"
 #include "rules/shot_outcomes.h"
 #include "rules/zone_play_fixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(ShotOutcomesTest, TheOutcomesOfEachKind) {
       const bool right = s.PlayCode == PlayCodeWord::ScresRght;
       EXPECT_EQ(rink.ImgNETvrai.picture(), right ? library::RightNet() : library::LeftNet()) << r.c.what;
       EXPECT_FALSE((right ? rink.ShpePuckRight : rink.ShpePuckLeft).visible()) << r.c.what;
-      (right ? rink.ShpePuckRight : rink.ShpePuckLeft).setVisible(true);
+      game::ShowThePuck(s, rink, right ? rink.ShpePuckRight : rink.ShpePuckLeft);
     }
     const bool fromTopWrist = s.PlayCode == PlayCodeWord::WSLftTop || s.PlayCode == PlayCodeWord::WSRghtTop;
     EXPECT_EQ(rink.TimerPukZoom1.enabled(), !fromTopWrist) << r.c.what << ": the wrist shot from the top stops the pause";

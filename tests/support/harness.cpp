@@ -49,6 +49,10 @@ Harness::Harness(std::uint64_t seed) {
   auto files = std::make_unique<FakeFileStore>();
   files_ = files.get();
   p.files = std::move(files);
+  runtime_->onGeometryChange = [this](const forms::Control& c) {
+    if (tracing_) trace_.push_back({now(), c.path(), c.left(), c.top(), c.width(), c.height(), c.visible()});
+    onePuck_.changed(c, now());
+  };
 }
 
 void Harness::useDataDir(const fs::path& dir) {
@@ -143,9 +147,7 @@ bool Harness::runUntil(const std::function<bool()>& condition, std::int64_t limi
 
 void Harness::startTrace() {
   trace_.clear();
-  rt().onGeometryChange = [this](const forms::Control& c) {
-    trace_.push_back({now(), c.path(), c.left(), c.top(), c.width(), c.height(), c.visible()});
-  };
+  tracing_ = true;
 }
 
 std::vector<TraceRow> Harness::traceOf(const std::string& control) const {

@@ -12,6 +12,7 @@
 
 #include "forms/forms.h"
 #include "support/fakes.h"
+#include "support/one_puck_check.h"
 
 namespace harness {
 
@@ -71,6 +72,9 @@ class Harness {
   // program in the same folder).
   void useDataDir(const std::filesystem::path& dir);
 
+  // Never two pucks on the ice: checked at every change of the rink unless a test puts two there on purpose.
+  void checkOnePuck(bool on) { onePuck_.setOn(on); }
+
   void startTrace();
   const std::vector<TraceRow>& trace() const { return trace_; }
   std::vector<TraceRow> traceOf(const std::string& control) const;
@@ -94,6 +98,8 @@ class Harness {
   std::filesystem::path dataDir_;
   std::filesystem::path ownDataDir_;
   std::vector<TraceRow> trace_;
+  bool tracing_ = false;
+  OnePuckCheck onePuck_;
   std::function<std::string()> stallCheck_;
   bool stalled();
 };
