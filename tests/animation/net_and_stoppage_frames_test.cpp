@@ -1,8 +1,8 @@
 // Strips of frames of the plays at the nets, the goal, the stray pass, the dumps, the icing and the puck
 // out of the rink on the dealt rink, written out for review (under the review folder), each from its
 // launch to the end of its first stage; in every frame, counted from the pixels drawn, the pucks the play
-// shows. Then the clocks run on through the stage pause into the play shown again, where no puck may come
-// back to a stick it left.
+// shows. Then the clocks run on through the stage pause into the play shown again. At every tick the puck
+// watch's rule holds: one puck, and none back at a stick it left.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,12 +37,7 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   // shows where somebody has it (a marker on the ice, or a figure where the test's account of the play puts
   // the puck with it), none where nobody has.
   void Shot(const std::string& name) {
-    const forms::Bitmap frame = review::snapshot(*rink, name);
-    CountIn(frame, name);
-    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink, frame);
-    const std::string wrong =
-        follower.See(pucks, rinktest::MarkersOnTheIce(*rink), rinktest::HandsThePuckToAFigure(s().PlayCode));
-    EXPECT_TRUE(wrong.empty()) << name << ": " << wrong;
+    CountIn(review::snapshot(*rink, name), name);
   }
   // Whether the frame shows the pucks the play shows.
   bool CountIn(const forms::Bitmap& frame, const std::string& name) {
@@ -66,12 +61,10 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   // player reads (the save's last frames, in the glove) or with its middle gone past the rink's edge shows none.
   bool ShowsAPuck() {
     bool shown = false, read = false;
-    for (const forms::Control* marker : rinktest::PuckMarkers(*rink)) {
-      if (!marker->shown()) continue;
-      const double x = marker->left() + marker->width() / 2, y = marker->top() + marker->height() / 2;
+    for (const rinktest::DrawnPuck& puck : rinktest::PucksDrawn(*rink)) {
+      if (puck.carried) continue;
       shown = true;
-      read = read || (marker->width() >= rinktest::SmallestMarker && x >= 0 && y >= 0 && x < rink->PicBxPUCK.width() &&
-                      y < rink->PicBxPUCK.height());
+      read = read || rinktest::Readable(*rink, puck);
     }
     return rinktest::SomebodyHasThePuck(*rink, WithTheFigure()) && (!shown || read);
   }
@@ -99,7 +92,6 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   void Strip(const std::string& name, PlayCodeWord code, CardCode kind, int variant, int stageMs, int shots = 4) {
     auto& b = *rink;
     Launch(code, kind, variant);
-    follower = rinktest::PuckFollower(art::rink::PuckSize / forms::TwipsPerPixel);
     Shot(name + "_1");
     for (int k = 2; k <= shots; ++k) {
       h.advance(stageMs / (shots - 1));
@@ -114,22 +106,15 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
 
   // The clocks run on past the stage's last frame, through its pause and into the play shown again, a
   // frame every 100 ms: where no marker stands, in every frame that changed what can show a puck, the
-  // pucks the play shows, and once a marker has carried the puck away from its skater, none drawn where the
-  // puck never went.
+  // pucks the play shows.
   void RunOn(const std::string& name) {
     auto& b = *rink;
     std::vector<std::intptr_t> seen;
-    bool paused = b.TimerPukZoom1.enabled();
     for (int t = 0; t <= RunOnMs; t += 100) {
       h.advance(100);
-      // The stage pause's tick shows the play again from its start.
-      if (paused && !b.TimerPukZoom1.enabled()) follower.NewStage();
-      paused = b.TimerPukZoom1.enabled();
-      const bool handOff = rinktest::HandsThePuckToAFigure(s().PlayCode);
       // Where a marker stands, it is where the player sees the puck.
-      if (const std::vector<rinktest::Spot> markers = rinktest::MarkersOnTheIce(b); !markers.empty()) {
+      if (!rinktest::MarkersOnTheIce(b).empty()) {
         WithTheFigure();
-        follower.See({}, markers, handOff);
         seen.clear();
         continue;
       }
@@ -141,11 +126,8 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
       seen = std::move(now);
       const forms::Bitmap frame = platform::qt::renderForm(b);
       const std::string at = name + " " + std::to_string(t) + " ms past its first stage";
-      const bool counted = CountIn(frame, at);
-      const std::string wrong = follower.See(rinktest::PucksOnTheRink(b, frame), {}, handOff);
-      if (!wrong.empty() || !counted) {
+      if (!CountIn(frame, at)) {
         platform::qt::savePng(frame, (review::outputFolder() / (name + "_run_on_" + std::to_string(t) + ".png")).string());
-        if (!wrong.empty()) ADD_FAILURE() << at << ": " << wrong;
         return;
       }
     }
@@ -164,7 +146,6 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
         }
     }
   }
-  rinktest::PuckFollower follower{art::rink::PuckSize / forms::TwipsPerPixel};
   bool flown = false, stageOver = false;
   rinktest::PuckTrail trail;
 
@@ -181,8 +162,11 @@ struct NetAndStoppageFrames : rinktest::RinkFixture {
   }
 };
 
+// After a served penalty, as in any game from its first penalty on: each new card's play places the puck
+// anew, and the glove and the rebound skater hold it through their pauses.
 TEST_F(NetAndStoppageFrames, ShotsAtTheNets) {
   auto& b = *rink;
+  DispatchAPenaltyTurn(b);
   Skater(37, 6480, 1320);
   Marker(b.ShpePuckRight, 6500, 1580);
   Strip("play_save_right", PlayCodeWord::SaveRght, kind::SVE, 1, 16 * 70);
@@ -283,22 +267,26 @@ TEST_F(NetAndStoppageFrames, TheStrayPassAndTheDumps) {
 
 // Once its flight has taken the puck from the shooter, whatever hides the flying puck before the stage ends
 // (the two-sided board's hand-over while a penalty is served hides every marker) gives it back to no stick,
-// nor does the puck going past the ice's edge; only a new play does.
+// nor does the puck going past the ice's edge; only a new play does. A penalty dispatched in a save's or a
+// rebound's flight takes the puck off the rink: the stage's end gives it to neither the glove nor the stick.
 TEST_F(NetAndStoppageFrames, AFlightGivesThePuckBackToNoStick) {
   auto& b = *rink;
+  enum class Cut { None, MarkersHidden, Penalty };
   struct Flight {
     const char* what;
     PlayCodeWord code;
     CardCode kind;
     int pose, left, top;
-    bool cutShort;  // every marker hidden in the flight
+    Cut cut;
     bool fromTheRight = false;  // the play's puck at the right end's marker
   };
   const Flight flights[] = {
-      {"a dump along the top boards, cut short", PlayCodeWord::DOZ0to10tp, kind::DOZ, 9, 1440, 120, true},
-      {"a dump round the far net, cut short", PlayCodeWord::DOZBtm10to0, kind::DOZ, 10, 6000, 2400, true, true},
-      {"the slap out of the rink", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, false, true},
-      {"the slap out of the rink, cut short", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, true, true},
+      {"a dump along the top boards, cut short", PlayCodeWord::DOZ0to10tp, kind::DOZ, 9, 1440, 120, Cut::MarkersHidden},
+      {"a dump round the far net, cut short", PlayCodeWord::DOZBtm10to0, kind::DOZ, 10, 6000, 2400, Cut::MarkersHidden, true},
+      {"the slap out of the rink", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, Cut::None, true},
+      {"the slap out of the rink, cut short", PlayCodeWord::OORSlapRght, kind::OOR, 56, 5600, 1300, Cut::MarkersHidden, true},
+      {"a save, a penalty in its flight", PlayCodeWord::SaveRght, kind::SVE, 37, 6480, 1320, Cut::Penalty, true},
+      {"a rebound, a penalty in its flight", PlayCodeWord::RbndLft, kind::RBD, 35, 600, 1320, Cut::Penalty},
   };
   for (const Flight& flight : flights) {
     SCOPED_TRACE(flight.what);
@@ -308,7 +296,11 @@ TEST_F(NetAndStoppageFrames, AFlightGivesThePuckBackToNoStick) {
     Launch(flight.code, flight.kind, 1);
     ASSERT_TRUE(h.runUntil([&] { return b.ShpePuckXample2.shown() || b.TimerPukZoom1.enabled(); }, 3000));
     h.advance(200);
-    if (flight.cutShort) PucksOff(b);
+    if (flight.cut == Cut::MarkersHidden) PucksOff(b);
+    if (flight.cut == Cut::Penalty) {
+      ASSERT_TRUE(b.ShpePuckXample2.shown() && !b.TimerPukZoom1.enabled()) << "in flight";
+      DispatchAPenaltyTurn(b);
+    }
     NoFigureHasThePuck(6000, flight.what);
     for (auto* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
     PucksOff(b);

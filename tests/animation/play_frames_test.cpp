@@ -1,13 +1,17 @@
 // Frames of plays on the dealt rink written out for review (under the review folder): a pass from its
 // launch to its arrival, the offside call with the referee at the whistle and the linesman's figure, and a
-// strip of each path play of the stoppages, skates, long shots, check, regain and interception; in every
-// frame, counted from the pixels drawn, the one puck the play has, the size of the rink's: a marker, or
-// the skater's own at his stick or in flight while no marker shows.
+// strip of each path play of the stoppages, skates, long shots, check, regain and interception. At every
+// tick of the plays, the puck watch's rule holds (one puck, none back at a stick it left), and in every
+// frame that changed what can show a puck, counted from the pixels drawn, the one puck the play has, the
+// size of the rink's: a marker, or the skater's own at his stick or in flight while no marker shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "forms/stand_in.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
@@ -19,22 +23,69 @@ using namespace game;
 struct PlayFrames : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
 
-  void SetUp() override { DealAndStill(rink); }
+  // Before every tick, from what the board holds: never two pucks, and none back at a stick it left.
+  void SetUp() override {
+    DealAndStill(rink);
+    h.setStallCheck([this] {
+      if (const std::string wrong = trail.See(*rink); !wrong.empty() && !HasFailure())
+        ADD_FAILURE() << s().PlayCode << " at " << h.now() << " ms: " << wrong;
+      return std::string();
+    });
+  }
   MatchState& s() { return rink->state; }
 
-  // Writes the rink out for review: in every frame a player reads the play from one puck, where somebody
-  // has it. The test's own account of the play says where it is when no marker shows: with its skater
-  // until a marker carries it off; once the stage is over, with a figure only where the play leaves it there.
+  // A card's play starts: the puck is placed anew.
+  void Launch() {
+    flown = false;
+    seen.clear();
+    trail.NewPlay();
+    rink->animation.LancePuckMove();
+  }
+
+  // Writes the rink out for review, its pucks counted.
   void Shot(const std::string& name) {
     h.renderPng(*rink, name);
+    Count(platform::qt::renderForm(*rink), name);
+  }
+
+  // In the frame a player reads the play from one puck, where somebody has it. The test's own account of the
+  // play says where it is when no marker shows: with its skater until a marker carries it off; once the
+  // stage is over, with a figure only where the play leaves it there.
+  void Count(const forms::Bitmap& frame, const std::string& name) {
     if (!rinktest::MarkersOnTheIce(*rink).empty()) flown = true;
     const bool withTheFigure =
         rink->TimerPukZoom1.enabled() ? rinktest::KeepsThePuckWithAFigure(s().PlayCode) : !flown;
-    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink);
+    const std::vector<rinktest::Spot> pucks = rinktest::PucksOnTheRink(*rink, frame);
     EXPECT_EQ(pucks.size(), rinktest::SomebodyHasThePuck(*rink, withTheFigure) ? 1u : 0u)
         << name << ":" << rinktest::Where(pucks);
   }
+
+  // Runs the play on a tick at a time until `done`, for `limitMs` at most: each frame that changed a marker
+  // or a figure is drawn and its pucks counted.
+  bool RunUntil(const std::function<bool()>& done, int limitMs, const std::string& name) {
+    for (int t = 0; t < limitMs && !done(); t += 10) {
+      h.advance(10);
+      std::vector<std::intptr_t> now;
+      for (const forms::Shape* marker : rinktest::PuckMarkers(*rink))
+        now.insert(now.end(), {marker->shown(), static_cast<std::intptr_t>(marker->left()),
+                               static_cast<std::intptr_t>(marker->top()), static_cast<std::intptr_t>(marker->width())});
+      for (const forms::Image* figure : rinktest::PlayFigures(*rink))
+        now.insert(now.end(), {figure->shown(), reinterpret_cast<std::intptr_t>(forms::painted(*figure).get()),
+                               static_cast<std::intptr_t>(figure->left()), static_cast<std::intptr_t>(figure->top())});
+      if (now == seen) continue;
+      seen = std::move(now);
+      Count(platform::qt::renderForm(*rink), name + " at " + std::to_string(h.now()) + " ms");
+    }
+    return done();
+  }
+  void RunFor(int ms, const std::string& name) {
+    const std::int64_t until = h.now() + ms;
+    RunUntil([&] { return h.now() >= until; }, ms, name);
+  }
+
   bool flown = false;
+  std::vector<std::intptr_t> seen;
+  rinktest::PuckTrail trail;
 };
 
 TEST_F(PlayFrames, APassFromLaunchToArrival) {
@@ -47,11 +98,11 @@ TEST_F(PlayFrames, APassFromLaunchToArrival) {
   for (auto [value, range] : {std::pair{1, 5}, {1, 9}, {1, 5}, {1, 2}, {1, 4}, {1, 3}, {1, 2}}) h.scriptDraw(value, range);
   for (auto [value, range] : {std::pair{1, 4}, {3, 4}, {10, 27}, {1, 5}, {8, 14}, {4, 13}, {1, 10}, {2, 3}})
     h.scriptDraw(value, range);
-  rink->animation.LancePuckMove();
+  Launch();
   Shot("play_pass_1_launch");
-  h.advance(400);
+  RunFor(400, "the pass");
   Shot("play_pass_2_flight");
-  ASSERT_TRUE(h.runUntil([&] { return rink->TimerPukZoom1.enabled(); }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return rink->TimerPukZoom1.enabled(); }, 3000, "the pass"));
   Shot("play_pass_3_arrival");
   EXPECT_TRUE(rink->ShpePuckRight.visible());
   EXPECT_TRUE(rink->ImgJoueur.visible());
@@ -86,16 +137,19 @@ TEST_F(PlayFrames, TheOffsideCall) {
   b.ImgREFLR.move(3600, 2080);
   b.TimerREFLRpx.setEnabled(true);
   b.LblPeriodOver.setVisible(false);  // the linesman hides under the turn's banner
-  h.advance(500);
+  trail.NewPlay();
+  RunFor(500, "the offside");
   Shot("play_offside_1_run");
-  ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return b.TimerPukZoom1.enabled(); }, 3000, "the offside"));
   Shot("play_offside_2_call");
   EXPECT_TRUE(b.ImgJoueurREF.visible() && b.LblPtyWhat.visible() && b.ShapePty.visible());
   EXPECT_EQ(h.sounds().back(), "PokOS");
   EXPECT_TRUE(b.ImgREFLR.visible());
 }
 
-// Each play from its launch, in flight and at its end (the check also in its shake), as side 1's card.
+// Each play from its launch, in flight and at its end (the check also in its shake), as side 1's card,
+// after a served penalty, as in any game from its first penalty on: each new card's play places the puck
+// anew, and the skaters who skate with it hold it through their pauses.
 TEST_F(PlayFrames, AStripOfEachPathPlay) {
   struct Strip {
     PlayCodeWord code;
@@ -110,6 +164,7 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
       {PlayCodeWord::ItceptRight, kind::ITCP, 16},  {PlayCodeWord::OZoneLeft, kind::OZ, 100},
   };
   auto& b = *rink;
+  DispatchAPenaltyTurn(b);
   s().PlyrNeedsCards = true;
   for (const Strip& strip : strips) {
     SCOPED_TRACE(strip.code);
@@ -127,19 +182,18 @@ TEST_F(PlayFrames, AStripOfEachPathPlay) {
       c->setVisible(false);
     PucksOff(b);
     b.ImgJoueur.setVisible(true);
-    flown = false;
-    b.animation.LancePuckMove();
+    Launch();
     Shot(name + "_1_launch");
-    h.advance(400);
+    RunFor(400, name);
     Shot(name + "_2_flight");
-    ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled() || b.TimerPukZoom2.enabled(); }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return b.TimerPukZoom1.enabled() || b.TimerPukZoom2.enabled(); }, 5000, name));
     Shot(name + "_3_end");
     if (b.TimerPukZoom2.enabled()) {
-      h.advance(120);
+      RunFor(120, name);
       Shot(name + "_4_shake");
     }
-    ASSERT_TRUE(h.runUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000));
-    h.advance(100);
+    ASSERT_TRUE(RunUntil([&] { return b.TimerPukZoom1.enabled(); }, 5000, name));
+    RunFor(100, name);
     Shot(name + "_5_pause");
     for (forms::Timer* t : {&b.TimerPukZoom1, &b.TimerPukZoom2, &b.TimerGdPck}) t->setEnabled(false);
   }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +17,6 @@
 #include "rink/puck_count.h"
 #include "rink/pucks_drawn.h"
 #include "shared/globals.h"
-#include "shared/picture_library.h"
 #include "support/render.h"
 #include "support/stall_detector.h"
 
@@ -139,21 +137,6 @@ inline std::string Where(const std::vector<Spot>& pucks) {
   return out;
 }
 
-// The play a figure shows, by its pose number, in colour or in black and white; -1 for another picture.
-inline int PoseShown(const forms::Image& figure) {
-  // The library's handles last as long as the program: paired once, as the watch asks at every tick.
-  static const std::map<const forms::PictureData*, int> poses = [] {
-    std::map<const forms::PictureData*, int> out;
-    for (int n = 0; n <= 62; ++n)
-      for (const forms::Picture& pose : {game::library::Pose(n), game::library::PoseBW(n)})
-        if (pose && !(n >= 52 && n <= 55 && pose == game::library::PoseBW(n))) out[pose.get()] = n;
-    return out;
-  }();
-  if (!figure.shown() || !figure.picture()) return -1;
-  const auto pose = poses.find(figure.picture().get());
-  return pose == poses.end() ? -1 : pose->second;
-}
-
 // The markers and the play's figures stand inside the rink picture, the others on the board over it.
 inline bool OnTheIce(const game::HockeyRXForm& rink, const forms::Control& c) {
   const forms::PictureBox& ice = rink.PicBxPUCK;
@@ -178,46 +161,6 @@ inline bool SomebodyHasThePuck(const game::HockeyRXForm& rink, bool withTheFigur
   return false;
 }
 
-// The plays that hand their puck to a figure once a marker has brought it: the goalie's glove at a save,
-// the rebound skater's stick.
-inline bool HandsThePuckToAFigure(game::PlayCodeWord code) { return TakesThePuckFromAfar(code); }
-
-// Follows the play's puck from frame to frame: once a marker has carried it away from its skater, a puck
-// drawn farther than two pucks' widths from where the puck was last seen is one given back to a stick it
-// left, unless the play hands it to a figure.
-class PuckFollower {
- public:
-  explicit PuckFollower(double across) : across_(across) {}
-
-  // The play starts again from its skater's stick.
-  void NewStage() {
-    carried_ = false;
-    last_.clear();
-  }
-  // A frame: the pucks drawn in it, the markers' middles standing on the ice (pixels of the frame). Empty
-  // while the rule holds; else what is wrong.
-  std::string See(const std::vector<Spot>& pucks, const std::vector<Spot>& markers, bool handOff) {
-    if (!markers.empty()) {
-      carried_ = true;
-      last_ = markers;
-      return {};
-    }
-    if (!carried_ || handOff) return {};
-    for (const Spot& puck : pucks) {
-      const bool near = std::any_of(last_.begin(), last_.end(), [&](const Spot& seen) {
-        return std::hypot(puck.x - seen.x, puck.y - seen.y) <= 2 * across_;
-      });
-      if (!near) return "a puck at" + Where({puck}) + ", last seen at" + Where(last_);
-    }
-    return {};
-  }
-
- private:
-  double across_;
-  bool carried_ = false;
-  std::vector<Spot> last_;
-};
-
 // The middles of the puck markers standing on the ice, in the pixels of the drawn form.
 inline std::vector<Spot> MarkersOnTheIce(const game::HockeyRXForm& rink) {
   std::vector<Spot> out;
@@ -232,8 +175,11 @@ inline std::vector<Spot> MarkersOnTheIce(const game::HockeyRXForm& rink) {
 // Watches the one puck at every change: from what the board holds (the markers and the trail's discs on the
 // ice, the figures whose painted picture carries a puck), never two painted at once, and no figure taking
 // the puck farther than five puck widths from where it was last seen but at a new play's start. Now and then,
-// at most once in `gapMs` of play and only when what paints a puck changed, the board is drawn: every puck
-// a player reads in its pixels must be one the watch holds, which proves it reads what is drawn.
+// at most once in `gapMs` of play, when what paints a puck changed or when nothing paints one, the board is
+// drawn and read against the watch's reading of that moment, both ways: every puck a player reads in its
+// pixels is one the watch holds, and every puck the watch holds that a player could read and nothing covers
+// is in the pixels. That proves the watch reads what is drawn, and finds a puck painted by something it
+// does not know.
 class PuckWatch {
  public:
   explicit PuckWatch(std::int64_t gapMs) : gapMs_(gapMs) {}
@@ -245,28 +191,41 @@ class PuckWatch {
   std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
     std::string wrong = trail_.See(rink);
     if (!wrong.empty()) return wrong + ", drawn in " + Keep(platform::qt::renderForm(rink));
-    if (gapMs_ <= 0) return {};
+    if (gapMs_ <= 0 || (drawn_ > 0 && nowMs - drawnAt_ < gapMs_)) return {};
     std::vector<std::intptr_t> now;
-    for (const DrawnPuck& p : trail_.last())
+    for (const DrawnPuck& p : trail_.now())
       now.insert(now.end(), {reinterpret_cast<std::intptr_t>(p.by), static_cast<std::intptr_t>(p.x),
                              static_cast<std::intptr_t>(p.y)});
-    if (trail_.last().empty() || now == sampled_ || (drawn_ > 0 && nowMs - drawnAt_ < gapMs_)) return {};
+    if (drawn_ > 0 && !now.empty() && now == sampled_) return {};
     sampled_ = std::move(now);
     ++drawn_;
     drawnAt_ = nowMs;
     const forms::Bitmap frame = platform::qt::renderForm(rink);
-    for (const Spot& read : PucksOnTheRink(rink, frame)) {
-      const bool held = std::any_of(trail_.last().begin(), trail_.last().end(), [&read](const DrawnPuck& p) {
-        return std::hypot(read.x - p.x, read.y - p.y) <= std::max(p.across, 8.0);
-      });
-      if (!held)
-        return "a puck read at" + Where({read}) + " that the board paints nowhere (it paints " + Describe(trail_.last()) +
-               "), drawn in " + Keep(frame);
-    }
-    return {};
+    wrong = Proof(rink, trail_.now(), frame);
+    return wrong.empty() ? wrong : wrong + ", drawn in " + Keep(frame);
   }
   // How many times the board was drawn to be read.
   int drawn() const { return drawn_; }
+
+  // The pucks read in `frame` against `held`, the reading of the board as it was drawn, both ways. Empty
+  // when they agree; else what is wrong.
+  static std::string Proof(const game::HockeyRXForm& rink, const std::vector<DrawnPuck>& held,
+                           const forms::Bitmap& frame) {
+    const std::vector<Spot> read = PucksOnTheRink(rink, frame);
+    const auto near = [](const Spot& r, const DrawnPuck& p) {
+      return std::hypot(r.x - p.x, r.y - p.y) <= std::max(p.across, 8.0);
+    };
+    const std::string paints = held.empty() ? "none" : Describe(held);
+    for (const Spot& r : read)
+      if (std::none_of(held.begin(), held.end(), [&](const DrawnPuck& p) { return near(r, p); }))
+        return "a puck read at" + Where({r}) + " that the board paints nowhere (it paints " + paints + ")";
+    for (const DrawnPuck& p : held)
+      if (Readable(rink, p) && std::none_of(read.begin(), read.end(), [&](const Spot& r) { return near(r, p); }) &&
+          !Covered(rink, p))
+        return "the board paints " + Describe({p}) + ", which nothing covers, and no puck is read there (read:" +
+               Where(read) + ")";
+    return {};
+  }
 
  private:
   // The frame is kept for a look at what was drawn.

@@ -52,6 +52,9 @@ std::vector<Spot> PucksIn(const forms::Bitmap& picture, const forms::RectF& area
 // post): the save's last frames shrink the puck to a speck of 60 and 75 twips in the goalie's glove, as
 // small as a whistle.
 inline constexpr double SmallestMarker = 80;
+// The largest read as a puck (in twips), half again the rink's puck: from the face-off trail's third disc
+// (360) on, its discs read as a big disc, no puck.
+inline constexpr double LargestMarker = 315;
 
 // The marks of a trail standing alone in a picture on a see-through ground, drawn at `scale`: specks a few
 // pixels long holding the trail's ink (its dark blue-greys, or the greys of a black-and-white twin),

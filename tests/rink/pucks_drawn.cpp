@@ -11,6 +11,7 @@
 #include "art/rink_geometry.h"
 #include "forms/runtime.h"
 #include "forms/stand_in.h"
+#include "shared/picture_library.h"
 
 namespace rinktest {
 
@@ -42,6 +43,83 @@ forms::Bitmap OnIce(const forms::Bitmap& picture) {
   }
   return out;
 }
+
+// The pictures of the figure that takes the puck as a save's or a rebound's flight ends, by pose: the
+// goalie's glove at either net ("ARRÊT"), the rebound skater at either end ("Retour de Lancer").
+bool TakesItAtTheFlightsEnd(PlayCodeWord code, int pose) {
+  using P = PlayCodeWord;
+  if (code == P::SaveLft || code == P::SaveRght) return pose == 36 || pose == 37;
+  if (code == P::RbndLft || code == P::RbndRght) return pose == 34 || pose == 35;
+  return false;
+}
+
+bool Inside(const forms::RectF& r, double x, double y) {
+  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
+// Whether `c`, painted over the point (x, y) of the form, hides it: where its picture is opaque, its ground
+// is painted (a label that is not see-through, a filled shape, a panel or a box), but a puck over a puck,
+// which is still a puck there.
+bool Hides(const game::HockeyRXForm& rink, const forms::Control& c, double x, double y) {
+  const forms::RectF r = c.rectInForm();
+  if (!Inside(r, x, y)) return false;
+  switch (c.kind()) {
+    case forms::ControlKind::Image: {
+      const auto& image = static_cast<const forms::Image&>(c);
+      const forms::Picture painted = forms::painted(image);
+      if (!painted) return false;
+      const double sx = image.stretch() ? painted->width / r.width : 1, sy = image.stretch() ? painted->height / r.height : 1;
+      const int px = static_cast<int>((x - r.x) * sx), py = static_cast<int>((y - r.y) * sy);
+      if (px >= painted->width || py >= painted->height) return false;
+      return (painted->pixels()[static_cast<std::size_t>(py * painted->width + px)] >> 24) >= 128;
+    }
+    case forms::ControlKind::Label: return !static_cast<const forms::Label&>(c).transparent();
+    case forms::ControlKind::Shape: {
+      const auto& shape = static_cast<const forms::Shape&>(c);
+      for (const forms::Shape* marker : PuckMarkers(rink))
+        if (&c == marker) return false;
+      for (int disc = rink.ShpeLargPuck.lbound(); disc <= rink.ShpeLargPuck.ubound(); ++disc)
+        if (&c == &rink.ShpeLargPuck(disc)) return false;
+      return shape.opaque() || shape.fillStyle() == forms::FillStyle::Solid;
+    }
+    case forms::ControlKind::Line: return false;
+    default: return true;
+  }
+}
+
+// Walks the form as the painter does, each container's children in their painting order, the panels that
+// ask the player first after their siblings, each over the veil that dims all painted before it; from the
+// puck's painter on, asks each control painted after it whether it hides the puck's middle.
+struct CoverWalk {
+  const game::HockeyRXForm& rink;
+  const DrawnPuck& puck;
+  bool after = false, covered = false;
+
+  void Visit(const forms::Control& c) {
+    if (covered) return;
+    if (&c == puck.by) {
+      after = true;
+      return;
+    }
+    if (after && Hides(rink, c, puck.x, puck.y)) {
+      covered = true;
+      return;
+    }
+    if (const auto* container = dynamic_cast<const forms::Container*>(&c)) Walk(*container);
+  }
+  void Walk(const forms::Container& container) {
+    std::vector<const forms::Control*> up;
+    for (const forms::Control* child : container.paintingOrder()) {
+      if (!child->visible()) continue;
+      if (child->dimsBehind()) up.push_back(child);
+      else Visit(*child);
+    }
+    for (const forms::Control* panel : up) {
+      covered = covered || after;
+      Visit(*panel);
+    }
+  }
+};
 
 }  // namespace
 
@@ -104,7 +182,14 @@ void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out) {
 bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   const forms::RectF ice = rink.PicBxPUCK.clientRectInForm();
   const bool inside = puck.x >= ice.x && puck.y >= ice.y && puck.x < ice.x + ice.width && puck.y < ice.y + ice.height;
-  return inside && (puck.carried || puck.across * art::rink::TwipsPerPixel >= SmallestMarker);
+  const double across = puck.across * art::rink::TwipsPerPixel;
+  return inside && (puck.carried || (across >= SmallestMarker && across <= LargestMarker));
+}
+
+bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
+  CoverWalk walk{rink, puck};
+  walk.Walk(rink);
+  return walk.covered;
 }
 
 std::string Describe(const std::vector<DrawnPuck>& pucks) {
@@ -135,12 +220,28 @@ bool TakesThePuckFromAfar(PlayCodeWord code) {
   return code == P::SaveLft || code == P::SaveRght || code == P::RbndLft || code == P::RbndRght;
 }
 
+int PoseShown(const forms::Image& figure) {
+  // The library's handles last as long as the program: paired once, as the watch asks at every tick.
+  static const std::map<const forms::PictureData*, int> poses = [] {
+    std::map<const forms::PictureData*, int> out;
+    for (int n = 0; n <= 62; ++n)
+      for (const forms::Picture& pose : {game::library::Pose(n), game::library::PoseBW(n)})
+        if (pose && !(n >= 52 && n <= 55 && pose == game::library::PoseBW(n))) out[pose.get()] = n;
+    return out;
+  }();
+  if (!figure.shown() || !figure.picture()) return -1;
+  const auto pose = poses.find(figure.picture().get());
+  return pose == poses.end() ? -1 : pose->second;
+}
+
 std::string PuckTrail::See(const game::HockeyRXForm& rink) {
   // What the board paints changes only with a change the runtime counts.
   const std::uint64_t changes = forms::runtime().changes();
   if (changes == lookedAt_) return {};
   lookedAt_ = changes;
   PucksDrawn(rink, now_);
+  // The look before showed the puck in flight: a stage that ends now ends that flight.
+  const bool flying = distinct_.size() == 1 && distinct_.front().by == &rink.ShpePuckXample2;
   // Two pucks painted one exactly over the other read as one.
   std::vector<DrawnPuck>& distinct = distinct_;
   distinct.clear();
@@ -155,9 +256,11 @@ std::string PuckTrail::See(const game::HockeyRXForm& rink) {
   if (distinct.empty() || distinct.front().by == &rink.ImgSpotzRink) return {};
   const DrawnPuck& puck = distinct.front();
   std::string wrong;
-  if (puck.carried && !last_.empty() && !TakesThePuckFromAfar(rink.state.PlayCode)) {
+  if (puck.carried && !last_.empty()) {
+    const bool flightsEnd = flying && rink.TimerPukZoom1.enabled() && puck.by == &rink.ImgJoueur &&
+                            TakesItAtTheFlightsEnd(rink.state.PlayCode, PoseShown(rink.ImgJoueur));
     const DrawnPuck& seen = last_.front();
-    if (std::hypot(puck.x - seen.x, puck.y - seen.y) > Reach)
+    if (std::hypot(puck.x - seen.x, puck.y - seen.y) > (flightsEnd ? FlightsEnd : Reach))
       wrong = puck.by->name() + " takes the puck at " + Describe({puck}).substr(puck.by->name().size() + 1) +
               ", last seen " + Describe(last_);
   }

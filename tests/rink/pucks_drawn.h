@@ -34,9 +34,14 @@ std::vector<DrawnPuck> PucksDrawn(const game::HockeyRXForm& rink);
 // The same into `out`, its room kept from one look to the next.
 void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out);
 
-// A drawn puck a player can read from the pixels: a marker at least as wide as the smallest read, its middle
-// on the ice.
+// A drawn puck a player can read from the pixels: a marker from the smallest to the largest read, its
+// middle on the ice.
 bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// Something the board paints after the puck hides its middle: a picture's opaque pixel, a label's or a
+// panel's ground, a filled shape, or the veil of a panel that asks the player first. The pixels show no
+// such puck.
+bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 
 // Where each puck is, for a failure's message: "ShpePuckRight (430, 198)".
 std::string Describe(const std::vector<DrawnPuck>& pucks);
@@ -53,20 +58,28 @@ bool KeepsThePuckWithAFigure(game::PlayCodeWord code);
 // a skater's reach.
 bool TakesThePuckFromAfar(game::PlayCodeWord code);
 
+// The play a figure shows, by its pose number, in colour or in black and white; -1 for another picture.
+int PoseShown(const forms::Image& figure);
+
 // Follows the one puck from change to change: never two painted at once, and no figure takes it more than
 // five puck widths from where it was last seen, but at a new play's start (a new card places it anew) and
-// where the play's own path ends farther (the save's glove, the rebound skater's stick). The light show's
-// skater, who skates a show of his own from spot to spot with his own puck, counts among the pucks painted
-// but is not followed.
+// where the play's own path ends farther: as a save's or a rebound's stage ends, the goalie's glove or the
+// rebound skater's stick takes the puck from where its flight stopped, and that figure alone. The light
+// show's skater, who skates a show of his own from spot to spot with his own puck, counts among the pucks
+// painted but is not followed.
 class PuckTrail {
  public:
   // Pixels a figure may take the puck from where it was last seen: about five puck widths.
   static constexpr double Reach = 70;
+  // Pixels from the flight's last place to the glove or the rebound skater's stick that takes it there.
+  static constexpr double FlightsEnd = 2 * Reach;
 
   // A card was put down: its play places the puck anew.
   void NewPlay() { last_.clear(); }
   // Empty while the rule holds; else what is wrong.
   std::string See(const game::HockeyRXForm& rink);
+  // The pucks painted at the latest look, none as well; and the last seen, at the latest look that saw one.
+  const std::vector<DrawnPuck>& now() const { return distinct_; }
   const std::vector<DrawnPuck>& last() const { return last_; }
 
  private:

@@ -2,6 +2,7 @@
 // A rink loaded as the count-down loads it, in virtual time, with helpers to script the deck.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -124,6 +125,25 @@ struct RinkFixture : ::testing::Test {
     h.advance(3000);
     for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
     PucksOff(*rink);
+  }
+
+  // The turn hub dispatches a turn of the punished computer: the penalty takes the puck off the rink, and
+  // its first serving step starts. The serving then waits, as on the rink at rest: every timer but the
+  // play's clocks stops, and the step's message and signs go, so that a play shown by hand runs on under
+  // no banner.
+  void DispatchAPenaltyTurn(game::HockeyRXForm& rink) {
+    using namespace game;
+    MatchState& s = rink.state;
+    s.PenaltyMode = PenaltyModeWord::Ptygive;
+    s.PenaltyState = PenaltyStateWord::comPunis;
+    s.PenaltyStage = 0;
+    s.TurnSide = TurnCode::CompTurn;
+    rink.match.DispatchTurn();
+    EXPECT_EQ(s.PenaltyStage, 1) << "the computer's turn is served as a penalty";
+    for (forms::Timer* t : h.rt().armedTimers())
+      if (t != &rink.TimerPukZoom1 && t != &rink.TimerPukZoom2 && t != &rink.TimerGdPck) t->setEnabled(false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&rink.LblPeriodOver, &rink.LblPenalized, &rink.ImgPtyNoGo})
+      c->setVisible(false);
   }
 
   void ExpectNoDrawMismatch() { EXPECT_TRUE(h.chance().mismatches().empty()) << h.chance().mismatches().front(); }

@@ -1,0 +1,165 @@
+// The puck watch of the whole exercises and the varied players, on the dealt rink set by hand: a figure
+// takes the puck from afar only where the play's own path ends farther than a skater's reach, and the board
+// drawn and read agrees with the watch's reading of the same moment both ways, a puck painted by something
+// the watch does not know found as well as one it holds and no pixel shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/carried_puck.h"
+#include "rink/exercise_watch.h"
+#include "rink/rink_fixture.h"
+#include "shared/picture_library.h"
+
+namespace {
+
+using namespace game;
+
+struct PuckWatchRules : rinktest::RinkFixture {
+  HockeyRXForm* rink = nullptr;
+  void SetUp() override {
+    DealAndStill(rink);
+    for (const forms::Image* figure : rinktest::PlayFigures(*rink)) const_cast<forms::Image*>(figure)->setVisible(false);
+    HandThePuck(rink->state, *rink, false);
+  }
+
+  // The moving puck's middle put at a point of the form, in pixels.
+  void FlyingPuckAt(double x, double y) {
+    forms::Shape& puck = rink->ShpePuckXample2;
+    const forms::RectF ice = rink->PicBxPUCK.clientRectInForm();
+    puck.move((x - ice.x) * forms::TwipsPerPixel - puck.width() / 2, (y - ice.y) * forms::TwipsPerPixel - puck.height() / 2);
+    puck.setVisible(true);
+  }
+};
+
+// The figure of the play takes the puck from the flying puck, as the stage ends or in the flight, `apart`
+// pixels from where the flying puck was seen: only the save's glove and the rebound skater's stick, as their
+// stage ends and within their path's reach, pass the watch.
+TEST_F(PuckWatchRules, AFigureTakesThePuckFromAfarOnlyAsASavesOrAReboundsFlightEnds) {
+  auto& b = *rink;
+  const struct {
+    const char* what;
+    PlayCodeWord code;
+    forms::Image* figure;
+    int pose;
+    bool stageEnds;
+    double apart;
+    bool passes;
+  } rows[] = {
+      {"the glove as the save's flight ends", PlayCodeWord::SaveRght, &b.ImgJoueur, 37, true, 100, true},
+      {"the glove as the save's flight ends, at the left net", PlayCodeWord::SaveLft, &b.ImgJoueur, 36, true, 100, true},
+      {"the rebound skater's stick as the flight ends", PlayCodeWord::RbndLft, &b.ImgJoueur, 35, true, 100, true},
+      {"the rebound skater's stick as the flight ends, at the right end", PlayCodeWord::RbndRght, &b.ImgJoueur, 34, true,
+       100, true},
+      {"the glove within a skater's reach in the flight", PlayCodeWord::SaveRght, &b.ImgJoueur, 37, false, 50, true},
+      {"the glove in the save's flight", PlayCodeWord::SaveRght, &b.ImgJoueur, 37, false, 300, false},
+      {"the rebound skater's stick in the flight", PlayCodeWord::RbndLft, &b.ImgJoueur, 35, false, 300, false},
+      {"the glove far from where the flight ends", PlayCodeWord::SaveRght, &b.ImgJoueur, 37, true, 300, false},
+      {"the shooter's stick as the save's flight ends", PlayCodeWord::SaveLft, &b.ImgJoueur, 40, true, 100, false},
+      {"the shooter's stick in the rebound's flight", PlayCodeWord::RbndRght, &b.ImgJoueur, 41, false, 300, false},
+      {"the checker's figure as the rebound's flight ends", PlayCodeWord::RbndLft, &b.ImgJoueurREF, 35, true, 100, false},
+      {"a wrist shooter's stick as the shot's stage ends", PlayCodeWord::WSLftZone, &b.ImgJoueur, 47, true, 100, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    b.state.PlayCode = row.code;
+    forms::Image& figure = *row.figure;
+    figure.setPicture(library::Pose(row.pose));
+    figure.move(1200, 1200);
+    figure.setVisible(true);
+    // Where the figure's picture carries the puck.
+    HandThePuck(b.state, b, true);
+    const std::vector<rinktest::DrawnPuck> carried = rinktest::PucksDrawn(b);
+    ASSERT_EQ(carried.size(), 1u) << rinktest::Describe(carried);
+    HandThePuck(b.state, b, false);
+
+    rinktest::PuckTrail trail;
+    trail.NewPlay();
+    FlyingPuckAt(carried[0].x + row.apart, carried[0].y);
+    ASSERT_EQ(trail.See(b), "");
+    ASSERT_EQ(trail.now().size(), 1u);
+    b.ShpePuckXample2.setVisible(false);
+    b.TimerPukZoom1.setEnabled(row.stageEnds);
+    HandThePuck(b.state, b, true);
+    const std::string wrong = trail.See(b);
+    EXPECT_EQ(wrong.empty(), row.passes) << wrong;
+
+    b.TimerPukZoom1.setEnabled(false);
+    HandThePuck(b.state, b, false);
+    figure.setVisible(false);
+  }
+}
+
+// The board drawn and read against the watch's reading of the same moment, with no puck shown before:
+// a puck in the pixels that the watch does not hold, or one it holds that a player could read and nothing
+// covers, missing from the pixels, fails; a puck that something painted over it hides is left out.
+TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
+  auto& b = *rink;
+  forms::Shape& marker = b.ShpePuckMid;
+  const auto markerAt = [&](double left, double top) {
+    marker.move(left, top);
+    marker.setVisible(true);
+  };
+  const auto underIt = [&](forms::Control& cover) {
+    const forms::RectF over = cover.rectInForm(), ice = b.PicBxPUCK.clientRectInForm();
+    markerAt((over.x + over.width / 2 - ice.x) * forms::TwipsPerPixel - marker.width() / 2,
+             (over.y + over.height / 2 - ice.y) * forms::TwipsPerPixel - marker.height() / 2);
+  };
+  const forms::FillStyle fill = marker.fillStyle();
+  const forms::LineStyle border = marker.borderStyle();
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    const char* wrong;  // what the proof finds; none where they agree
+  } rows[] = {
+      {"nothing on the ice", [] {}, nullptr},
+      {"a marker on the ice", [&] { markerAt(3000, 1500); }, nullptr},
+      {"the skater carrying the puck", [&] {
+         b.ImgJoueur.setPicture(library::Pose(24));
+         b.ImgJoueur.move(3000, 1200);
+         b.ImgJoueur.setVisible(true);
+         HandThePuck(b.state, b, true);
+       }, nullptr},
+      {"a skater's picture with a puck of its own, the watch reading none", [&] {
+         b.ImgJoueur.setPicture(library::PoseCarrying(24, false, b.ShpePuckXample2.borderColor()));
+         b.ImgJoueur.move(3000, 1200);
+         b.ImgJoueur.setVisible(true);
+       }, "that the board paints nowhere"},
+      {"a marker painted with no ink", [&] {
+         marker.setFillStyle(forms::FillStyle::Transparent);
+         marker.setBorderStyle(forms::LineStyle::Transparent);
+         markerAt(3000, 1500);
+       }, "no puck is read there"},
+      {"a marker under the turn's banner", [&] {
+         b.LblPeriodOver.setTransparent(false);
+         b.LblPeriodOver.setCaption(" une PÉNALITÉ  est attribuée à Essoreurs");
+         b.LblPeriodOver.setVisible(true);
+         underIt(b.LblPeriodOver);
+       }, nullptr},
+      {"a marker under the burn question", [&] {
+         b.FrameDiscard.setVisible(true);
+         underIt(b.FrameDiscard);
+       }, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.set();
+    rinktest::PuckWatch watch{1};
+    const std::string wrong = watch.Look(b, h.now());
+    EXPECT_EQ(watch.drawn(), 1) << "the board is drawn at its first look, a puck held or none";
+    if (row.wrong) EXPECT_NE(wrong.find(row.wrong), std::string::npos) << wrong;
+    else EXPECT_EQ(wrong, "");
+
+    PucksOff(b);
+    marker.setFillStyle(fill);
+    marker.setBorderStyle(border);
+    HandThePuck(b.state, b, false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.LblPeriodOver, &b.FrameDiscard})
+      c->setVisible(false);
+  }
+}
+
+}  // namespace
