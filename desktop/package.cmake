@@ -7,11 +7,11 @@ set(CPACK_PACKAGE_NAME rondelix)
 set(CPACK_PACKAGE_VENDOR "Rondelix team")
 set(CPACK_PACKAGE_CONTACT "Rondelix team <rondelix@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ice hockey played with cards, in French")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "ice hockey played with cards, in French
- A desktop game of ice hockey played with cards, in French. Your team meets a
- computer team, or a friend at the same screen, on an animated rink seen from
- above: each side holds cards drawn from a deck of 144 (33 kinds of hockey
- actions) and plays them in turns of up to three cards.")
+# The summary above is the description's first line; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A desktop game of ice hockey played with cards, in French. Your team meets a
+computer team, or a friend at the same screen, on an animated rink seen from
+above: each side holds cards drawn from a deck of 144 (33 kinds of hockey
+actions) and plays them in turns of up to three cards.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
