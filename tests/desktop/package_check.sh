@@ -26,12 +26,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fault "no Maintainer"
 depends=$(field Depends)
 echo "Depends: $depends"
+# The names alone, one a line, without their versions.
+names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/^ *//; s/ *$//')
 # The program's own libraries, found by dpkg-shlibdeps, and what it opens as it runs.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 \
                libfluidsynth3 timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core; do
-  grep -qE "(^|, )$package( |,|$)" <<< "$depends" || fault "Depends lacks $package"
+  grep -qxF "$package" <<< "$names" || fault "Depends lacks $package"
 done
-grep -qE 'libasan|libubsan' <<< "$depends" && fault "Depends names a sanitizer's library"
+if grep -qE '^lib(asan|ubsan)' <<< "$names"; then fault "Depends names a sanitizer's library"; fi
 
 expected=(./usr/bin/rondelix "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
           ./usr/share/man/man6/rondelix.6)
