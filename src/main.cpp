@@ -1,12 +1,21 @@
 // Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
-// Ctrl+C, its terminal closed) ends it the way its own quit button does.
+// Ctrl+C, its terminal closed) ends it the way its own quit button does. Its command line is answered
+// first, before anything asks for a display.
+#include <cstdio>
 #include <random>
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
+#include "services/command_line.h"
 #include "services/form2.h"
 
 int main(int argc, char** argv) {
+  const game::CommandLineAnswer answer = game::ReadCommandLine(argc, argv);
+  if (!answer.play) {
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.err.c_str(), stderr);
+    return answer.status;
+  }
   std::random_device entropy;
   forms::Runtime runtime(std::make_unique<forms::SeededChance>((std::uint64_t{entropy()} << 32) | entropy()));
   return platform::qt::runGame(

@@ -9,6 +9,9 @@
 
 namespace game {
 
+// The game's version, as its screens, the updater, its command line and its package give it.
+inline constexpr const char* GameVersion = "5.30";
+
 // One flag per form, true while that form is loaded.
 struct LoadedFlags {
   bool Form2Loaded = false;
@@ -68,7 +71,7 @@ struct Session {
   bool CombatMode = false;
   MatchModeWord MatchMode = MatchModeWord::none;  // Form2.Label1.Tag
   bool IsLargeScreen = false;
-  const std::string VersionNow = "5.30";
+  const std::string VersionNow = GameVersion;
   bool NewGamePending = false;
   bool PlayGoesOn = false;
   std::string ExitCameFrom;

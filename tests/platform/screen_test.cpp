@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolTip>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "art/app_icon.h"
 #include "forms/forms.h"
 #include "platform/qt/control_geometry.h"
 #include "platform/qt/realtime_driver.h"
@@ -340,6 +347,78 @@ TEST_F(ScreenTest, CtrlASelectsTheWholeTextOfTheBox) {
   EXPECT_EQ(form->Name.selStart(), 0);
   EXPECT_EQ(form->Name.selLength(), 3);
   EXPECT_EQ(editor->selectedText(), "abc");
+}
+
+// F11 is the window's, whatever has the focus: delivered as the desktop delivers keys, to the focused widget
+// (the editor of a text box, a multi-line box, or the screen itself), it takes the window to full screen and
+// back to its size, the board scaled to fit and nothing of the model touched.
+TEST_F(ScreenTest, F11SwitchesFullScreenOnAndOffWhateverHasTheFocus) {
+  screen->show();
+  screen->resize(640, 480);
+  QCoreApplication::processEvents();
+  const QSize desktop = screen->screen()->geometry().size();
+  ASSERT_NE(desktop, QSize(640, 480));
+  form->Name.setText("Habs");
+  const auto f11 = [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen->windowHandle(), &release);
+    QCoreApplication::processEvents();
+  };
+  struct Case {
+    const char* focus;
+    Control* control;
+  };
+  const Case cases[] = {{"a button", &form->Go}, {"a text box", &form->Name}, {"a multi-line box", &form->Notes}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    ASSERT_TRUE(c.control->setFocus());
+    screen->syncWithModel();
+    const std::uint64_t changes = rt.changes();
+    f11();
+    EXPECT_TRUE(screen->isFullScreen());
+    EXPECT_EQ(screen->size(), desktop);
+    EXPECT_DOUBLE_EQ(screen->view().scale, std::min(desktop.width() / 1024.0, desktop.height() / 768.0));
+    f11();
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(screen->size(), QSize(640, 480)) << "the window gets its size back";
+    EXPECT_EQ(rt.changes(), changes) << "the model is left alone";
+    EXPECT_EQ(rt.focused(), c.control);
+  }
+  EXPECT_EQ(form->Name.text(), "Habs");
+  EXPECT_EQ(form->Notes.text(), "");
+
+  QKeyEvent ctrlF11(QEvent::KeyPress, Qt::Key_F11, Qt::ControlModifier);
+  QCoreApplication::sendEvent(screen->windowHandle(), &ctrlF11);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(screen->isFullScreen()) << "F11 alone: the desktop keeps its own combinations";
+}
+
+// The desktop shows the window under the game's entry: the window's icon is the game's own drawing, its class
+// (the application's name) is the entry's StartupWMClass, and the entry is named by the application's id.
+TEST_F(ScreenTest, TheWindowCarriesTheGamesIconAndNamesItsDesktopEntry) {
+  const QIcon icon = screen->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+              art::appIcon(size).convertToFormat(QImage::Format_ARGB32));
+  }
+  EXPECT_EQ(QGuiApplication::desktopFileName(), RDX_APP_ID);
+  QFile entry(RDX_DESKTOP_ENTRY);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << RDX_DESKTOP_ENTRY;
+  QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+  const auto value = [&lines](const QString& key) {
+    for (const QString& line : lines)
+      if (line.startsWith(key + '=')) return line.mid(key.size() + 1);
+    return QString();
+  };
+  EXPECT_EQ(value("StartupWMClass"), QCoreApplication::applicationName());
+  EXPECT_EQ(value("Icon"), RDX_APP_ID);
+  EXPECT_EQ(QFileInfo(entry).fileName(), QStringLiteral(RDX_APP_ID) + ".desktop");
 }
 
 // The editor lies over the whole screen, not in the form: it shows only the part of the box the form shows.

@@ -14,11 +14,14 @@ namespace platform::qt {
 
 namespace {
 
+// The application's name is also the class of its window (WM_CLASS), which the desktop entry's
+// StartupWMClass names, and the desktop file name is that entry's: the dock groups the window under it.
 constexpr const char* AppName = "rondelix";
 
 void nameApplication() {
   QCoreApplication::setApplicationName(AppName);
   QGuiApplication::setApplicationDisplayName("Rondelix");
+  QGuiApplication::setDesktopFileName(RDX_APP_ID);
   // The window's close box asks the program, which ends the loop itself.
   QGuiApplication::setQuitOnLastWindowClosed(false);
 }

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include "art/app_icon.h"
 #include "forms/runtime.h"
 #include "platform/qt/control_geometry.h"
 #include "platform/qt/input.h"
@@ -25,12 +28,23 @@ QSizeF modelScreenSize() {
   const forms::ScreenInfo& screen = runtime().screen();
   return {screen.widthPx(), screen.heightPx()};
 }
+
+// The game's own icon for the task bar and the window switcher, drawn once at the sizes they ask for most.
+const QIcon& gameIcon() {
+  static const QIcon icon = [] {
+    QIcon drawn;
+    for (int size : {16, 24, 32, 48, 64, 128}) drawn.addPixmap(QPixmap::fromImage(art::appIcon(size)));
+    return drawn;
+  }();
+  return icon;
+}
 }  // namespace
 
 ScreenWindow::ScreenWindow()
     : editing_(std::make_unique<TextEditing>(this, [this] { syncWithModel(); })),
       gestures_(std::make_unique<ControlGestures>(*editing_)) {
   setWindowTitle("Rondelix");
+  setWindowIcon(gameIcon());
   // Every pixel is painted each frame, forms over a black screen.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -158,6 +172,12 @@ void ScreenWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+  // F11 belongs to the window, whatever form is shown: the keys an editor of the model leaves come here too.
+  if (event->key() == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    event->accept();
+    if (!event->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+    return;
+  }
   if (forms::hasRuntime() && pressKey(event->key(), event->modifiers(), *editing_)) {
     event->accept();
     syncWithModel();

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game installed into a scratch folder as a desktop installs it: every file in its place and nothing
+# else, the desktop entry and the metainfo accepted by the desktop's own validators, the manual page read
+# without a warning and naming every environment variable the program reads, and the installed program
+# answering its command line from any folder without a display.
+# Usage: install_check.sh <build folder> <source folder> <application id> <version>
+set -euo pipefail
+build=${1:?usage: install_check.sh <build> <source> <id> <version>}
+source=${2:?} id=${3:?} version=${4:?}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+faults=0
+fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
+
+cmake --install "$build" --prefix "$scratch/usr" > /dev/null
+
+expected=(bin/rondelix "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/man/man6/rondelix.6)
+for size in 16 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+installed=$(cd "$scratch/usr" && find . -type f | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fault "the install holds other files than the desktop's:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+[ -x "$scratch/usr/bin/rondelix" ] || fault "bin/rondelix is not executable"
+
+desktop-file-validate "$scratch/usr/share/applications/$id.desktop" || fault "desktop-file-validate refuses the entry"
+entry() { sed -n "s/^$1=//p" "$scratch/usr/share/applications/$id.desktop"; }
+[ "$(entry Exec)" = rondelix ] || fault "the entry's Exec is '$(entry Exec)'"
+[ "$(entry Icon)" = "$id" ] || fault "the entry's Icon is '$(entry Icon)'"
+[ "$(entry Categories)" = "Game;CardGame;SportsGame;" ] || fault "the entry's Categories are '$(entry Categories)'"
+for key in 'GenericName\[fr\]' 'Comment\[fr\]' GenericName Comment Keywords StartupWMClass; do
+  [ -n "$(entry "$key")" ] || fault "the entry has no $key"
+done
+
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml" > "$scratch/appstream.txt" ||
+  fault "appstreamcli refuses the metainfo: $(cat "$scratch/appstream.txt")"
+metainfo="$scratch/usr/share/metainfo/$id.metainfo.xml"
+for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" "<binary>rondelix</binary>" \
+            "<release version=\"$version\"" '<content_rating type="oars-1.1"' '<summary xml:lang="fr">' \
+            '<p xml:lang="fr">'; do
+  grep -qF "$part" "$metainfo" || fault "the metainfo has no $part"
+done
+
+page="$scratch/usr/share/man/man6/rondelix.6"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$scratch/man.txt" 2> "$scratch/man-warnings.txt" ||
+  fault "man cannot show the page"
+[ ! -s "$scratch/man-warnings.txt" ] || fault "the manual page warns: $(cat "$scratch/man-warnings.txt")"
+# Every variable the program's sources read by name is told of in the page.
+read_names=$(grep -rhoE '(std::)?getenv\("[A-Z_]+"\)|absolute\("[A-Z_]+"\)' "$source/src" | grep -oE '"[A-Z_]+"' | tr -d '"' | sort -u)
+[ -n "$read_names" ] || fault "no environment variable found in the sources"
+for name in $read_names XDG_RUNTIME_DIR; do
+  grep -qw "$name" "$scratch/man.txt" || fault "the manual page does not tell of $name"
+done
+for word in --help --version F11 RDXsimple.bin MiseaJour .local/share/rondelix; do
+  grep -qF -- "$word" "$scratch/man.txt" || fault "the manual page does not tell of $word"
+done
+
+# From the root folder, with no display to open: the answers come before any window is asked for.
+answer() { (cd / && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/usr/bin/rondelix" "$@" \
+  > "$scratch/out" 2> "$scratch/err"; echo $? > "$scratch/status") || true; }
+answer --version
+[ "$(cat "$scratch/status")" = 0 ] || fault "--version ends with $(cat "$scratch/status")"
+[ "$(cat "$scratch/out")" = "rondelix $version" ] || fault "--version prints '$(cat "$scratch/out")'"
+[ ! -s "$scratch/err" ] || fault "--version writes on standard error: $(cat "$scratch/err")"
+answer --help
+[ "$(cat "$scratch/status")" = 0 ] || fault "--help ends with $(cat "$scratch/status")"
+head -n 1 "$scratch/out" | grep -q '^Usage: rondelix' || fault "--help prints '$(head -n 1 "$scratch/out")'"
+[ ! -s "$scratch/err" ] || fault "--help writes on standard error: $(cat "$scratch/err")"
+answer --fullscreen
+[ "$(cat "$scratch/status")" = 2 ] || fault "a bad option ends with $(cat "$scratch/status")"
+[ ! -s "$scratch/out" ] || fault "a bad option writes on standard output: $(cat "$scratch/out")"
+grep -q "unknown option '--fullscreen'" "$scratch/err" && grep -q '^Usage: rondelix' "$scratch/err" ||
+  fault "a bad option gets no short usage on standard error: $(cat "$scratch/err")"
+
+if [ "$faults" -gt 0 ]; then
+  echo "$faults fault(s) in the install"
+  exit 1
+fi
+echo "the install holds the program, its entry, metainfo, manual page and icons, and they check out"
