@@ -178,6 +178,8 @@ void Runtime::markChanged(const Control& c) {
 
 void Runtime::forgetControl(const Control* c) {
   forgetStandIns(*c);
+  // What it painted stays on the screen until the window paints there again.
+  ++changes_;
   if (!screenChanges_.whole) {
     std::erase(screenChanges_.controls, c);
     if (screenChanges_.gone.size() >= MaxScreenChanges) screenChanges_ = ScreenChanges{};

@@ -1,23 +1,37 @@
 // The screen window keeps its pixels from one frame to the next and paints again only where the model
 // changed. Its frames must show what a whole repaint shows, pixel for pixel, at the window's own size,
-// scaled 2.4 times, and on desktops scaled by a fraction (150 %, 125 %), where a window pixel is a device
-// pixel and a half or a quarter: on the rink while it is shuffled, dealt and at rest, and after every kind of
-// change a control goes through (no stale picture left behind).
+// scaled 2.4 times, and on desktops scaled by any fraction from 100 % to 300 % (110 %, 125 %, 150 %), where a
+// window pixel is a device pixel and a part of one: on the rink while it is shuffled, dealt and at rest,
+// through each path play in motion, and after every kind of change a control goes through (no stale picture
+// left behind); the real window too, at the ratio its desktop gives it.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QRegion>
+#include <QTransform>
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/forms.h"
 #include "platform/qt/changed_area.h"
 #include "platform/qt/painter.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_view.h"
+#include "platform/qt/screen_window.h"
 #include "rink/rink_fixture.h"
 #include "support/render.h"
 
@@ -25,6 +39,7 @@ namespace {
 
 using namespace forms;
 using platform::qt::ScreenView;
+using platform::qt::ScreenWindow;
 
 constexpr double px(double v) { return v * TwipsPerPixel; }
 
@@ -34,6 +49,25 @@ struct Scale {
   double scale = 1, ratio = 1;
 };
 void PrintTo(const Scale& s, std::ostream* out) { *out << s.scale << " times, ratio " << s.ratio; }
+
+// Where the pixels kept differ from those of a whole repaint, told in words; empty when nowhere.
+std::string Differences(const QImage& kept, const QImage& whole, const ScreenView& view) {
+  if (kept.size() != whole.size()) return "the kept pixels are not the window's";
+  int count = 0;
+  QPoint first;
+  for (int y = 0; y < whole.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+    for (int x = 0; x < whole.width(); ++x)
+      if (a[x] != b[x] && count++ == 0) first = {x, y};
+  }
+  if (count == 0) return {};
+  std::ostringstream out;
+  const QPointF at = QPointF(first) / kept.devicePixelRatio();
+  out << count << " pixels differ, the first at " << first.x() << ", " << first.y() << " (model "
+      << view.toModel(at.toPoint()).x() << ", " << view.toModel(at.toPoint()).y() << ")";
+  return out.str();
+}
 
 // A window's pixels as the screen window keeps them.
 class KeptWindow {
@@ -60,20 +94,7 @@ class KeptWindow {
     QPainter painter(&whole);
     platform::qt::paintWindow(painter, QRegion(rect()), view_);
     painter.end();
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < whole.height(); ++y) {
-      const auto* a = reinterpret_cast<const QRgb*>(kept_.constScanLine(y));
-      const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
-      for (int x = 0; x < whole.width(); ++x)
-        if (a[x] != b[x] && count++ == 0) first = {x, y};
-    }
-    if (count == 0) return {};
-    std::ostringstream out;
-    const QPointF at = QPointF(first) / kept_.devicePixelRatio();
-    out << count << " pixels differ, the first at " << first.x() << ", " << first.y() << " (model "
-        << view_.toModel(at.toPoint()).x() << ", " << view_.toModel(at.toPoint()).y() << ")";
-    return out.str();
+    return Differences(kept_, whole, view_);
   }
 
   // The window's own pixels, which its regions count.
@@ -133,7 +154,69 @@ TEST_P(KeptRink, FramesMatchTheWholeRepaintFromShuffleToRest) {
   EXPECT_GT(partFrames, dealt) << "at rest, only what changes is painted again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, KeptRink, ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}));
+// The rink scaled 1.4 times at 125 % too: there a picture's edge falls a quarter or three into a device pixel.
+INSTANTIATE_TEST_SUITE_P(Scales, KeptRink,
+                         ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.4, 1.25}));
+
+// ---- the path plays in motion -------------------------------------------------------------------------
+
+struct KeptPlays : rinktest::RinkFixture, ::testing::WithParamInterface<Scale> {};
+
+// Each path play of the stoppages, skates, long shots, check, regain and interception as side 1's card,
+// from its launch to its pause, a frame at every tick: every kept frame is the whole repaint.
+TEST_P(KeptPlays, FramesMatchTheWholeRepaintThroughEachPathPlay) {
+  struct Play {
+    game::PlayCodeWord code;
+    game::CardCode kind;
+    int pose;
+  };
+  const Play plays[] = {
+      {game::PlayCodeWord::OffSideRght, game::kind::OS, 100},  {game::PlayCodeWord::TwoLPLeft, game::kind::TLP, 100},
+      {game::PlayCodeWord::BAwayLeft, game::kind::BRK, 100},   {game::PlayCodeWord::NeutZfrRght, game::kind::NZ, 100},
+      {game::PlayCodeWord::SlpRghtZone, game::kind::SLP, 100}, {game::PlayCodeWord::WSLftZone, game::kind::WS, 100},
+      {game::PlayCodeWord::CheckNZ, game::kind::CHK, 4},       {game::PlayCodeWord::RcverZoneLft, game::kind::RCVR, 32},
+      {game::PlayCodeWord::ItceptRight, game::kind::ITCP, 16}, {game::PlayCodeWord::OZoneLeft, game::kind::OZ, 100},
+  };
+  review::useRealText();
+  game::HockeyRXForm* rink = nullptr;
+  DealAndStill(rink);
+  ASSERT_FALSE(HasFatalFailure());
+  rink->show();
+  game::MatchState& s = rink->state;
+  s.PlyrNeedsCards = true;
+  KeptWindow window(GetParam());
+  int frames = 0;
+  for (const Play& play : plays) {
+    SCOPED_TRACE(play.code);
+    s.TurnSide = s.CardSide = game::TurnCode::PlyrTurn;
+    s.TableKind = play.kind;
+    s.PlayCode = play.code;
+    s.PoseIndex = play.pose;
+    s.PrevCardCode = game::kind::PSS;
+    s.PuckPaceTag = game::PuckPaceWord::OldCard;
+    s.GameFlags[game::flag::FirstFrame] = true;
+    PucksOff(*rink);
+    rink->animation.LancePuckMove();
+    // Framed before every tick, up to the play's pause; a frame that paints nothing leaves the pixels alone.
+    std::string differences;
+    const bool paused = h.runUntil([&] {
+      if (window.frame().isEmpty()) return false;
+      ++frames;
+      differences = window.differences();
+      return !differences.empty() || rink->TimerPukZoom1.enabled();
+    }, 8000);
+    ASSERT_EQ(differences, "") << "frame " << frames;
+    ASSERT_TRUE(paused) << "the play never pauses";
+    for (forms::Timer* t : h.rt().armedTimers()) t->setEnabled(false);
+  }
+  EXPECT_GT(frames, 50) << "the plays are seen moving";
+}
+
+// Desktops that scale by any percentage, or by 1/120 steps: a device pixel's edge falls on a window pixel's
+// every 20 pixels at 105 %, every 10 at 110 %, every 4 at 125 %, never at some.
+INSTANTIATE_TEST_SUITE_P(Scales, KeptPlays,
+                         ::testing::Values(Scale{1, 1.05}, Scale{1, 1.1}, Scale{1, 1.15}, Scale{1, 1.2},
+                                           Scale{1, 1.25}, Scale{1, 1.5}, Scale{1, 1.75}, Scale{1, 2.25}));
 
 // ---- every kind of change ------------------------------------------------------------------------------
 
@@ -201,15 +284,16 @@ struct KeptChanges : ::testing::TestWithParam<Scale> {
   }
 };
 
-// Each change in turn: the next frame is the whole repaint. A change inside the board paints a part of the
-// window only.
-TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
-  struct Change {
-    const char* what;
-    std::function<void(Board&)> make;
-    bool part;  // paints a part of the window only
-  };
-  const Change changes[] = {
+struct Change {
+  const char* what;
+  std::function<void(Board&)> make;
+  bool part;  // paints a part of the window only
+};
+
+// Every kind of change a control goes through, in an order that leaves the board as it found it only where
+// a change undoes the one before.
+const std::vector<Change>& EveryKindOfChange() {
+  static const std::vector<Change> changes = {
       {"a caption", [](Board& b) { b.Name.setCaption("Les Glorieux du Forum"); }, true},
       {"a caption running past its label", [](Board& b) { b.Name.setCaption("Les Glorieux du Forum de Montréal"); }, true},
       {"a picture", [](Board& b) { b.Badge.setPicture(solidPicture(32, 32, 0xFFE0C020u)); }, true},
@@ -245,8 +329,14 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
       {"the board's colour", [](Board& b) { b.setBackColor(rgb(0, 40, 90)); }, true},
       {"the board moved", [](Board& b) { b.move(px(300), px(250)); }, true},
   };
+  return changes;
+}
+
+// Each change in turn: the next frame is the whole repaint. A change inside the board paints a part of the
+// window only.
+TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
   KeptWindow window(GetParam());
-  for (const Change& c : changes) {
+  for (const Change& c : EveryKindOfChange()) {
     SCOPED_TRACE(c.what);
     c.make(*board);
     const QRegion painted = window.frame();
@@ -258,6 +348,147 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, KeptChanges,
-                         ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.2, 1.25}));
+                         ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.2, 1.25}, Scale{1, 1.05},
+                                           Scale{1.4, 1.1}, Scale{1, 1.15}, Scale{1.4, 1.2}, Scale{1.4, 1.75},
+                                           Scale{1, 2.25}));
+
+// Every desktop ratio from 1 to 3 by tenths, the window at 0.6 times the model's size.
+std::vector<Scale> EveryTenth() {
+  std::vector<Scale> scales;
+  for (int n = 10; n <= 30; ++n) scales.push_back({0.6, n / 10.0});
+  return scales;
+}
+INSTANTIATE_TEST_SUITE_P(Ratios, KeptChanges, ::testing::ValuesIn(EveryTenth()));
+
+// ---- the screen window itself --------------------------------------------------------------------------
+
+// The offscreen platform takes the desktop's ratio from QT_SCALE_FACTOR as the application starts: the test
+// starts its own program again so scaled, marked by this variable, and looks at the window there.
+constexpr char ScaledRun[] = "RDX_KEPT_WINDOW_SCALED";
+
+// Runs the current test again in a program whose desktop is scaled `ratio` times; its failures are this one's.
+void RunScaled(double ratio) {
+  platform::qt::ensureGuiApplication();
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT"}) environment.remove(shard);
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QT_SCALE_FACTOR", QString::number(ratio));
+  environment.insert(ScaledRun, "1");
+  QProcess run;
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+            {QString::fromStdString(std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name())});
+  ASSERT_TRUE(run.waitForFinished(120000)) << "the scaled run never ends";
+  const std::string said = run.readAll().toStdString();
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << said;
+  EXPECT_EQ(run.exitCode(), 0) << said;
+  EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+}
+
+// Delivers what the window asked for; false when it painted nothing.
+bool PaintedAgain(ScreenWindow& screen) {
+  const int before = screen.framesPainted();
+  for (int i = 0; i < 100 && screen.framesPainted() == before; ++i) QCoreApplication::processEvents();
+  return screen.framesPainted() > before;
+}
+
+// The device pixels the window's frames may paint: the regions Qt hands them, rounded to the device's pixels
+// as Qt clips them.
+class PaintedPixels : public QObject {
+ public:
+  explicit PaintedPixels(ScreenWindow& screen) : screen_(screen) { screen.installEventFilter(this); }
+  ~PaintedPixels() override { screen_.removeEventFilter(this); }
+  QRegion take() { return std::exchange(pixels_, QRegion()); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      pixels_ += static_cast<QPaintEvent*>(event)->region() * QTransform::fromScale(screen_.devicePixelRatioF(), screen_.devicePixelRatioF());
+    return false;
+  }
+
+ private:
+  ScreenWindow& screen_;
+  QRegion pixels_;
+};
+
+// Where each control of a form may leave pixels, in the window's device pixels: every pixel its area covers,
+// even in part.
+std::map<const Control*, QRect> DevicePixelsOfControls(const Form& form, const ScreenView& view, double ratio) {
+  std::map<const Control*, QRect> pixels;
+  std::function<void(const Container&)> walk = [&](const Container& container) {
+    for (const Control* child : container.children()) {
+      if (const QRectF area = view.toWindow(platform::qt::paintedArea(*child)); !area.isEmpty()) {
+        const QRectF device(area.topLeft() * ratio, area.size() * ratio);
+        pixels[child] = QRect(QPoint(static_cast<int>(std::floor(device.left())), static_cast<int>(std::floor(device.top()))),
+                              QPoint(static_cast<int>(std::ceil(device.right())) - 1, static_cast<int>(std::ceil(device.bottom())) - 1));
+      }
+      if (const auto* inner = dynamic_cast<const Container*>(child)) walk(*inner);
+    }
+  };
+  walk(form);
+  return pixels;
+}
+
+struct KeptScreenWindow : ::testing::TestWithParam<double> {};
+
+// The real window, 1.4 times the model's screen, after each kind of change: its kept pixels are those of a
+// whole repaint, and its frame painted every device pixel where a control was or is that moved, grew,
+// shrank, came or went.
+TEST_P(KeptScreenWindow, PaintsWhatAWholeRepaintPaintsAfterEveryKindOfChange) {
+  if (!qEnvironmentVariableIsSet(ScaledRun)) return RunScaled(GetParam());
+  Runtime rt;
+  review::useRealText();
+  Board& board = Board::get();
+  board.show();
+  ScreenWindow screen;
+  screen.resize((QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx()) * 1.4).toSize());
+  screen.show();
+  ASSERT_TRUE(PaintedAgain(screen));
+  const double ratio = screen.devicePixelRatioF();
+  ASSERT_NEAR(ratio, GetParam(), 1e-3) << "the desktop is not scaled";
+  PaintedPixels painted(screen);
+  auto keptPixels = [&] {
+    const QPaintDevice* device = screen.backingStore()->paintDevice();
+    return device->devType() == QInternal::Image ? static_cast<const QImage&>(*device) : QImage();
+  };
+  auto wholeRepaint = [&](const QImage& like) {
+    QImage whole(like.size(), like.format());
+    const int dotsPerMeter = qRound(screen.logicalDpiY() / 0.0254);
+    whole.setDotsPerMeterX(dotsPerMeter);
+    whole.setDotsPerMeterY(dotsPerMeter);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(QColor(255, 0, 255));
+    QPainter painter(&whole);
+    platform::qt::paintWindow(painter, QRegion(screen.rect()), screen.view());
+    return whole;
+  };
+  for (const Change& c : EveryKindOfChange()) {
+    SCOPED_TRACE(c.what);
+    const auto before = DevicePixelsOfControls(board, screen.view(), ratio);
+    c.make(board);
+    screen.syncWithModel();
+    ASSERT_TRUE(PaintedAgain(screen));
+    // Where Qt lets the window paint: a last row or column of device pixels that the window's edge halves
+    // is not among them.
+    const QRect paintable = (QRegion(screen.rect()) * QTransform::fromScale(ratio, ratio)).boundingRect();
+    const QImage kept = keptPixels();
+    EXPECT_EQ(Differences(kept.copy(paintable), wholeRepaint(kept).copy(paintable), screen.view()), "");
+    const QRegion frame = painted.take();
+    const auto after = DevicePixelsOfControls(board, screen.view(), ratio);
+    for (const auto* pixels : {&before, &after})
+      for (const auto& [control, area] : *pixels) {
+        const auto* other = pixels == &before ? &after : &before;
+        if (auto it = other->find(control); it != other->end() && it->second == area) continue;
+        EXPECT_TRUE((QRegion(area) - frame).isEmpty())
+            << control->name() << ": device pixels " << area.x() << ", " << area.y() << ", " << area.width() << " x "
+            << area.height() << " left out";
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, KeptScreenWindow, ::testing::Values(1.5, 1.1));
 
 }  // namespace

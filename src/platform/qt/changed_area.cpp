@@ -4,7 +4,6 @@
 #include "platform/qt/painter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform::qt {
 
@@ -93,34 +92,12 @@ std::vector<QRectF> ChangedArea::take(const QRectF& screen) {
   return area;
 }
 
-namespace {
-
-// The fewest window pixels that make whole device pixels: 1 on an unscaled desktop or at 200 %, 2 at 150 %,
-// 4 at 125 % or 175 %. A part whose edge halves a device pixel leaves that pixel to the painter's rounding,
-// which differs from one clip to the next: what one frame paints there, another may never paint over.
-int WholeDevicePixels(double ratio) {
-  for (int step = 1; step <= 8; ++step)
-    if (std::abs(step * ratio - std::round(step * ratio)) < 1e-6) return step;
-  return 1;
-}
-
-QRect OnWholeDevicePixels(const QRect& r, int step) {
-  if (step == 1) return r;
-  auto down = [step](int v) { return static_cast<int>(std::floor(static_cast<double>(v) / step)) * step; };
-  auto up = [step](int v) { return static_cast<int>(std::ceil(static_cast<double>(v) / step)) * step; };
-  const int left = down(r.left()), top = down(r.top());
-  return QRect(left, top, up(r.left() + r.width()) - left, up(r.top() + r.height()) - top);
-}
-
-}  // namespace
-
 QRegion ChangedArea::take(const ScreenView& view, const QRect& window, double ratio) {
   if (!hasRuntime()) return window;
   const ScreenInfo& screen = runtime().screen();
-  const int step = WholeDevicePixels(ratio);
   QRegion region;
   for (const QRectF& part : take(QRectF(0, 0, screen.widthPx(), screen.heightPx())))
-    region += OnWholeDevicePixels(view.toWindow(part).toAlignedRect(), step);
+    region += windowPixelsOver(view.toWindow(part), ratio);
   return region & window;
 }
 

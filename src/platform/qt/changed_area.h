@@ -21,8 +21,8 @@ class ChangedArea {
   // shown, hidden or brought to the front, a veil coming or going, the focus moving).
   std::vector<QRectF> take(const QRectF& screen);
   // The same in a window of the size `window` that shows the model's screen through `view`, in its pixels,
-  // on a desktop of `ratio` device pixels to the window's pixel. Each part's edges fall on whole device
-  // pixels (on even window pixels at 1.5), so that a frame paints every device pixel of its parts whole.
+  // on a desktop of `ratio` device pixels to the window's pixel: each part grown to whole window pixels
+  // that take in every device pixel it covers, even in part.
   QRegion take(const ScreenView& view, const QRect& window, double ratio = 1);
 
  private:

@@ -541,7 +541,8 @@ PaintContext contextFor(QPainter& p) {
   }
   if (p.device()) c.veil = QRectF(0, 0, p.device()->width(), p.device()->height());
   // A frame that paints a part of the device again dims only that part: the rest is dimmed already.
-  if (p.hasClipping()) c.veil &= QRectF(p.worldTransform().mapRect(p.clipBoundingRect()).toRect());
+  // The clip's own edges, which lie on whole device pixels, not on the window's.
+  if (p.hasClipping()) c.veil &= p.worldTransform().mapRect(p.clipBoundingRect());
   return c;
 }
 
@@ -761,10 +762,16 @@ void paintWindow(QPainter& painter, const QRegion& region, const ScreenView& vie
   if (hasRuntime()) screen = QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx());
   // The screen paints every pixel it lies over: the bars beside it are black (a pixel's margin kept).
   const QRectF inner = view.toWindow(QRectF(QPointF(0, 0), screen)).adjusted(1, 1, -1, -1);
+  const double ratio = deviceRatio(painter);
   painter.save();
   for (const QRect& part : parts) {
-    painter.setClipRect(part);
-    if (!inner.contains(QRectF(part))) painter.fillRect(part, Qt::black);
+    // Clipped on the device pixels the part covers. On a desktop scaled by a fraction a window pixel's
+    // edge may halve a device pixel; the clips cut from the part (the screen's, each form's, each frame's)
+    // would each round that pixel in or out on its own, and a form's ground painted there without the
+    // controls over it stays on the screen until something paints it again.
+    const QRectF clip = deviceClipOf(part, ratio);
+    painter.setClipRect(clip);
+    if (!inner.contains(clip)) painter.fillRect(clip, Qt::black);
     if (screen.isEmpty()) continue;
     painter.save();
     painter.translate(view.offset);

@@ -21,6 +21,29 @@ ScreenView ScreenView::fit(const QSizeF& window, const QSizeF& model) {
   return v;
 }
 
+QRect devicePixelsOf(const QRect& window, double ratio) {
+  // A hair of slack: a whole edge times the ratio may land a rounding past a device pixel's edge.
+  auto down = [ratio](int edge) { return static_cast<int>(std::floor(edge * ratio + 1e-9)); };
+  auto up = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio - 1e-9)); };
+  const int left = down(window.left()), top = down(window.top());
+  return QRect(left, top, up(window.left() + window.width()) - left, up(window.top() + window.height()) - top);
+}
+
+QRectF deviceClipOf(const QRect& window, double ratio) {
+  const QRect device = devicePixelsOf(window, ratio);
+  return {device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio};
+}
+
+QRect windowPixelsOver(const QRectF& area, double ratio) {
+  if (area.isEmpty()) return {};
+  // Edges at or beyond the device pixels' own: however the window's edges are rounded to the device's,
+  // the device pixels at the area's edges stay inside.
+  auto before = [ratio](double edge) { return static_cast<int>(std::floor(std::floor(edge * ratio) / ratio)); };
+  auto after = [ratio](double edge) { return static_cast<int>(std::ceil(std::ceil(edge * ratio) / ratio)); };
+  const int left = before(area.left()), top = before(area.top());
+  return QRect(left, top, after(area.right()) - left, after(area.bottom()) - top);
+}
+
 QSize openingSize(const QSize& available, const QSizeF& model) {
   if (model.isEmpty()) return {};
   const QSizeF room(std::max(1, available.width() - FrameWidth), std::max(1, available.height() - FrameHeight));

@@ -3,6 +3,7 @@
 // with black bars on the sides that are left over. Painting goes through it one way and the pointer the
 // other, so that a click lands on what is drawn under it at any window size.
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -22,6 +23,16 @@ struct ScreenView {
     return {toWindow(model.topLeft()), model.size() * scale};
   }
 };
+
+// The device pixels a rectangle of the window covers, even in part, on a desktop of `ratio` device pixels
+// to the window's pixel (1.1 on a desktop scaled 110 %).
+QRect devicePixelsOf(const QRect& window, double ratio);
+// The same as a clip in the window's pixels: its edges on the device pixels' own, so that no clip cut from
+// it, however it is mapped and rounded, takes in a device pixel more or less.
+QRectF deviceClipOf(const QRect& window, double ratio);
+// A rectangle of whole window pixels that takes in every device pixel `area`, in the window's pixels,
+// covers even in part, whichever way the window's edges are rounded to the device's.
+QRect windowPixelsOver(const QRectF& area, double ratio);
 
 // The window's first size: the model's screen scaled to the largest size that fits the desktop's free area
 // with room left for the window's frame, keeping its shape.
