@@ -18,6 +18,7 @@ class TrailWatch {
   void NewPlay(std::int64_t nowMs) {
     EndWait(nowMs);
     after_ = false;
+    played_ = true;
   }
 
   // Empty while the rule holds; else what is wrong.
@@ -28,7 +29,10 @@ class TrailWatch {
     if (trail) {
       EndWait(nowMs);
       after_ = false;
-    } else if (wasTrail_) {
+      // A trail placed anew leads the puck of the face-off now on the table.
+      if (!wasTrail_) played_ = false;
+    } else if (wasTrail_ && !played_) {
+      // The card put down since hides the trail as its own play begins: that is the next play's.
       after_ = true;
     }
     wasTrail_ = trail;
@@ -60,7 +64,7 @@ class TrailWatch {
     waitingSince_ = -1;
   }
 
-  bool wasTrail_ = false, after_ = false;
+  bool wasTrail_ = false, after_ = false, played_ = false;
   std::int64_t waitingSince_ = -1;
   int waits_ = 0;
   std::int64_t longest_ = 0;
