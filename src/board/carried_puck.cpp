@@ -96,9 +96,7 @@ forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b) {
 namespace {
 
 bool IsTrailDisc(const RinkBoard& b, const forms::Shape& puck) {
-  for (int disc = b.ShpeLargPuck.lbound(); disc <= b.ShpeLargPuck.ubound(); ++disc)
-    if (&b.ShpeLargPuck(disc) == &puck) return true;
-  return false;
+  return AnyDisc(b, [&puck](const forms::Shape& disc) { return &disc == &puck; });
 }
 
 bool IsRestMarker(const RinkBoard& b, const forms::Shape& puck) {
@@ -142,10 +140,12 @@ void ShowThePuckAtRest(const MatchState& s, RinkBoard& b) {
 void TakeThePuckOffTheRink(MatchState& s, RinkBoard& b) {
   // The rules have put the puck at the dot of the end-zone face-off on the table: there it stays in sight
   // through the penalty's turns, rather than leaving the rink empty until the next card.
-  forms::Shape* dot = TrailShowsThePuck(b) ? nullptr : DotMarkerOf(s, b);
-  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
-    if (marker != dot) marker->setVisible(false);
-  if (dot) ShowThePuck(s, b, *dot);
+  if (forms::Shape* dot = TrailShowsThePuck(b) ? nullptr : DotMarkerOf(s, b)) {
+    ShowThePuck(s, b, *dot);
+  } else {
+    for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
+      marker->setVisible(false);
+  }
   s.PenaltyCutThePlay = true;
   HandThePuck(s, b, false);
 }

@@ -23,14 +23,9 @@ using namespace game;
 struct PlayFrames : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
 
-  // Before every tick, from what the board holds: never two pucks, and none back at a stick it left.
   void SetUp() override {
     DealAndStill(rink);
-    h.setStallCheck([this] {
-      if (const std::string wrong = trail.See(*rink); !wrong.empty() && !HasFailure())
-        ADD_FAILURE() << s().PlayCode << " at " << h.now() << " ms: " << wrong;
-      return std::string();
-    });
+    rinktest::FollowThePuckEveryTick(h, *rink, trail);
   }
   MatchState& s() { return rink->state; }
 

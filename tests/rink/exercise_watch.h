@@ -17,6 +17,7 @@
 #include "rink/puck_count.h"
 #include "rink/pucks_drawn.h"
 #include "shared/globals.h"
+#include "support/harness.h"
 #include "support/render.h"
 #include "support/stall_detector.h"
 
@@ -259,6 +260,16 @@ inline std::string DescribeTurn(const game::HockeyRXForm& rink, const forms::Run
   out << ", hand:";
   for (HandSlot slot = 1; slot <= 16; ++slot) out << " " << s.HandCodes[slot];
   return out.str();
+}
+
+// A strip's watch before every tick, from what the board holds: never two pucks, and none back at a stick
+// it left. The first fault fails the test, named by its play.
+inline void FollowThePuckEveryTick(harness::Harness& h, const game::HockeyRXForm& rink, PuckTrail& trail) {
+  h.setStallCheck([&h, &rink, &trail] {
+    if (const std::string wrong = trail.See(rink); !wrong.empty() && !::testing::Test::HasFailure())
+      ADD_FAILURE() << rink.state.PlayCode << " at " << h.now() << " ms: " << wrong;
+    return std::string();
+  });
 }
 
 }  // namespace rinktest
