@@ -3,7 +3,8 @@
 // its blink, with a marker on the ice, with none while the play has the puck with its skater, and with none
 // once a marker has carried it away. Counted from the drawn frame: the puck where the rule says; read from
 // the picture painted: the black-and-white figure grey away from its puck, the skater where he stands
-// without it.
+// without it. And the one owner of the puck on the ice, and the puck a penalty's turn shows at the dot of the
+// end-zone face-off on the table.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "platform/qt/qt_platform.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
+#include "rules/rules_engine.h"
+#include "rules/zone_kit.h"
+#include "shared/card_table.h"
 #include "shared/picture_library.h"
 
 namespace {
@@ -299,5 +304,112 @@ TEST_F(OnePuckOwner, ASecondPuckShownPastTheOwnerFailsAtItsChange) {
     EXPECT_NONFATAL_FAILURE(row.second(), "a second puck on the ice");
   }
 }
+
+}  // namespace
+
+namespace {
+
+using F = FaceOffSpotCode;
+
+// What comes over the end-zone face-off staged at its dot before the penalty's turn is dispatched.
+enum class Over { Nothing, Stalling, PenaltyCard };
+
+struct DotRow {
+  const char* what;
+  F dot;
+  Over over;
+  const char* marker;  // the marker that shows the puck at the dot; none where the rules leave it nowhere
+  double left, top;    // its place, in twips of the rink picture
+};
+void PrintTo(const DotRow& row, std::ostream* out) { *out << row.what; }
+
+// The markers' places at the end-zone dots, from the face-off placement table of the rules.
+const DotRow DotRows[] = {
+    {"the left end's top dot", F::FOLeftTop, Over::Nothing, "ShpePuckLeft", 1400, 1090},
+    {"the left end's bottom dot", F::FOLeftBtm, Over::Nothing, "ShpePuckLeft", 1440, 3000},
+    {"the right end's top dot", F::FORightTop, Over::Nothing, "ShpePuckRight", 6400, 1090},
+    {"the right end's bottom dot", F::FORightBtm, Over::Nothing, "ShpePuckRight", 6360, 2880},
+    {"a stalling penalty called over the left end's face-off", F::FOLeftTop, Over::Stalling, nullptr, 0, 0},
+    {"a stalling penalty called over the right end's face-off", F::FORightBtm, Over::Stalling, nullptr, 0, 0},
+    {"a penalty card put down over the face-off", F::FOLeftBtm, Over::PenaltyCard, nullptr, 0, 0},
+};
+
+struct PuckAtTheDot : rinktest::RinkFixture, ::testing::WithParamInterface<DotRow> {
+  HockeyRXForm* rink = nullptr;
+  void SetUp() override { DealAndStill(rink); }
+
+  // The end-zone face-off card on the table, its trail over: the face-off skater and the end's marker placed
+  // at the dot by the rules; the pucks off the ice, as a step of the penalty before the turn may leave them
+  // (the two-sided hand-over hides every marker), so that the dispatch itself shows the puck.
+  void StageTheFaceOff(F dot) {
+    MatchState& s = rink->state;
+    s.TableKind = FaceOffCode;
+    s.TableKey = cardKind(FaceOffCode - CardCodeOffset).key;
+    s.FaceOffStaged = true;
+    s.FaceOffPlay = true;
+    HoldForFaceOff(dot, s, *rink);
+    s.ZoneNow = s.PuckZone;
+    rink->ImgJoueur.setPicture(library::Pose(11));
+    rink->ImgJoueur.setVisible(true);
+    rink->ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
+  }
+
+  // Side 1 burns once more on the same card past its limit: the stalling penalty is called.
+  void SideOneStalls() {
+    MatchState& s = rink->state;
+    s.BurnLimitTag = 8;
+    s.BurnStreak = 8;
+    s.StreakTableKey = s.TableKey;
+    s.PlyrDZPlays = s.CompDZPlays = s.PlyrNZPlays = s.CompNZPlays = s.PlyrOZPlays = s.CompOZPlays = 0;
+    s.StreakPlayTotal = 0;
+    s.StallPenaltyDue = false;
+    s.CardSide = s.TurnSide = TurnCode::PlyrTurn;
+    s.BurnSideTag = BurnSideWord::BURNcardP;
+    rink->contracts.rules->ResolveBurn();
+    ASSERT_EQ(s.PenaltyMode, PenaltyModeWord::Ptygive) << "side 1 is penalised for stalling";
+  }
+
+  // Side 1 puts down a hooking card on the face-off.
+  void SideOnePutsDownAPenalty() {
+    MatchState& s = rink->state;
+    s.PrevCardCode = FaceOffCode;
+    s.TableKind = kind::PTYHK;
+    s.TableKey = cardKind(kind::PTYHK - CardCodeOffset).key;
+    s.CardSide = s.WhosCard = s.TurnSide = TurnCode::PlyrTurn;
+    rink->contracts.rules->ResolvePlay();
+    ASSERT_NE(s.PenaltyMode, PenaltyModeWord::na) << "the card calls a penalty";
+  }
+};
+
+// Through a penalty's turns the puck stays in sight at the dot where the end-zone face-off on the table has
+// put it, shown by that end's marker, as drawn; a penalty called over the face-off leaves it nowhere.
+TEST_P(PuckAtTheDot, APenaltysTurnShowsThePuckAtTheDotOfTheFaceOffOnTheTable) {
+  const DotRow& row = GetParam();
+  StageTheFaceOff(row.dot);
+  if (row.over == Over::Stalling) SideOneStalls();
+  if (row.over == Over::PenaltyCard) SideOnePutsDownAPenalty();
+  ASSERT_FALSE(HasFatalFailure());
+  DispatchAPenaltyTurn(*rink);
+
+  const std::vector<rinktest::DrawnPuck> held = rinktest::PucksDrawn(*rink);
+  const forms::Bitmap frame = platform::qt::renderForm(*rink);
+  const std::vector<rinktest::Spot> read = rinktest::PucksOnTheRink(*rink, frame);
+  if (!row.marker) {
+    EXPECT_TRUE(held.empty()) << rinktest::Describe(held);
+    EXPECT_TRUE(read.empty()) << rinktest::Where(read);
+  } else {
+    ASSERT_EQ(held.size(), 1u) << rinktest::Describe(held);
+    EXPECT_EQ(held[0].by->name(), row.marker);
+    ASSERT_EQ(read.size(), 1u) << rinktest::Where(read);
+    const forms::RectF ice = rink->PicBxPUCK.clientRectInForm();
+    const double x = ice.x + (row.left + art::rink::PuckSize / 2) / forms::TwipsPerPixel;
+    const double y = ice.y + (row.top + art::rink::PuckSize / 2) / forms::TwipsPerPixel;
+    EXPECT_LE(std::hypot(read[0].x - x, read[0].y - y), 2) << "read at" << rinktest::Where(read) << ", the dot at ("
+                                                           << x << ", " << y << ")";
+  }
+  if (HasFailure()) h.renderPng(*rink, "puck_at_the_dot_" + std::string(word(row.dot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EndZoneDots, PuckAtTheDot, ::testing::ValuesIn(DotRows));
 
 }  // namespace
