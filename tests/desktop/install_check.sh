@@ -40,6 +40,10 @@ for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launcha
             '<p xml:lang="fr">'; do
   grep -qF "$part" "$metainfo" || fault "the metainfo has no $part"
 done
+# A player needs the pointer alone: cards are played by double-clicks, and the team names one may type in
+# the menu are drawn or given otherwise.
+supports=$(sed -n '/<supports>/,/<\/supports>/p' "$metainfo" | grep -oE '<control>[a-z]+</control>' | tr -d '\n')
+[ "$supports" = "<control>pointing</control>" ] || fault "the metainfo supports $supports"
 
 page="$scratch/usr/share/man/man6/rondelix.6"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$scratch/man.txt" 2> "$scratch/man-warnings.txt" ||
