@@ -4,7 +4,7 @@ set -euo pipefail
 # The last line is for the checks of the install and the package: the desktop's validators, the manual page's
 # reader, and what cpack's Debian package needs (dpkg-shlibdeps, file).
 packages=(build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-          fonts-liberation2 fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream dpkg-dev file man-db)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,6 @@
 // Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
 // Ctrl+C, its terminal closed) ends it the way its own quit button does. Its command line is answered
-// first, before anything asks for a display.
-#include <cstdio>
+// first, before anything asks for a display; Qt reads its own options from it as the application is built.
 #include <random>
 
 #include "forms/runtime.h"
@@ -11,11 +10,7 @@
 
 int main(int argc, char** argv) {
   const game::CommandLineAnswer answer = game::ReadCommandLine(argc, argv);
-  if (!answer.play) {
-    std::fputs(answer.out.c_str(), stdout);
-    std::fputs(answer.err.c_str(), stderr);
-    return answer.status;
-  }
+  if (!answer.play) return game::WriteCommandLineAnswer(answer);
   std::random_device entropy;
   forms::Runtime runtime(std::make_unique<forms::SeededChance>((std::uint64_t{entropy()} << 32) | entropy()));
   return platform::qt::runGame(

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game installed into a scratch folder as a desktop installs it: every file in its place and nothing
 # else, the desktop entry and the metainfo accepted by the desktop's own validators, the manual page read
-# without a warning and naming every environment variable the program reads, and the installed program
-# answering its command line from any folder without a display.
+# without a warning and naming every environment variable the program reads and every option its --help
+# names, and the installed program answering its command line from any folder without a display, saying
+# so when its answer cannot be written or when it has no display to open its window on.
 # Usage: install_check.sh <build folder> <source folder> <application id> <version>
 set -euo pipefail
 build=${1:?usage: install_check.sh <build> <source> <id> <version>}
@@ -39,13 +40,18 @@ for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launcha
             '<p xml:lang="fr">'; do
   grep -qF "$part" "$metainfo" || fault "the metainfo has no $part"
 done
+# A player needs the pointer alone: cards are played by double-clicks, and the team names one may type in
+# the menu are drawn or given otherwise.
+supports=$(sed -n '/<supports>/,/<\/supports>/p' "$metainfo" | grep -oE '<control>[a-z]+</control>' | tr -d '\n')
+[ "$supports" = "<control>pointing</control>" ] || fault "the metainfo supports $supports"
 
 page="$scratch/usr/share/man/man6/rondelix.6"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$scratch/man.txt" 2> "$scratch/man-warnings.txt" ||
   fault "man cannot show the page"
 [ ! -s "$scratch/man-warnings.txt" ] || fault "the manual page warns: $(cat "$scratch/man-warnings.txt")"
 # Every variable the program's sources read by name is told of in the page.
-read_names=$(grep -rhoE '(std::)?getenv\("[A-Z_]+"\)|absolute\("[A-Z_]+"\)' "$source/src" | grep -oE '"[A-Z_]+"' | tr -d '"' | sort -u)
+read_names=$(grep -rhoE '(std::)?getenv\("[A-Z_]+"\)|(absolute|environment)\("[A-Z_]+"\)' "$source/src" |
+             grep -oE '"[A-Z_]+"' | tr -d '"' | sort -u)
 [ -n "$read_names" ] || fault "no environment variable found in the sources"
 for name in $read_names XDG_RUNTIME_DIR; do
   grep -qw "$name" "$scratch/man.txt" || fault "the manual page does not tell of $name"
@@ -65,11 +71,46 @@ answer --help
 [ "$(cat "$scratch/status")" = 0 ] || fault "--help ends with $(cat "$scratch/status")"
 head -n 1 "$scratch/out" | grep -q '^Usage: rondelix' || fault "--help prints '$(head -n 1 "$scratch/out")'"
 [ ! -s "$scratch/err" ] || fault "--help writes on standard error: $(cat "$scratch/err")"
+for option in $(grep -oE -- '(^|[ ,[(])--?[a-z][a-z-]*' "$scratch/out" | tr -d ' ,[(' | sort -u); do
+  grep -qwF -- "$option" "$scratch/man.txt" || fault "the manual page does not tell of $option, which --help names"
+done
 answer --fullscreen
 [ "$(cat "$scratch/status")" = 2 ] || fault "a bad option ends with $(cat "$scratch/status")"
 [ ! -s "$scratch/out" ] || fault "a bad option writes on standard output: $(cat "$scratch/out")"
 grep -q "unknown option '--fullscreen'" "$scratch/err" && grep -q '^Usage: rondelix' "$scratch/err" ||
   fault "a bad option gets no short usage on standard error: $(cat "$scratch/err")"
+
+# An answer that standard output does not take, into a full device or a closed output, is said on standard
+# error, with status 1.
+for option in --version --help; do
+  for output in /dev/full closed; do
+    status=0
+    if [ "$output" = closed ]; then
+      (cd / && "$scratch/usr/bin/rondelix" "$option" >&- 2> "$scratch/err") || status=$?
+    else
+      (cd / && "$scratch/usr/bin/rondelix" "$option" > "$output" 2> "$scratch/err") || status=$?
+    fi
+    [ "$status" = 1 ] || fault "$option into a $output output ends with $status"
+    grep -q '^rondelix: cannot write on standard output' "$scratch/err" ||
+      fault "$option into a $output output says '$(cat "$scratch/err")'"
+  done
+done
+
+# With no display at all, Qt's window system left to its default or named, the game says so in one line
+# naming both variables, with status 1, where Qt would abort; started again by a session manager too.
+for platform in "" xcb; do
+  for arguments in "" "-session 10d1e2f3a4b5c6_1734400000_123456"; do
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    (cd / && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$scratch/usr/bin/rondelix" $arguments \
+      > "$scratch/out" 2> "$scratch/err") || status=$?
+    started="QT_QPA_PLATFORM='$platform' rondelix $arguments"
+    [ "$status" = 1 ] || fault "with no display, $started ends with $status"
+    [ ! -s "$scratch/out" ] || fault "with no display, $started writes on standard output: $(cat "$scratch/out")"
+    [ "$(wc -l < "$scratch/err")" = 1 ] && grep -qw DISPLAY "$scratch/err" && grep -qw WAYLAND_DISPLAY "$scratch/err" ||
+      fault "with no display, $started says '$(cat "$scratch/err")'"
+  done
+done
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults fault(s) in the install"

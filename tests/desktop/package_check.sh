@@ -30,7 +30,7 @@ echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/(.*)//; s/^ *//; s/ *$//')
 # The program's own libraries, found by dpkg-shlibdeps, and what it opens as it runs.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libsdl2-mixer-2.0-0 \
-               libfluidsynth3 timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core; do
+               libfluidsynth3 timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra; do
   grep -qxF "$package" <<< "$names" || fault "Depends lacks $package"
 done
 if grep -qE '^lib(asan|ubsan)' <<< "$names"; then fault "Depends names a sanitizer's library"; fi

@@ -1,7 +1,7 @@
 // The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
 // system asks it to stop, its terminal's Ctrl+C reaches it or its terminal closes, also while it is still
-// starting; started under nohup it keeps ignoring its terminal's close; and while it runs, its lock tells a
-// second copy, until it is killed.
+// starting; started under nohup it keeps ignoring its terminal's close; started again by a session manager
+// it plays; and while it runs, its lock tells a second copy, until it is killed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -80,15 +80,18 @@ struct Sandbox {
   }
 };
 
-pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>& extra = {}) {
+pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>& extra = {},
+                std::vector<std::string> arguments = {}) {
   std::vector<std::string> env = sandbox.environment(extra);
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string path = RDX_GAME_EXECUTABLE;
-  char* argv[] = {path.data(), nullptr};
+  std::vector<char*> argv{path.data()};
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
   return pid;
 }
 
@@ -216,6 +219,17 @@ TEST(QuitSignalUnderNohup, TheTerminalsCloseStaysIgnored) {
   EXPECT_TRUE(holds(signalMask(pid, "SigIgn:"), SIGHUP));
   EXPECT_FALSE(holds(signalMask(pid, "SigCgt:"), SIGHUP));
   EXPECT_TRUE(holds(signalMask(pid, "SigCgt:"), SIGTERM));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  expectACleanEnd(pid, sandbox, SIGTERM);
+}
+
+// A desktop's session manager starts the game again at login with Qt's own options: it plays (it takes its
+// lock) and ends as usual, the options left to Qt.
+TEST(QtOptions, TheGameStartedAgainByTheSessionManagerPlays) {
+  Sandbox sandbox;
+  pid_t pid = startGame(sandbox, {}, {"-session", "10d1e2f3a4b5c6_1734400000_123456", "-name", "rondelix"});
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  if (!waitForTheLock(pid, sandbox)) return;
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   expectACleanEnd(pid, sandbox, SIGTERM);
 }
