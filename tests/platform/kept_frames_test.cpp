@@ -3,7 +3,8 @@
 // scaled 2.4 times, and on desktops scaled by any fraction from 100 % to 300 % (110 %, 125 %, 150 %), where a
 // window pixel is a device pixel and a part of one: on the rink while it is shuffled, dealt and at rest,
 // through each path play in motion, and after every kind of change a control goes through (no stale picture
-// left behind); the real window too, at the ratio its desktop gives it.
+// left behind), also in a window smaller than the board (0.45 of it on a desktop scaled 200 %: fewer device
+// pixels than the board's own); the real window too, at the ratio its desktop gives it.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -217,6 +218,8 @@ TEST_P(KeptPlays, FramesMatchTheWholeRepaintThroughEachPathPlay) {
 INSTANTIATE_TEST_SUITE_P(Scales, KeptPlays,
                          ::testing::Values(Scale{1, 1.05}, Scale{1, 1.1}, Scale{1, 1.15}, Scale{1, 1.2},
                                            Scale{1, 1.25}, Scale{1, 1.5}, Scale{1, 1.75}, Scale{1, 2.25}));
+// A window smaller than the board on a desktop scaled 200 %: fewer device pixels than the board's own.
+INSTANTIATE_TEST_SUITE_P(Smaller, KeptPlays, ::testing::Values(Scale{0.45, 2}));
 
 // ---- every kind of change ------------------------------------------------------------------------------
 
@@ -350,7 +353,7 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Scales, KeptChanges,
                          ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.2, 1.25}, Scale{1, 1.05},
                                            Scale{1.4, 1.1}, Scale{1, 1.15}, Scale{1.4, 1.2}, Scale{1.4, 1.75},
-                                           Scale{1, 2.25}));
+                                           Scale{1, 2.25}, Scale{0.45, 2}, Scale{0.45, 1}));
 
 // Every desktop ratio from 1 to 3 by tenths, the window at 0.6 times the model's size.
 std::vector<Scale> EveryTenth() {
@@ -432,23 +435,22 @@ std::map<const Control*, QRect> DevicePixelsOfControls(const Form& form, const S
   return pixels;
 }
 
-struct KeptScreenWindow : ::testing::TestWithParam<double> {};
+struct KeptScreenWindow : ::testing::TestWithParam<Scale> {};
 
-// The real window, 1.4 times the model's screen, after each kind of change: its kept pixels are those of a
-// whole repaint, and its frame painted every device pixel where a control was or is that moved, grew,
-// shrank, came or went.
+// The real window after each kind of change: its kept pixels are those of a whole repaint, and its frame
+// painted every device pixel where a control was or is that moved, grew, shrank, came or went.
 TEST_P(KeptScreenWindow, PaintsWhatAWholeRepaintPaintsAfterEveryKindOfChange) {
-  if (!qEnvironmentVariableIsSet(ScaledRun)) return RunScaled(GetParam());
+  if (!qEnvironmentVariableIsSet(ScaledRun)) return RunScaled(GetParam().ratio);
   Runtime rt;
   review::useRealText();
   Board& board = Board::get();
   board.show();
   ScreenWindow screen;
-  screen.resize((QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx()) * 1.4).toSize());
+  screen.resize((QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx()) * GetParam().scale).toSize());
   screen.show();
   ASSERT_TRUE(PaintedAgain(screen));
   const double ratio = screen.devicePixelRatioF();
-  ASSERT_NEAR(ratio, GetParam(), 1e-3) << "the desktop is not scaled";
+  ASSERT_NEAR(ratio, GetParam().ratio, 1e-3) << "the desktop is not scaled";
   PaintedPixels painted(screen);
   auto keptPixels = [&] {
     const QPaintDevice* device = screen.backingStore()->paintDevice();
@@ -489,6 +491,7 @@ TEST_P(KeptScreenWindow, PaintsWhatAWholeRepaintPaintsAfterEveryKindOfChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, KeptScreenWindow, ::testing::Values(1.5, 1.1));
+// 1.4 times the model's screen at 150 % and 110 %, and 0.45 of it at 200 %.
+INSTANTIATE_TEST_SUITE_P(Ratios, KeptScreenWindow, ::testing::Values(Scale{1.4, 1.5}, Scale{1.4, 1.1}, Scale{0.45, 2}));
 
 }  // namespace
