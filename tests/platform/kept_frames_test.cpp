@@ -3,7 +3,10 @@
 // scaled 2.4 times, and on desktops scaled by any fraction from 100 % to 300 % (110 %, 125 %, 150 %), where a
 // window pixel is a device pixel and a part of one: on the rink while it is shuffled, dealt and at rest,
 // through each path play in motion, and after every kind of change a control goes through (no stale picture
-// left behind); the real window too, at the ratio its desktop gives it.
+// left behind), also in a window smaller than the board (0.45 of it on a desktop scaled 200 %: fewer device
+// pixels than the board's own); the real window too, at the ratio its desktop gives it. In any window every
+// shape and line is drawn whole: round where it is round, its ink on the device pixels its rectangle covers
+// and centred on it.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -14,7 +17,9 @@
 #include <QProcess>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +32,7 @@
 
 #include "forms/forms.h"
 #include "platform/qt/changed_area.h"
+#include "platform/qt/control_geometry.h"
 #include "platform/qt/painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
@@ -89,12 +95,20 @@ class KeptWindow {
   }
 
   // Where the kept pixels differ from a whole repaint of the window, told in words; empty when nowhere.
-  std::string differences() const {
-    QImage whole = blank(rect().size(), kept_.devicePixelRatio());
-    QPainter painter(&whole);
+  std::string differences() const { return Differences(kept_, whole(), view_); }
+
+  // The window painted whole, as it is now.
+  QImage whole() const {
+    QImage image = blank(rect().size(), kept_.devicePixelRatio());
+    QPainter painter(&image);
     platform::qt::paintWindow(painter, QRegion(rect()), view_);
-    painter.end();
-    return Differences(kept_, whole, view_);
+    return image;
+  }
+
+  // The device pixels over a part of the model's screen, in fractions of a pixel.
+  QRectF onDevice(const QRectF& screen) const {
+    const QRectF window = view_.toWindow(screen);
+    return {window.topLeft() * kept_.devicePixelRatio(), window.size() * kept_.devicePixelRatio()};
   }
 
   // The window's own pixels, which its regions count.
@@ -217,6 +231,8 @@ TEST_P(KeptPlays, FramesMatchTheWholeRepaintThroughEachPathPlay) {
 INSTANTIATE_TEST_SUITE_P(Scales, KeptPlays,
                          ::testing::Values(Scale{1, 1.05}, Scale{1, 1.1}, Scale{1, 1.15}, Scale{1, 1.2},
                                            Scale{1, 1.25}, Scale{1, 1.5}, Scale{1, 1.75}, Scale{1, 2.25}));
+// A window smaller than the board on a desktop scaled 200 %: fewer device pixels than the board's own.
+INSTANTIATE_TEST_SUITE_P(Smaller, KeptPlays, ::testing::Values(Scale{0.45, 2}));
 
 // ---- every kind of change ------------------------------------------------------------------------------
 
@@ -350,7 +366,7 @@ TEST_P(KeptChanges, EveryKindOfChangeIsPaintedAgainAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Scales, KeptChanges,
                          ::testing::Values(Scale{1, 1}, Scale{2.4, 1}, Scale{1.4, 1.5}, Scale{1.2, 1.25}, Scale{1, 1.05},
                                            Scale{1.4, 1.1}, Scale{1, 1.15}, Scale{1.4, 1.2}, Scale{1.4, 1.75},
-                                           Scale{1, 2.25}));
+                                           Scale{1, 2.25}, Scale{0.45, 2}, Scale{0.45, 1}));
 
 // Every desktop ratio from 1 to 3 by tenths, the window at 0.6 times the model's size.
 std::vector<Scale> EveryTenth() {
@@ -359,6 +375,220 @@ std::vector<Scale> EveryTenth() {
   return scales;
 }
 INSTANTIATE_TEST_SUITE_P(Ratios, KeptChanges, ::testing::ValuesIn(EveryTenth()));
+
+// ---- shapes and lines drawn whole ---------------------------------------------------------------------
+
+// The window painted whole with some controls shown, and again with them hidden.
+struct ShownAndHidden {
+  QImage shown, hidden;
+};
+
+ShownAndHidden PaintedBothWays(const KeptWindow& window, const std::vector<Control*>& controls) {
+  ShownAndHidden frames;
+  for (Control* c : controls) c->setVisible(true);
+  frames.shown = window.whole();
+  for (Control* c : controls) c->setVisible(false);
+  frames.hidden = window.whole();
+  return frames;
+}
+
+int Farthest(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What the controls lay on the device pixels `around`: in each, how far the frame with them shown differs
+// from the one without (in its channel that differs most); where that lies and its centre of mass.
+struct Ink {
+  QRect box;
+  QPointF centre;
+};
+
+Ink InkOf(const ShownAndHidden& frames, const QRect& around) {
+  // Fainter than the eye sees: what antialiasing spills beside an edge that falls on a pixel's.
+  constexpr int Faint = 8;
+  Ink ink;
+  double mass = 0, x = 0, y = 0;
+  const QRect within = around & frames.shown.rect();
+  for (int row = within.top(); row <= within.bottom(); ++row)
+    for (int column = within.left(); column <= within.right(); ++column) {
+      const int d = Farthest(frames.shown.pixel(column, row), frames.hidden.pixel(column, row));
+      if (d < Faint) continue;
+      ink.box |= QRect(column, row, 1, 1);
+      mass += d;
+      x += d * (column + 0.5);
+      y += d * (row + 0.5);
+    }
+  if (mass > 0) ink.centre = {x / mass, y / mass};
+  return ink;
+}
+
+std::string Told(const QRect& r) {
+  std::ostringstream out;
+  out << r.width() << " x " << r.height() << " at " << r.x() << ", " << r.y();
+  return out.str();
+}
+
+// How a shape's edges fall: antialiased (ovals, circles, rounded corners, lines), or crisp on whole device
+// pixels (rectangles and squares), each side's width rounded on its own.
+enum class Edges { Antialiased, Crisp };
+
+// A control drawn whole lays its ink on the device pixels that `area` (of the model's screen) covers and
+// nowhere else, up to each edge of them (the outermost row or column, which the area may barely enter, may
+// stay bare), and a shape that is the same seen from either side or upside down is drawn so: antialiased,
+// its ink is centred on the area's centre; crisp, the middles of its left and right sides look alike, and
+// so do those of its top and bottom. A circle drawn as its top-left part, cut flat at its right and bottom,
+// or a rectangle without its right and bottom border, is not.
+void ExpectDrawnWhole(const KeptWindow& window, const ShownAndHidden& frames, const QRectF& area, Edges edges) {
+  const QRectF device = window.onDevice(area);
+  const QRect covered(QPoint(static_cast<int>(std::floor(device.left())), static_cast<int>(std::floor(device.top()))),
+                      QPoint(static_cast<int>(std::ceil(device.right())) - 1, static_cast<int>(std::ceil(device.bottom())) - 1));
+  const Ink ink = InkOf(frames, covered.adjusted(-4, -4, 4, 4));
+  EXPECT_TRUE(covered.contains(ink.box)) << "ink on " << Told(ink.box) << ", beyond the pixels " << Told(covered);
+  EXPECT_TRUE(ink.box.contains(covered.adjusted(1, 1, -1, -1)))
+      << "ink on " << Told(ink.box) << ", short of the pixels " << Told(covered);
+  if (ink.box.isEmpty()) return;
+  if (edges == Edges::Crisp) {
+    // A border thinner than a device pixel is blended, over the fill on one side and beside it on the other
+    // where each edge rounds its own way, but it is there.
+    constexpr int Alike = 64;
+    const QImage& drawn = frames.shown;
+    const QPoint middle = ink.box.center();
+    EXPECT_LE(Farthest(drawn.pixel(ink.box.left(), middle.y()), drawn.pixel(ink.box.right(), middle.y())), Alike)
+        << "left and right";
+    EXPECT_LE(Farthest(drawn.pixel(middle.x(), ink.box.top()), drawn.pixel(middle.x(), ink.box.bottom())), Alike)
+        << "top and bottom";
+    return;
+  }
+  // The antialiasing's rounding.
+  constexpr double Off = 0.3;
+  EXPECT_NEAR(ink.centre.x(), device.center().x(), Off) << "the ink's centre across";
+  EXPECT_NEAR(ink.centre.y(), device.center().y(), Off) << "the ink's centre down";
+}
+
+// Where a control lies on the model's screen.
+QRectF OnScreen(const Control& control) {
+  const RectF form = control.form()->rectOnScreen();
+  return platform::qt::toQRectF(control.rectInForm()).translated(form.x, form.y);
+}
+
+// A plain ground for the sample.
+class Sample : public FormOf<Sample> {
+ public:
+  Sample() : FormOf("Sample") {
+    move(px(100), px(50), px(640), px(480));
+    setBackColor(rgb(0, 70, 20));
+  }
+};
+
+struct ShapesDrawnWhole : ::testing::TestWithParam<Scale> {
+  Runtime rt;
+};
+
+// Each kind of shape in each look, at a board's size and at the puck's, set a little off the board's pixels,
+// and lines aslant and along a row: drawn whole in windows smaller and larger than the board, on desktops
+// scaled or not.
+TEST_P(ShapesDrawnWhole, EveryShapeAndLineIsDrawnWholeAtItsPlace) {
+  struct Look {
+    const char* what;
+    FillStyle fill;
+    Color fillColor;
+    bool opaque;
+    LineStyle border;
+    int width;
+    Color borderColor;
+  };
+  const Look looks[] = {
+      {"filled, no border", FillStyle::Solid, colors::Red, false, LineStyle::Transparent, 1, 0},
+      {"filled inside a one-pixel rim", FillStyle::Solid, colors::Black, false, LineStyle::Solid, 1, colors::White},
+      {"a four-pixel border round nothing", FillStyle::Transparent, 0, false, LineStyle::Solid, 4, rgb(60, 60, 255)},
+      {"its own ground inside a two-pixel border", FillStyle::Transparent, 0, true, LineStyle::Solid, 2, colors::Black},
+  };
+  const std::pair<ShapeKind, const char*> kinds[] = {
+      {ShapeKind::Rectangle, "rectangle"}, {ShapeKind::Square, "square"},
+      {ShapeKind::Oval, "oval"},           {ShapeKind::Circle, "circle"},
+      {ShapeKind::RoundedRectangle, "rounded rectangle"}, {ShapeKind::RoundedSquare, "rounded square"},
+  };
+  struct Drawn {
+    std::string what;
+    Control* control;
+    QRectF area;
+    Edges edges;
+  };
+  std::vector<Drawn> drawn;
+  Sample& sample = Sample::get();
+  std::vector<std::unique_ptr<Shape>> shapes;
+  for (const Look& look : looks)
+    for (const auto& [kind, name] : kinds)
+      for (const bool puckSize : {false, true}) {
+        const int n = static_cast<int>(shapes.size());
+        auto& s = *shapes.emplace_back(std::make_unique<Shape>(&sample, "Shapes", n));
+        // Cells of 75 by 55 pixels, each shape a few twips further than the one before it.
+        const double width = puckSize ? 195 : px(47), height = puckSize ? 195 : px(31);
+        s.move(px(10 + 75 * (n % 8)) + 2 * (n % 7), px(10 + 55 * (n / 8)) + 3 * (n % 5), width, height);
+        s.setShape(kind);
+        s.setFillStyle(look.fill);
+        s.setFillColor(look.fillColor);
+        s.setOpaque(look.opaque);
+        s.setBackColor(colors::Yellow);
+        s.setBorderStyle(look.border);
+        s.setBorderWidth(look.width);
+        s.setBorderColor(look.borderColor);
+        // Squares, circles and rounded squares take the smaller side, centred.
+        QRectF area = OnScreen(s);
+        if (kind == ShapeKind::Square || kind == ShapeKind::Circle || kind == ShapeKind::RoundedSquare) {
+          const double side = std::min(area.width(), area.height());
+          area = QRectF(area.center() - QPointF(side, side) / 2, QSizeF(side, side));
+        }
+        const bool crisp = kind == ShapeKind::Rectangle || kind == ShapeKind::Square;
+        drawn.push_back({std::string(name) + ", " + look.what + (puckSize ? ", at the puck's size" : ""), &s, area,
+                         crisp ? Edges::Crisp : Edges::Antialiased});
+      }
+  // Three-pixel lines: aslant, its round ends half a pen past its points, a little off the board's pixels;
+  // along a row, through the middle of its row of pixels and the rows above and below it, from its first
+  // point up to its last, which it leaves out.
+  const RectF place = sample.rectOnScreen();
+  Line aslant(&sample, "Aslant");
+  aslant.setPoints(px(20) + 3, px(400) + 9, px(260) + 3, px(450) + 9);
+  Line along(&sample, "Along");
+  along.setPoints(px(300), px(420), px(500), px(420));
+  for (Line* line : {&aslant, &along}) {
+    line->setBorderWidth(3);
+    line->setBorderColor(colors::White);
+  }
+  drawn.push_back({"a line aslant", &aslant,
+                   QRectF(place.x + 20.2, place.y + 400.6, 240, 50).adjusted(-1.5, -1.5, 1.5, 1.5), Edges::Antialiased});
+  drawn.push_back({"a line along a row", &along, QRectF(place.x + 300, place.y + 420 - 1, 200, 3), Edges::Antialiased});
+  sample.show();
+  KeptWindow window(GetParam());
+  std::vector<Control*> controls;
+  for (const Drawn& d : drawn) controls.push_back(d.control);
+  const ShownAndHidden frames = PaintedBothWays(window, controls);
+  for (const Drawn& d : drawn) {
+    SCOPED_TRACE(d.what);
+    ExpectDrawnWhole(window, frames, d.area, d.edges);
+  }
+}
+
+// Windows 0.45 and 0.34 of the board (700 by 525 device pixels) on a desktop scaled 200 %, 0.45 of it and
+// 0.6 at 150 % (fewer device pixels than the board's own, or a few more), and larger windows.
+INSTANTIATE_TEST_SUITE_P(Scales, ShapesDrawnWhole,
+                         ::testing::Values(Scale{0.45, 2}, Scale{0.342, 2}, Scale{0.45, 1}, Scale{0.6, 1.5}, Scale{1, 1},
+                                           Scale{1.4, 1.5}, Scale{2.4, 1}));
+
+struct PuckDrawnWhole : rinktest::RinkFixture, ::testing::WithParamInterface<Scale> {};
+
+// The puck as the rink shows it at rest, on the ice at the centre face-off: round in a window smaller than
+// the board.
+TEST_P(PuckDrawnWhole, TheRestingPuckIsRoundInAnyWindow) {
+  game::HockeyRXForm* rink = nullptr;
+  DealAndStill(rink);
+  ASSERT_FALSE(HasFatalFailure());
+  rink->show();
+  KeptWindow window(GetParam());
+  ExpectDrawnWhole(window, PaintedBothWays(window, {&rink->ShpePuckMid}), OnScreen(rink->ShpePuckMid), Edges::Antialiased);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PuckDrawnWhole, ::testing::Values(Scale{0.45, 2}, Scale{0.342, 2}, Scale{1.4, 1.5}));
 
 // ---- the screen window itself --------------------------------------------------------------------------
 
@@ -432,23 +662,22 @@ std::map<const Control*, QRect> DevicePixelsOfControls(const Form& form, const S
   return pixels;
 }
 
-struct KeptScreenWindow : ::testing::TestWithParam<double> {};
+struct KeptScreenWindow : ::testing::TestWithParam<Scale> {};
 
-// The real window, 1.4 times the model's screen, after each kind of change: its kept pixels are those of a
-// whole repaint, and its frame painted every device pixel where a control was or is that moved, grew,
-// shrank, came or went.
+// The real window after each kind of change: its kept pixels are those of a whole repaint, and its frame
+// painted every device pixel where a control was or is that moved, grew, shrank, came or went.
 TEST_P(KeptScreenWindow, PaintsWhatAWholeRepaintPaintsAfterEveryKindOfChange) {
-  if (!qEnvironmentVariableIsSet(ScaledRun)) return RunScaled(GetParam());
+  if (!qEnvironmentVariableIsSet(ScaledRun)) return RunScaled(GetParam().ratio);
   Runtime rt;
   review::useRealText();
   Board& board = Board::get();
   board.show();
   ScreenWindow screen;
-  screen.resize((QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx()) * 1.4).toSize());
+  screen.resize((QSizeF(runtime().screen().widthPx(), runtime().screen().heightPx()) * GetParam().scale).toSize());
   screen.show();
   ASSERT_TRUE(PaintedAgain(screen));
   const double ratio = screen.devicePixelRatioF();
-  ASSERT_NEAR(ratio, GetParam(), 1e-3) << "the desktop is not scaled";
+  ASSERT_NEAR(ratio, GetParam().ratio, 1e-3) << "the desktop is not scaled";
   PaintedPixels painted(screen);
   auto keptPixels = [&] {
     const QPaintDevice* device = screen.backingStore()->paintDevice();
@@ -489,6 +718,7 @@ TEST_P(KeptScreenWindow, PaintsWhatAWholeRepaintPaintsAfterEveryKindOfChange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, KeptScreenWindow, ::testing::Values(1.5, 1.1));
+// 1.4 times the model's screen at 150 % and 110 %, and 0.45 of it at 200 %.
+INSTANTIATE_TEST_SUITE_P(Ratios, KeptScreenWindow, ::testing::Values(Scale{1.4, 1.5}, Scale{1.4, 1.1}, Scale{0.45, 2}));
 
 }  // namespace

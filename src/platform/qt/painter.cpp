@@ -360,8 +360,11 @@ void paintShape(Walk& w, const Shape& s, const QRectF& r) {
     QImage image(static_cast<int>(std::ceil(offset.x() + size.width())),
                  static_cast<int>(std::ceil(offset.y() + size.height())), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    image.setDevicePixelRatio(scale);
+    // Scaled by the painter, not by the image's pixel ratio: Qt's painter takes a ratio below one as one, and
+    // where the window shows the board on fewer device pixels than its own the shape would be drawn at the
+    // board's size, cut by the image's right and bottom edges (a circle round at its top-left only).
     QPainter q(&image);
+    q.scale(scale, scale);
     drawShape(q, s, QRectF(offset / scale, size / scale));
     q.end();
     image.setDevicePixelRatio(deviceRatio(p));
