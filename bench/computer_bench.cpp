@@ -76,9 +76,10 @@ constexpr int MostActions = 2000;
 // A click refused for the moment (new cards still settling into the hand) is tried again a little later.
 constexpr std::int64_t RetryAfterMs = 50;
 
-// A rink dealt for an exercise against the computer, with side 1's player.
+// A rink dealt for an exercise against the computer, with side 1's player. The harness checks nothing of
+// its own at the board's changes: the exercise times the game, not the tests' checks.
 struct DealtExercise {
-  DealtExercise(std::uint64_t seed, Shown shown) : h(seed), seed(seed), shown(shown) {}
+  DealtExercise(std::uint64_t seed, Shown shown) : h(seed, harness::Checks::None), seed(seed), shown(shown) {}
   // Loads the rink, shuffles and deals; what went wrong when it could not.
   std::string Deal() {
     session().CombatMode = false;

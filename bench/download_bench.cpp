@@ -5,7 +5,8 @@
 // those ticks (its longest step, whatever else the machine runs), and the peak of the process's resident
 // memory over what it held at rest just before the download. Goals: no step of 16 ms or more; a few MiB
 // over rest. Then the same download closed by the player while the set-up is flushed to disk before it
-// takes its name: how long the close holds the game's thread. Goal: less than a frame, 16 ms.
+// takes its name: how long the close holds the game's thread. Goal: less than a frame, 16 ms. The harness
+// that drives the updater checks nothing of its own at the game's changes: the figures are the game's.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -132,7 +133,7 @@ void BM_DownloadTheLargestSetup(benchmark::State& state) {
   for (auto _ : state) {
     {
       SiteThread site(fingerprint);
-      harness::Harness h;
+      harness::Harness h(harness::Harness::DefaultSeed, harness::Checks::None);
       const bool linked = LinkedUpdater(h, site.address());
       auto& updater = FrmUpdate::get();
       // The game at rest, then the download.
@@ -186,7 +187,7 @@ void BM_CloseTheUpdaterDuringTheFinalFlush(benchmark::State& state) {
   for (auto _ : state) {
     {
       SiteThread site(fingerprint);
-      harness::Harness h;
+      harness::Harness h(harness::Harness::DefaultSeed, harness::Checks::None);
       const std::filesystem::path setup = h.dataDir() / "MiseaJour" / "RDXexercice.exe";
       auto& updater = FrmUpdate::get();
       if (LinkedUpdater(h, site.address())) {

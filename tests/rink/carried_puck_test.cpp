@@ -305,6 +305,13 @@ TEST_F(OnePuckOwner, ASecondPuckShownPastTheOwnerFailsAtItsChange) {
   }
 }
 
+// The benchmarks time the game alone: the harness they build under no checks has the game call nothing of it
+// at a control's change, where every test's harness looks at each change for a second puck.
+TEST(BenchmarkHarness, HasTheGameCallNothingOfItAtAChange) {
+  harness::Harness h(harness::Harness::DefaultSeed, harness::Checks::None);
+  EXPECT_FALSE(h.rt().onGeometryChange);
+}
+
 }  // namespace
 
 namespace {

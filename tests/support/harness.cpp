@@ -11,7 +11,7 @@ namespace harness {
 
 namespace fs = std::filesystem;
 
-Harness::Harness(std::uint64_t seed) {
+Harness::Harness(std::uint64_t seed, Checks checks) {
   platform::qt::ensureGuiApplication();
   auto chance = std::make_unique<forms::ScriptedChance>(seed);
   chance_ = chance.get();
@@ -49,6 +49,13 @@ Harness::Harness(std::uint64_t seed) {
   auto files = std::make_unique<FakeFileStore>();
   files_ = files.get();
   p.files = std::move(files);
+  // Under no checks the runtime calls nothing of the harness at a control's change, as in the game, until a
+  // trace starts.
+  checkOnePuck(checks == Checks::Tests);
+}
+
+void Harness::watchChanges() {
+  if (runtime_->onGeometryChange) return;
   runtime_->onGeometryChange = [this](const forms::Control& c) {
     if (tracing_) trace_.push_back({now(), c.path(), c.left(), c.top(), c.width(), c.height(), c.visible()});
     onePuck_.changed(c, now());
@@ -148,6 +155,12 @@ bool Harness::runUntil(const std::function<bool()>& condition, std::int64_t limi
 void Harness::startTrace() {
   trace_.clear();
   tracing_ = true;
+  watchChanges();
+}
+
+void Harness::checkOnePuck(bool on) {
+  onePuck_.setOn(on);
+  if (on) watchChanges();
 }
 
 std::vector<TraceRow> Harness::traceOf(const std::string& control) const {

@@ -23,10 +23,15 @@ struct TraceRow {
   bool visible;
 };
 
+// What the harness checks of the game besides what a test asks: every test runs under the tests' checks
+// (never two pucks on the ice); a benchmark times the game alone, under none of them.
+enum class Checks { Tests, None };
+
 class Harness {
  public:
+  static constexpr std::uint64_t DefaultSeed = 12345;
   // The program's chance falls back to a generator seeded with `seed` once the scripted draws run out.
-  explicit Harness(std::uint64_t seed = 12345);
+  explicit Harness(std::uint64_t seed = DefaultSeed, Checks checks = Checks::Tests);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
@@ -73,7 +78,7 @@ class Harness {
   void useDataDir(const std::filesystem::path& dir);
 
   // Never two pucks on the ice: checked at every change of the rink unless a test puts two there on purpose.
-  void checkOnePuck(bool on) { onePuck_.setOn(on); }
+  void checkOnePuck(bool on);
 
   void startTrace();
   const std::vector<TraceRow>& trace() const { return trace_; }
@@ -102,6 +107,9 @@ class Harness {
   OnePuckCheck onePuck_;
   std::function<std::string()> stallCheck_;
   bool stalled();
+  // Follows every change of a control's place, size or visibility for the trace and the puck check, from
+  // the first that asks for them on.
+  void watchChanges();
 };
 
 }  // namespace harness
