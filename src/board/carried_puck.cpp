@@ -106,23 +106,33 @@ bool IsRestMarker(const RinkBoard& b, const forms::Shape& puck) {
 // The trail's disc or the penalty shot's figure holds the puck: no rest marker stands for it.
 bool HeldElsewhere(const MatchState& s, const RinkBoard& b) { return TrailShowsThePuck(b) || s.TableKind == kind::PST; }
 
+// Every puck on the rink goes but `kept`; the trail's discs, one puck together, all stay when `kept` is one.
+void HideThePucksBut(RinkBoard& b, const forms::Shape* kept) {
+  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2, &b.puck})
+    if (marker != kept) marker->setVisible(false);
+  if (!kept || !IsTrailDisc(b, *kept)) b.ShpeLargPuck.forEach([](forms::Shape& d) { d.setVisible(false); });
+}
+
 }  // namespace
 
 bool ShowThePuck(const MatchState& s, RinkBoard& b, forms::Shape& puck) {
-  const bool disc = IsTrailDisc(b, puck);
   if (IsRestMarker(b, puck) && HeldElsewhere(s, b)) return false;
   // The others go before this one shows, so that not even a change in between holds two.
-  for (forms::Shape* marker : {&b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ShpePuckXample2})
-    if (marker != &puck) marker->setVisible(false);
-  if (!disc) b.ShpeLargPuck.forEach([](forms::Shape& d) { d.setVisible(false); });
+  HideThePucksBut(b, &puck);
   puck.setVisible(true);
   return true;
+}
+
+void ClearThePlaysPucks(MatchState& s, RinkBoard& b) {
+  HideThePucksBut(b, nullptr);
+  HandThePuck(s, b, false);
 }
 
 int PucksOnTheIce(const RinkBoard& b) {
   int pucks = 0;
   for (const forms::Shape* marker : MarkersOf(b))
     if (marker->visible() && OnTheIce(b, *marker)) ++pucks;
+  if (b.puck.visible() && OnTheIce(b, b.puck)) ++pucks;
   return pucks + (TrailShowsThePuck(b) ? 1 : 0);
 }
 

@@ -25,14 +25,19 @@ forms::Shape* RestMarkerOf(const MatchState& s, RinkBoard& b);
 // any other face-off or none staged.
 forms::Shape* DotMarkerOf(const MatchState& s, RinkBoard& b);
 
-// Every puck the rink shows goes on the ice through here. `puck` is a rest marker, the moving puck or a disc
-// of the face-off's trail; it shows alone: the other markers hide first, and the trail goes unless `puck`
-// is one of its discs (the trail's discs together are the one puck). A rest marker stays hidden while the
-// trail's disc or the penalty shot's figure holds the puck. Returns whether `puck` shows.
+// Every puck the rink shows goes on the ice through here. `puck` is a rest marker, the moving puck, a disc
+// of the face-off's trail or the table hockey's puck; it shows alone: the other pucks hide first, and the
+// trail goes unless `puck` is one of its discs (the trail's discs together are the one puck). A rest marker
+// stays hidden while the trail's disc or the penalty shot's figure holds the puck. Returns whether `puck`
+// shows.
 bool ShowThePuck(const MatchState& s, RinkBoard& b, forms::Shape& puck);
 
-// How many pucks the rink's own shapes put on the ice: each marker standing there, and the trail as one.
-// Two is always a fault of whoever showed the second.
+// The table hockey takes the rink over: every puck of the play leaves it, the markers, the moving puck and
+// the trail's discs, and no figure holds one.
+void ClearThePlaysPucks(MatchState& s, RinkBoard& b);
+
+// How many pucks the rink's own shapes put on the ice: each marker standing there, the table hockey's puck,
+// and the trail as one. Two is always a fault of whoever showed the second.
 int PucksOnTheIce(const RinkBoard& b);
 
 // The puck at rest where the play left it: its side's marker alone; none while the trail still leads it to

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "board/carried_puck.h"
 #include "board/turn_kit.h"
 #include "forms/runtime.h"
 #include "platform/ports.h"
@@ -89,11 +90,13 @@ void TableHockey::CmdAirHocky_Click() {
   StartAirHockey();
 }
 
-// Whatever of the match still stands on the rink goes.
+// Whatever of the match still stands on the rink goes, every puck of the play with it: a flight or a trail
+// cut by the end of the exercise would stand beside the table's puck.
 void TableHockey::ClearTheRink() {
   auto& b = board;
+  ClearThePlaysPucks(state, b);
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &b.ShpePuckRight, &b.ShpePuckLeft, &b.ShpePuckMid, &b.ImgJoueur, &b.LblPeriodOver, &b.LblIceAdv,
+           &b.ImgJoueur, &b.LblPeriodOver, &b.LblIceAdv,
            &b.ShapeFOff, &b.ImgJoueurREF, &b.ShapePty, &b.LblPtyWhat, &b.ImgNmePty, &b.LblPtyNmeWho,
            &b.LblPenalized, &b.ImgPtyNoGo, &b.ImgREFLR, &b.ImgRnkZNZ, &b.FrameRsumes, &b.LblTMquoi, &b.Label1TM,
            &b.Label2TM, &b.ImgSBLftT, &b.ImgSBLftB, &b.ImgSBRghtT, &b.ImgSBRghtB, &b.ImgSBCIL, &b.ImgSBCIR,
@@ -115,7 +118,7 @@ void TableHockey::StartAirHockey() {
   for (forms::Line* goal : {&b.LinePlyerGoal, &b.LineCompGoal}) goal->setVisible(true);
   b.puck.setBorderColor(forms::colors::Yellow);
   b.puck.move(t.PuckX, t.PuckY);
-  b.puck.setVisible(true);
+  ShowThePuck(state, b, b.puck);
   b.HStick2.move(t.CompMalletX, t.CompMalletY);
   for (forms::Image* mallet : {&b.HStick1, &b.HStick2}) mallet->setVisible(true);
   b.ScoreAirHPyr.setForeColor(forms::colors::Green);

@@ -213,7 +213,7 @@ TEST_F(CarriedPuck, TheCarriedPuckWearsTheRimTheMarkersWear) {
 namespace {
 
 // The rink's own pucks, as the one owner of the puck on the ice knows them.
-enum class RinkPuck { Left, Mid, Right, Moving, Trail };
+enum class RinkPuck { Left, Mid, Right, Moving, Table, Trail };
 
 struct OnePuckOwner : CarriedPuck {
   forms::Shape& shape(RinkPuck p) {
@@ -222,13 +222,14 @@ struct OnePuckOwner : CarriedPuck {
       case RinkPuck::Mid: return rink->ShpePuckMid;
       case RinkPuck::Right: return rink->ShpePuckRight;
       case RinkPuck::Moving: return rink->ShpePuckXample2;
+      case RinkPuck::Table: return rink->puck;
       case RinkPuck::Trail: break;
     }
     return rink->ShpeLargPuck(1);
   }
   std::vector<RinkPuck> shown() {
     std::vector<RinkPuck> out;
-    for (RinkPuck p : {RinkPuck::Left, RinkPuck::Mid, RinkPuck::Right, RinkPuck::Moving})
+    for (RinkPuck p : {RinkPuck::Left, RinkPuck::Mid, RinkPuck::Right, RinkPuck::Moving, RinkPuck::Table})
       if (shape(p).visible()) out.push_back(p);
     bool trail = false;
     rink->ShpeLargPuck.forEach([&trail](forms::Shape& disc) { trail = trail || disc.visible(); });
@@ -236,14 +237,16 @@ struct OnePuckOwner : CarriedPuck {
     return out;
   }
   // Every puck off, each where the ice shows it: the rest markers at their ends and the middle, the moving
-  // puck and the trail between.
+  // puck, the table hockey's and the trail between.
   void SpreadOnTheIce() {
     PucksOff(*rink);
+    rink->puck.setVisible(false);
     rink->ShpeLargPuck.forEach([](forms::Shape& disc) { disc.setVisible(false); });
     rink->ShpePuckLeft.move(1500, 1700);
     rink->ShpePuckMid.move(3900, 1800);
     rink->ShpePuckRight.move(6000, 1700);
     rink->ShpePuckXample2.move(3000, 1000);
+    rink->puck.move(4500, 1000);
     int step = 0;
     rink->ShpeLargPuck.forEach([&step](forms::Shape& disc) { disc.move(5000 + 20 * step++, 2500); });
   }
@@ -272,6 +275,9 @@ TEST_F(OnePuckOwner, EveryPuckShownStandsAloneAndARestMarkerWaitsWhileTheTrailOr
       {"a rest marker while a penalty shot is on the table", {}, true, P::Right, false, {}},
       {"the moving puck while a penalty shot is on the table", {}, true, P::Moving, true, {P::Moving}},
       {"a rest marker on an empty rink", {}, false, P::Left, true, {P::Left}},
+      {"the table hockey's puck beside the moving puck", {P::Moving}, false, P::Table, true, {P::Table}},
+      {"the table hockey's puck beside the trail", {P::Trail}, false, P::Table, true, {P::Table}},
+      {"a rest marker beside the table hockey's puck", {P::Table}, false, P::Mid, true, {P::Mid}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -294,6 +300,7 @@ TEST_F(OnePuckOwner, ASecondPuckShownPastTheOwnerFailsAtItsChange) {
       {"the left rest marker shown beside the moving puck", RinkPuck::Moving, [&] { rink->ShpePuckLeft.setVisible(true); }},
       {"the left rest marker shown beside the trail's disc", RinkPuck::Trail, [&] { rink->ShpePuckLeft.setVisible(true); }},
       {"a rest marker parked beyond the ice brought onto it", RinkPuck::Mid, [&] { rink->ShpePuckRight.move(6000, 1700); }},
+      {"the table hockey's puck shown beside the moving puck", RinkPuck::Moving, [&] { rink->puck.setVisible(true); }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

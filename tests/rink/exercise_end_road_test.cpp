@@ -1,16 +1,21 @@
 // The road from one exercise to the next, in virtual time: the end-of-period screen comes whatever is
 // still under way on the rink when the exercise clock runs out, and an exercise started from that screen
-// through the count-down offers "Brasser" only before its deal.
+// through the count-down offers "Brasser" only before its deal; the table hockey played from that screen
+// takes the rink over with its own puck alone.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "board/carried_puck.h"
+#include "presentation/table_hockey_physics.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "services/backdrop.h"
 #include "services/form2.h"
 #include "services/launcher.h"
+#include "support/presses.h"
 #include "support/rink_player.h"
 
 namespace {
@@ -186,5 +191,61 @@ TEST_F(ExerciseRoad, ThePausePanelOpenAtTheEndGoesWithIt) {
       [] { return session().FormLoadedFlags.HockeyRXFormLoaded && Usable(HockeyRXForm::get().LblShuffle); }, 60000))
       << "no \"Brasser\" in the next exercise";
 }
+
+}  // namespace
+
+namespace {
+
+// The play's puck as the exercise may leave it on the rink when its clock runs out.
+struct PuckLeft {
+  const char* what;
+  bool (*now)(HockeyRXForm&);
+};
+
+void PrintTo(const PuckLeft& p, std::ostream* os) { *os << p.what; }
+
+const PuckLeft PucksLeft[] = {
+    {"the moving puck of a play in flight",
+     [](HockeyRXForm& r) { return r.ShpePuckXample2.visible() && r.TimerPukZoom1.enabled(); }},
+    {"the trail that leads the puck to an end-zone dot", [](HockeyRXForm& r) { return TrailShowsThePuck(r); }},
+};
+
+struct TableHockeyAfterTheEnd : ExerciseRoad, ::testing::WithParamInterface<PuckLeft> {};
+
+// The players play until the play's puck stands on the rink as the row says, the clock runs out, and the
+// player presses the end-of-period screen's table-hockey button, then "Jouez au HOCKEY de Table": the
+// table's first frame shows its own puck alone, nothing of the play's beside it.
+TEST_P(TableHockeyAfterTheEnd, TheTablesFirstFrameShowsItsPuckAlone) {
+  const PuckLeft& left = GetParam();
+  SetUp(MatchModeWord::none);
+  rink->match.IceAdvantage();
+  // Side 1 holds face-offs in places 1 and 3, side 2 one in place 2.
+  ShuffleAndDeal(*rink, DeckStarting({31, 8, 32, 83, 84, 138, 9, 85, 139, 33}));
+  harness::RinkPlayer player(h, *rink, TurnCode::PlyrTurn, 7);
+  for (int actions = 0; !left.now(*rink); ++actions) {
+    ASSERT_TRUE(h.runUntil([&] { return left.now(*rink) || player.mayAct(); }, 60000)) << "never " << left.what;
+    if (left.now(*rink)) break;
+    player.act();
+    ASSERT_LT(actions, 200) << "never " << left.what;
+  }
+  ClockRunsOut();
+  ASSERT_TRUE(h.runUntil([] { return FrmPeriod::get().visible(); }, 10000)) << "no end-of-period screen";
+  harness::Click(h.rt(), FrmPeriod::get().CmdAirHockey);
+  harness::Click(h.rt(), rink->CmdAirHocky);
+  ASSERT_TRUE(rink->TimerAirHcky.enabled()) << "the table's game is on";
+  // Its first step brings the table's puck onto the ice from where the last game left it.
+  h.advance(AirStepMs);
+
+  const std::vector<DrawnPuck> held = PucksDrawn(*rink);
+  ASSERT_EQ(held.size(), 1u) << Describe(held);
+  EXPECT_EQ(held[0].by, &rink->puck);
+  const std::vector<Spot> read = PucksOnTheRink(*rink);
+  const forms::RectF table = rink->puck.rectInForm();
+  ASSERT_EQ(read.size(), 1u) << "read at" << Where(read);
+  EXPECT_NEAR(read[0].x, table.x + table.width / 2, 2);
+  EXPECT_NEAR(read[0].y, table.y + table.height / 2, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPuckLeft, TableHockeyAfterTheEnd, ::testing::ValuesIn(PucksLeft));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,14 +112,16 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// What lies over the rink and is no ice, its pictures' pucks on none: the card shown large across the rink's
-// top edge, and the panels that ask the player first.
+// What lies over the rink and is no ice, its pictures' pucks on none, where it is painted: the card shown
+// large across the rink's top edge (a zoom with no card paints nothing), and the panels that ask the player
+// first.
 inline std::vector<forms::RectF> CoversOfTheRink(const game::HockeyRXForm& rink) {
   std::vector<forms::RectF> covers;
-  const forms::Control* over[] = {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2), &rink.FrameDiscard, &rink.FramePeriodend,
-                                  &rink.FrameRsumes};
-  for (const forms::Control* cover : over)
-    if (cover->shown()) covers.push_back(cover->rectInForm());
+  for (const forms::Image* card : {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2)})
+    if (const std::optional<PaintedPicture> painted = card->shown() ? PictureAsPainted(*card) : std::nullopt)
+      covers.push_back(painted->shows);
+  for (const forms::Control* panel : {&rink.FrameDiscard, &rink.FramePeriodend, &rink.FrameRsumes})
+    if (panel->shown()) covers.push_back(panel->rectInForm());
   return covers;
 }
 

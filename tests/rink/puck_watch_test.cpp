@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "board/banner_plates.h"
 #include "board/carried_puck.h"
+#include "match/end_commentary.h"
+#include "platform/qt/qt_platform.h"
 #include "rink/exercise_watch.h"
 #include "rink/rink_fixture.h"
 #include "shared/picture_library.h"
@@ -95,7 +98,8 @@ TEST_F(PuckWatchRules, AFigureTakesThePuckFromAfarOnlyAsASavesOrAReboundsFlightE
 
 // The board drawn and read against the watch's reading of the same moment, with no puck shown before:
 // a puck in the pixels that the watch does not hold, or one it holds that a player could read and nothing
-// covers, missing from the pixels, fails; a puck that something painted over it hides is left out.
+// covers, missing from the pixels, fails; a puck whose disc something painted over it cuts (a banner's
+// plate, a penalty's words) is left out, but not one beside it, nor one under a zoom that paints no card.
 TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
   auto& b = *rink;
   forms::Shape& marker = b.ShpePuckMid;
@@ -103,10 +107,52 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     marker.move(left, top);
     marker.setVisible(true);
   };
+  // The marker's middle at a point of the form, in pixels.
+  const auto middleAt = [&](double x, double y) {
+    const forms::RectF ice = b.PicBxPUCK.clientRectInForm();
+    markerAt((x - ice.x) * forms::TwipsPerPixel - marker.width() / 2, (y - ice.y) * forms::TwipsPerPixel - marker.height() / 2);
+  };
   const auto underIt = [&](forms::Control& cover) {
-    const forms::RectF over = cover.rectInForm(), ice = b.PicBxPUCK.clientRectInForm();
-    markerAt((over.x + over.width / 2 - ice.x) * forms::TwipsPerPixel - marker.width() / 2,
-             (over.y + over.height / 2 - ice.y) * forms::TwipsPerPixel - marker.height() / 2);
+    const forms::RectF over = cover.rectInForm();
+    middleAt(over.x + over.width / 2, over.y + over.height / 2);
+  };
+  // Its middle `above` pixels over the top edge of `cover`'s plate: at 1 its lower half lies under it.
+  const auto overTheEdgeOf = [&](forms::Control& cover, double above) {
+    const forms::RectF over = cover.rectInForm();
+    middleAt(over.x + over.width / 2, over.y - above);
+  };
+  const double radius = marker.width() / forms::TwipsPerPixel / 2;
+  // The turn's banner on a plate, as the end of the exercise or a penalty's message shows it: over all else
+  // in the rink.
+  const auto banner = [&](forms::Color plate, forms::Color ink, const char* words) {
+    forms::Label& label = b.LblPeriodOver;
+    label.setTransparent(false);
+    label.setBackColor(plate);
+    label.setForeColor(ink);
+    label.setCaption(words);
+    label.setVisible(true);
+    label.zOrder(0);
+  };
+  const auto periodOver = [&] { banner(EndOfExercisePlate(), 0xFF8000, EndOfExerciseText); };
+  // The penalty's words, written on no plate of their own, over the marker.
+  const auto penaltyWords = [&] {
+    b.LblPtyWhat.setCaption("ACCROCHAGE");
+    b.LblPtyWhat.setVisible(true);
+    b.LblPtyWhat.zOrder(0);
+    return platform::qt::paintedCaption(b.LblPtyWhat).at(0);
+  };
+  // The zoom of an empty pile stands over the rink's top with no card in it; the marker on the ice under it.
+  const auto emptyZoom = [&] {
+    forms::Image& zoom = b.ImgScrZoom(2);
+    zoom.setPicture({});
+    zoom.setVisible(true);
+    const forms::RectF over = zoom.rectInForm();
+    middleAt(over.x + over.width * 0.8, b.PicBxPUCK.clientRectInForm().y + 70);
+    ASSERT_LT(b.PicBxPUCK.clientRectInForm().y + 70 + radius, over.y + over.height) << "under the zoom";
+  };
+  const auto noInk = [&] {
+    marker.setFillStyle(forms::FillStyle::Transparent);
+    marker.setBorderStyle(forms::LineStyle::Transparent);
   };
   const forms::FillStyle fill = marker.fillStyle();
   const forms::LineStyle border = marker.borderStyle();
@@ -143,6 +189,35 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
          b.FrameDiscard.setVisible(true);
          underIt(b.FrameDiscard);
        }, nullptr},
+      {"a marker half under the dark plate of the period's end", [&] {
+         periodOver();
+         overTheEdgeOf(b.LblPeriodOver, 1);
+       }, nullptr},
+      {"a marker half under the light plate of a penalty's message", [&] {
+         banner(MessagePlate(0x808000, settings().RinkColour), 0x808000, "une Pénalité oblige l'équipe pénalisé");
+         overTheEdgeOf(b.LblPeriodOver, 1);
+       }, nullptr},
+      {"a marker under the penalty's words", [&] {
+         const forms::RectF words = penaltyWords();
+         middleAt(words.x + words.width / 2, words.y + words.height / 2);
+       }, nullptr},
+      {"a marker under a card zoom that shows no card", [&] { emptyZoom(); }, nullptr},
+      // Only what is painted over the puck's disc excuses it.
+      {"a marker with no ink just clear of the period's end", [&] {
+         periodOver();
+         noInk();
+         overTheEdgeOf(b.LblPeriodOver, radius + 1);
+       }, "no puck is read there"},
+      {"a marker with no ink beside the penalty's words, on their label", [&] {
+         const forms::RectF words = penaltyWords(), label = b.LblPtyWhat.rectInForm();
+         noInk();
+         middleAt(words.x + words.width / 2, words.y + words.height + radius + 2);
+         ASSERT_LT(words.y + words.height + 2 * radius + 2, label.y + label.height) << "under the words, on the label";
+       }, "no puck is read there"},
+      {"a marker with no ink under a card zoom that shows no card", [&] {
+         noInk();
+         emptyZoom();
+       }, "no puck is read there"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -157,7 +232,8 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     marker.setFillStyle(fill);
     marker.setBorderStyle(border);
     HandThePuck(b.state, b, false);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.LblPeriodOver, &b.FrameDiscard})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.LblPeriodOver, &b.FrameDiscard,
+                                                                    &b.LblPtyWhat, &b.ImgScrZoom(2)})
       c->setVisible(false);
   }
 }

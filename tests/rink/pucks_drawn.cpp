@@ -11,6 +11,7 @@
 #include "art/rink_geometry.h"
 #include "forms/runtime.h"
 #include "forms/stand_in.h"
+#include "platform/qt/qt_platform.h"
 #include "shared/picture_library.h"
 
 namespace rinktest {
@@ -57,66 +58,137 @@ bool Inside(const forms::RectF& r, double x, double y) {
   return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
 }
 
-// Whether `c`, painted over the point (x, y) of the form, hides it: where its picture is opaque, its ground
-// is painted (a label that is not see-through, a filled shape, a panel or a box), but a puck over a puck,
-// which is still a puck there.
-bool Hides(const game::HockeyRXForm& rink, const forms::Control& c, double x, double y) {
+forms::RectF Shrunk(const forms::RectF& r, double by) {
+  return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
+}
+
+forms::RectF Overlap(const forms::RectF& a, const forms::RectF& b) {
+  const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  return {left, top, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
+          std::max(0.0, std::min(a.y + a.height, b.y + b.height) - top)};
+}
+
+// The classic sunken border a bordered label or picture wears, in pixels.
+constexpr double BorderAcross = 2;
+
+// Whether a shape paints the point: its ground or fill (solid or hatched) within its outline, its border
+// along the outline's inside; a square or a circle stands in the middle of its rectangle.
+bool ShapePaints(const forms::Shape& shape, forms::RectF g, double x, double y) {
+  using K = forms::ShapeKind;
+  const K kind = shape.shape();
+  if (kind == K::Square || kind == K::Circle || kind == K::RoundedSquare) {
+    const double side = std::min(g.width, g.height);
+    g = {g.x + (g.width - side) / 2, g.y + (g.height - side) / 2, side, side};
+  }
+  const bool round = kind == K::Oval || kind == K::Circle;
+  const auto within = [round, x, y](const forms::RectF& b) {
+    if (!round) return Inside(b, x, y);
+    if (b.width <= 0 || b.height <= 0) return false;
+    const double dx = (x - b.x - b.width / 2) / (b.width / 2), dy = (y - b.y - b.height / 2) / (b.height / 2);
+    return dx * dx + dy * dy <= 1;
+  };
+  if (!within(g)) return false;
+  if (shape.opaque() || shape.fillStyle() != forms::FillStyle::Transparent) return true;
+  return shape.borderStyle() != forms::LineStyle::Transparent && !within(Shrunk(g, shape.borderWidth()));
+}
+
+// The pixels of a puck's disc, by their middles, its own middle first: those well inside its edge, where
+// anything painted over it cuts the round mark a player reads.
+std::vector<std::pair<double, double>> DiscOf(const DrawnPuck& puck) {
+  std::vector<std::pair<double, double>> disc{{puck.x, puck.y}};
+  const double r = puck.across / 2, within = std::max(r - 0.5, 0.5);
+  for (double py = std::floor(puck.y - r); py <= puck.y + r; ++py)
+    for (double px = std::floor(puck.x - r); px <= puck.x + r; ++px)
+      if (std::hypot(px + 0.5 - puck.x, py + 0.5 - puck.y) <= within) disc.emplace_back(px + 0.5, py + 0.5);
+  return disc;
+}
+
+// Whether `c`, painted over the points of `disc` within `clip` (its containers' client areas), hides one
+// of them with what it really paints there: a picture's opaque pixel, a label's ground (or a see-through
+// label's words, where its caption writes), a shape's fill or border, the ground of a panel, a box or a
+// button; not a line, which a puck shows through, nor another puck, which is still a puck there.
+bool HidesAnyOf(const game::HockeyRXForm& rink, const forms::Control& c, const forms::RectF& clip,
+                const std::vector<std::pair<double, double>>& disc) {
   const forms::RectF r = c.rectInForm();
-  if (!Inside(r, x, y)) return false;
+  const auto any = [&](auto hides) {
+    return std::any_of(disc.begin(), disc.end(), [&](const std::pair<double, double>& p) {
+      return Inside(clip, p.first, p.second) && hides(p.first, p.second);
+    });
+  };
+  const auto onBorder = [&r](double x, double y) { return Inside(r, x, y) && !Inside(Shrunk(r, BorderAcross), x, y); };
   switch (c.kind()) {
     case forms::ControlKind::Image: {
       const auto& image = static_cast<const forms::Image&>(c);
-      const forms::Picture painted = forms::painted(image);
-      if (!painted) return false;
-      const double sx = image.stretch() ? painted->width / r.width : 1, sy = image.stretch() ? painted->height / r.height : 1;
-      const int px = static_cast<int>((x - r.x) * sx), py = static_cast<int>((y - r.y) * sy);
-      if (px >= painted->width || py >= painted->height) return false;
-      return (painted->pixels()[static_cast<std::size_t>(py * painted->width + px)] >> 24) >= 128;
+      const bool bordered = image.borderStyle() != 0;
+      const std::optional<PaintedPicture> drawn = PictureAsPainted(image);
+      return any([&](double x, double y) {
+        if (bordered && onBorder(x, y)) return true;
+        if (!drawn || !Inside(drawn->shows, x, y)) return false;
+        const forms::Picture& picture = drawn->picture;
+        const int px = std::min(static_cast<int>((x - drawn->at.x) * picture->width / drawn->at.width), picture->width - 1);
+        const int py = std::min(static_cast<int>((y - drawn->at.y) * picture->height / drawn->at.height), picture->height - 1);
+        return (picture->pixels()[static_cast<std::size_t>(py * picture->width + px)] >> 24) >= 128;
+      });
     }
-    case forms::ControlKind::Label: return !static_cast<const forms::Label&>(c).transparent();
+    case forms::ControlKind::Label: {
+      const auto& label = static_cast<const forms::Label&>(c);
+      if (!label.transparent()) return any([&r](double x, double y) { return Inside(r, x, y); });
+      // A disabled caption is etched: a copy of it a pixel down and right.
+      std::vector<forms::RectF> words = platform::qt::paintedCaption(label);
+      for (forms::RectF& w : words) w = {w.x, w.y, w.width + 1, w.height + 1};
+      const bool bordered = label.borderStyle() != 0;
+      return any([&](double x, double y) {
+        return (bordered && onBorder(x, y)) ||
+               std::any_of(words.begin(), words.end(), [x, y](const forms::RectF& w) { return Inside(w, x, y); });
+      });
+    }
     case forms::ControlKind::Shape: {
       const auto& shape = static_cast<const forms::Shape&>(c);
       for (const forms::Shape* marker : PuckMarkers(rink))
         if (&c == marker) return false;
+      if (&c == &rink.puck) return false;
       for (int disc = rink.ShpeLargPuck.lbound(); disc <= rink.ShpeLargPuck.ubound(); ++disc)
         if (&c == &rink.ShpeLargPuck(disc)) return false;
-      return shape.opaque() || shape.fillStyle() == forms::FillStyle::Solid;
+      return any([&](double x, double y) { return ShapePaints(shape, r, x, y); });
     }
     case forms::ControlKind::Line: return false;
-    default: return true;
+    default: return any([&r](double x, double y) { return Inside(r, x, y); });
   }
 }
 
-// Walks the form as the painter does, each container's children in their painting order, the panels that
-// ask the player first after their siblings, each over the veil that dims all painted before it; from the
-// puck's painter on, asks each control painted after it whether it hides the puck's middle.
+// Walks the form as the painter does, each container's children in their painting order within its client
+// area, the panels that ask the player first after their siblings, each over the veil that dims all painted
+// before it; from the puck's painter on, asks each control painted after it whether it hides a part of the
+// puck's disc.
 struct CoverWalk {
   const game::HockeyRXForm& rink;
   const DrawnPuck& puck;
+  std::vector<std::pair<double, double>> disc = DiscOf(puck);
   bool after = false, covered = false;
 
-  void Visit(const forms::Control& c) {
+  void Visit(const forms::Control& c, const forms::RectF& clip) {
     if (covered) return;
     if (&c == puck.by) {
       after = true;
       return;
     }
-    if (after && Hides(rink, c, puck.x, puck.y)) {
+    if (after && HidesAnyOf(rink, c, clip, disc)) {
       covered = true;
       return;
     }
-    if (const auto* container = dynamic_cast<const forms::Container*>(&c)) Walk(*container);
+    if (const auto* container = dynamic_cast<const forms::Container*>(&c))
+      Walk(*container, Overlap(clip, container->clientRectInForm()));
   }
-  void Walk(const forms::Container& container) {
+  void Walk(const forms::Container& container, const forms::RectF& clip) {
     std::vector<const forms::Control*> up;
     for (const forms::Control* child : container.paintingOrder()) {
       if (!child->visible()) continue;
       if (child->dimsBehind()) up.push_back(child);
-      else Visit(*child);
+      else Visit(*child, clip);
     }
     for (const forms::Control* panel : up) {
       covered = covered || after;
-      Visit(*panel);
+      Visit(*panel, clip);
     }
   }
 };
@@ -186,9 +258,22 @@ bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   return inside && (puck.carried || (across >= SmallestMarker && across <= LargestMarker));
 }
 
+std::optional<PaintedPicture> PictureAsPainted(const forms::Image& image) {
+  forms::Picture picture = forms::painted(image);
+  if (!picture || picture->width <= 0 || picture->height <= 0) return std::nullopt;
+  const forms::RectF inner = image.borderStyle() != 0 ? Shrunk(image.rectInForm(), BorderAcross) : image.rectInForm();
+  // Stretched over the image, or at its own size from its corner, cut by its edge.
+  const forms::RectF at = image.stretch() ? inner
+                                          : forms::RectF{inner.x, inner.y, static_cast<double>(picture->width),
+                                                         static_cast<double>(picture->height)};
+  const forms::RectF shows = Overlap(at, inner);
+  if (shows.width <= 0 || shows.height <= 0) return std::nullopt;
+  return PaintedPicture{std::move(picture), at, shows};
+}
+
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   CoverWalk walk{rink, puck};
-  walk.Walk(rink);
+  walk.Walk(rink, {0, 0, rink.widthPx(), rink.heightPx()});
   return walk.covered;
 }
 

@@ -5,6 +5,7 @@
 // pixel count of drawn frames proves now and then that it reads what is drawn.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,20 @@ void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out);
 // middle on the ice.
 bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 
-// Something the board paints after the puck hides its middle: a picture's opaque pixel, a label's or a
-// panel's ground, a filled shape, or the veil of a panel that asks the player first. The pixels show no
-// such puck.
+// Something the board paints after the puck, within what holds it, cuts into its disc: a picture's opaque
+// pixel, a label's ground or a see-through label's words, a shape's fill or border, a panel's, a box's or
+// a button's ground, or the veil of a panel that asks the player first; not a line, nor another puck. The
+// pixels need not show such a puck as a player reads one: its round mark is not whole.
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// Where an image paints its picture, in pixels of the form: the whole picture's place (stretched over the
+// image inside its border, or at its own size from its corner) and the part of it that shows; none
+// without a picture.
+struct PaintedPicture {
+  forms::Picture picture;
+  forms::RectF at, shows;
+};
+std::optional<PaintedPicture> PictureAsPainted(const forms::Image& image);
 
 // Where each puck is, for a failure's message: "ShpePuckRight (430, 198)".
 std::string Describe(const std::vector<DrawnPuck>& pucks);
