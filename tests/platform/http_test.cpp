@@ -93,14 +93,16 @@ std::string response(const std::string& status, const std::string& headers, cons
          "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Runs the event loop until the condition holds; the guard only bounds a failing test.
+// Runs the event loop until the condition holds. The guard only bounds a hung test: five minutes of real
+// time are far past what any exchange on the loopback address takes on the busiest machine.
 bool runUntil(const std::function<bool()>& condition) {
   bool late = false;
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, &guard, [&late] { late = true; });
-  guard.start(10000);
+  guard.start(300000);
   while (!condition() && !late) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (late) ADD_FAILURE() << "not over after five minutes of real time: the test is hung";
   return condition();
 }
 
