@@ -288,26 +288,6 @@ class WatchedClient final : public platform::HttpClient {
   int nextId_ = 1;
 };
 
-// Five minutes of real time: far past what any exchange with the site takes on the busiest machine. A test
-// still waiting then is hung, and fails.
-inline constexpr std::int64_t HungAfterMs = 300000;
-
-// Runs the event loop until done, or fails the test as hung.
-inline bool RunUntil(const std::function<bool()>& done, const std::string& what) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer wake;
-  wake.start(50);
-  while (!done()) {
-    if (clock.elapsed() > HungAfterMs) {
-      ADD_FAILURE() << what << ": not over after " << clock.elapsed() / 1000 << " s of real time; the test is hung";
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
-
 struct Outcome {
   std::string outcome;  // the download's first state line; empty when no download was offered
   std::string log;      // the download log
@@ -341,7 +321,7 @@ inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) 
     clock.start();
     const std::int64_t from = h.now();
     while (!done()) {
-      if (clock.elapsed() > HungAfterMs || h.now() - from > GameSafetyMs) {
+      if (clock.elapsed() > harness::HungAfterMs || h.now() - from > GameSafetyMs) {
         ADD_FAILURE() << step << ": not over after " << clock.elapsed() / 1000 << " s of real time and "
                       << (h.now() - from) / 1000 << " s of the game's time; the run is hung, "
                       << client.underWay().size() << " request(s) under way";

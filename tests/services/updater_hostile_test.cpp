@@ -254,7 +254,7 @@ TEST(HostileSite, ARefusedRedirectNamesNoUserNorPassword) {
     site.paths[SetupPath] = RedirectTo(location);
     std::optional<platform::HttpClient::Reply> reply;
     client->get(site.address() + SetupPath, [&reply](const platform::HttpClient::Reply& r) { reply = r; });
-    ASSERT_TRUE(RunUntil([&reply] { return reply.has_value(); }, "the redirection's answer"));
+    ASSERT_TRUE(harness::RunEventsUntil([&reply] { return reply.has_value(); }, "the redirection's answer"));
     EXPECT_EQ(reply->failure, platform::HttpClient::Failure::redirect) << reply->error;
     EXPECT_EQ(reply->error.find("secret"), std::string::npos) << reply->error;
     EXPECT_EQ(reply->error.find("joueur"), std::string::npos) << reply->error;
