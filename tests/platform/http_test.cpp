@@ -15,6 +15,7 @@
 #include "forms/runtime.h"
 #include "platform/qt/http_client.h"
 #include "platform/qt/qt_platform.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -93,17 +94,6 @@ std::string response(const std::string& status, const std::string& headers, cons
          "\r\nConnection: close\r\n\r\n" + body;
 }
 
-// Runs the event loop until the condition holds; the guard only bounds a failing test.
-bool runUntil(const std::function<bool()>& condition) {
-  bool late = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, &guard, [&late] { late = true; });
-  guard.start(10000);
-  while (!condition() && !late) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return condition();
-}
-
 struct HttpTest : ::testing::Test {
   forms::Runtime rt;
   LoopbackServer server;
@@ -134,7 +124,7 @@ struct HttpTest : ::testing::Test {
         },
         std::move(arrived));
     EXPECT_FALSE(reply) << "answers come through the event loop, never from within get()";
-    runUntil([&reply] { return reply.has_value(); });
+    harness::RunEventsUntil([&reply] { return reply.has_value(); }, url);
     return reply;
   }
 };
@@ -273,16 +263,16 @@ TEST_F(HttpTest, CancelDropsTheAnswerAndTheConnection) {
   auto client = platform::qt::makeHttpClient();
   bool answered = false;
   int id = client->get(server.url("/never"), [&answered](const HttpClient::Reply&) { answered = true; });
-  ASSERT_TRUE(runUntil([this] { return server.requests == 1; }));
+  ASSERT_TRUE(harness::RunEventsUntil([this] { return server.requests == 1; }, "the request"));
   client->cancel(id);
-  ASSERT_TRUE(runUntil([this] { return server.hungUp == 1; }));
+  ASSERT_TRUE(harness::RunEventsUntil([this] { return server.hungUp == 1; }, "the hang-up"));
   EXPECT_FALSE(answered);
 
   // A client that goes away with a request in flight calls nobody back.
   client->get(server.url("/never"), [&answered](const HttpClient::Reply&) { answered = true; });
-  ASSERT_TRUE(runUntil([this] { return server.requests == 2; }));
+  ASSERT_TRUE(harness::RunEventsUntil([this] { return server.requests == 2; }, "the second request"));
   client.reset();
-  ASSERT_TRUE(runUntil([this] { return server.hungUp == 2; }));
+  ASSERT_TRUE(harness::RunEventsUntil([this] { return server.hungUp == 2; }, "the second hang-up"));
   EXPECT_FALSE(answered);
 }
 

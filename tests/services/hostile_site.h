@@ -11,6 +11,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -76,6 +77,9 @@ class Site {
   std::map<std::string, Behaviour> paths;
   // Once this path has been answered, the server shows a certificate nobody trusts.
   std::string untrustedAfter;
+  // A slow machine: each answer goes out only after the event loop has turned this many times since its
+  // request came. The turns cost next to no real time: a slow run stays a quick test.
+  int answerAfterTurns = 0;
 
   Site() {
     trustAgain();
@@ -88,8 +92,28 @@ class Site {
   int port() const { return server_.serverPort(); }
   // The certificate the tests trust, shown again from the next connection on.
   void trustAgain() { server_.setSslConfiguration(Tls(harness::LoopbackCertificatePem, harness::LoopbackKeyPem)); }
+  // Whether the server holds a request for this path on purpose (it never answers, or drips between two
+  // bytes) and the client has taken every byte of the body sent so far: then nothing but time is awaited.
+  // The path is the one asked for: a request held at the end of a redirection is not seen as held.
+  bool holds(const std::string& path, std::int64_t taken) const {
+    return std::any_of(open_.begin(), open_.end(), [&](const auto& c) {
+      return c.second.held && c.second.path == path && c.second.bodySent == taken;
+    });
+  }
+  // Every connection is dropped: those a client gone before left open hold nothing for the next.
+  void hangUpAll() {
+    const auto open = std::move(open_);
+    open_.clear();
+    for (const auto& c : open) delete c.first;
+  }
 
  private:
+  struct Connection {
+    std::string path;
+    bool held = false;          // answered as far as it will be for now, on purpose
+    std::int64_t bodySent = 0;  // while held
+  };
+
   static QSslConfiguration Tls(const char* certificate, const char* key) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(QByteArray(certificate)));
@@ -99,19 +123,47 @@ class Site {
   }
   void serve(QTcpSocket* s) {
     auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    open_[s];
+    QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+      open_.erase(s);
+      s->deleteLater();
+    });
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
       buffer->append(s->readAll());
       if (!buffer->contains("\r\n\r\n")) return;
       const std::string path = buffer->split(' ').value(1).toStdString();
       buffer->clear();
-      auto it = paths.find(path);
-      answer(s, it == paths.end() ? Answer("404 Not Found", "introuvable") : it->second);
-      if (path == untrustedAfter)
-        server_.setSslConfiguration(Tls(harness::UntrustedCertificatePem, harness::UntrustedKeyPem));
+      if (auto c = open_.find(s); c != open_.end()) c->second.path = path;
+      afterTurns(s, answerAfterTurns, [this, s, path] {
+        auto it = paths.find(path);
+        answer(s, it == paths.end() ? Answer("404 Not Found", "introuvable") : it->second);
+        if (path == untrustedAfter)
+          server_.setSslConfiguration(Tls(harness::UntrustedCertificatePem, harness::UntrustedKeyPem));
+      });
     });
   }
-  static void answer(QTcpSocket* s, const Behaviour& b) {
+  // A timer of no interval fires once each turn of the event loop.
+  static void afterTurns(QTcpSocket* s, int turns, const std::function<void()>& then) {
+    if (turns <= 0) {
+      then();
+      return;
+    }
+    auto* turn = new QTimer(s);
+    QObject::connect(turn, &QTimer::timeout, s, [turn, turns, then, left = turns]() mutable {
+      if (--left > 0) return;
+      turn->stop();
+      then();
+    });
+    turn->start(0);
+  }
+  // The connection is held on purpose from now on, these bytes of its body sent.
+  void hold(QTcpSocket* s, std::int64_t bodyBytes) {
+    if (auto c = open_.find(s); c != open_.end()) {
+      c->second.held = true;
+      c->second.bodySent += bodyBytes;
+    }
+  }
+  void answer(QTcpSocket* s, const Behaviour& b) {
     const QByteArray head = QByteArray::fromStdString(b.head + "\r\n\r\n");
     const QByteArray body = QByteArray::fromStdString(b.body);
     switch (b.kind) {
@@ -120,11 +172,22 @@ class Site {
         s->disconnectFromHost();
         break;
       case Behaviour::Hang:
+        hold(s, 0);
         break;
       case Behaviour::Drip: {
-        s->write(head);
+        // Its first byte goes with the head: a client that has taken it has read the head.
+        s->write(head + "S");
+        hold(s, 1);
         auto* drip = new QTimer(s);
-        QObject::connect(drip, &QTimer::timeout, s, [s] { s->write("S"); });
+        QObject::connect(drip, &QTimer::timeout, s, [this, s, drip] {
+          // A socket hung up goes only once an event loop runs, which the tests' turns never start.
+          if (s->state() != QAbstractSocket::ConnectedState) {
+            drip->stop();
+            return;
+          }
+          s->write("S");
+          hold(s, 1);
+        });
         drip->start(40);
         break;
       }
@@ -160,6 +223,7 @@ class Site {
       }
     }
   }
+  std::map<QTcpSocket*, Connection> open_;  // outlives the server, whose sockets hang up as it goes
   QSslServer server_;
 };
 
@@ -171,6 +235,59 @@ inline std::map<std::string, Behaviour> HonestPaths(const std::string& setup, co
           {SetupPath, Answer("200 OK", setup, "Content-Type: application/octet-stream\r\n")}};
 }
 
+// The game's own client as the test watches it: the requests under way, by path, and how much of each
+// body the game has taken.
+class WatchedClient final : public platform::HttpClient {
+ public:
+  struct UnderWay {
+    std::string path;
+    std::int64_t handedOver = 0;  // the pieces the game took
+    std::int64_t reported = 0;    // the progress last told
+    std::int64_t taken() const { return std::max(handedOver, reported); }
+  };
+  explicit WatchedClient(std::unique_ptr<platform::HttpClient> client) : client_(std::move(client)) {}
+  const std::map<int, UnderWay>& underWay() const { return underWay_; }
+
+  int get(const std::string& url, std::function<void(const Reply&)> done, std::function<void(const Progress&)> progress,
+          Arrived arrived) override {
+    const int id = nextId_++;
+    underWay_[id].path = QUrl(QString::fromStdString(url)).path(QUrl::FullyEncoded).toStdString();
+    auto ended = [this, id, done = std::move(done)](const Reply& r) {
+      underWay_.erase(id);
+      ids_.erase(id);
+      if (done) done(r);
+    };
+    auto told = [this, id, progress = std::move(progress)](const Progress& p) {
+      if (auto it = underWay_.find(id); it != underWay_.end()) it->second.reported = p.received;
+      if (progress) progress(p);
+    };
+    // Without a taker the client keeps the body for the answer: none is put in its place.
+    Arrived taken;
+    if (arrived)
+      taken = [this, id, arrived = std::move(arrived)](const std::uint8_t* data, std::size_t size) {
+        if (auto it = underWay_.find(id); it != underWay_.end()) it->second.handedOver += static_cast<std::int64_t>(size);
+        arrived(data, size);
+      };
+    const int own = client_->get(url, std::move(ended), std::move(told), std::move(taken));
+    if (underWay_.count(id)) ids_[id] = own;
+    return id;
+  }
+  void cancel(int id) override {
+    underWay_.erase(id);
+    auto it = ids_.find(id);
+    if (it == ids_.end()) return;
+    const int own = it->second;
+    ids_.erase(it);
+    client_->cancel(own);
+  }
+
+ private:
+  std::unique_ptr<platform::HttpClient> client_;
+  std::map<int, UnderWay> underWay_;
+  std::map<int, int> ids_;  // ours to the client's
+  int nextId_ = 1;
+};
+
 struct Outcome {
   std::string outcome;  // the download's first state line; empty when no download was offered
   std::string log;      // the download log
@@ -178,27 +295,44 @@ struct Outcome {
 };
 
 // The game's run against the site: the connection check, then, for a newer version, the updater's check
-// and download, driven as the player would, through the game's own network client. Virtual time goes on
-// 20 ms for each turn of the event loop; a download time-out of the test's shortens the updater's own.
-inline Outcome Play(const std::string& siteAddress, harness::Harness& h, int downloadTimeoutMs = 0) {
-  ::setenv("RDX_SITE_URL", siteAddress.c_str(), 1);
+// and download, driven as the player would, through the game's own network client. The game's time goes
+// on, 20 ms a turn of the event loop, only while nothing but time is awaited: no request under way, or
+// each one held by the site on purpose with all it sent taken. While the site owes an answer or the
+// client has not taken what came, it stands still, however long the machine takes: each run ends the
+// same on a slow machine as on a fast one. A download time-out of the test's shortens the updater's own.
+inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) {
+  constexpr std::int64_t GameSafetyMs = 600000;  // far past the game's longest time-out
+  ::setenv("RDX_SITE_URL", site.address().c_str(), 1);
   platform::qt::HttpLimits limits = platform::qt::GameHttpLimits();
   limits.trustedCaPem = harness::LoopbackCertificatePem;
-  platform::ports().http = platform::qt::makeHttpClient(limits);
+  auto watched = std::make_unique<WatchedClient>(platform::qt::makeHttpClient(limits));
+  const WatchedClient& client = *watched;
+  platform::ports().http = std::move(watched);
+  site.hangUpAll();
   Outcome run;
-  QElapsedTimer clock;
-  clock.start();
+  auto onlyTimeAwaited = [&] {
+    return std::all_of(client.underWay().begin(), client.underWay().end(),
+                       [&](const auto& r) { return site.holds(r.second.path, r.second.taken()); });
+  };
   QTimer wake;
   wake.start(2);
-  auto pumpUntil = [&](const std::function<bool()>& done) {
-    while (!done() && clock.elapsed() < 120000) {
+  auto pumpUntil = [&](const char* step, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    const std::int64_t from = h.now();
+    while (!done()) {
+      if (clock.elapsed() > harness::HungAfterMs || h.now() - from > GameSafetyMs) {
+        ADD_FAILURE() << step << ": not over after " << clock.elapsed() / 1000 << " s of real time and "
+                      << (h.now() - from) / 1000 << " s of the game's time; the run is hung, "
+                      << client.underWay().size() << " request(s) under way";
+        return;
+      }
       QElapsedTimer turn;
       turn.start();
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      h.advance(20);
+      QCoreApplication::processEvents(onlyTimeAwaited() ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
+      if (onlyTimeAwaited()) h.advance(20);
       run.longestGapMs = std::max<std::int64_t>(run.longestGapMs, turn.elapsed());
     }
-    return done();
   };
   using namespace game;
   auto& services = Form2::get();
@@ -208,16 +342,16 @@ inline Outcome Play(const std::string& siteAddress, harness::Harness& h, int dow
   session().PlayGoesOn = true;
   Form1::get().unload();
   services.CheckConnection();
-  EXPECT_TRUE(pumpUntil([&] { return !services.TimerSiteCheck.enabled(); }));
+  pumpUntil("the connection check", [&] { return !services.TimerSiteCheck.enabled(); });
   if (!NewerVersionKnown()) return run;
   auto& updater = FrmUpdate::get();
   if (downloadTimeoutMs > 0) updater.DownloadTimeoutMs = downloadTimeoutMs;
   updater.show();
   h.click("frmUpdate", "LblUpdater");
-  EXPECT_TRUE(pumpUntil([&] { return updater.UpdateState == 3 || updater.LblUpdater.enabled(); }));
+  pumpUntil("the link check", [&] { return updater.UpdateState == 3 || updater.LblUpdater.enabled(); });
   if (updater.UpdateState != 3) return run;
   h.click("frmUpdate", "LblUpdater");
-  EXPECT_TRUE(pumpUntil([&] { return !updater.TimerCNT.enabled(); }));
+  pumpUntil("the download", [&] { return !updater.TimerCNT.enabled(); });
   run.outcome = updater.LabelEtat1.caption();
   run.log = updater.Infos.text();
   return run;

@@ -5,13 +5,11 @@
 // half kept.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ports.h"
@@ -102,9 +100,7 @@ struct ExitPress : SiteFixture, ::testing::WithParamInterface<Row> {
     }
     EXPECT_EQ(Content(folder / "RDXexercice.exe"), Setup);
     // A notice let go by a closed updater ends on the disk's own thread, whose time is not the game's.
-    for (int waited = 0; waited < 1000 && !fs::exists(folder / "Mise-A-Jour.txt"); ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(folder / "Mise-A-Jour.txt"));
+    EXPECT_TRUE(harness::WaitBeside([&] { return fs::exists(folder / "Mise-A-Jour.txt"); }, "the notice"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << "nothing else stays";
     EXPECT_TRUE(session().GotNewVersion);
   }

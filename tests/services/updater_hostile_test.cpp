@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,15 +143,23 @@ TEST(HostileSite, OnlyTheHonestSiteEndsInReussiAndEachFailureSaysItsCause) {
        "Erreur: 5 - empreinte SHA-256 différente"},
       {"a version page that never ends", {{"/dateRDX.php", Streamed(-1, false)}}, ""},
   };
+  // A slow machine: the site answers each request only after more turns of the event loop than the game's
+  // time-outs would last if each turn were worth the game's time. Every run ends as on a fast machine.
+  const std::set<std::string> slowToo = {"the honest site",     "a certificate refused after a redirect",
+                                         "a slow drip",         "a huge body announced",
+                                         "no answer to the set-up", "a site that never answers its root"};
   std::int64_t longest = 0;
+  for (const int turns : {0, 1000})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    if (turns > 0 && slowToo.count(c.what) == 0) continue;
+    SCOPED_TRACE(std::string(c.what) + (turns > 0 ? ", on a slow machine" : ""));
+    site.answerAfterTurns = turns;
     harness::Harness h;
     site.paths = HonestPaths(SetupBytes, fingerprint);
     for (const auto& [path, b] : c.paths) site.paths[path] = b;
     site.untrustedAfter = c.untrustedAfter;
     site.trustAgain();
-    const Outcome run = Play(sameSite, h, 30000);
+    const Outcome run = Play(site, h, 30000);
     longest = std::max(longest, run.longestGapMs);
     EXPECT_EQ(run.outcome, c.outcome);
     EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
@@ -206,7 +216,7 @@ TEST(HostileSite, OneCapTheUpdatersOnTheBytesReceived) {
     Site site;
     site.paths = HonestPaths("", fingerprint);
     site.paths[SetupPath] = c.setup;
-    const Outcome run = Play(site.address(), h);
+    const Outcome run = Play(site, h);
     EXPECT_EQ(run.outcome, c.outcome);
     EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
     const fs::path setup = h.dataDir() / "MiseaJour" / "RDXexercice.exe";
@@ -244,10 +254,7 @@ TEST(HostileSite, ARefusedRedirectNamesNoUserNorPassword) {
     site.paths[SetupPath] = RedirectTo(location);
     std::optional<platform::HttpClient::Reply> reply;
     client->get(site.address() + SetupPath, [&reply](const platform::HttpClient::Reply& r) { reply = r; });
-    QElapsedTimer clock;
-    clock.start();
-    while (!reply && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_TRUE(reply);
+    ASSERT_TRUE(harness::RunEventsUntil([&reply] { return reply.has_value(); }, "the redirection's answer"));
     EXPECT_EQ(reply->failure, platform::HttpClient::Failure::redirect) << reply->error;
     EXPECT_EQ(reply->error.find("secret"), std::string::npos) << reply->error;
     EXPECT_EQ(reply->error.find("joueur"), std::string::npos) << reply->error;

@@ -5,14 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sha256.h"
@@ -312,9 +310,7 @@ TEST_F(Updater, AFileOpenedAfterTheKeepStaysOpenWhenTheUpdaterLetsTheSetupGo) {
   for (int ms = 0; ms < 5000 && !U().TimerEcriture.enabled(); ++ms) h.advance(1);
   ASSERT_TRUE(U().TimerEcriture.enabled()) << "the set-up is being kept";
   // The keep runs beside the game and closes the file before the file takes its name.
-  for (int waited = 0; waited < 10000 && !fs::exists(folder / "RDXexercice.exe"); ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(fs::exists(folder / "RDXexercice.exe"));
+  ASSERT_TRUE(harness::WaitBeside([&] { return fs::exists(folder / "RDXexercice.exe"); }, "the set-up's name"));
   const fs::path others = h.dataDir() / "autres";
   fs::create_directories(others);
   std::vector<int> opened;

@@ -2,7 +2,12 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/qt/qt_platform.h"
 #include "support/text_layout.h"
@@ -192,6 +197,32 @@ std::string Harness::renderScreenPng(const std::string& name) {
   EXPECT_TRUE(platform::qt::savePng(shown, path)) << "could not render " << path;
   layout::expectScreenTextsRead(name, shown);
   return path;
+}
+
+namespace {
+
+bool WaitUntil(const std::function<bool()>& done, const std::string& what, const std::function<void()>& wait) {
+  const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(HungAfterMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > hung) {
+      ADD_FAILURE() << what << ": not over after " << HungAfterMs / 1000 << " s of real time; the test is hung";
+      return false;
+    }
+    wait();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WaitBeside(const std::function<bool()>& done, const std::string& what) {
+  return WaitUntil(done, what, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+}
+
+bool RunEventsUntil(const std::function<bool()>& done, const std::string& what) {
+  QTimer wake;
+  wake.start(50);
+  return WaitUntil(done, what, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
 }
 
 }  // namespace harness

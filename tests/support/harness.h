@@ -112,4 +112,14 @@ class Harness {
   void watchChanges();
 };
 
+// Five minutes of real time: far past what a thread, a process or an exchange on the loopback address beside
+// the game takes on the busiest machine. A test still waiting for one then is hung, and fails.
+inline constexpr int HungAfterMs = 300000;
+
+// Wait in real time until done holds, for what runs beside the game: the first for a thread (the disk's,
+// say), the second running the event loop, for a socket or a process. False, the test failed with what it
+// waited for, once hung.
+bool WaitBeside(const std::function<bool()>& done, const std::string& what);
+bool RunEventsUntil(const std::function<bool()>& done, const std::string& what);
+
 }  // namespace harness
