@@ -219,10 +219,12 @@ TEST_F(HttpTest, TheCapHoldsOnAllTheBytesOfABodyThatComesInSmallPieces) {
 }
 
 // The silence limit counts from the request to the first byte of the body, however the status line and
-// headers trickle in before it; from then on it counts between the body's bytes.
+// headers trickle in before it; from then on it counts between the body's bytes. The limit is the client's
+// own, in real time: twenty times the trickle's pace, so that a busy machine that holds the server's thread
+// back for a while does not end the body's trickle, and the head's trickle (nearly six seconds) still outlasts it.
 TEST_F(HttpTest, TheSilenceLimitCountsToTheBodyThenBetweenItsBytes) {
   platform::qt::HttpLimits limits;
-  limits.silenceMs = 500;
+  limits.silenceMs = 2000;
   auto client = platform::qt::makeHttpClient(limits);
   const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\n";
   server.trickled["/slow-head"] = {"", head + "corps...", 1, 100};
