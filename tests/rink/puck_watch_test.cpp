@@ -154,6 +154,7 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     marker.setFillStyle(forms::FillStyle::Transparent);
     marker.setBorderStyle(forms::LineStyle::Transparent);
   };
+  const double size = marker.width();
   const forms::FillStyle fill = marker.fillStyle();
   const forms::LineStyle border = marker.borderStyle();
   const struct {
@@ -163,6 +164,13 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
   } rows[] = {
       {"nothing on the ice", [] {}, nullptr},
       {"a marker on the ice", [&] { markerAt(3000, 1500); }, nullptr},
+      // The backhand's lift starts from a speck 80 twips across, the smallest a player reads, here on the
+      // open ice of the left end zone.
+      {"the backhand's first speck, its middle where four pixels meet", [&] {
+         marker.setWidth(80);
+         marker.setHeight(80);
+         middleAt(303, 180);
+       }, nullptr},
       {"the skater carrying the puck", [&] {
          b.ImgJoueur.setPicture(library::Pose(24));
          b.ImgJoueur.move(3000, 1200);
@@ -229,6 +237,8 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     else EXPECT_EQ(wrong, "");
 
     PucksOff(b);
+    marker.setWidth(size);
+    marker.setHeight(size);
     marker.setFillStyle(fill);
     marker.setBorderStyle(border);
     HandThePuck(b.state, b, false);
