@@ -113,10 +113,11 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
 }
 
 // What lies over the rink and is no ice, its pictures' pucks on none, where it is painted: the card shown
-// large across the rink's top edge (a zoom with no card paints nothing), and the panels that ask the player
-// first.
+// large across the rink's top edge (a zoom with no card paints nothing), the panels that ask the player
+// first, and the words written over the ice, whose hyphens and full stops are no puck (but where a puck lies
+// over them).
 inline std::vector<forms::RectF> CoversOfTheRink(const game::HockeyRXForm& rink) {
-  std::vector<forms::RectF> covers;
+  std::vector<forms::RectF> covers = WordsOverTheIce(rink);
   for (const forms::Image* card : {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2)})
     if (const std::optional<PaintedPicture> painted = card->shown() ? PictureAsPainted(*card) : std::nullopt)
       covers.push_back(painted->shows);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/banner_plates.h"
@@ -150,6 +151,19 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     middleAt(over.x + over.width * 0.8, b.PicBxPUCK.clientRectInForm().y + 70);
     ASSERT_LT(b.PicBxPUCK.clientRectInForm().y + 70 + radius, over.y + over.height) << "under the zoom";
   };
+  // The punished team's name, one the game draws, on its plate over the bottom of the ice as the penalty
+  // shows it, in its black step; the middle of its words.
+  const auto punishedTeam = [&] {
+    forms::Label& who = b.LblPtyNmeWho;
+    who.move(b.PicBxPUCK.width() / 2 - 3975.0 / 2, 3120, 3975, 420);
+    who.setCaption("Unis-T-Moin");
+    who.setTransparent(false);
+    who.setForeColor(forms::colors::Black);
+    who.setBackColor(MessagePlate(forms::colors::Black, settings().RinkColour));
+    who.setVisible(true);
+    const forms::RectF words = platform::qt::paintedCaption(who).at(0);
+    return std::pair{words.x + words.width / 2, words.y + words.height / 2};
+  };
   const auto noInk = [&] {
     marker.setFillStyle(forms::FillStyle::Transparent);
     marker.setBorderStyle(forms::LineStyle::Transparent);
@@ -226,6 +240,13 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
          noInk();
          emptyZoom();
        }, "no puck is read there"},
+      // Words over the ice are no ice: a hyphen is no puck; a puck over them is still one.
+      {"the punished team's name on its plate, a hyphen in it", [&] { punishedTeam(); }, nullptr},
+      {"a marker over the punished team's name", [&] {
+         const auto [x, y] = punishedTeam();
+         middleAt(x, y);
+         marker.zOrder(0);
+       }, nullptr},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -243,7 +264,7 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     marker.setBorderStyle(border);
     HandThePuck(b.state, b, false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.LblPeriodOver, &b.FrameDiscard,
-                                                                    &b.LblPtyWhat, &b.ImgScrZoom(2)})
+                                                                    &b.LblPtyWhat, &b.ImgScrZoom(2), &b.LblPtyNmeWho})
       c->setVisible(false);
   }
 }
