@@ -22,6 +22,9 @@ namespace {
 
 using namespace game;
 
+// The slap shot's card, "Lancer Frappé", 30th of the 33 kinds: its picture shows the puck.
+constexpr CardIndex SlapShotCard = 30;
+
 struct PuckWatchRules : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
   void SetUp() override {
@@ -168,6 +171,11 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     marker.setFillStyle(forms::FillStyle::Transparent);
     marker.setBorderStyle(forms::LineStyle::Transparent);
   };
+  // The first card of the hand, flown over the ice and put back.
+  forms::Image& card = b.imgIPyrCard(1);
+  const double cardLeft = card.left(), cardTop = card.top();
+  const bool cardShown = card.visible();
+  const forms::Picture cardFace = card.picture();
   const double size = marker.width();
   const forms::FillStyle fill = marker.fillStyle();
   const forms::LineStyle border = marker.borderStyle();
@@ -224,6 +232,21 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
          middleAt(words.x + words.width / 2, words.y + words.height / 2);
        }, nullptr},
       {"a marker under a card zoom that shows no card", [&] { emptyZoom(); }, nullptr},
+      {"a hand's card flying from the pack over the ice, the slap shot's picture with its puck", [&] {
+         // While cards fly the rink's picture stands in its place, under them.
+         forms::Image& cover = b.imgCrdzRnk;
+         cover.setPicture(b.PicBxPUCK.picture());
+         cover.move(b.PicBxPUCK.left(), b.PicBxPUCK.top());
+         cover.setBorderStyle(0);
+         cover.setVisible(true);
+         b.PicBxPUCK.setVisible(false);
+         card.setPicture(library::CardFace(SlapShotCard));
+         card.move(225 * forms::TwipsPerPixel, 0);
+         card.setVisible(true);
+         card.zOrder(0);
+         const forms::RectF ice = b.PicBxPUCK.clientRectInForm(), over = card.rectInForm();
+         ASSERT_GT(over.y + over.height, ice.y + 100) << "over the ice";
+       }, nullptr},
       // Only what is painted over the puck's disc excuses it.
       {"a marker with no ink just clear of the period's end", [&] {
          periodOver();
@@ -258,6 +281,11 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     else EXPECT_EQ(wrong, "");
 
     PucksOff(b);
+    card.move(cardLeft, cardTop);
+    card.setPicture(cardFace);
+    card.setVisible(cardShown);
+    b.imgCrdzRnk.setVisible(false);
+    b.PicBxPUCK.setVisible(true);
     marker.setWidth(size);
     marker.setHeight(size);
     marker.setFillStyle(fill);
