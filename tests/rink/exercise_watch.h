@@ -112,12 +112,16 @@ inline harness::StallRules ExerciseStallRules(game::HockeyRXForm& rink) {
   return rules;
 }
 
-// What lies over the rink and is no ice, its pictures' pucks on none, where it is painted: the card shown
-// large across the rink's top edge (a zoom with no card paints nothing), and the panels that ask the player
-// first.
+// What lies over the rink and is no ice, its pictures' pucks on none, where it is painted: the cards (shown
+// large across the rink's top edge, where a zoom with no card paints nothing, and the hands' cards, which
+// fly from the pack over the rink to their places), the panels that ask the player first, and the words
+// written over the ice, whose hyphens and full stops are no puck (but where a puck lies over them).
 inline std::vector<forms::RectF> CoversOfTheRink(const game::HockeyRXForm& rink) {
-  std::vector<forms::RectF> covers;
-  for (const forms::Image* card : {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2)})
+  std::vector<forms::RectF> covers = WordsOverTheIce(rink);
+  std::vector<const forms::Image*> cards = {&rink.ImgScrZoom(1), &rink.ImgScrZoom(2)};
+  for (const forms::ControlArray<forms::Image>* hand : {&rink.imgIPyrCard, &rink.imgICmpCard, &rink.Img1Human, &rink.Img2Human})
+    for (int n = hand->lbound(); n <= hand->ubound(); ++n) cards.push_back(&(*hand)(n));
+  for (const forms::Image* card : cards)
     if (const std::optional<PaintedPicture> painted = card->shown() ? PictureAsPainted(*card) : std::nullopt)
       covers.push_back(painted->shows);
   for (const forms::Control* panel : {&rink.FrameDiscard, &rink.FramePeriodend, &rink.FrameRsumes})

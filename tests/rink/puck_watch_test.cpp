@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/banner_plates.h"
@@ -20,6 +21,9 @@
 namespace {
 
 using namespace game;
+
+// The slap shot's card, "Lancer Frappé", 30th of the 33 kinds: its picture shows the puck.
+constexpr CardIndex SlapShotCard = 30;
 
 struct PuckWatchRules : rinktest::RinkFixture {
   HockeyRXForm* rink = nullptr;
@@ -150,10 +154,29 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     middleAt(over.x + over.width * 0.8, b.PicBxPUCK.clientRectInForm().y + 70);
     ASSERT_LT(b.PicBxPUCK.clientRectInForm().y + 70 + radius, over.y + over.height) << "under the zoom";
   };
+  // The punished team's name, one the game draws, on its plate over the bottom of the ice as the penalty
+  // shows it, in its black step; the middle of its words.
+  const auto punishedTeam = [&] {
+    forms::Label& who = b.LblPtyNmeWho;
+    who.move(b.PicBxPUCK.width() / 2 - 3975.0 / 2, 3120, 3975, 420);
+    who.setCaption("Unis-T-Moin");
+    who.setTransparent(false);
+    who.setForeColor(forms::colors::Black);
+    who.setBackColor(MessagePlate(forms::colors::Black, settings().RinkColour));
+    who.setVisible(true);
+    const forms::RectF words = platform::qt::paintedCaption(who).at(0);
+    return std::pair{words.x + words.width / 2, words.y + words.height / 2};
+  };
   const auto noInk = [&] {
     marker.setFillStyle(forms::FillStyle::Transparent);
     marker.setBorderStyle(forms::LineStyle::Transparent);
   };
+  // The first card of the hand, flown over the ice and put back.
+  forms::Image& card = b.imgIPyrCard(1);
+  const double cardLeft = card.left(), cardTop = card.top();
+  const bool cardShown = card.visible();
+  const forms::Picture cardFace = card.picture();
+  const double size = marker.width();
   const forms::FillStyle fill = marker.fillStyle();
   const forms::LineStyle border = marker.borderStyle();
   const struct {
@@ -163,6 +186,13 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
   } rows[] = {
       {"nothing on the ice", [] {}, nullptr},
       {"a marker on the ice", [&] { markerAt(3000, 1500); }, nullptr},
+      // The backhand's lift starts from a speck 80 twips across, the smallest a player reads, here on the
+      // open ice of the left end zone.
+      {"the backhand's first speck, its middle where four pixels meet", [&] {
+         marker.setWidth(80);
+         marker.setHeight(80);
+         middleAt(303, 180);
+       }, nullptr},
       {"the skater carrying the puck", [&] {
          b.ImgJoueur.setPicture(library::Pose(24));
          b.ImgJoueur.move(3000, 1200);
@@ -202,6 +232,21 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
          middleAt(words.x + words.width / 2, words.y + words.height / 2);
        }, nullptr},
       {"a marker under a card zoom that shows no card", [&] { emptyZoom(); }, nullptr},
+      {"a hand's card flying from the pack over the ice, the slap shot's picture with its puck", [&] {
+         // While cards fly the rink's picture stands in its place, under them.
+         forms::Image& cover = b.imgCrdzRnk;
+         cover.setPicture(b.PicBxPUCK.picture());
+         cover.move(b.PicBxPUCK.left(), b.PicBxPUCK.top());
+         cover.setBorderStyle(0);
+         cover.setVisible(true);
+         b.PicBxPUCK.setVisible(false);
+         card.setPicture(library::CardFace(SlapShotCard));
+         card.move(225 * forms::TwipsPerPixel, 0);
+         card.setVisible(true);
+         card.zOrder(0);
+         const forms::RectF ice = b.PicBxPUCK.clientRectInForm(), over = card.rectInForm();
+         ASSERT_GT(over.y + over.height, ice.y + 100) << "over the ice";
+       }, nullptr},
       // Only what is painted over the puck's disc excuses it.
       {"a marker with no ink just clear of the period's end", [&] {
          periodOver();
@@ -218,6 +263,13 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
          noInk();
          emptyZoom();
        }, "no puck is read there"},
+      // Words over the ice are no ice: a hyphen is no puck; a puck over them is still one.
+      {"the punished team's name on its plate, a hyphen in it", [&] { punishedTeam(); }, nullptr},
+      {"a marker over the punished team's name", [&] {
+         const auto [x, y] = punishedTeam();
+         middleAt(x, y);
+         marker.zOrder(0);
+       }, nullptr},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -229,11 +281,18 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
     else EXPECT_EQ(wrong, "");
 
     PucksOff(b);
+    card.move(cardLeft, cardTop);
+    card.setPicture(cardFace);
+    card.setVisible(cardShown);
+    b.imgCrdzRnk.setVisible(false);
+    b.PicBxPUCK.setVisible(true);
+    marker.setWidth(size);
+    marker.setHeight(size);
     marker.setFillStyle(fill);
     marker.setBorderStyle(border);
     HandThePuck(b.state, b, false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.LblPeriodOver, &b.FrameDiscard,
-                                                                    &b.LblPtyWhat, &b.ImgScrZoom(2)})
+                                                                    &b.LblPtyWhat, &b.ImgScrZoom(2), &b.LblPtyNmeWho})
       c->setVisible(false);
   }
 }

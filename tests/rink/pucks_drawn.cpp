@@ -103,6 +103,14 @@ std::vector<std::pair<double, double>> DiscOf(const DrawnPuck& puck) {
   return disc;
 }
 
+// Where a control's caption writes, in pixels of the form; a disabled caption is etched, a copy of it a
+// pixel down and right.
+std::vector<forms::RectF> Written(const forms::Control& c) {
+  std::vector<forms::RectF> words = platform::qt::paintedCaption(c);
+  for (forms::RectF& w : words) w = {w.x, w.y, w.width + 1, w.height + 1};
+  return words;
+}
+
 // Whether `c`, painted over the points of `disc` within `clip` (its containers' client areas), hides one
 // of them with what it really paints there: a picture's opaque pixel, a label's ground (or a see-through
 // label's words, where its caption writes), a shape's fill or border, the ground of a panel, a box or a
@@ -133,9 +141,7 @@ bool HidesAnyOf(const game::HockeyRXForm& rink, const forms::Control& c, const f
     case forms::ControlKind::Label: {
       const auto& label = static_cast<const forms::Label&>(c);
       if (!label.transparent()) return any([&r](double x, double y) { return Inside(r, x, y); });
-      // A disabled caption is etched: a copy of it a pixel down and right.
-      std::vector<forms::RectF> words = platform::qt::paintedCaption(label);
-      for (forms::RectF& w : words) w = {w.x, w.y, w.width + 1, w.height + 1};
+      const std::vector<forms::RectF> words = Written(label);
       const bool bordered = label.borderStyle() != 0;
       return any([&](double x, double y) {
         return (bordered && onBorder(x, y)) ||
@@ -158,39 +164,74 @@ bool HidesAnyOf(const game::HockeyRXForm& rink, const forms::Control& c, const f
 
 // Walks the form as the painter does, each container's children in their painting order within its client
 // area, the panels that ask the player first after their siblings, each over the veil that dims all painted
-// before it; from the puck's painter on, asks each control painted after it whether it hides a part of the
-// puck's disc.
+// before it: `walker.Enter(c, clip)` for each control shown, in that order, says whether to walk on into its
+// children; `walker.Veil()` comes before each such panel.
+template <typename Walker>
+void WalkAsPainted(const forms::Container& container, const forms::RectF& clip, Walker& walker) {
+  const auto visit = [&](const forms::Control& c) {
+    if (!walker.Enter(c, clip)) return;
+    if (const auto* inner = dynamic_cast<const forms::Container*>(&c))
+      WalkAsPainted(*inner, Overlap(clip, inner->clientRectInForm()), walker);
+  };
+  std::vector<const forms::Control*> up;
+  for (const forms::Control* child : container.paintingOrder()) {
+    if (!child->visible()) continue;
+    if (child->dimsBehind()) up.push_back(child);
+    else visit(*child);
+  }
+  for (const forms::Control* panel : up) {
+    walker.Veil();
+    visit(*panel);
+  }
+}
+
+// From the puck's painter on, asks each control painted after it whether it hides a part of the puck's disc.
 struct CoverWalk {
   const game::HockeyRXForm& rink;
   const DrawnPuck& puck;
   std::vector<std::pair<double, double>> disc = DiscOf(puck);
   bool after = false, covered = false;
 
-  void Visit(const forms::Control& c, const forms::RectF& clip) {
-    if (covered) return;
+  bool Enter(const forms::Control& c, const forms::RectF& clip) {
+    if (covered) return false;
     if (&c == puck.by) {
       after = true;
-      return;
+      return false;
     }
     if (after && HidesAnyOf(rink, c, clip, disc)) {
       covered = true;
-      return;
+      return false;
     }
-    if (const auto* container = dynamic_cast<const forms::Container*>(&c))
-      Walk(*container, Overlap(clip, container->clientRectInForm()));
+    return true;
   }
-  void Walk(const forms::Container& container, const forms::RectF& clip) {
-    std::vector<const forms::Control*> up;
-    for (const forms::Control* child : container.paintingOrder()) {
-      if (!child->visible()) continue;
-      if (child->dimsBehind()) up.push_back(child);
-      else Visit(*child, clip);
+  void Veil() { covered = covered || after; }
+};
+
+// Gathers the words the labels write over the ice, within what holds them, as they are painted: from the
+// rink's own picture on, leaving out those a puck is painted over.
+struct WordsWalk {
+  const game::HockeyRXForm& rink;
+  const std::vector<DrawnPuck>& pucks;
+  bool overTheIce = false;
+  std::vector<forms::RectF> words;
+
+  bool Enter(const forms::Control& c, const forms::RectF& clip) {
+    overTheIce = overTheIce || &c == &rink.PicBxPUCK;
+    for (const DrawnPuck& p : pucks) {
+      if (&c != p.by) continue;
+      const double r = p.across / 2 + 1;
+      const forms::RectF disc{p.x - r, p.y - r, 2 * r, 2 * r};
+      std::erase_if(words, [&disc](const forms::RectF& w) {
+        const forms::RectF both = Overlap(w, disc);
+        return both.width > 0 && both.height > 0;
+      });
     }
-    for (const forms::Control* panel : up) {
-      covered = covered || after;
-      Visit(*panel, clip);
-    }
+    if (!overTheIce || c.kind() != forms::ControlKind::Label) return true;
+    for (const forms::RectF& w : Written(c))
+      if (const forms::RectF shows = Overlap(w, clip); shows.width > 0 && shows.height > 0) words.push_back(shows);
+    return true;
   }
+  void Veil() {}
 };
 
 }  // namespace
@@ -273,8 +314,15 @@ std::optional<PaintedPicture> PictureAsPainted(const forms::Image& image) {
 
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   CoverWalk walk{rink, puck};
-  walk.Walk(rink, {0, 0, rink.widthPx(), rink.heightPx()});
+  WalkAsPainted(rink, {0, 0, rink.widthPx(), rink.heightPx()}, walk);
   return walk.covered;
+}
+
+std::vector<forms::RectF> WordsOverTheIce(const game::HockeyRXForm& rink) {
+  const std::vector<DrawnPuck> pucks = PucksDrawn(rink);
+  WordsWalk walk{rink, pucks, false, {}};
+  WalkAsPainted(rink, {0, 0, rink.widthPx(), rink.heightPx()}, walk);
+  return walk.words;
 }
 
 std::string Describe(const std::vector<DrawnPuck>& pucks) {

@@ -45,6 +45,11 @@ bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 // pixels need not show such a puck as a player reads one: its round mark is not whole.
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 
+// Where the labels write over the ice, in pixels of the form, as painted (within what holds them, from the
+// rink's own picture on): a team's name on its plate, a penalty's words. Not where a puck the board paints
+// lies over them.
+std::vector<forms::RectF> WordsOverTheIce(const game::HockeyRXForm& rink);
+
 // Where an image paints its picture, in pixels of the form: the whole picture's place (stretched over the
 // image inside its border, or at its own size from its corner) and the part of it that shows; none
 // without a picture.

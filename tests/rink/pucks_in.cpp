@@ -342,19 +342,22 @@ bool standsAlone(const Sight& sight, const Circle& c, const Inks& inks, const Si
 // The ink inside the circle, solid but where a cover comes in (the run of ways off the circle, and a little
 // round): a shine or a hole tells a helmet or a ring. Its light (the middle one, or the darkest where the
 // puck is too small for an inside of its own), and whether it is all plain grey; none where it is not solid.
+// The pixels its middle lies in or between are inside however small it is: the smallest speck, its middle
+// where four pixels meet, holds no pixel's middle within the inner part of its circle.
 struct Fill {
   double light = 0;
   bool grey = true;
 };
 std::optional<Fill> solidInside(const Sight& sight, const Circle& c, const Round& round, const Inks& inks) {
   const double coverFrom = 2 * Pi * (round.runEnd - round.longest + 0.5) / Rays, cover = 2 * Pi * round.longest / Rays;
-  const double margin = Pi / 9, to = 0.8 * c.r;
+  const double margin = Pi / 9, to = 0.8 * c.r, reach = std::max(to, 0.5);
   std::vector<float> inside;
   Fill fill;
-  for (int y = static_cast<int>(std::floor(c.y - to)); y <= static_cast<int>(std::ceil(c.y + to)); ++y)
-    for (int x = static_cast<int>(std::floor(c.x - to)); x <= static_cast<int>(std::ceil(c.x + to)); ++x) {
+  for (int y = static_cast<int>(std::floor(c.y - reach)); y <= static_cast<int>(std::ceil(c.y + reach)); ++y)
+    for (int x = static_cast<int>(std::floor(c.x - reach)); x <= static_cast<int>(std::ceil(c.x + reach)); ++x) {
       const double dx = x + 0.5 - c.x, dy = y + 0.5 - c.y;
-      if (dx * dx + dy * dy > to * to) continue;
+      const bool underTheMiddle = std::abs(dx) <= 0.5 && std::abs(dy) <= 0.5;
+      if (dx * dx + dy * dy > to * to && !underTheMiddle) continue;
       double from = std::remainder(std::atan2(dy, dx) - coverFrom, 2 * Pi);
       if (from < 0) from += 2 * Pi;
       if (round.longest > 0 && (from < cover + margin || from > 2 * Pi - margin) && dx * dx + dy * dy > 1) continue;
