@@ -66,7 +66,7 @@ std::string qtOptionsHelp() {
     word += &option == &QtOptions.back() ? "." : ",";
     if (line.size() + word.size() > 80) {
       text += line + "\n";
-      line = " ";
+      line.resize(1);  // its leading blank
     }
     line += word;
   }
