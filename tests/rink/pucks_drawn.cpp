@@ -62,12 +62,6 @@ forms::RectF Shrunk(const forms::RectF& r, double by) {
   return {r.x + by, r.y + by, std::max(0.0, r.width - 2 * by), std::max(0.0, r.height - 2 * by)};
 }
 
-forms::RectF Overlap(const forms::RectF& a, const forms::RectF& b) {
-  const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  return {left, top, std::max(0.0, std::min(a.x + a.width, b.x + b.width) - left),
-          std::max(0.0, std::min(a.y + a.height, b.y + b.height) - top)};
-}
-
 // The classic sunken border a bordered label or picture wears, in pixels.
 constexpr double BorderAcross = 2;
 
@@ -171,7 +165,7 @@ void WalkAsPainted(const forms::Container& container, const forms::RectF& clip, 
   const auto visit = [&](const forms::Control& c) {
     if (!walker.Enter(c, clip)) return;
     if (const auto* inner = dynamic_cast<const forms::Container*>(&c))
-      WalkAsPainted(*inner, Overlap(clip, inner->clientRectInForm()), walker);
+      WalkAsPainted(*inner, clip.intersected(inner->clientRectInForm()), walker);
   };
   std::vector<const forms::Control*> up;
   for (const forms::Control* child : container.paintingOrder()) {
@@ -222,13 +216,13 @@ struct WordsWalk {
       const double r = p.across / 2 + 1;
       const forms::RectF disc{p.x - r, p.y - r, 2 * r, 2 * r};
       std::erase_if(words, [&disc](const forms::RectF& w) {
-        const forms::RectF both = Overlap(w, disc);
+        const forms::RectF both = w.intersected(disc);
         return both.width > 0 && both.height > 0;
       });
     }
     if (!overTheIce || c.kind() != forms::ControlKind::Label) return true;
     for (const forms::RectF& w : Written(c))
-      if (const forms::RectF shows = Overlap(w, clip); shows.width > 0 && shows.height > 0) words.push_back(shows);
+      if (const forms::RectF shows = w.intersected(clip); shows.width > 0 && shows.height > 0) words.push_back(shows);
     return true;
   }
   void Veil() {}
@@ -307,7 +301,7 @@ std::optional<PaintedPicture> PictureAsPainted(const forms::Image& image) {
   const forms::RectF at = image.stretch() ? inner
                                           : forms::RectF{inner.x, inner.y, static_cast<double>(picture->width),
                                                          static_cast<double>(picture->height)};
-  const forms::RectF shows = Overlap(at, inner);
+  const forms::RectF shows = at.intersected(inner);
   if (shows.width <= 0 || shows.height <= 0) return std::nullopt;
   return PaintedPicture{std::move(picture), at, shows};
 }
