@@ -9,14 +9,20 @@ source=${1:?usage: font_check.sh <source folder>}
 faults=0
 fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
 
-# The families the program asks for by name: a font made or set with a family's name, the family handed to
-# the fitted text (before its bold flag), and the families that stand in for the classic toolkit's font
-# names, with the one for a name it does not know.
+# The families the program asks for by name: a font made with a family's name or a list of them (a named
+# font or a temporary, in parentheses or braces), a font's family or families set, the family handed to the
+# fitted text (before its bold flag), and the families that stand in for the classic toolkit's font names,
+# with the one for a name it does not know.
 mapfile -t files < <(find "$source/src" -name '*.cpp' -o -name '*.h')
 named=$(perl -0777 -ne '
-  my $literal = qr/(?:QStringLiteral\(\s*)?"([^"]+)"/;
-  print "$1\n" while /\bQFont\s+\w+\(\s*$literal/g;
-  print "$1\n" while /\bsetFamil(?:y|ies)\(\s*\{?\s*$literal/g;
+  my $literal = qr/(?:QString(?:Literal|::fromUtf8)?\(\s*)?(?:u8?)?"([^"]+)"/;
+  my $list = qr/(?:QStringList\s*)?\{([^{}]*)\}/;
+  print "$1\n" while /\bQFont\b\s*(?:\w+\s*)?[({]\s*$literal/g;
+  print "$1\n" while /\bsetFamily\(\s*$literal/g;
+  while (/(?:\bQFont\b\s*(?:\w+\s*)?[({]|\bsetFamilies\()\s*$list/g) {
+    my $families = $1;
+    print "$1\n" while $families =~ /$literal/g;
+  }
   print "$1\n" while /\bfittedText\([^;]*?,\s*$literal\)?,\s*(?:true|false)\b/g;
   if (/\bfontFamilyFor\(const std::string& name\)\s*\{(.*?)\n\}/s) {
     my $body = $1;
