@@ -1,7 +1,10 @@
 // Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
 // Ctrl+C, its terminal closed) ends it the way its own quit button does. Its command line is answered
-// first, before anything asks for a display; Qt reads its own options from it as the application is built.
+// first, before anything asks for a display; Qt reads its own options from it as the application is built,
+// and where Qt opens no display the program says which in one line.
 #include <random>
+#include <string>
+#include <vector>
 
 #include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
@@ -20,5 +23,8 @@ int main(int argc, char** argv) {
         runtime.setStartupForm(&services);
         services.load();
       },
-      [] { game::QuitAll(); });
+      [] { game::QuitAll(); },
+      [&answer](const std::vector<std::string>& unopened, const std::vector<std::string>& missing) {
+        return game::NoWindowLine(answer.displays, unopened, missing);
+      });
 }

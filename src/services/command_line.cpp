@@ -1,5 +1,6 @@
 #include "services/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -24,10 +25,11 @@ constexpr std::string_view Help =
 
 constexpr std::string_view HelpAfterQtOptions =
     "\n"
-    "With no option the game opens its window, on the display that DISPLAY or\n"
-    "WAYLAND_DISPLAY names. It keeps the record of games won, lost and played in\n"
-    "$XDG_DATA_HOME/rondelix when XDG_DATA_HOME is an absolute path, else in\n"
-    "~/.local/share/rondelix.\n"
+    "With no option the game opens its window on the display Qt finds: the one\n"
+    "DISPLAY or WAYLAND_DISPLAY names, or Wayland's default; where none opens, it\n"
+    "names in one line the display it could not open, and ends with status 1. It\n"
+    "keeps the record of games won, lost and played in $XDG_DATA_HOME/rondelix when\n"
+    "XDG_DATA_HOME is an absolute path, else in ~/.local/share/rondelix.\n"
     "See rondelix(6).\n";
 
 // Qt's own options, as Qt documents them for every graphical program (the X11 ones among them), and -name,
@@ -73,19 +75,6 @@ std::string qtOptionsHelp() {
   return text + line + "\n";
 }
 
-// Qt opens its window on a display unless a platform of another kind is asked for (offscreen, vnc, a
-// framebuffer): QT_QPA_PLATFORM or -platform, a list tried in turn, each name maybe with options after ':'.
-bool needsDisplay(std::string_view platforms) {
-  while (!platforms.empty()) {
-    const std::size_t end = platforms.find(';');
-    const std::string_view entry = platforms.substr(0, end);
-    const std::string_view name = entry.substr(0, entry.find(':'));
-    if (!name.empty() && name != "xcb" && !name.starts_with("wayland")) return false;
-    platforms.remove_prefix(end == std::string_view::npos ? platforms.size() : end + 1);
-  }
-  return true;
-}
-
 enum class Asked { nothing, help, version };
 
 Asked asked(std::string_view argument) {
@@ -101,12 +90,53 @@ CommandLineAnswer refusal(const std::string& why) {
   return refused;
 }
 
+bool filled(const std::optional<std::string>& value) { return value && !value->empty(); }
+
+// A name from the environment or the command line, quoted, its control characters shown as '?': the answer
+// stays on its one line whatever the name holds.
+std::string quoted(std::string name) {
+  std::replace_if(name.begin(), name.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; }, '?');
+  return "'" + name + "'";
+}
+
+// -display before DISPLAY, as Qt's X11 plugin takes them; an empty -display is a name of its own, which no
+// server answers to.
+bool x11Named(const DisplaysNamed& displays) { return displays.option || filled(displays.x11); }
+
+std::string x11Display(const DisplaysNamed& displays) {
+  if (!x11Named(displays)) return "an X11 display (DISPLAY is not set)";
+  return "the X11 display " + quoted(displays.option ? *displays.option : *displays.x11);
+}
+
+// As libwayland finds its compositor: a socket handed over in WAYLAND_SOCKET (even an empty one, which it
+// refuses), else WAYLAND_DISPLAY's name or wayland-0, in XDG_RUNTIME_DIR unless the name is a path.
+bool waylandNamed(const DisplaysNamed& displays) { return displays.waylandSocket || filled(displays.wayland); }
+
+std::string waylandDisplay(const DisplaysNamed& displays) {
+  if (displays.waylandSocket) return "the Wayland socket WAYLAND_SOCKET=" + quoted(*displays.waylandSocket);
+  const bool named = filled(displays.wayland);
+  const std::string name = named ? *displays.wayland : "wayland-0";
+  const std::string which = named ? "the Wayland display " : "the default Wayland display ";
+  if (name.starts_with('/')) return which + quoted(name);
+  const std::optional<std::string>& folder = displays.runtimeFolder;
+  if (!folder || !folder->starts_with('/')) return which + quoted(name) + " (XDG_RUNTIME_DIR is not set)";
+  return which + quoted(*folder + (folder->ends_with('/') ? "" : "/") + name);
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, Environment environment) {
   if (!environment) environment = [](const char* name) -> const char* { return std::getenv(name); };
-  bool help = false, version = false, displayNamed = false;
-  const char* platform = environment("QT_QPA_PLATFORM");
+  bool help = false, version = false;
+  CommandLineAnswer answer;
+  const auto read = [&environment](const char* name) -> std::optional<std::string> {
+    const char* value = environment(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  answer.displays.x11 = read("DISPLAY");
+  answer.displays.wayland = read("WAYLAND_DISPLAY");
+  answer.displays.waylandSocket = read("WAYLAND_SOCKET");
+  answer.displays.runtimeFolder = read("XDG_RUNTIME_DIR");
   // Every argument is read before any is answered: a wrong one is refused even beside --help.
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -120,28 +150,48 @@ CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, Environment
       if (!option->value || joined) continue;
       if (i + 1 == argc) return refusal("option '" + std::string(argument) + "' needs a value");
       ++i;
-      if (option->name == "platform") platform = argv[i];
-      if (option->name == "display") displayNamed = true;
+      if (option->name == "display") answer.displays.option = argv[i];
       continue;
     }
     const bool isOption = argument.size() > 1 && argument.front() == '-';
     return refusal(std::string(isOption ? "unknown option" : "unexpected argument") + " '" + std::string(argument) +
                    "'");
   }
-  CommandLineAnswer answer;
-  const auto filled = [](const char* value) { return value && *value; };
   if (help) {
     answer.out = std::string(Usage) + std::string(Help) + qtOptionsHelp() + std::string(HelpAfterQtOptions);
   } else if (version) {
     answer.out = std::string("rondelix ") + GameVersion + "\n";
-  } else if (needsDisplay(platform ? platform : "") && !displayNamed && !filled(environment("DISPLAY")) &&
-             !filled(environment("WAYLAND_DISPLAY"))) {
-    answer.err = "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
-    answer.status = 1;
   } else {
     answer.play = true;
   }
   return answer;
+}
+
+std::string NoWindowLine(const DisplaysNamed& displays, const std::vector<std::string>& unopened,
+                         const std::vector<std::string>& missing) {
+  // Nothing named at all, and Qt tried X11 alone (its choice when nothing points it to Wayland): the player
+  // is told of both ways to name a display.
+  const bool x11Alone =
+      missing.empty() && std::all_of(unopened.begin(), unopened.end(), [](const std::string& p) { return p == "xcb"; });
+  if (x11Alone && !x11Named(displays) && !waylandNamed(displays))
+    return "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+  std::vector<std::string> where;
+  const auto add = [&where](std::string what) {
+    if (std::find(where.begin(), where.end(), what) == where.end()) where.push_back(std::move(what));
+  };
+  for (const std::string& platform : unopened) {
+    if (platform == "xcb") add(x11Display(displays));
+    else if (platform.starts_with("wayland")) add(waylandDisplay(displays));  // wayland-egl and its kin too
+    else add("Qt's platform " + quoted(platform));
+  }
+  for (const std::string& platform : missing) add("Qt's platform " + quoted(platform) + ", which is not installed");
+  if (where.empty()) {
+    add(x11Display(displays));
+    if (waylandNamed(displays)) add(waylandDisplay(displays));
+  }
+  std::string line = "rondelix: cannot open the window on " + where.front();
+  for (std::size_t i = 1; i < where.size(); ++i) line += ", nor on " + where[i];
+  return line + "\n";
 }
 
 int WriteCommandLineAnswer(const CommandLineAnswer& answer) {

@@ -3,7 +3,8 @@
 # else, the desktop entry and the metainfo accepted by the desktop's own validators, the manual page read
 # without a warning and naming every environment variable the program reads and every option its --help
 # names, and the installed program answering its command line from any folder without a display, saying
-# so when its answer cannot be written or when it has no display to open its window on.
+# so when its answer cannot be written, when it has no display to open its window on, or which display it
+# could not open.
 # Usage: install_check.sh <build folder> <source folder> <application id> <version>
 set -euo pipefail
 build=${1:?usage: install_check.sh <build> <source> <id> <version>}
@@ -97,12 +98,16 @@ for option in --version --help; do
 done
 
 # With no display at all, Qt's window system left to its default or named, the game says so in one line
-# naming both variables, with status 1, where Qt would abort; started again by a session manager too.
+# naming both variables, with status 1, where Qt would abort; started again by a session manager too. No
+# display at all: none named, no session type pointing Qt to Wayland, and no Wayland socket in the runtime
+# folder.
+mkdir -m 700 "$scratch/runtime"
 for platform in "" xcb; do
   for arguments in "" "-session 10d1e2f3a4b5c6_1734400000_123456"; do
     status=0
     # shellcheck disable=SC2086 # the arguments are words
-    (cd / && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$scratch/usr/bin/rondelix" $arguments \
+    (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
+      XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM="$platform" "$scratch/usr/bin/rondelix" $arguments \
       > "$scratch/out" 2> "$scratch/err") || status=$?
     started="QT_QPA_PLATFORM='$platform' rondelix $arguments"
     [ "$status" = 1 ] || fault "with no display, $started ends with $status"
@@ -111,6 +116,18 @@ for platform in "" xcb; do
       fault "with no display, $started says '$(cat "$scratch/err")'"
   done
 done
+
+# A display named where no server answers: the game names it in one line, with status 1, where Qt would
+# abort with a core and its lines on each plugin.
+status=0
+(cd / && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
+  XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=:60000 "$scratch/usr/bin/rondelix" > "$scratch/out" 2> "$scratch/err") ||
+  status=$?
+[ "$status" = 1 ] || fault "on a display no server answers, the game ends with $status: $(cat "$scratch/err")"
+[ ! -s "$scratch/out" ] ||
+  fault "on a display no server answers, the game writes on standard output: $(cat "$scratch/out")"
+[ "$(wc -l < "$scratch/err")" = 1 ] && grep -qF "':60000'" "$scratch/err" ||
+  fault "on a display no server answers, the game says '$(cat "$scratch/err")'"
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults fault(s) in the install"

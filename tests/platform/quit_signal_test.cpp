@@ -1,21 +1,26 @@
 // The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
 // system asks it to stop, its terminal's Ctrl+C reaches it or its terminal closes, also while it is still
 // starting; started under nohup it keeps ignoring its terminal's close; started again by a session manager
-// it plays; and while it runs, its lock tells a second copy, until it is killed.
+// it plays; while it runs, its lock tells a second copy, until it is killed; on a display that cannot be
+// opened it says which in one line, and it plays wherever Qt opens a window on Wayland.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,7 +61,9 @@ struct Sandbox {
   }
   fs::path lockFile() const { return root / "runtime" / "rondelix.lock"; }
 
-  std::vector<std::string> environment(const std::map<std::string, std::string>& extra) const {
+  // The variables named in unset are left out before those of extra go in.
+  std::vector<std::string> environment(const std::map<std::string, std::string>& extra,
+                                       const std::vector<std::string>& unset = {}) const {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
       std::string entry = *e;
@@ -73,6 +80,7 @@ struct Sandbox {
     vars["XDG_CONFIG_HOME"] = (root / "config").string();
     vars["XDG_CACHE_HOME"] = (root / "cache").string();
     vars["XDG_RUNTIME_DIR"] = (root / "runtime").string();
+    for (const std::string& name : unset) vars.erase(name);
     for (const auto& [name, value] : extra) vars[name] = value;
     std::vector<std::string> out;
     for (const auto& [name, value] : vars) out.push_back(name + "=" + value);
@@ -80,9 +88,9 @@ struct Sandbox {
   }
 };
 
-pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>& extra = {},
-                std::vector<std::string> arguments = {}) {
-  std::vector<std::string> env = sandbox.environment(extra);
+// The program started in that environment; its standard output and error where the actions put them.
+pid_t spawnGame(std::vector<std::string> env, std::vector<std::string> arguments,
+                const posix_spawn_file_actions_t* actions = nullptr) {
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -91,8 +99,13 @@ pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (::posix_spawn(&pid, path.c_str(), actions, nullptr, argv.data(), envp.data()) != 0) return -1;
   return pid;
+}
+
+pid_t startGame(const Sandbox& sandbox, const std::map<std::string, std::string>& extra = {},
+                std::vector<std::string> arguments = {}) {
+  return spawnGame(sandbox.environment(extra), std::move(arguments));
 }
 
 // The exit status once the process has ended within the limit; empty while it still runs.
@@ -245,6 +258,205 @@ TEST(SecondCopy, ALiveCopyStopsTheStartAndAKilledOneDoesNot) {
   ASSERT_TRUE(waitForEnd(pid, EndLimit));
   EXPECT_TRUE(fs::exists(sandbox.lockFile())) << "a killed copy leaves its lock file";
   EXPECT_FALSE(platform::qt::makeInstanceGuard(sandbox.lockFile())->anotherIsRunning());
+}
+
+// What points Qt to a display is each case's own: no platform, display, session type nor desktop of the
+// test's environment.
+const std::vector<std::string> DisplayVariables{"QT_QPA_PLATFORM",     "DISPLAY",          "WAYLAND_DISPLAY",
+                                                "WAYLAND_SOCKET",      "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                                                "XDG_SESSION_DESKTOP"};
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Ended {
+  int status;  // as waitpid gives it
+  std::string out, err;
+};
+
+// The program run until it ends by itself, what it writes kept in files of the sandbox; empty, the program
+// killed, when it still runs past the start limit.
+std::optional<Ended> runToItsEnd(const Sandbox& sandbox, const std::map<std::string, std::string>& variables,
+                                 std::vector<std::string> arguments) {
+  const fs::path out = sandbox.root / "out", err = sandbox.root / "err";
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const pid_t pid = spawnGame(sandbox.environment(variables, DisplayVariables), std::move(arguments), &actions);
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (pid <= 0) {
+    ADD_FAILURE() << "could not start " << RDX_GAME_EXECUTABLE;
+    return std::nullopt;
+  }
+  const std::optional<int> status = waitForEnd(pid, StartLimit);
+  if (!status) {
+    ::kill(pid, SIGKILL);
+    waitForEnd(pid, EndLimit);
+    ADD_FAILURE() << "the program is still running";
+    return std::nullopt;
+  }
+  return Ended{*status, contents(out), contents(err)};
+}
+
+// Where no display opens, Qt aborts (a core, and six lines on its plugins ending in a plea to reinstall).
+// The program says in one line which display it could not open, and ends with status 1.
+TEST(Display, OneThatCannotBeOpenedEndsTheGameWithOneLineNamingIt) {
+  Sandbox sandbox;
+  const std::string runtime = (sandbox.root / "runtime").string();
+  struct Case {
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> arguments;
+    std::vector<std::string> named;  // what the line names
+  };
+  const Case cases[] = {
+      {{}, {}, {"DISPLAY", "WAYLAND_DISPLAY"}},  // no display at all
+      {{}, {"-session", "10d1e2f3a4b5c6_1734400000_123456"}, {"DISPLAY", "WAYLAND_DISPLAY"}},
+      {{{"DISPLAY", ":60000"}}, {}, {"X11 display ':60000'"}},
+      {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":60000"}}, {}, {"X11 display ':60000'"}},
+      {{}, {"-display", ""}, {"X11 display ''"}},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nosuch"}}, {}, {"Wayland display '" + runtime + "/nosuch'"}},
+      {{{"WAYLAND_DISPLAY", "nosuch"}}, {}, {"Wayland display '" + runtime + "/nosuch'", "DISPLAY is not set"}},
+      {{{"QT_QPA_PLATFORM", "wayland"}}, {}, {"Wayland display '" + runtime + "/wayland-0'"}},
+  };
+  for (const Case& c : cases) {
+    std::string started;
+    for (const auto& [name, value] : c.variables) started += name + "='" + value + "' ";
+    started += "rondelix";
+    for (const std::string& a : c.arguments) started += " '" + a + "'";
+    SCOPED_TRACE(started);
+    const std::optional<Ended> ended = runToItsEnd(sandbox, c.variables, c.arguments);
+    if (!ended) continue;
+    if (!WIFEXITED(ended->status)) {
+      ADD_FAILURE() << "ended by signal " << WTERMSIG(ended->status) << ", saying:\n" << ended->err;
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(ended->status), 1);
+    EXPECT_EQ(ended->out, "");
+    EXPECT_TRUE(ended->err.starts_with("rondelix: ") && ended->err.find('\n') == ended->err.size() - 1)
+        << "not one line:\n" << ended->err;
+    for (const std::string& name : c.named) EXPECT_NE(ended->err.find(name), std::string::npos) << ended->err;
+  }
+}
+
+// A headless Weston of the test's own, listening on wayland-0 in its folder, ended with the test. deps.sh
+// brings it, and Qt's Wayland plugin.
+class Compositor {
+ public:
+  explicit Compositor(fs::path folder) : folder_(std::move(folder)) {
+    fs::create_directories(folder_);
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> env{"XDG_RUNTIME_DIR=" + folder_.string(), "HOME=" + folder_.string(),
+                                 std::string("PATH=") + (path ? path : "/usr/bin:/bin")};
+    std::vector<std::string> arguments{"weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",
+                                       "--no-config", "--socket=wayland-0"};
+    std::vector<char*> envp, argv;
+    for (auto& e : env) envp.push_back(e.data());
+    for (auto& a : arguments) argv.push_back(a.data());
+    envp.push_back(nullptr);
+    argv.push_back(nullptr);
+    const fs::path log = folder_ / "weston.log";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (::posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    ::posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Compositor() {
+    if (pid_ <= 0 || ended_) return;
+    ::kill(pid_, SIGTERM);
+    if (waitForEnd(pid_, EndLimit)) return;
+    ::kill(pid_, SIGKILL);
+    waitForEnd(pid_, EndLimit);
+  }
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  fs::path socket() const { return folder_ / "wayland-0"; }
+
+  // A new client's end of a connection to it; -1 when it does not take one.
+  int connect(bool closeOnExec) const {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | (closeOnExec ? SOCK_CLOEXEC : 0), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket().c_str(), sizeof address.sun_path - 1);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+
+  // Waits, within the start limit, until it takes connections; false, the test failed with its log, when it
+  // does not.
+  bool listens() {
+    if (pid_ <= 0) {
+      ADD_FAILURE() << "weston could not be started: ./deps.sh installs it";
+      return false;
+    }
+    const auto until = Clock::now() + StartLimit;
+    for (;;) {
+      if (const int fd = connect(true); fd >= 0) {
+        ::close(fd);
+        return true;
+      }
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        ADD_FAILURE() << "weston ended with status " << status << ":\n" << contents(folder_ / "weston.log");
+        return false;
+      }
+      if (Clock::now() >= until) {
+        ADD_FAILURE() << "weston takes no connection:\n" << contents(folder_ / "weston.log");
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+ private:
+  fs::path folder_;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+// Where Qt can open a window on Wayland, the game plays there, whether or not WAYLAND_DISPLAY names the
+// display: libwayland's default wayland-0, Qt choosing Wayland by the session's type, or a connection handed
+// over in WAYLAND_SOCKET (the game's runtime folder then holding no compositor at all).
+TEST(Display, TheGamePlaysWhereverQtOpensAWaylandWindow) {
+  struct Case {
+    const char* way;
+    std::map<std::string, std::string> variables;
+    bool handsASocket;
+  };
+  const Case cases[] = {
+      {"wayland-0 in XDG_RUNTIME_DIR", {{"QT_QPA_PLATFORM", "wayland"}}, false},
+      {"the session's type", {{"XDG_SESSION_TYPE", "wayland"}}, false},
+      {"WAYLAND_SOCKET", {{"QT_QPA_PLATFORM", "wayland"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    Sandbox sandbox;
+    Compositor compositor(sandbox.root / (c.handsASocket ? "compositor" : "runtime"));
+    if (!compositor.listens()) continue;
+    // Qt's window decorations would start Mesa's EGL, whose driver keeps memory to the end of the process
+    // and is unloaded before the leak check, where no suppression can name it. The game paints without EGL.
+    std::map<std::string, std::string> variables = c.variables;
+    variables["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1";
+    const int handed = c.handsASocket ? compositor.connect(false) : -1;
+    if (c.handsASocket) {
+      ASSERT_GE(handed, 0);
+      variables["WAYLAND_SOCKET"] = std::to_string(handed);
+    }
+    const pid_t pid = spawnGame(sandbox.environment(variables, DisplayVariables), {});
+    if (handed >= 0) ::close(handed);
+    ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+    if (!waitForTheLock(pid, sandbox)) continue;
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    expectACleanEnd(pid, sandbox, SIGTERM);
+  }
 }
 
 }  // namespace

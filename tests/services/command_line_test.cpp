@@ -1,10 +1,11 @@
 // The program's command line, answered before anything opens: --help and --version on standard output with
-// status 0, Qt's own options left to Qt, anything else refused on standard error with status 2, and a game
-// that would need a display the environment does not name refused with status 1. The installed program's
-// own answers are checked by the install check.
+// status 0, Qt's own options left to Qt, anything else refused on standard error with status 2; and the one
+// line of a game whose window Qt could open nowhere. The installed program's own answers are checked by the
+// install check, the display's by the real program's tests.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,45 +96,114 @@ TEST(CommandLine, EachArgumentGetsItsAnswer) {
   }
 }
 
-// Without DISPLAY or WAYLAND_DISPLAY a window for X11 or Wayland has nowhere to open: the program says so
-// in one line and ends with status 1. Another platform of Qt's (offscreen, vnc), a display named on the
-// command line, or an answer that needs no window goes on.
-TEST(CommandLine, AGameWithoutADisplayEndsWithOneLine) {
+// Whether a display opens is Qt's to find out: a default Wayland socket, one handed over in WAYLAND_SOCKET,
+// or a platform Qt picks by the session's type all open a window where neither DISPLAY nor WAYLAND_DISPLAY
+// is set. So the command line refuses no game for want of a display, and keeps the displays it names for
+// the line the game ends on should Qt open none: Qt takes -display off the command line as it starts, and
+// libwayland WAYLAND_SOCKET out of the environment.
+TEST(CommandLine, AGameIsLeftToQtWhateverDisplayIsNamed) {
   struct Case {
     Variables variables;
     std::vector<const char*> arguments;
-    bool plays;
   };
   const Case cases[] = {
-      {{}, {}, false},
-      {{{"QT_QPA_PLATFORM", ""}}, {}, false},
-      {{{"QT_QPA_PLATFORM", "xcb"}}, {}, false},
-      {{{"QT_QPA_PLATFORM", "xcb:nograb"}}, {}, false},
-      {{{"QT_QPA_PLATFORM", "wayland"}}, {}, false},
-      {{{"QT_QPA_PLATFORM", "wayland-egl;xcb"}}, {}, false},
-      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {}, false},
-      {{{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform", "xcb"}, false},
-      {{{"QT_QPA_PLATFORM", "xcb"}}, {"-session", "abc"}, false},
-      {{{"DISPLAY", ":0"}}, {}, true},
-      {{{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
-      {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}}, {}, true},
-      {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
-      {{{"QT_QPA_PLATFORM", "vnc:size=1024x768"}}, {}, true},
-      {{{"QT_QPA_PLATFORM", "wayland;offscreen"}}, {}, true},
-      {{{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, true},
-      {{}, {"--platform", "minimal"}, true},
-      {{}, {"-display", ":1"}, true},
+      {{}, {}},
+      {{{"QT_QPA_PLATFORM", "xcb"}}, {}},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}}, {}},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "5"}}, {}},
+      {{{"XDG_SESSION_TYPE", "wayland"}}, {}},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-session", "abc"}},
+      {{{"DISPLAY", ":0"}}, {"-display", ""}},
   };
   for (const Case& c : cases) {
     std::string variables;
     for (const auto& [name, value] : c.variables) variables += name + "='" + value + "' ";
     SCOPED_TRACE(variables + Shown(c.arguments));
     const game::CommandLineAnswer answer = Read(c.arguments, c.variables);
-    EXPECT_EQ(answer.play, c.plays);
-    if (c.plays) continue;
-    EXPECT_EQ(answer.status, 1);
-    EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err, "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    EXPECT_TRUE(answer.play);
+    EXPECT_EQ(answer.out + answer.err, "");
+  }
+  const game::CommandLineAnswer named =
+      Read({"-qwindowtitle", "-display", "-display", ":1", "-reverse"},
+           {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"WAYLAND_SOCKET", "5"}, {"XDG_RUNTIME_DIR", "/r"}});
+  EXPECT_EQ(named.displays.option, ":1") << "the first -display is the window's title";
+  EXPECT_EQ(named.displays.x11, ":0");
+  EXPECT_EQ(named.displays.wayland, "wayland-1");
+  EXPECT_EQ(named.displays.waylandSocket, "5");
+  EXPECT_EQ(named.displays.runtimeFolder, "/r");
+  EXPECT_EQ(Read({}, {}).displays.option, std::nullopt);
+  EXPECT_EQ(Read({"-display", ""}, {}).displays.option, "");
+}
+
+// Where Qt opens no window, the game ends on one line naming each display Qt tried: X11's from -display or
+// DISPLAY, Wayland's from WAYLAND_SOCKET, or WAYLAND_DISPLAY or wayland-0 in XDG_RUNTIME_DIR, as libwayland
+// looks for it. With nothing named and X11 alone tried, it tells of both variables.
+TEST(CommandLine, AGameWithoutADisplayEndsWithOneLine) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    Variables variables;
+    std::vector<const char*> arguments;
+    Names unopened, missing;  // as Qt told of them
+    std::string line;
+  };
+  const std::string none = "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+  const std::string on = "rondelix: cannot open the window on ";
+  const Case cases[] = {
+      {{}, {}, {"xcb"}, {}, none},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-session", "abc"}, {"xcb"}, {}, none},
+      {{}, {}, {}, {}, none},  // Qt's logging rules silenced its plugins
+      {{{"DISPLAY", ":60000"}}, {}, {"xcb"}, {}, on + "the X11 display ':60000'\n"},
+      {{{"DISPLAY", ":0"}}, {"-display", ""}, {"xcb"}, {}, on + "the X11 display ''\n"},
+      {{{"DISPLAY", ":0"}}, {"--display", ":1"}, {"xcb"}, {}, on + "the X11 display ':1'\n"},
+      {{{"DISPLAY", ":0\nrm -rf"}}, {}, {"xcb"}, {}, on + "the X11 display ':0?rm -rf'\n"},
+      {{{"WAYLAND_DISPLAY", "nosuch"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+       {},
+       {"wayland"},
+       {},
+       on + "the Wayland display '/run/user/1000/nosuch'\n"},
+      {{{"WAYLAND_DISPLAY", "nosuch"}, {"XDG_RUNTIME_DIR", "/run/user/1000/"}},
+       {},
+       {"wayland", "xcb"},
+       {},
+       on + "the Wayland display '/run/user/1000/nosuch', nor on an X11 display (DISPLAY is not set)\n"},
+      {{{"XDG_RUNTIME_DIR", "/run/user/1000"}},
+       {},
+       {"wayland-egl", "wayland"},
+       {},
+       on + "the default Wayland display '/run/user/1000/wayland-0'\n"},
+      {{{"WAYLAND_DISPLAY", "/tmp/compositor/socket"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+       {},
+       {"wayland"},
+       {},
+       on + "the Wayland display '/tmp/compositor/socket'\n"},
+      {{{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "runtime"}},
+       {},
+       {"wayland"},
+       {},
+       on + "the Wayland display 'wayland-1' (XDG_RUNTIME_DIR is not set)\n"},
+      {{{"WAYLAND_SOCKET", "7"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+       {},
+       {"wayland"},
+       {},
+       on + "the Wayland socket WAYLAND_SOCKET='7'\n"},
+      {{{"WAYLAND_SOCKET", "7"}}, {}, {"xcb"}, {}, on + "an X11 display (DISPLAY is not set)\n"},
+      {{{"DISPLAY", ":60000"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/r"}},
+       {},
+       {},
+       {},
+       on + "the X11 display ':60000', nor on the Wayland display '/r/wayland-1'\n"},
+      {{}, {}, {"eglfs"}, {}, on + "Qt's platform 'eglfs'\n"},
+      {{{"XDG_RUNTIME_DIR", "/r"}}, {}, {}, {"wayland"}, on + "Qt's platform 'wayland', which is not installed\n"},
+  };
+  for (const Case& c : cases) {
+    std::string told;
+    for (const auto& [name, value] : c.variables) told += name + "='" + value + "' ";
+    for (const std::string& platform : c.unopened) told += " unopened " + platform;
+    for (const std::string& platform : c.missing) told += " missing " + platform;
+    SCOPED_TRACE(Shown(c.arguments) + " " + told);
+    const game::CommandLineAnswer answer = Read(c.arguments, c.variables);
+    ASSERT_TRUE(answer.play);
+    EXPECT_EQ(game::NoWindowLine(answer.displays, c.unopened, c.missing), c.line);
   }
   // The answers that open no window need no display.
   EXPECT_EQ(Read({"--version"}, {}).status, 0);

@@ -36,14 +36,23 @@ std::vector<forms::RectF> paintedCaption(const forms::Control& control);
 // file store, HTTP) into the current runtime.
 void installRealPorts();
 
+// Why no window opens, when Qt starts none of its platforms as it builds the application (no display
+// where the environment points, say): given the platforms Qt tried and could not open and those it has no
+// plugin for, as Qt names them ("xcb", "wayland"), in the order it tried them, the line the program ends on.
+using WhyNoWindow =
+    std::function<std::string(const std::vector<std::string>& unopened, const std::vector<std::string>& missing)>;
+
 // Runs the program: builds the application and the screen window, installs the real ports and the text
 // measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
 // Without a runtime of the caller's, it builds one, seeded from the machine's entropy.
 // onQuitRequest, when given, is called on the loop's thread when the system asks the program to stop
 // (SIGTERM, SIGINT from its terminal, or SIGHUP as its terminal closes); a request that comes while the program starts, from before the
 // application is built on, waits for the loop. It is to end the program.
+// whyNoWindow, when given, is asked for the one line the program says on standard error as it ends with
+// status 1, where Qt would abort with its lines on each plugin; what Qt says while it starts is held back
+// until a platform has opened, and then said as Qt would have said it.
 int runGame(int argc, char** argv, const std::function<void()>& start,
-            const std::function<void()>& onQuitRequest = {});
+            const std::function<void()>& onQuitRequest = {}, const WhyNoWindow& whyNoWindow = {});
 
 // Calls f once, right after the screen window of the running game has next been painted (start-up
 // measurements); may be called from start.
