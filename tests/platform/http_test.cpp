@@ -219,23 +219,28 @@ TEST_F(HttpTest, TheCapHoldsOnAllTheBytesOfABodyThatComesInSmallPieces) {
 }
 
 // The silence limit counts from the request to the first byte of the body, however the status line and
-// headers trickle in before it; from then on it counts between the body's bytes. The limit is the client's
-// own, in real time: twenty times the trickle's pace, so that a busy machine that holds the server's thread
-// back for a while does not end the body's trickle, and the head's trickle (nearly six seconds) still outlasts it.
+// headers trickle in before it; from then on it counts between the body's bytes, never over the whole
+// transfer: the body trickles for three times the limit in all, one byte every twentieth of it. The limit is
+// the client's own, in real time, and the pace that wide a margin below it so that a busy machine that holds
+// the server's thread back for a while does not end the body's trickle; the head's trickle (over five
+// seconds) still outlasts it.
 TEST_F(HttpTest, TheSilenceLimitCountsToTheBodyThenBetweenItsBytes) {
   platform::qt::HttpLimits limits;
   limits.silenceMs = 2000;
+  const int pace = limits.silenceMs / 20;
+  const std::string body(3 * limits.silenceMs / pace, 'c');
   auto client = platform::qt::makeHttpClient(limits);
-  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\n";
-  server.trickled["/slow-head"] = {"", head + "corps...", 1, 100};
-  server.trickled["/slow-body"] = {head, "corps...", 1, 100};
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+  server.trickled["/slow-head"] = {"", head + body, 1, pace};
+  server.trickled["/slow-body"] = {head, body, 1, pace};
   auto slowHead = fetch(*client, server.url("/slow-head"));
   ASSERT_TRUE(slowHead);
   EXPECT_EQ(slowHead->failure, HttpClient::Failure::silence) << slowHead->error;
   auto slowBody = fetch(*client, server.url("/slow-body"));
   ASSERT_TRUE(slowBody);
   EXPECT_TRUE(slowBody->ok) << slowBody->error;
-  EXPECT_EQ(std::string(slowBody->body.begin(), slowBody->body.end()), "corps...");
+  EXPECT_EQ(std::string(slowBody->body.begin(), slowBody->body.end()), body);
 }
 
 // A body taken piece by piece is handed over as it comes and not kept in the answer.

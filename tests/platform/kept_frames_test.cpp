@@ -611,8 +611,8 @@ void RunScaled(double ratio) {
   run.setProcessChannelMode(QProcess::MergedChannels);
   run.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
             {QString::fromStdString(std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name())});
-  ASSERT_TRUE(run.waitForFinished(harness::HungAfterMs)) << "the scaled run is not over after "
-                                                         << harness::HungAfterMs / 1000 << " s of real time; it is hung";
+  ASSERT_TRUE(run.waitForFinished(harness::HungAfterMs()))
+      << "the scaled run is not over after " << harness::HungAfterText() << " of real time; it is hung";
   const std::string said = run.readAll().toStdString();
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << said;
   EXPECT_EQ(run.exitCode(), 0) << said;

@@ -292,6 +292,7 @@ struct Outcome {
   std::string outcome;  // the download's first state line; empty when no download was offered
   std::string log;      // the download log
   std::int64_t longestGapMs = 0;
+  bool hung = false;  // a step was not over when the test gave up on it, and the test failed
 };
 
 // The game's run against the site: the connection check, then, for a newer version, the updater's check
@@ -300,6 +301,7 @@ struct Outcome {
 // each one held by the site on purpose with all it sent taken. While the site owes an answer or the
 // client has not taken what came, it stands still, however long the machine takes: each run ends the
 // same on a slow machine as on a fast one. A download time-out of the test's shortens the updater's own.
+// A step hung ends the run there: the steps after it would only wait out the bound again.
 inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) {
   constexpr std::int64_t GameSafetyMs = 600000;  // far past the game's longest time-out
   ::setenv("RDX_SITE_URL", site.address().c_str(), 1);
@@ -321,11 +323,16 @@ inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) 
     clock.start();
     const std::int64_t from = h.now();
     while (!done()) {
-      if (clock.elapsed() > harness::HungAfterMs || h.now() - from > GameSafetyMs) {
-        ADD_FAILURE() << step << ": not over after " << clock.elapsed() / 1000 << " s of real time and "
-                      << (h.now() - from) / 1000 << " s of the game's time; the run is hung, "
-                      << client.underWay().size() << " request(s) under way";
-        return;
+      const bool realTime = clock.elapsed() > harness::HungAfterMs();
+      if (realTime || h.now() - from > GameSafetyMs) {
+        ADD_FAILURE() << step << ": not over after "
+                      << (realTime ? harness::HungAfterText() + " of real time"
+                                   : std::to_string(GameSafetyMs / 1000) + " s of the game's time")
+                      << "; the run is hung, " << client.underWay().size() << " request(s) under way";
+        // Its requests go with the client, unanswered: none comes back into the game of a later run.
+        platform::ports().http = std::make_unique<harness::FakeHttpClient>();
+        run.hung = true;
+        return false;
       }
       QElapsedTimer turn;
       turn.start();
@@ -333,6 +340,7 @@ inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) 
       if (onlyTimeAwaited()) h.advance(20);
       run.longestGapMs = std::max<std::int64_t>(run.longestGapMs, turn.elapsed());
     }
+    return true;
   };
   using namespace game;
   auto& services = Form2::get();
@@ -342,19 +350,30 @@ inline Outcome Play(Site& site, harness::Harness& h, int downloadTimeoutMs = 0) 
   session().PlayGoesOn = true;
   Form1::get().unload();
   services.CheckConnection();
-  pumpUntil("the connection check", [&] { return !services.TimerSiteCheck.enabled(); });
+  if (!pumpUntil("the connection check", [&] { return !services.TimerSiteCheck.enabled(); })) return run;
   if (!NewerVersionKnown()) return run;
   auto& updater = FrmUpdate::get();
   if (downloadTimeoutMs > 0) updater.DownloadTimeoutMs = downloadTimeoutMs;
   updater.show();
   h.click("frmUpdate", "LblUpdater");
-  pumpUntil("the link check", [&] { return updater.UpdateState == 3 || updater.LblUpdater.enabled(); });
+  if (!pumpUntil("the link check", [&] { return updater.UpdateState == 3 || updater.LblUpdater.enabled(); }))
+    return run;
   if (updater.UpdateState != 3) return run;
   h.click("frmUpdate", "LblUpdater");
-  pumpUntil("the download", [&] { return !updater.TimerCNT.enabled(); });
+  if (!pumpUntil("the download", [&] { return !updater.TimerCNT.enabled(); })) return run;
   run.outcome = updater.LabelEtat1.caption();
   run.log = updater.Infos.text();
   return run;
+}
+
+// The runs of a test one after another, each in a harness of its own: play(i, h) plays the i-th and checks
+// how it ended. The first run hung ends them all, the test failed: each run after it would wait out the
+// bound again, for hours over a whole list.
+inline void PlayEach(std::size_t runs, const std::function<Outcome(std::size_t, harness::Harness&)>& play) {
+  for (std::size_t i = 0; i < runs; ++i) {
+    harness::Harness h;
+    if (play(i, h).hung) return;
+  }
 }
 
 }  // namespace hostile

@@ -148,18 +148,26 @@ TEST(HostileSite, OnlyTheHonestSiteEndsInReussiAndEachFailureSaysItsCause) {
   const std::set<std::string> slowToo = {"the honest site",     "a certificate refused after a redirect",
                                          "a slow drip",         "a huge body announced",
                                          "no answer to the set-up", "a site that never answers its root"};
-  std::int64_t longest = 0;
+  struct Run {
+    const Case* c;
+    int turns;
+  };
+  std::vector<Run> runs;
   for (const int turns : {0, 1000})
-  for (const Case& c : cases) {
-    if (turns > 0 && slowToo.count(c.what) == 0) continue;
+    for (const Case& c : cases)
+      if (turns == 0 || slowToo.count(c.what) > 0) runs.push_back({&c, turns});
+  std::int64_t longest = 0;
+  PlayEach(runs.size(), [&](std::size_t i, harness::Harness& h) {
+    const Case& c = *runs[i].c;
+    const int turns = runs[i].turns;
     SCOPED_TRACE(std::string(c.what) + (turns > 0 ? ", on a slow machine" : ""));
     site.answerAfterTurns = turns;
-    harness::Harness h;
     site.paths = HonestPaths(SetupBytes, fingerprint);
     for (const auto& [path, b] : c.paths) site.paths[path] = b;
     site.untrustedAfter = c.untrustedAfter;
     site.trustAgain();
     const Outcome run = Play(site, h, 30000);
+    if (run.hung) return run;
     longest = std::max(longest, run.longestGapMs);
     EXPECT_EQ(run.outcome, c.outcome);
     EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
@@ -173,7 +181,8 @@ TEST(HostileSite, OnlyTheHonestSiteEndsInReussiAndEachFailureSaysItsCause) {
       const auto kept = Kept(h.dataDir());
       EXPECT_TRUE(kept.empty() || kept == std::vector<std::string>{"MiseaJour"}) << kept.size();
     }
-  }
+    return run;
+  });
   ::unsetenv("RDX_SITE_URL");
   // The longest the event loop waited between two turns. A request waited for would hold it for the
   // client's 20 s of silence (the drip and the silent server); a busy machine can hold a turn a few
@@ -210,13 +219,14 @@ TEST(HostileSite, OneCapTheUpdatersOnTheBytesReceived) {
       {"one byte more, announced", Streamed(Cap + 1, true), "Erreur: 3 - fichier trop volumineux"},
       {"an endless body announcing nothing", Streamed(-1, false), "Erreur: 3 - fichier trop volumineux"},
   };
-  for (const Case& c : cases) {
+  PlayEach(std::size(cases), [&](std::size_t i, harness::Harness& h) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.what);
-    harness::Harness h;
     Site site;
     site.paths = HonestPaths("", fingerprint);
     site.paths[SetupPath] = c.setup;
     const Outcome run = Play(site, h);
+    if (run.hung) return run;
     EXPECT_EQ(run.outcome, c.outcome);
     EXPECT_EQ(ForeignLines(run.log, c.outcome), std::vector<std::string>{});
     const fs::path setup = h.dataDir() / "MiseaJour" / "RDXexercice.exe";
@@ -224,7 +234,8 @@ TEST(HostileSite, OneCapTheUpdatersOnTheBytesReceived) {
     if (fs::exists(setup)) {
       EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(setup)), Cap);
     }
-  }
+    return run;
+  });
   ::unsetenv("RDX_SITE_URL");
 }
 

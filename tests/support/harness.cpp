@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "platform/qt/qt_platform.h"
@@ -201,11 +202,13 @@ std::string Harness::renderScreenPng(const std::string& name) {
 
 namespace {
 
+int hungAfterMs = 300000;
+
 bool WaitUntil(const std::function<bool()>& done, const std::string& what, const std::function<void()>& wait) {
-  const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(HungAfterMs);
+  const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(HungAfterMs());
   while (!done()) {
     if (std::chrono::steady_clock::now() > hung) {
-      ADD_FAILURE() << what << ": not over after " << HungAfterMs / 1000 << " s of real time; the test is hung";
+      ADD_FAILURE() << what << ": not over after " << HungAfterText() << " of real time; the test is hung";
       return false;
     }
     wait();
@@ -214,6 +217,17 @@ bool WaitUntil(const std::function<bool()>& done, const std::string& what, const
 }
 
 }  // namespace
+
+int HungAfterMs() { return hungAfterMs; }
+
+std::string HungAfterText() {
+  std::ostringstream text;
+  text << hungAfterMs / 1000.0 << " s";
+  return text.str();
+}
+
+HungAfter::HungAfter(int ms) : before_(hungAfterMs) { hungAfterMs = ms; }
+HungAfter::~HungAfter() { hungAfterMs = before_; }
 
 bool WaitBeside(const std::function<bool()>& done, const std::string& what) {
   return WaitUntil(done, what, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });

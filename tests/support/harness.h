@@ -114,7 +114,22 @@ class Harness {
 
 // Five minutes of real time: far past what a thread, a process or an exchange on the loopback address beside
 // the game takes on the busiest machine. A test still waiting for one then is hung, and fails.
-inline constexpr int HungAfterMs = 300000;
+int HungAfterMs();
+// The bound as a failure says it: "300 s", "0.2 s".
+std::string HungAfterText();
+
+// While it lives, a test is hung after these milliseconds instead: the test of the hung check itself waits
+// for ever on purpose, and would otherwise wait five minutes to see it fail.
+class HungAfter {
+ public:
+  explicit HungAfter(int ms);
+  ~HungAfter();
+  HungAfter(const HungAfter&) = delete;
+  HungAfter& operator=(const HungAfter&) = delete;
+
+ private:
+  int before_;
+};
 
 // Wait in real time until done holds, for what runs beside the game: the first for a thread (the disk's,
 // say), the second running the event loop, for a socket or a process. False, the test failed with what it
