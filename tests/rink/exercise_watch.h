@@ -13,6 +13,7 @@
 
 #include "art/rink_geometry.h"
 #include "board/turn_kit.h"
+#include "forms/runtime.h"
 #include "platform/qt/qt_platform.h"
 #include "rink/hockey_rx_form.h"
 #include "rink/puck_count.h"
@@ -139,6 +140,11 @@ inline std::vector<Spot> PucksOnTheRink(const game::HockeyRXForm& rink) {
   return PucksOnTheRink(rink, platform::qt::renderForm(rink));
 }
 
+// A control by its name, with its index in its array.
+inline std::string Describe(const forms::Control& c) {
+  return c.index() >= 0 ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name();
+}
+
 inline std::string Where(const std::vector<Spot>& pucks) {
   std::string out;
   for (const Spot& p : pucks) out += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
@@ -198,6 +204,14 @@ class PuckWatch {
   // Empty while the rink shows one puck at the most, where the play has it; else what is wrong.
   std::string Look(const game::HockeyRXForm& rink, std::int64_t nowMs) {
     std::string wrong = trail_.See(rink);
+    if (wrong.empty() && forms::runtime().changes() != coverLookedAt_) {
+      coverLookedAt_ = forms::runtime().changes();
+      for (const DrawnPuck& p : trail_.now())
+        if (const forms::Control* figure = p.carried ? nullptr : FigureOver(rink, p)) {
+          wrong = Describe({p}) + " lies under " + Describe(*figure) + ", which the design does not bring in front of it";
+          break;
+        }
+    }
     if (!wrong.empty()) return wrong + ", drawn in " + Keep(platform::qt::renderForm(rink));
     if (gapMs_ <= 0 || (drawn_ > 0 && nowMs - drawnAt_ < gapMs_)) return {};
     std::vector<std::intptr_t> now;
@@ -227,11 +241,17 @@ class PuckWatch {
     for (const Spot& r : read)
       if (std::none_of(held.begin(), held.end(), [&](const DrawnPuck& p) { return near(r, p); }))
         return "a puck read at" + Where({r}) + " that the board paints nowhere (it paints " + paints + ")";
-    for (const DrawnPuck& p : held)
-      if (Readable(rink, p) && std::none_of(read.begin(), read.end(), [&](const Spot& r) { return near(r, p); }) &&
-          !Covered(rink, p))
+    for (const DrawnPuck& p : held) {
+      if (!Readable(rink, p) || std::any_of(read.begin(), read.end(), [&](const Spot& r) { return near(r, p); }))
+        continue;
+      const PuckCover cover = CoverOf(rink, p);
+      if (cover.figure)
+        return "the board paints " + Describe({p}) + " under " + Describe(*cover.figure) +
+               ", which the design does not bring in front of it, and no puck is read there (read:" + Where(read) + ")";
+      if (!cover.byDesign)
         return "the board paints " + Describe({p}) + ", which nothing covers, and no puck is read there (read:" +
                Where(read) + ")";
+    }
     return {};
   }
 
@@ -245,6 +265,7 @@ class PuckWatch {
 
   std::int64_t gapMs_;
   PuckTrail trail_;
+  std::uint64_t coverLookedAt_ = 0;
   std::vector<std::intptr_t> sampled_;
   int drawn_ = 0, kept_ = 0;
   std::int64_t drawnAt_ = 0;

@@ -297,4 +297,84 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
   }
 }
 
+// A figure painted over a puck: the skaters, the face-off ring and the rest stand on the ice and the puck is
+// laid in front of them, so one over it is a fault, at rest or in flight; only the linesman, whom his own
+// animation brings to the front, and the skater the design itself puts over the moving puck (the one who
+// fetches it out of the rink, the one whose stick a dump leaves from) may be.
+TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront) {
+  auto& b = *rink;
+  // The figure's middle over the puck's, in front of it, or behind it where `inFront` is false.
+  const auto over = [&](forms::Control& figure, const forms::Shape& puck, bool inFront = true) {
+    const forms::RectF at = puck.rectInForm(), size = figure.rectInForm();
+    const forms::RectF in = figure.container()->clientRectInForm();
+    figure.move((at.x + at.width / 2 - size.width / 2 - in.x) * forms::TwipsPerPixel,
+                (at.y + at.height / 2 - size.height / 2 - in.y) * forms::TwipsPerPixel);
+    figure.setVisible(true);
+    if (inFront) figure.zOrder(0);
+    else const_cast<forms::Shape&>(puck).zOrder(0);
+  };
+  const auto skater = [&](int pose) -> forms::Image& {
+    b.ImgJoueur.setPicture(library::Pose(pose));
+    return b.ImgJoueur;
+  };
+  const auto marker = [&]() -> forms::Shape& {
+    b.ShpePuckMid.move(3000, 1500);
+    b.ShpePuckMid.setVisible(true);
+    return b.ShpePuckMid;
+  };
+  const auto flying = [&](PlayCodeWord code) -> forms::Shape& {
+    b.state.PlayCode = code;
+    FlyingPuckAt(300, 200);
+    return b.ShpePuckXample2;
+  };
+  const auto faceOffFlash = [&]() -> forms::Shape& {
+    b.ShapeFOff.setFillStyle(forms::FillStyle::Solid);
+    b.ShapeFOff.setFillColor(forms::colors::White);
+    b.ShapeFOff.setBorderStyle(forms::LineStyle::Solid);
+    return b.ShapeFOff;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    const char* wrong;  // what the watch finds; none where the design lays them so
+  } rows[] = {
+      {"the rest marker in front of the play's skater", [&] { over(skater(24), marker(), false); }, nullptr},
+      {"the rest marker under the play's skater", [&] { over(skater(24), marker()); }, "under ImgJoueur"},
+      {"the rest marker under the checker", [&] {
+         b.ImgJoueurREF.setPicture(library::Pose(24));
+         over(b.ImgJoueurREF, marker());
+       }, "under ImgJoueurREF"},
+      {"the rest marker under the face-off ring's flash", [&] { over(faceOffFlash(), marker()); }, "under ShapeFOff"},
+      {"the rest marker under the linesman", [&] {
+         b.ImgREFLR.setPicture(library::RefereeFrame(34));
+         over(b.ImgREFLR, marker());
+       }, nullptr},
+      {"the flying puck of a hit post under the skater", [&] { over(skater(40), flying(PlayCodeWord::HPLft)); },
+       "under ImgJoueur"},
+      {"the flying puck of a wrist shot under the skater", [&] { over(skater(47), flying(PlayCodeWord::WSLftZone)); },
+       "under ImgJoueur"},
+      {"the puck fetched out of the rink under its skater", [&] { over(skater(24), flying(PlayCodeWord::OORLft)); },
+       nullptr},
+      {"the puck of a dump under the dumping skater", [&] { over(skater(24), flying(PlayCodeWord::DOZ0to10tp)); },
+       nullptr},
+      {"the puck of a dump under the checker", [&] {
+         b.ImgJoueurREF.setPicture(library::Pose(24));
+         over(b.ImgJoueurREF, flying(PlayCodeWord::DOZ0to10tp));
+       }, "under ImgJoueurREF"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.set();
+    rinktest::PuckWatch watch{1};
+    const std::string wrong = watch.Look(b, h.now());
+    if (row.wrong) EXPECT_NE(wrong.find(row.wrong), std::string::npos) << wrong;
+    else EXPECT_EQ(wrong, "");
+
+    PucksOff(b);
+    HandThePuck(b.state, b, false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgREFLR, &b.ShapeFOff})
+      c->setVisible(false);
+  }
+}
+
 }  // namespace

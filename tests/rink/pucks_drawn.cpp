@@ -105,6 +105,66 @@ std::vector<forms::RectF> Written(const forms::Control& c) {
   return words;
 }
 
+// Whether `c` is, or stands inside, a control of one of the arrays.
+template <typename... Arrays>
+bool AmongArrays(const forms::Control& c, const Arrays&... arrays) {
+  return ((c.index() >= 0 && c.index() >= arrays.lbound() && c.index() <= arrays.ubound() && &c == &arrays(c.index())) || ...);
+}
+
+bool Inside(const forms::Control& c, const forms::Control& holder) {
+  for (const forms::Control* at = &c; at; at = at->container())
+    if (at == &holder) return true;
+  return false;
+}
+
+// What lies over the ice by design and may hide a puck under it: the words written there and their plates
+// (the turn's banner, the penalty's words, a team's name, the hints), the referee's call in its bubble with
+// the infraction's picture, the cards (a hand's cards and their panels, the piles, a pile's card shown large)
+// and the panels that ask the player. A figure is none of these: the skaters, the referee, the face-off
+// marks, the rim's light, the net and the rest stand on the ice and the puck is laid in front of them.
+bool LiesOverTheIceByDesign(const game::HockeyRXForm& rink, const forms::Control& c) {
+  if (c.kind() == forms::ControlKind::Label) return true;
+  for (const forms::Control* at = &c; at; at = at->container())
+    if (at->kind() == forms::ControlKind::Frame || at->dimsBehind()) return true;
+  if (&c == &rink.ShapePty || &c == &rink.ImgNmePty) return true;
+  for (const forms::Control* pile : std::initializer_list<const forms::Control*>{&rink.PixScrPlyr, &rink.PixScrCom, &rink.ImgScrPlyr, &rink.ImgScrCom})
+    if (Inside(c, *pile)) return true;
+  return AmongArrays(c, rink.ImgScrZoom, rink.imgIPyrCard, rink.imgICmpCard, rink.Img1Human, rink.Img2Human, rink.ImgPCards);
+}
+
+bool OutOfRinkPlay(PlayCodeWord code) {
+  using P = PlayCodeWord;
+  for (P play : {P::OORLft, P::OORRght, P::OORLftFrDZ, P::OORRghtFrDZ, P::OORSlapLft, P::OORSlapRght, P::OORRbdLft,
+                 P::OORRbdRght, P::OORNZfrLft, P::OORNZfrRght, P::OORNZfrLft2, P::OORNZfrRght2})
+    if (code == play) return true;
+  return false;
+}
+
+bool DumpIn(PlayCodeWord code) {
+  using P = PlayCodeWord;
+  for (P play : {P::DOZ0to10tp, P::DOZ0to10Btm, P::DOZTop10to0, P::DOZBtm10to0, P::DOZciLeft, P::DOZciRght})
+    if (code == play) return true;
+  return false;
+}
+
+}  // namespace
+
+const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms::Control& figure, const DrawnPuck& puck) {
+  // Every tick of the linesman's animation brings him to the front of the ice: a puck he skates over passes
+  // under him.
+  if (&figure == &rink.ImgREFLR) return "the linesman, brought to the front at every step of his animation";
+  if (&figure == &rink.ImgJoueur && puck.by == &rink.ShpePuckXample2) {
+    // The skater who fetches a puck out of the rink is brought to the front as the rules place him.
+    if (OutOfRinkPlay(rink.state.PlayCode)) return "the skater fetching the puck out of the rink, brought to the front";
+    // A dump's flight starts at the blade of its skater's stick, inside his picture, and no step of it brings
+    // the puck in front of him.
+    if (DumpIn(rink.state.PlayCode)) return "the dumping skater, whose stick the puck leaves from";
+  }
+  return nullptr;
+}
+
+namespace {
+
 // Whether `c`, painted over the points of `disc` within `clip` (its containers' client areas), hides one
 // of them with what it really paints there: a picture's opaque pixel, a label's ground (or a see-through
 // label's words, where its caption writes), a shape's fill or border, the ground of a panel, a box or a
@@ -179,26 +239,37 @@ void WalkAsPainted(const forms::Container& container, const forms::RectF& clip, 
   }
 }
 
-// From the puck's painter on, asks each control painted after it whether it hides a part of the puck's disc.
+// From the puck's painter on, asks each control painted after it whether it hides a part of the puck's disc,
+// and sorts what does: what lies over the ice by design, or a figure the design brings in front of the
+// puck, or a figure that has no business there. The veil of a panel that asks the player first dims the
+// whole rink by design.
 struct CoverWalk {
   const game::HockeyRXForm& rink;
   const DrawnPuck& puck;
   std::vector<std::pair<double, double>> disc = DiscOf(puck);
-  bool after = false, covered = false;
+  bool after = false;
+  PuckCover cover = {};
 
   bool Enter(const forms::Control& c, const forms::RectF& clip) {
-    if (covered) return false;
+    if (cover.byDesign && cover.figure) return false;
     if (&c == puck.by) {
       after = true;
       return false;
     }
-    if (after && HidesAnyOf(rink, c, clip, disc)) {
-      covered = true;
-      return false;
+    if (!after) return true;
+    const bool design = LiesOverTheIceByDesign(rink, c);
+    // A figure is looked at whatever lies over it: it still stands on the puck.
+    if ((design ? cover.byDesign : cover.figure) || !HidesAnyOf(rink, c, clip, disc)) return true;
+    if (design || InFrontOfThePuckByDesign(rink, c, puck)) {
+      if (!cover.byDesign) cover.byDesign = &c;
+    } else {
+      cover.figure = &c;
     }
     return true;
   }
-  void Veil() { covered = covered || after; }
+  void Veil() {
+    if (after && !cover.byDesign) cover.byDesign = &rink;
+  }
 };
 
 // Gathers the words the labels write over the ice, within what holds them, as they are painted: from the
@@ -306,10 +377,27 @@ std::optional<PaintedPicture> PictureAsPainted(const forms::Image& image) {
   return PaintedPicture{std::move(picture), at, shows};
 }
 
-bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
+PuckCover CoverOf(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   CoverWalk walk{rink, puck};
   WalkAsPainted(rink, {0, 0, rink.widthPx(), rink.heightPx()}, walk);
-  return walk.covered;
+  return walk.cover;
+}
+
+bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) { return CoverOf(rink, puck).byDesign != nullptr; }
+
+const forms::Control* FigureOver(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
+  // Asked at every change: the walk is taken only when a figure stands where the puck is.
+  const double r = puck.across / 2;
+  const forms::RectF disc{puck.x - r, puck.y - r, 2 * r, 2 * r};
+  const auto near = [&disc](const forms::Control& c) {
+    if (!c.visible() || !c.shown()) return false;
+    const forms::RectF both = c.rectInForm().intersected(disc);
+    return both.width > 0 && both.height > 0;
+  };
+  bool any = false;
+  for (const forms::Control* figure : FiguresOnTheIce(rink)) any = any || near(*figure);
+  for (int n = rink.ImgGoalLight.lbound(); n <= rink.ImgGoalLight.ubound(); ++n) any = any || near(rink.ImgGoalLight(n));
+  return any ? CoverOf(rink, puck).figure : nullptr;
 }
 
 std::vector<forms::RectF> WordsOverTheIce(const game::HockeyRXForm& rink) {

@@ -39,11 +39,42 @@ void PucksDrawn(const game::HockeyRXForm& rink, std::vector<DrawnPuck>& out);
 // middle on the ice.
 bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 
-// Something the board paints after the puck, within what holds it, cuts into its disc: a picture's opaque
-// pixel, a label's ground or a see-through label's words, a shape's fill or border, a panel's, a box's or
-// a button's ground, or the veil of a panel that asks the player first; not a line, nor another puck. The
-// pixels need not show such a puck as a player reads one: its round mark is not whole.
+// What the board paints after a puck, within what holds it, that cuts into its disc: a picture's opaque
+// pixel, a label's ground or a see-through label's words, a shape's fill or border, a panel's, a box's or a
+// button's ground, or the veil of a panel that asks the player first; not a line, nor another puck. The
+// first of what lies over the ice by design (words and their plates, the referee's call, the cards, the
+// panels that ask the player) or of the figures the design brings in front of the puck; and the first
+// figure that stands over the puck where the design lays the puck in front of it.
+struct PuckCover {
+  const forms::Control* byDesign = nullptr;
+  const forms::Control* figure = nullptr;
+};
+PuckCover CoverOf(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// Something over the ice by design cuts into the puck's disc: the pixels need not show such a puck as a
+// player reads one, its round mark is not whole.
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// The figures that stand on the ice or over it and carry no puck of the play's: the plays' figures, the
+// linesman, the face-off marks, the rim's light, the net, the line-up's skaters, the table hockey's mallets,
+// the light shows' pictures and the comet, the goal's ring (and the goal lights, an array of their own).
+inline std::array<const forms::Control*, 20> FiguresOnTheIce(const game::HockeyRXForm& rink) {
+  return {&rink.ImgJoueur,   &rink.ImgJoueurREF, &rink.ImgREFLR,     &rink.ShapeFOff, &rink.ShapeCircumFO,
+          &rink.ShapeRnkRim, &rink.ImgNETvrai,   &rink.ImgSBLftT,    &rink.ImgSBLftB, &rink.ImgSBRghtT,
+          &rink.ImgSBRghtB,  &rink.ImgSBCIL,     &rink.ImgSBCIR,     &rink.HStick1,   &rink.HStick2,
+          &rink.ImgHiYlw,    &rink.ImgSpotzRink, &rink.ShapeComet,   &rink.ImgRnkZNZ, &rink.ShapeCompte};
+}
+
+// The figure painted over the puck where the design lays the puck in front of it, none where no figure cuts
+// into its disc or the design brings the figure in front (see below). Cheap enough to ask at every change.
+const forms::Control* FigureOver(const game::HockeyRXForm& rink, const DrawnPuck& puck);
+
+// Where the design itself brings a figure in front of a puck, why; none elsewhere. The linesman, whom every
+// step of his animation brings to the front; the skater who fetches a puck out of the rink, brought to the
+// front as the rules place him, over the moving puck; the skater of a dump, over the moving puck that leaves
+// the stick inside his picture.
+const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms::Control& figure,
+                                     const DrawnPuck& puck);
 
 // Where the labels write over the ice, in pixels of the form, as painted (within what holds them, from the
 // rink's own picture on): a team's name on its plate, a penalty's words. Not where a puck the board paints
