@@ -327,6 +327,11 @@ TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront)
     FlyingPuckAt(300, 200);
     return b.ShpePuckXample2;
   };
+  const auto tablePuck = [&]() -> forms::Shape& {
+    b.puck.move(3000, 1500);
+    b.puck.setVisible(true);
+    return b.puck;
+  };
   const auto faceOffFlash = [&]() -> forms::Shape& {
     b.ShapeFOff.setFillStyle(forms::FillStyle::Solid);
     b.ShapeFOff.setFillColor(forms::colors::White);
@@ -361,6 +366,8 @@ TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront)
          b.ImgJoueurREF.setPicture(library::Pose(24));
          over(b.ImgJoueurREF, flying(PlayCodeWord::DOZ0to10tp));
        }, "under ImgJoueurREF"},
+      {"the table hockey's puck under the computer's mallet", [&] { over(b.HStick2, tablePuck()); }, nullptr},
+      {"the table hockey's puck under the skater", [&] { over(skater(24), tablePuck()); }, "under ImgJoueur"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -372,7 +379,8 @@ TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront)
 
     PucksOff(b);
     HandThePuck(b.state, b, false);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgREFLR, &b.ShapeFOff})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgREFLR, &b.ShapeFOff,
+                                                                    &b.HStick2, &b.puck})
       c->setVisible(false);
   }
 }

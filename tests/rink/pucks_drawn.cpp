@@ -153,6 +153,10 @@ const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms
   // Every tick of the linesman's animation brings him to the front of the ice: a puck he skates over passes
   // under him.
   if (&figure == &rink.ImgREFLR) return "the linesman, brought to the front at every step of his animation";
+  // Table hockey measures a hit between the corners of mallet and puck, so a puck at a mallet lies partly
+  // under it, and the computer's mallet moves without looking at the puck.
+  if ((&figure == &rink.HStick1 || &figure == &rink.HStick2) && puck.by == &rink.puck)
+    return "a table hockey mallet, in contact with the table's puck";
   if (&figure == &rink.ImgJoueur && puck.by == &rink.ShpePuckXample2) {
     // The skater who fetches a puck out of the rink is brought to the front as the rules place him.
     if (OutOfRinkPlay(rink.state.PlayCode)) return "the skater fetching the puck out of the rink, brought to the front";

@@ -72,7 +72,7 @@ const forms::Control* FigureOver(const game::HockeyRXForm& rink, const DrawnPuck
 // Where the design itself brings a figure in front of a puck, why; none elsewhere. The linesman, whom every
 // step of his animation brings to the front; the skater who fetches a puck out of the rink, brought to the
 // front as the rules place him, over the moving puck; the skater of a dump, over the moving puck that leaves
-// the stick inside his picture.
+// the stick inside his picture; the table hockey's mallets, over the table's puck they touch.
 const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms::Control& figure,
                                      const DrawnPuck& puck);
 
