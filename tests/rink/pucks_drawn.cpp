@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -169,13 +170,18 @@ const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms
 
 namespace {
 
-// Whether `c`, painted over the points of `disc` within `clip` (its containers' client areas), hides one
-// of them with what it really paints there: a picture's opaque pixel, a label's ground (or a see-through
-// label's words, where its caption writes), a shape's fill or border, the ground of a panel, a box or a
-// button; not a line, which a puck shows through, nor another puck, which is still a puck there.
+// Whether `c`, painted over the points of `disc` (all within `square`) within `clip` (its containers' client
+// areas), hides one of them with what it really paints there: a picture's opaque pixel, a label's ground (or
+// a see-through label's words, where its caption writes), a shape's fill or border, the ground of a panel, a
+// box or a button; not a line, which a puck shows through, nor another puck, which is still a puck there.
 bool HidesAnyOf(const game::HockeyRXForm& rink, const forms::Control& c, const forms::RectF& clip,
-                const std::vector<std::pair<double, double>>& disc) {
+                const std::vector<std::pair<double, double>>& disc, const forms::RectF& square) {
   const forms::RectF r = c.rectInForm();
+  // Most of what is painted after a puck stands nowhere near it, and asking what a label writes or how a
+  // picture is painted costs: the control's place, with a pixel or two for a word's edge, rules it out.
+  if (r.x - 2 > square.x + square.width || r.x + r.width + 2 < square.x || r.y - 2 > square.y + square.height ||
+      r.y + r.height + 2 < square.y)
+    return false;
   const auto any = [&](auto hides) {
     return std::any_of(disc.begin(), disc.end(), [&](const std::pair<double, double>& p) {
       return Inside(clip, p.first, p.second) && hides(p.first, p.second);
@@ -251,6 +257,7 @@ struct CoverWalk {
   const game::HockeyRXForm& rink;
   const DrawnPuck& puck;
   std::vector<std::pair<double, double>> disc = DiscOf(puck);
+  forms::RectF square{puck.x - puck.across / 2, puck.y - puck.across / 2, puck.across, puck.across};
   bool after = false;
   PuckCover cover = {};
 
@@ -263,7 +270,7 @@ struct CoverWalk {
     if (!after) return true;
     const bool design = LiesOverTheIceByDesign(rink, c);
     // A figure is looked at whatever lies over it: it still stands on the puck.
-    if ((design ? cover.byDesign : cover.figure) || !HidesAnyOf(rink, c, clip, disc)) return true;
+    if ((design ? cover.byDesign : cover.figure) || !HidesAnyOf(rink, c, clip, disc, square)) return true;
     if (design || InFrontOfThePuckByDesign(rink, c, puck)) {
       if (!cover.byDesign) cover.byDesign = &c;
     } else {
@@ -390,18 +397,36 @@ PuckCover CoverOf(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
 bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) { return CoverOf(rink, puck).byDesign != nullptr; }
 
 const forms::Control* FigureOver(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
-  // Asked at every change: the walk is taken only when a figure stands where the puck is.
+  // Asked at every change, so it looks first at the figures whose place meets the puck's.
   const double r = puck.across / 2;
-  const forms::RectF disc{puck.x - r, puck.y - r, 2 * r, 2 * r};
-  const auto near = [&disc](const forms::Control& c) {
-    if (!c.visible() || !c.shown()) return false;
-    const forms::RectF both = c.rectInForm().intersected(disc);
-    return both.width > 0 && both.height > 0;
+  const forms::RectF square{puck.x - r, puck.y - r, 2 * r, 2 * r};
+  std::vector<const forms::Control*> near;
+  const auto look = [&](const forms::Control& c) {
+    if (!c.visible() || !c.shown()) return;
+    const forms::RectF both = c.rectInForm().intersected(square);
+    if (both.width > 0 && both.height > 0) near.push_back(&c);
   };
-  bool any = false;
-  for (const forms::Control* figure : FiguresOnTheIce(rink)) any = any || near(*figure);
-  for (int n = rink.ImgGoalLight.lbound(); n <= rink.ImgGoalLight.ubound(); ++n) any = any || near(rink.ImgGoalLight(n));
-  return any ? CoverOf(rink, puck).figure : nullptr;
+  for (const forms::Control* figure : FiguresOnTheIce(rink)) look(*figure);
+  for (int n = rink.ImgGoalLight.lbound(); n <= rink.ImgGoalLight.ubound(); ++n) look(rink.ImgGoalLight(n));
+  if (near.empty()) return nullptr;
+  // Where they stand beside the puck in what holds it, their order of painting there says which lies on
+  // top, without walking the whole form; elsewhere the walk tells.
+  const forms::Container* holder = puck.by ? puck.by->container() : nullptr;
+  if (!holder || std::any_of(near.begin(), near.end(), [holder](const forms::Control* c) { return c->container() != holder; }))
+    return CoverOf(rink, puck).figure;
+  const std::vector<forms::Control*> order = holder->paintingOrder();
+  const auto from = std::find(order.begin(), order.end(), puck.by);
+  if (from == order.end()) return CoverOf(rink, puck).figure;
+  forms::RectF clip{0, 0, rink.widthPx(), rink.heightPx()};
+  for (const forms::Control* at = holder; at && at != &rink; at = at->container())
+    if (const auto* inner = dynamic_cast<const forms::Container*>(at)) clip = clip.intersected(inner->clientRectInForm());
+  std::optional<std::vector<std::pair<double, double>>> disc;
+  for (auto c = std::next(from); c != order.end(); ++c) {
+    if (std::find(near.begin(), near.end(), *c) == near.end() || InFrontOfThePuckByDesign(rink, **c, puck)) continue;
+    if (!disc) disc = DiscOf(puck);
+    if (HidesAnyOf(rink, **c, clip, *disc, square)) return *c;
+  }
+  return nullptr;
 }
 
 std::vector<forms::RectF> WordsOverTheIce(const game::HockeyRXForm& rink) {
