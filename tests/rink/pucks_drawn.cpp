@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "animation/dispatch_tables.h"
 #include "art/rink_geometry.h"
 #include "forms/runtime.h"
 #include "forms/stand_in.h"
@@ -133,19 +134,10 @@ bool LiesOverTheIceByDesign(const game::HockeyRXForm& rink, const forms::Control
   return AmongArrays(c, rink.ImgScrZoom, rink.imgIPyrCard, rink.imgICmpCard, rink.Img1Human, rink.Img2Human, rink.ImgPCards);
 }
 
-bool OutOfRinkPlay(PlayCodeWord code) {
-  using P = PlayCodeWord;
-  for (P play : {P::OORLft, P::OORRght, P::OORLftFrDZ, P::OORRghtFrDZ, P::OORSlapLft, P::OORSlapRght, P::OORRbdLft,
-                 P::OORRbdRght, P::OORNZfrLft, P::OORNZfrRght, P::OORNZfrLft2, P::OORNZfrRght2})
-    if (code == play) return true;
-  return false;
-}
-
-bool DumpIn(PlayCodeWord code) {
-  using P = PlayCodeWord;
-  for (P play : {P::DOZ0to10tp, P::DOZ0to10Btm, P::DOZTop10to0, P::DOZBtm10to0, P::DOZciLeft, P::DOZciRght})
-    if (code == play) return true;
-  return false;
+// The routine that shows the play, as the play driver finds it in its two tables.
+game::PlayRoutine RoutineOf(PlayCodeWord code) {
+  const game::PlayRoutine first = game::RoutineIn(game::FirstDispatchTable(), code);
+  return first != game::PlayRoutine::None ? first : game::RoutineIn(game::SecondDispatchTable(), code);
 }
 
 }  // namespace
@@ -160,10 +152,10 @@ const char* InFrontOfThePuckByDesign(const game::HockeyRXForm& rink, const forms
     return "a table hockey mallet, in contact with the table's puck";
   if (&figure == &rink.ImgJoueur && puck.by == &rink.ShpePuckXample2) {
     // The skater who fetches a puck out of the rink is brought to the front as the rules place him.
-    if (OutOfRinkPlay(rink.state.PlayCode)) return "the skater fetching the puck out of the rink, brought to the front";
+    if (RoutineOf(rink.state.PlayCode) == game::PlayRoutine::AnimOutOfRink) return "the skater fetching the puck out of the rink, brought to the front";
     // A dump's flight starts at the blade of its skater's stick, inside his picture, and no step of it brings
     // the puck in front of him.
-    if (DumpIn(rink.state.PlayCode)) return "the dumping skater, whose stick the puck leaves from";
+    if (RoutineOf(rink.state.PlayCode) == game::PlayRoutine::AnimDumpOZ) return "the dumping skater, whose stick the puck leaves from";
   }
   return nullptr;
 }
@@ -393,8 +385,6 @@ PuckCover CoverOf(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   WalkAsPainted(rink, {0, 0, rink.widthPx(), rink.heightPx()}, walk);
   return walk.cover;
 }
-
-bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck) { return CoverOf(rink, puck).byDesign != nullptr; }
 
 const forms::Control* FigureOver(const game::HockeyRXForm& rink, const DrawnPuck& puck) {
   // Asked at every change, so it looks first at the figures whose place meets the puck's.

@@ -44,16 +44,13 @@ bool Readable(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 // button's ground, or the veil of a panel that asks the player first; not a line, nor another puck. The
 // first of what lies over the ice by design (words and their plates, the referee's call, the cards, the
 // panels that ask the player) or of the figures the design brings in front of the puck; and the first
-// figure that stands over the puck where the design lays the puck in front of it.
+// figure that stands over the puck where the design lays the puck in front of it. Under the first, the pixels
+// need not show the puck as a player reads one: its round mark is not whole.
 struct PuckCover {
   const forms::Control* byDesign = nullptr;
   const forms::Control* figure = nullptr;
 };
 PuckCover CoverOf(const game::HockeyRXForm& rink, const DrawnPuck& puck);
-
-// Something over the ice by design cuts into the puck's disc: the pixels need not show such a puck as a
-// player reads one, its round mark is not whole.
-bool Covered(const game::HockeyRXForm& rink, const DrawnPuck& puck);
 
 // The figures that stand on the ice or over it and carry no puck of the play's: the plays' figures, the
 // linesman, the face-off marks, the rim's light, the net, the line-up's skaters, the table hockey's mallets,
