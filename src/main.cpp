@@ -1,17 +1,21 @@
 // Rondelix: the program starts from its hidden services form; a stop request from the system (SIGTERM,
 // Ctrl+C, its terminal closed) ends it the way its own quit button does. Its command line is answered
 // first, before anything asks for a display; Qt reads its own options from it as the application is built,
-// and where Qt opens no display the program says which in one line.
+// and where Qt opens no display the program says which in one line. Once the game's work is done, the
+// toolkit's teardown has a bound: the program ends, whatever that teardown does.
 #include <random>
 #include <string>
 #include <vector>
 
 #include "forms/runtime.h"
+#include "platform/posix/end_bound.h"
 #include "platform/qt/qt_platform.h"
 #include "services/command_line.h"
 #include "services/form2.h"
 
 int main(int argc, char** argv) {
+  // First: the statics made after it are the teardown it bounds.
+  platform::posix::EndBound& end = platform::posix::EndBound::install();
   const game::CommandLineAnswer answer = game::ReadCommandLine(argc, argv);
   if (!answer.play) return game::WriteCommandLineAnswer(answer);
   std::random_device entropy;
@@ -26,5 +30,6 @@ int main(int argc, char** argv) {
       [] { game::QuitAll(); },
       [&answer](const std::vector<std::string>& unopened, const std::vector<std::string>& missing) {
         return game::NoWindowLine(answer.displays, unopened, missing);
-      });
+      },
+      [&end](int status) { end.arm(status); });
 }

@@ -1,8 +1,9 @@
 // The real program, started as a user would start it, ends cleanly (status 0, its lock file gone) when the
 // system asks it to stop, its terminal's Ctrl+C reaches it or its terminal closes, also while it is still
 // starting; started under nohup it keeps ignoring its terminal's close; started again by a session manager
-// it plays; while it runs, its lock tells a second copy, until it is killed; on a display that cannot be
-// opened it says which in one line, and it plays wherever Qt opens a window on Wayland.
+// it plays; while it runs, its lock tells a second copy, until it is killed; once its lock is released it
+// ends whatever the toolkit's teardown does; on a display that cannot be opened it says which in one line,
+// and it plays wherever Qt opens a window on Wayland.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -260,16 +261,62 @@ TEST(SecondCopy, ALiveCopyStopsTheStartAndAKilledOneDoesNot) {
   EXPECT_FALSE(platform::qt::makeInstanceGuard(sandbox.lockFile())->anotherIsRunning());
 }
 
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program with the tests' teardown plugin loaded by Qt, told how to go wrong; its standard error in `err`.
+pid_t startWithTheTeardownPlugin(const Sandbox& sandbox, const std::string& how, const fs::path& err) {
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const pid_t pid = spawnGame(sandbox.environment({{"QT_PLUGIN_PATH", RDX_TEST_QT_PLUGINS},
+                                                   {"QT_QPA_GENERIC_PLUGINS", "rdxteardown:" + how}}),
+                              {}, &actions);
+  ::posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The toolkit's teardown is all that is left once the game has released its lock: whatever it does, hang
+// in the application's destruction as Qt's Wayland client can, or in the process's exit, the program ends
+// within a few seconds with the status it would have had, and says why on standard error.
+TEST(TheEnd, ComesWhateverTheToolkitsTeardownDoes) {
+  for (const char* how : {"hang", "atexit"}) {
+    SCOPED_TRACE(std::string("the teardown plugin's ") + how);
+    Sandbox sandbox;
+    const fs::path err = sandbox.root / "err";
+    const pid_t pid = startWithTheTeardownPlugin(sandbox, how, err);
+    ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+    if (!waitForTheLock(pid, sandbox)) continue;
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    expectACleanEnd(pid, sandbox, SIGTERM);
+    EXPECT_NE(contents(err).find("rondelix: the toolkit's teardown did not end within 5 s"), std::string::npos)
+        << contents(err);
+  }
+}
+
+#ifdef RDX_LEAK_CHECKED
+// ... and where the teardown ends, the sanitizer's leak check still runs after it, and finds what it left.
+TEST(TheEnd, TheLeakCheckStillFollowsATeardownThatEnds) {
+  Sandbox sandbox;
+  const fs::path err = sandbox.root / "err";
+  const pid_t pid = startWithTheTeardownPlugin(sandbox, "leak", err);
+  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+  if (!waitForTheLock(pid, sandbox)) return;
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  const std::optional<int> end = waitForEnd(pid, EndLimit);
+  ASSERT_TRUE(end) << "the program is still running";
+  EXPECT_FALSE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "a leak passed";
+  EXPECT_NE(contents(err).find("LeakSanitizer: detected memory leaks"), std::string::npos) << contents(err);
+}
+#endif
+
 // What points Qt to a display is each case's own: no platform, display, session type nor desktop of the
 // test's environment.
 const std::vector<std::string> DisplayVariables{"QT_QPA_PLATFORM",     "DISPLAY",          "WAYLAND_DISPLAY",
                                                 "WAYLAND_SOCKET",      "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
                                                 "XDG_SESSION_DESKTOP"};
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Ended {
   int status;  // as waitpid gives it

@@ -145,7 +145,7 @@ void whenScreenPainted(std::function<void()> f) {
 }
 
 int runGame(int argc, char** argv, const std::function<void()>& start, const std::function<void()>& onQuitRequest,
-            const WhyNoWindow& whyNoWindow) {
+            const WhyNoWindow& whyNoWindow, const std::function<void(int status)>& workDone) {
   std::unique_ptr<forms::Runtime> own;
   std::unique_ptr<QApplication> app;
   // Routed before anything slow starts: a stop request while the program starts ends it as it would later.
@@ -204,6 +204,7 @@ int runGame(int argc, char** argv, const std::function<void()>& start, const std
   ports() = Ports();
   lock.reset();
   rt.setTextMeasurer(std::make_unique<forms::ApproximateTextMeasurer>());
+  if (workDone) workDone(code);
   return code;
 }
 

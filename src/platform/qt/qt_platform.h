@@ -51,8 +51,12 @@ using WhyNoWindow =
 // whyNoWindow, when given, is asked for the one line the program says on standard error as it ends with
 // status 1, where Qt would abort with its lines on each plugin; what Qt says while it starts is held back
 // until a platform has opened, and then said as Qt would have said it.
+// workDone, when given, is called with the status runGame is about to return, once the game's own work is
+// done (the record written, the single-instance lock released) and before the application is torn down:
+// what follows is the toolkit's alone.
 int runGame(int argc, char** argv, const std::function<void()>& start,
-            const std::function<void()>& onQuitRequest = {}, const WhyNoWindow& whyNoWindow = {});
+            const std::function<void()>& onQuitRequest = {}, const WhyNoWindow& whyNoWindow = {},
+            const std::function<void(int status)>& workDone = {});
 
 // Calls f once, right after the screen window of the running game has next been painted (start-up
 // measurements); may be called from start.
