@@ -28,8 +28,6 @@ int main(int argc, char** argv) {
         services.load();
       },
       [] { game::QuitAll(); },
-      [&answer](const std::vector<std::string>& unopened, const std::vector<std::string>& missing) {
-        return game::NoWindowLine(answer.displays, unopened, missing);
-      },
+      [&answer](const std::vector<platform::PlatformTried>& tried) { return game::NoWindowLine(answer.displays, tried); },
       [&end](int status) { end.arm(status); });
 }

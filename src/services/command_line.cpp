@@ -25,28 +25,36 @@ constexpr std::string_view Help =
 
 constexpr std::string_view HelpAfterQtOptions =
     "\n"
-    "With no option the game opens its window on the display Qt finds: the one\n"
-    "DISPLAY or WAYLAND_DISPLAY names, or Wayland's default; where none opens, it\n"
-    "names in one line the display it could not open, and ends with status 1. It\n"
-    "keeps the record of games won, lost and played in $XDG_DATA_HOME/rondelix when\n"
-    "XDG_DATA_HOME is an absolute path, else in ~/.local/share/rondelix.\n"
+    "With no option the game opens its window on the display Qt finds: X11's that\n"
+    "DISPLAY (or -display) names, Wayland's that WAYLAND_DISPLAY names, and, where\n"
+    "XDG_SESSION_TYPE is wayland or QT_QPA_PLATFORM names Wayland, Wayland's\n"
+    "default, wayland-0. Without WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland or a\n"
+    "Wayland QT_QPA_PLATFORM, Qt tries X11 alone. Where no window opens, the game\n"
+    "says in one line the display Qt could not connect to, or the plugin of Qt's\n"
+    "that could not be loaded, and ends with status 1. It keeps the record of games\n"
+    "won, lost and played in $XDG_DATA_HOME/rondelix when XDG_DATA_HOME is an\n"
+    "absolute path, else in ~/.local/share/rondelix.\n"
     "See rondelix(6).\n";
 
-// Qt's own options, as Qt documents them for every graphical program (the X11 ones among them), and -name,
-// which Qt's restart command for a session manager may carry: each written with one dash or two, most with
-// their value in the next argument, the style's also joined by '='. Qt takes them off the command line.
+// Qt's own options: every one that Qt 6.4 takes off a graphical program's command line as it builds the
+// application, its X11 plugin's among them (those of X11 are taken only where Qt opens X11, and are
+// harmless elsewhere), and -qdevel and -qdebug, which it takes and ignores. Each is written with one dash
+// or two, most with their value in the next argument, a few also joined by '='.
 struct QtOption {
   std::string_view name;
   bool value;   // the next argument is its value
   bool joined;  // "-style=fusion" as well as "-style fusion"
 };
 
-constexpr std::array<QtOption, 15> QtOptions{{
-    {"platform", true, false},        {"platformpluginpath", true, false}, {"platformtheme", true, false},
-    {"plugin", true, false},          {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
-    {"qwindowtitle", true, false},    {"reverse", false, false},           {"session", true, false},
-    {"display", true, false},         {"geometry", true, false},           {"name", true, false},
-    {"style", true, true},            {"stylesheet", true, true},          {"widgetcount", false, false},
+constexpr std::array<QtOption, 24> QtOptions{{
+    {"platform", true, false},      {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false},        {"qwindowgeometry", true, false},    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},  {"reverse", false, false},           {"session", true, false},
+    {"testability", false, false},  {"style", true, true},               {"stylesheet", true, true},
+    {"widgetcount", false, false},  {"qmljsdebugger", true, true},       {"display", true, false},
+    {"geometry", true, false},      {"title", true, false},              {"icon", true, false},
+    {"name", true, false},          {"visual", true, false},             {"nograb", false, false},
+    {"dograb", false, false},       {"qdevel", false, false},            {"qdebug", false, false},
 }};
 
 // The option of Qt's that an argument names; null when it names none.
@@ -92,12 +100,14 @@ CommandLineAnswer refusal(const std::string& why) {
 
 bool filled(const std::optional<std::string>& value) { return value && !value->empty(); }
 
-// A name from the environment or the command line, quoted, its control characters shown as '?': the answer
-// stays on its one line whatever the name holds.
-std::string quoted(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; }, '?');
-  return "'" + name + "'";
+// Words from the environment, the command line or a library, their control characters shown as '?': the
+// answer stays on its one line whatever they hold.
+std::string oneLine(std::string words) {
+  std::replace_if(words.begin(), words.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; }, '?');
+  return words;
 }
+
+std::string quoted(const std::string& name) { return "'" + oneLine(name) + "'"; }
 
 // -display before DISPLAY, as Qt's X11 plugin takes them; an empty -display is a name of its own, which no
 // server answers to.
@@ -167,24 +177,32 @@ CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, Environment
   return answer;
 }
 
-std::string NoWindowLine(const DisplaysNamed& displays, const std::vector<std::string>& unopened,
-                         const std::vector<std::string>& missing) {
-  // Nothing named at all, and Qt tried X11 alone (its choice when nothing points it to Wayland): the player
-  // is told of both ways to name a display.
-  const bool x11Alone =
-      missing.empty() && std::all_of(unopened.begin(), unopened.end(), [](const std::string& p) { return p == "xcb"; });
+std::string NoWindowLine(const DisplaysNamed& displays, const std::vector<platform::PlatformTried>& tried) {
+  using Failure = platform::PlatformTried::Failure;
+  // Nothing named at all, and Qt tried X11 alone (its choice when nothing points it to Wayland), which found
+  // no display: the player is told of both ways to name one.
+  const bool x11Alone = std::all_of(tried.begin(), tried.end(), [](const platform::PlatformTried& p) {
+    return p.name == "xcb" && p.failure == Failure::display;
+  });
   if (x11Alone && !x11Named(displays) && !waylandNamed(displays))
     return "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
   std::vector<std::string> where;
   const auto add = [&where](std::string what) {
     if (std::find(where.begin(), where.end(), what) == where.end()) where.push_back(std::move(what));
   };
-  for (const std::string& platform : unopened) {
-    if (platform == "xcb") add(x11Display(displays));
-    else if (platform.starts_with("wayland")) add(waylandDisplay(displays));  // wayland-egl and its kin too
-    else add("Qt's platform " + quoted(platform));
+  for (const platform::PlatformTried& p : tried) {
+    const std::string platform = "Qt's platform " + quoted(p.name);
+    switch (p.failure) {
+      case Failure::display:
+        if (p.name == "xcb") add(x11Display(displays));
+        else if (p.name.starts_with("wayland")) add(waylandDisplay(displays));  // wayland-egl and its kin too
+        else add(platform);
+        break;
+      case Failure::plugin: add(platform + ", whose plugin could not be loaded: " + oneLine(p.reason)); break;
+      case Failure::missing: add(platform + ", which is not installed"); break;
+      case Failure::other: add(platform); break;
+    }
   }
-  for (const std::string& platform : missing) add("Qt's platform " + quoted(platform) + ", which is not installed");
   if (where.empty()) {
     add(x11Display(displays));
     if (waylandNamed(displays)) add(waylandDisplay(displays));

@@ -5,11 +5,13 @@
 // desktop's session manager gives the game it starts again at login) are left to Qt; any other argument is
 // refused with a short usage on standard error, as desktop programs do. Whether a display opens is Qt's to
 // find out as it starts; where none does, the program ends with one line naming the display it could not
-// open, where Qt would abort.
+// open or the plugin Qt could not start, where Qt would abort.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform_tried.h"
 
 namespace game {
 
@@ -38,12 +40,11 @@ using Environment = std::function<const char*(const char*)>;
 // Without an environment of the caller's, the process's own is read.
 CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, Environment environment = {});
 
-// The one line, for standard error, of a game whose window Qt could open on none of its platforms: those it
-// tried and could not open (as Qt names them: "xcb", "wayland"), and those it has no plugin for, both in
-// the order Qt tried them. It names the display each was to open. With neither list known (Qt's logging
-// rules may silence what it says of its plugins), it names every display the program was given.
-std::string NoWindowLine(const DisplaysNamed& displays, const std::vector<std::string>& unopened,
-                         const std::vector<std::string>& missing);
+// The one line, for standard error, of a game whose window Qt could open on none of its platforms, from
+// what Qt told of each it tried, in its order: a display is named only where Qt said it could not connect
+// to it; a plugin that could not be loaded is named with the loader's reason, a platform Qt has no plugin
+// for as not installed. With nothing told, it names every display the program was given.
+std::string NoWindowLine(const DisplaysNamed& displays, const std::vector<platform::PlatformTried>& tried);
 
 // Writes the answer out and gives the program's exit status: an answer that standard output does not take
 // (a full device, a closed output) is said on standard error, with status 1.

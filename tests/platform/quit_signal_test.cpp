@@ -237,15 +237,32 @@ TEST(QuitSignalUnderNohup, TheTerminalsCloseStaysIgnored) {
   expectACleanEnd(pid, sandbox, SIGTERM);
 }
 
-// A desktop's session manager starts the game again at login with Qt's own options: it plays (it takes its
-// lock) and ends as usual, the options left to Qt.
-TEST(QtOptions, TheGameStartedAgainByTheSessionManagerPlays) {
-  Sandbox sandbox;
-  pid_t pid = startGame(sandbox, {}, {"-session", "10d1e2f3a4b5c6_1734400000_123456", "-name", "rondelix"});
-  ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
-  if (!waitForTheLock(pid, sandbox)) return;
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  expectACleanEnd(pid, sandbox, SIGTERM);
+// The program as started, shown in a failure.
+std::string Started(const std::map<std::string, std::string>& variables, const std::vector<std::string>& arguments) {
+  std::string started;
+  for (const auto& [name, value] : variables) started += name + "='" + value + "' ";
+  started += "rondelix";
+  for (const std::string& a : arguments) started += " '" + a + "'";
+  return started;
+}
+
+// Started with Qt's own options, as a desktop's session manager starts the game again at login or as one
+// starts any Qt program, it plays (it takes its lock) and ends as usual, the options left to Qt.
+TEST(QtOptions, TheGameStartedWithQtsOwnOptionsPlays) {
+  const std::vector<std::string> lines[] = {
+      {"-session", "10d1e2f3a4b5c6_1734400000_123456", "-name", "rondelix"},
+      {"-nograb", "--dograb", "-title", "Rondelix", "-icon", "rondelix.png", "-visual", "0x21"},
+      {"-testability", "-qmljsdebugger=port:3768", "-qdevel"},
+  };
+  for (const std::vector<std::string>& arguments : lines) {
+    SCOPED_TRACE(Started({}, arguments));
+    Sandbox sandbox;
+    pid_t pid = startGame(sandbox, {}, arguments);
+    ASSERT_GT(pid, 0) << "could not start " << RDX_GAME_EXECUTABLE;
+    if (!waitForTheLock(pid, sandbox)) continue;
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    expectACleanEnd(pid, sandbox, SIGTERM);
+  }
 }
 
 // A copy killed while it runs leaves its lock file behind; only while it lived did the lock stop another.
@@ -348,15 +365,28 @@ std::optional<Ended> runToItsEnd(const Sandbox& sandbox, const std::map<std::str
   return Ended{*status, contents(out), contents(err)};
 }
 
-// Where no display opens, Qt aborts (a core, and six lines on its plugins ending in a plea to reinstall).
-// The program says in one line which display it could not open, and ends with status 1.
+// A folder to put first on LD_LIBRARY_PATH, whose empty library stands in for one Qt's X11 plugin needs: the
+// plugin is there and cannot be loaded, while the program itself is not linked with that library.
+fs::path UnloadableXcbPlugin(const Sandbox& sandbox) {
+  const fs::path folder = sandbox.root / "broken-libraries";
+  fs::create_directories(folder);
+  std::ofstream(folder / "libxcb-icccm.so.4").flush();
+  return folder;
+}
+
+// Where no window opens, Qt aborts (a core, and six lines on its plugins ending in a plea to reinstall).
+// The program says in one line which display it could not open, or which of Qt's platforms it could not
+// start, and ends with status 1: it names a display only where Qt could not connect to it, not for a plugin
+// that cannot be loaded nor for a platform whose name Qt does not know.
 TEST(Display, OneThatCannotBeOpenedEndsTheGameWithOneLineNamingIt) {
   Sandbox sandbox;
   const std::string runtime = (sandbox.root / "runtime").string();
+  const std::string broken = UnloadableXcbPlugin(sandbox).string();
   struct Case {
     std::map<std::string, std::string> variables;
     std::vector<std::string> arguments;
-    std::vector<std::string> named;  // what the line names
+    std::vector<std::string> named;     // what the line names
+    std::vector<std::string> notNamed = {};  // and what it does not
   };
   const Case cases[] = {
       {{}, {}, {"DISPLAY", "WAYLAND_DISPLAY"}},  // no display at all
@@ -367,13 +397,19 @@ TEST(Display, OneThatCannotBeOpenedEndsTheGameWithOneLineNamingIt) {
       {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nosuch"}}, {}, {"Wayland display '" + runtime + "/nosuch'"}},
       {{{"WAYLAND_DISPLAY", "nosuch"}}, {}, {"Wayland display '" + runtime + "/nosuch'", "DISPLAY is not set"}},
       {{{"QT_QPA_PLATFORM", "wayland"}}, {}, {"Wayland display '" + runtime + "/wayland-0'"}},
+      {{{"DISPLAY", ":60000"}, {"LD_LIBRARY_PATH", broken}},
+       {},
+       {"Qt's platform 'xcb', whose plugin could not be loaded: Cannot load library ", "libxcb-icccm.so.4"},
+       {"':60000'"}},
+      {{{"LD_LIBRARY_PATH", broken}}, {}, {"Qt's platform 'xcb', whose plugin could not be loaded"}, {"DISPLAY"}},
+      {{{"QT_QPA_PLATFORM", "nosuch"}}, {}, {"Qt's platform 'nosuch', which is not installed"}, {"DISPLAY"}},
+      {{{"QT_QPA_PLATFORM", "nosuch"}, {"DISPLAY", ":60000"}},
+       {},
+       {"Qt's platform 'nosuch', which is not installed"},
+       {"':60000'"}},
   };
   for (const Case& c : cases) {
-    std::string started;
-    for (const auto& [name, value] : c.variables) started += name + "='" + value + "' ";
-    started += "rondelix";
-    for (const std::string& a : c.arguments) started += " '" + a + "'";
-    SCOPED_TRACE(started);
+    SCOPED_TRACE(Started(c.variables, c.arguments));
     const std::optional<Ended> ended = runToItsEnd(sandbox, c.variables, c.arguments);
     if (!ended) continue;
     if (!WIFEXITED(ended->status)) {
@@ -385,6 +421,52 @@ TEST(Display, OneThatCannotBeOpenedEndsTheGameWithOneLineNamingIt) {
     EXPECT_TRUE(ended->err.starts_with("rondelix: ") && ended->err.find('\n') == ended->err.size() - 1)
         << "not one line:\n" << ended->err;
     for (const std::string& name : c.named) EXPECT_NE(ended->err.find(name), std::string::npos) << ended->err;
+    for (const std::string& name : c.notNamed) EXPECT_EQ(ended->err.find(name), std::string::npos) << ended->err;
+  }
+}
+
+// Where the player asked Qt to tell more of its start, or to end at a warning, what Qt says is said, not
+// held back: the one line follows it where no window opens, and Qt ends where it was asked to.
+TEST(Display, WhatQtWasAskedToSayIsSaid) {
+  Sandbox sandbox;
+  const std::string broken = UnloadableXcbPlugin(sandbox).string();
+  struct Case {
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> said;  // Qt's words
+    int signal;                     // the end Qt was asked for; 0 where the program ends with its line
+    std::string line;               // its last line then
+  };
+  const std::string x11 = "rondelix: cannot open the window on the X11 display ':60000'\n";
+  const Case cases[] = {
+      {{{"DISPLAY", ":60000"}, {"QT_DEBUG_PLUGINS", "1"}}, {"could not connect to display :60000"}, 0, x11},
+      {{{"DISPLAY", ":60000"}, {"QT_LOGGING_RULES", "qt.core.library.debug=true"}},
+       {"libqxcb.so\" loaded library", "could not connect to display :60000"},
+       0,
+       x11},
+      {{{"DISPLAY", ":60000"}, {"LD_LIBRARY_PATH", broken}, {"QT_LOGGING_RULES", "qt.core.library.debug=true"}},
+       {"libqxcb.so\" cannot load: Cannot load library"},
+       0,
+       "rondelix: cannot open the window on Qt's platform 'xcb', whose plugin could not be loaded: "},
+      {{{"DISPLAY", ":60000"}, {"QT_FATAL_WARNINGS", "1"}}, {"could not connect to display :60000"}, SIGABRT, ""},
+      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "nosuch"}, {"QT_FATAL_CRITICALS", "1"}},
+       {"Failed to create wl_display"},
+       SIGABRT,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Started(c.variables, {}));
+    const std::optional<Ended> ended = runToItsEnd(sandbox, c.variables, {});
+    if (!ended) continue;
+    for (const std::string& words : c.said) EXPECT_NE(ended->err.find(words), std::string::npos) << ended->err;
+    if (c.signal) {
+      EXPECT_TRUE(WIFSIGNALED(ended->status) && WTERMSIG(ended->status) == c.signal) << "status " << ended->status;
+      continue;
+    }
+    ASSERT_TRUE(WIFEXITED(ended->status)) << "ended by signal " << WTERMSIG(ended->status) << ":\n" << ended->err;
+    EXPECT_EQ(WEXITSTATUS(ended->status), 1);
+    const std::size_t last = ended->err.rfind('\n', ended->err.size() - 2);
+    const std::string lastLine = ended->err.substr(last == std::string::npos ? 0 : last + 1);
+    EXPECT_TRUE(lastLine.starts_with(c.line)) << ended->err;
   }
 }
 

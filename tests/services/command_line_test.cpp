@@ -58,6 +58,18 @@ TEST(CommandLine, EachArgumentGetsItsAnswer) {
       {{"-style=fusion", "--stylesheet", "glace.qss", "-widgetcount"}, plays, ""},
       {{"-qwindowtitle", "--help"}, plays, ""},
       {{"-session", "abc", "--version"}, tellsVersion, ""},
+      // Every other option Qt 6.4 takes, its X11 plugin's among them.
+      {{"-title", "Rondelix", "-icon", "rondelix.png", "-visual", "0x21", "-nograb", "--dograb"}, plays, ""},
+      {{"-platformtheme", "gtk3", "-plugin", "evdevtouch", "-qwindowgeometry", "800x600", "-geometry", "800x600"},
+       plays,
+       ""},
+      {{"-qwindowicon", "r.png", "-qwindowtitle", "R", "-platformpluginpath", "/opt/qt"}, plays, ""},
+      {{"-testability", "-qmljsdebugger=port:3768", "--qmljsdebugger", "port:3769", "-stylesheet=glace.qss"}, plays, ""},
+      {{"-qdevel", "-qdebug", "-style", "fusion"}, plays, ""},
+      {{"-title"}, refuses, "option '-title' needs a value"},
+      {{"-nograb=1"}, refuses, "unknown option '-nograb=1'"},
+      {{"-grab"}, refuses, "unknown option '-grab'"},
+      {{"-title=Rondelix"}, refuses, "unknown option '-title=Rondelix'"},
       {{"-session"}, refuses, "option '-session' needs a value"},
       {{"--help", "--platform"}, refuses, "option '--platform' needs a value"},
       {{"-platform=xcb"}, refuses, "unknown option '-platform=xcb'"},
@@ -135,75 +147,89 @@ TEST(CommandLine, AGameIsLeftToQtWhateverDisplayIsNamed) {
   EXPECT_EQ(Read({"-display", ""}, {}).displays.option, "");
 }
 
-// Where Qt opens no window, the game ends on one line naming each display Qt tried: X11's from -display or
-// DISPLAY, Wayland's from WAYLAND_SOCKET, or WAYLAND_DISPLAY or wayland-0 in XDG_RUNTIME_DIR, as libwayland
-// looks for it. With nothing named and X11 alone tried, it tells of both variables.
+// Where Qt opens no window, the game ends on one line naming each display Qt said it could not connect to:
+// X11's from -display or DISPLAY, Wayland's from WAYLAND_SOCKET, or WAYLAND_DISPLAY or wayland-0 in
+// XDG_RUNTIME_DIR, as libwayland looks for it; a plugin that could not be loaded with the loader's reason and
+// no display; a platform with no plugin as not installed. With nothing named and X11 alone tried and not
+// connected, it tells of both variables.
 TEST(CommandLine, AGameWithoutADisplayEndsWithOneLine) {
-  using Names = std::vector<std::string>;
+  using Failure = platform::PlatformTried::Failure;
+  using Tried = std::vector<platform::PlatformTried>;
+  const auto shut = [](const char* name) { return platform::PlatformTried{name, Failure::display, {}}; };
+  const auto absent = [](const char* name) { return platform::PlatformTried{name, Failure::missing, {}}; };
+  const auto silent = [](const char* name) { return platform::PlatformTried{name, Failure::other, {}}; };
+  const std::string cannotLoad = "Cannot load library /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so: "
+                                 "(/tmp/x/libxcb-icccm.so.4: file too short)";
+  const platform::PlatformTried unloadable{"xcb", Failure::plugin, cannotLoad};
   struct Case {
     Variables variables;
     std::vector<const char*> arguments;
-    Names unopened, missing;  // as Qt told of them
+    Tried tried;  // as Qt told of them
     std::string line;
   };
   const std::string none = "rondelix: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
   const std::string on = "rondelix: cannot open the window on ";
   const Case cases[] = {
-      {{}, {}, {"xcb"}, {}, none},
-      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-session", "abc"}, {"xcb"}, {}, none},
-      {{}, {}, {}, {}, none},  // Qt's logging rules silenced its plugins
-      {{{"DISPLAY", ":60000"}}, {}, {"xcb"}, {}, on + "the X11 display ':60000'\n"},
-      {{{"DISPLAY", ":0"}}, {"-display", ""}, {"xcb"}, {}, on + "the X11 display ''\n"},
-      {{{"DISPLAY", ":0"}}, {"--display", ":1"}, {"xcb"}, {}, on + "the X11 display ':1'\n"},
-      {{{"DISPLAY", ":0\nrm -rf"}}, {}, {"xcb"}, {}, on + "the X11 display ':0?rm -rf'\n"},
+      {{}, {}, {shut("xcb")}, none},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-session", "abc"}, {shut("xcb")}, none},
+      {{}, {}, {}, none},  // nothing told
+      {{{"DISPLAY", ":60000"}}, {}, {shut("xcb")}, on + "the X11 display ':60000'\n"},
+      {{{"DISPLAY", ":0"}}, {"-display", ""}, {shut("xcb")}, on + "the X11 display ''\n"},
+      {{{"DISPLAY", ":0"}}, {"--display", ":1"}, {shut("xcb")}, on + "the X11 display ':1'\n"},
+      {{{"DISPLAY", ":0\nrm -rf"}}, {}, {shut("xcb")}, on + "the X11 display ':0?rm -rf'\n"},
       {{{"WAYLAND_DISPLAY", "nosuch"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
        {},
-       {"wayland"},
-       {},
+       {shut("wayland")},
        on + "the Wayland display '/run/user/1000/nosuch'\n"},
       {{{"WAYLAND_DISPLAY", "nosuch"}, {"XDG_RUNTIME_DIR", "/run/user/1000/"}},
        {},
-       {"wayland", "xcb"},
-       {},
+       {shut("wayland"), shut("xcb")},
        on + "the Wayland display '/run/user/1000/nosuch', nor on an X11 display (DISPLAY is not set)\n"},
       {{{"XDG_RUNTIME_DIR", "/run/user/1000"}},
        {},
-       {"wayland-egl", "wayland"},
-       {},
+       {shut("wayland-egl"), shut("wayland")},
        on + "the default Wayland display '/run/user/1000/wayland-0'\n"},
       {{{"WAYLAND_DISPLAY", "/tmp/compositor/socket"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
        {},
-       {"wayland"},
-       {},
+       {shut("wayland")},
        on + "the Wayland display '/tmp/compositor/socket'\n"},
       {{{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "runtime"}},
        {},
-       {"wayland"},
-       {},
+       {shut("wayland")},
        on + "the Wayland display 'wayland-1' (XDG_RUNTIME_DIR is not set)\n"},
       {{{"WAYLAND_SOCKET", "7"}, {"WAYLAND_DISPLAY", "wayland-1"}},
        {},
-       {"wayland"},
-       {},
+       {shut("wayland")},
        on + "the Wayland socket WAYLAND_SOCKET='7'\n"},
-      {{{"WAYLAND_SOCKET", "7"}}, {}, {"xcb"}, {}, on + "an X11 display (DISPLAY is not set)\n"},
+      {{{"WAYLAND_SOCKET", "7"}}, {}, {shut("xcb")}, on + "an X11 display (DISPLAY is not set)\n"},
       {{{"DISPLAY", ":60000"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/r"}},
        {},
        {},
-       {},
        on + "the X11 display ':60000', nor on the Wayland display '/r/wayland-1'\n"},
-      {{}, {}, {"eglfs"}, {}, on + "Qt's platform 'eglfs'\n"},
-      {{{"XDG_RUNTIME_DIR", "/r"}}, {}, {}, {"wayland"}, on + "Qt's platform 'wayland', which is not installed\n"},
+      {{}, {}, {silent("eglfs")}, on + "Qt's platform 'eglfs'\n"},
+      {{{"XDG_RUNTIME_DIR", "/r"}}, {}, {absent("wayland")}, on + "Qt's platform 'wayland', which is not installed\n"},
+      // Not the display's fault: one every program opens, or one Qt never tried.
+      {{{"DISPLAY", ":66"}}, {}, {unloadable}, on + "Qt's platform 'xcb', whose plugin could not be loaded: " + cannotLoad + "\n"},
+      {{}, {}, {{"xcb", Failure::plugin, "Cannot load library x: (a\nb)"}},
+       on + "Qt's platform 'xcb', whose plugin could not be loaded: Cannot load library x: (a?b)\n"},
+      {{{"DISPLAY", ":66"}}, {}, {silent("xcb")}, on + "Qt's platform 'xcb'\n"},
+      {{{"DISPLAY", ":60000"}}, {}, {absent("nosuch")}, on + "Qt's platform 'nosuch', which is not installed\n"},
+      {{}, {}, {absent("nosuch")}, on + "Qt's platform 'nosuch', which is not installed\n"},
+      {{{"XDG_RUNTIME_DIR", "/r"}},
+       {},
+       {shut("wayland"), unloadable},
+       on + "the default Wayland display '/r/wayland-0', nor on Qt's platform 'xcb', whose plugin could not be loaded: " +
+           cannotLoad + "\n"},
   };
   for (const Case& c : cases) {
     std::string told;
     for (const auto& [name, value] : c.variables) told += name + "='" + value + "' ";
-    for (const std::string& platform : c.unopened) told += " unopened " + platform;
-    for (const std::string& platform : c.missing) told += " missing " + platform;
+    for (const platform::PlatformTried& p : c.tried)
+      told += " " + p.name + " failed " + std::to_string(static_cast<int>(p.failure));
     SCOPED_TRACE(Shown(c.arguments) + " " + told);
     const game::CommandLineAnswer answer = Read(c.arguments, c.variables);
     ASSERT_TRUE(answer.play);
-    EXPECT_EQ(game::NoWindowLine(answer.displays, c.unopened, c.missing), c.line);
+    EXPECT_EQ(game::NoWindowLine(answer.displays, c.tried), c.line);
   }
   // The answers that open no window need no display.
   EXPECT_EQ(Read({"--version"}, {}).status, 0);

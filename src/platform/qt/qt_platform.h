@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/runtime.h"
 #include "forms/text.h"
+#include "platform/platform_tried.h"
 
 namespace platform::qt {
 
@@ -37,10 +38,9 @@ std::vector<forms::RectF> paintedCaption(const forms::Control& control);
 void installRealPorts();
 
 // Why no window opens, when Qt starts none of its platforms as it builds the application (no display
-// where the environment points, say): given the platforms Qt tried and could not open and those it has no
-// plugin for, as Qt names them ("xcb", "wayland"), in the order it tried them, the line the program ends on.
-using WhyNoWindow =
-    std::function<std::string(const std::vector<std::string>& unopened, const std::vector<std::string>& missing)>;
+// where the environment points, a plugin that cannot be loaded, a platform's name Qt does not know): given
+// the platforms Qt tried, in the order it tried them, and what it told of each, the line the program ends on.
+using WhyNoWindow = std::function<std::string(const std::vector<PlatformTried>& tried)>;
 
 // Runs the program: builds the application and the screen window, installs the real ports and the text
 // measurer, calls start (which loads the start-up form), then runs the event loop until the program ends.
@@ -50,7 +50,10 @@ using WhyNoWindow =
 // application is built on, waits for the loop. It is to end the program.
 // whyNoWindow, when given, is asked for the one line the program says on standard error as it ends with
 // status 1, where Qt would abort with its lines on each plugin; what Qt says while it starts is held back
-// until a platform has opened, and then said as Qt would have said it.
+// until a platform has opened, and then said as Qt would have said it. Where the player asked Qt to tell
+// more (QT_DEBUG_PLUGINS, a logging rule that turns on a debug category) or to end at a warning
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS), nothing is held back: what Qt says is said as it comes, Qt ends
+// where it was asked to, and the one line follows Qt's own where no platform opens.
 // workDone, when given, is called with the status runGame is about to return, once the game's own work is
 // done (the record written, the single-instance lock released) and before the application is torn down:
 // what follows is the toolkit's alone.
