@@ -9,29 +9,15 @@ source=${1:?usage: font_check.sh <source folder>}
 faults=0
 fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
 
-# The families the program asks for by name: a font made with a family's name or a list of them (a named
-# font or a temporary, in parentheses or braces), a font's family or families set, the family handed to the
-# fitted text (before its bold flag), and the families that stand in for the classic toolkit's font names,
-# with the one for a name it does not know.
+# The families the sources hand to Qt, however they name them (font_families.pl tells the forms it reads),
+# comments left out.
+here=$(cd "$(dirname "$0")" && pwd)
 mapfile -t files < <(find "$source/src" -name '*.cpp' -o -name '*.h')
-named=$(perl -0777 -ne '
-  my $literal = qr/(?:QString(?:Literal|::fromUtf8)?\(\s*)?(?:u8?)?"([^"]+)"/;
-  my $list = qr/(?:QStringList\s*)?\{([^{}]*)\}/;
-  print "$1\n" while /\bQFont\b\s*(?:\w+\s*)?[({]\s*$literal/g;
-  print "$1\n" while /\bsetFamily\(\s*$literal/g;
-  while (/(?:\bQFont\b\s*(?:\w+\s*)?[({]|\bsetFamilies\()\s*$list/g) {
-    my $families = $1;
-    print "$1\n" while $families =~ /$literal/g;
-  }
-  print "$1\n" while /\bfittedText\([^;]*?,\s*$literal\)?,\s*(?:true|false)\b/g;
-  if (/\bfontFamilyFor\(const std::string& name\)\s*\{(.*?)\n\}/s) {
-    my $body = $1;
-    print "$1\n" while $body =~ /\{\s*"[^"]*",\s*"([^"]+)"\s*\}/g;
-    print "$1\n" while $body =~ /\breturn\s+"([^"]+)"/g;
-  }' "${files[@]}")
-# Any other text of the sources that names a family installed here, however it is handed to Qt.
+reading=$(perl "$here/font_families.pl" "${files[@]}")
+named=$(sed -n 's/^named\t//p' <<< "$reading")
+# Any other string of the sources that names a family installed here, however it is handed to Qt.
 installed=$(fc-list --format '%{family}\n' | tr ',' '\n' | sort -u)
-literals=$(perl -ne 'print "$1\n" while /"([^"\\]+)"/g' "${files[@]}" | sort -u)
+literals=$(sed -n 's/^literal\t//p' <<< "$reading" | sort -u)
 mapfile -t families < <(printf '%s\n%s\n' "$named" "$(comm -12 <(echo "$installed") <(echo "$literals"))" |
                         grep -v '^$' | sort -u)
 [ ${#families[@]} -gt 0 ] || fault "no font family found in the sources"
