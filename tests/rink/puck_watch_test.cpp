@@ -299,8 +299,11 @@ TEST_F(PuckWatchRules, ThePixelsAndTheWatchAgreeBothWays) {
 
 // A figure painted over a puck: the skaters, the face-off ring and the rest stand on the ice and the puck is
 // laid in front of them, so one over it is a fault, at rest or in flight; only the linesman, whom his own
-// animation brings to the front, and the skater the design itself puts over the moving puck (the one who
-// fetches it out of the rink, the one whose stick a dump leaves from) may be.
+// animation brings to the front, the skater the design itself puts over the moving puck (the one who
+// fetches it out of the rink, the one whose stick a dump leaves from) and the table hockey's mallets over
+// the table's puck may be. The watch's check at every change and its pixel proof must each find it alone:
+// the whole exercises draw the board only now and then, and a figure over the puck between two drawings
+// passes them unless the check at the change finds it.
 TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront) {
   auto& b = *rink;
   // The figure's middle over the puck's, in front of it, or behind it where `inFront` is false.
@@ -341,23 +344,23 @@ TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront)
   const struct {
     const char* what;
     std::function<void()> set;
-    const char* wrong;  // what the watch finds; none where the design lays them so
+    const char* figure;  // the figure the watch finds over the puck; none where the design lays them so
   } rows[] = {
       {"the rest marker in front of the play's skater", [&] { over(skater(24), marker(), false); }, nullptr},
-      {"the rest marker under the play's skater", [&] { over(skater(24), marker()); }, "under ImgJoueur"},
+      {"the rest marker under the play's skater", [&] { over(skater(24), marker()); }, "ImgJoueur"},
       {"the rest marker under the checker", [&] {
          b.ImgJoueurREF.setPicture(library::Pose(24));
          over(b.ImgJoueurREF, marker());
-       }, "under ImgJoueurREF"},
-      {"the rest marker under the face-off ring's flash", [&] { over(faceOffFlash(), marker()); }, "under ShapeFOff"},
+       }, "ImgJoueurREF"},
+      {"the rest marker under the face-off ring's flash", [&] { over(faceOffFlash(), marker()); }, "ShapeFOff"},
       {"the rest marker under the linesman", [&] {
          b.ImgREFLR.setPicture(library::RefereeFrame(34));
          over(b.ImgREFLR, marker());
        }, nullptr},
       {"the flying puck of a hit post under the skater", [&] { over(skater(40), flying(PlayCodeWord::HPLft)); },
-       "under ImgJoueur"},
+       "ImgJoueur"},
       {"the flying puck of a wrist shot under the skater", [&] { over(skater(47), flying(PlayCodeWord::WSLftZone)); },
-       "under ImgJoueur"},
+       "ImgJoueur"},
       {"the puck fetched out of the rink under its skater", [&] { over(skater(24), flying(PlayCodeWord::OORLft)); },
        nullptr},
       {"the puck of a dump under the dumping skater", [&] { over(skater(24), flying(PlayCodeWord::DOZ0to10tp)); },
@@ -365,22 +368,37 @@ TEST_F(PuckWatchRules, AFigureOverThePuckIsAFaultUnlessTheDesignBringsItInFront)
       {"the puck of a dump under the checker", [&] {
          b.ImgJoueurREF.setPicture(library::Pose(24));
          over(b.ImgJoueurREF, flying(PlayCodeWord::DOZ0to10tp));
-       }, "under ImgJoueurREF"},
+       }, "ImgJoueurREF"},
       {"the table hockey's puck under the computer's mallet", [&] { over(b.HStick2, tablePuck()); }, nullptr},
-      {"the table hockey's puck under the skater", [&] { over(skater(24), tablePuck()); }, "under ImgJoueur"},
+      {"the table hockey's puck under the player's mallet", [&] { over(b.HStick1, tablePuck()); }, nullptr},
+      // The mallets stand over the table's puck alone.
+      {"the rest marker under the computer's mallet", [&] { over(b.HStick2, marker()); }, "HStick2"},
+      {"the table hockey's puck under the skater", [&] { over(skater(24), tablePuck()); }, "ImgJoueur"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     row.set();
-    rinktest::PuckWatch watch{1};
-    const std::string wrong = watch.Look(b, h.now());
-    if (row.wrong) EXPECT_NE(wrong.find(row.wrong), std::string::npos) << wrong;
-    else EXPECT_EQ(wrong, "");
+    // Each on its own: the watch's check at the change, which draws nothing, and the pixel proof of the
+    // board as drawn.
+    rinktest::PuckWatch watch{0};
+    const std::string atTheChange = watch.Look(b, h.now());
+    const std::string inThePixels =
+        rinktest::PuckWatch::Proof(b, rinktest::PucksDrawn(b), platform::qt::renderForm(b));
+    if (row.figure) {
+      const std::string under = std::string(" under ") + row.figure + ", which the design does not bring in front of it";
+      EXPECT_NE(atTheChange.find(" lies" + under), std::string::npos)
+          << "the check at the change: " << (atTheChange.empty() ? "found nothing" : atTheChange);
+      EXPECT_NE(inThePixels.find(under + ", and no puck is read there"), std::string::npos)
+          << "the pixel proof: " << (inThePixels.empty() ? "found nothing" : inThePixels);
+    } else {
+      EXPECT_EQ(atTheChange, "");
+      EXPECT_EQ(inThePixels, "");
+    }
 
     PucksOff(b);
     HandThePuck(b.state, b, false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&b.ImgJoueur, &b.ImgJoueurREF, &b.ImgREFLR, &b.ShapeFOff,
-                                                                    &b.HStick2, &b.puck})
+                                                                    &b.HStick1, &b.HStick2, &b.puck})
       c->setVisible(false);
   }
 }

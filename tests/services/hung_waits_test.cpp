@@ -1,6 +1,10 @@
 // A wait in real time that never ends fails the test as hung once the bound is past, saying what it waited
 // for, and a run against the hostile site that never ends fails and starts no other. The bound is shortened
-// here: at five minutes a check that never fires would look the same as one that does, only later.
+// here: at five minutes a check that never fires would look the same as one that does, only later. Nor does
+// the first test wait on the bound it checks: one that never fires fails it within a minute, rather than
+// leaving it hung until ctest ends the whole shard with no word of why. The hostile site's runs need no such
+// guard: the game's client gives up on a silent site after 20 s of its own, so that with the runs' bound
+// off the test still ends, failed, within a minute.
 #include <gtest/gtest-spi.h>
 
 #include <chrono>
@@ -15,12 +19,18 @@
 namespace {
 
 constexpr int ShortBoundMs = 200;
+// Far past the shortened bound on the busiest machine, and far short of the shard's time-out.
+constexpr std::chrono::seconds GiveUpAfter{60};
 
 TEST(HungWaits, AWaitThatNeverEndsFailsAsHungOnceTheBoundIsPast) {
   platform::qt::ensureGuiApplication();
   EXPECT_EQ(harness::HungAfterMs(), 300000);
   {
     const harness::HungAfter shortBound(ShortBoundMs);
+    // What the wait is for never comes: only the test's own giving up, a minute on, ends it as if it had
+    // come, with no hung failure seen.
+    const auto giveUp = std::chrono::steady_clock::now() + GiveUpAfter;
+    const auto never = [giveUp] { return std::chrono::steady_clock::now() > giveUp; };
     struct Wait {
       const char* what;
       bool (*until)(const std::function<bool()>&, const std::string&);
@@ -30,9 +40,10 @@ TEST(HungWaits, AWaitThatNeverEndsFailsAsHungOnceTheBoundIsPast) {
       SCOPED_TRACE(wait.what);
       bool ended = true;
       const auto from = std::chrono::steady_clock::now();
-      EXPECT_NONFATAL_FAILURE(ended = wait.until([] { return false; }, wait.what),
+      EXPECT_NONFATAL_FAILURE(ended = wait.until(never, wait.what),
                               std::string(wait.what) + ": not over after 0.2 s of real time; the test is hung");
-      EXPECT_FALSE(ended);
+      EXPECT_FALSE(ended) << "the bound never fired: the test gave the wait up after " << GiveUpAfter.count()
+                          << " s of real time";
       EXPECT_GE(std::chrono::steady_clock::now() - from, std::chrono::milliseconds(ShortBoundMs));
     }
   }
