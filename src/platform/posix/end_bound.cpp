@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace platform::posix {
@@ -74,7 +75,11 @@ void EndBound::arm(int status) {
   w.teardownLine = "rondelix: the toolkit's teardown did not end within " + seconds(TeardownMs) + ends;
   w.lastLine = "rondelix: the process's last end (the libraries' own, and the leak check where one runs) did not "
                "come within " + seconds(LastStretchMs) + ends;
-  std::thread(keep).detach();
+  try {
+    std::thread(keep).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the end is as unbounded as it would have been without one.
+  }
 }
 
 EndBound::~EndBound() {
