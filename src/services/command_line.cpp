@@ -107,7 +107,12 @@ std::string oneLine(std::string words) {
   return words;
 }
 
-std::string quoted(const std::string& name) { return "'" + oneLine(name) + "'"; }
+std::string quoted(const std::string& name) {
+  std::string quoted = "'";
+  quoted += oneLine(name);
+  quoted += '\'';
+  return quoted;
+}
 
 // -display before DISPLAY, as Qt's X11 plugin takes them; an empty -display is a name of its own, which no
 // server answers to.

@@ -46,7 +46,7 @@ class TeardownPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "teardown_plugin.json")
 
  public:
-  QObject* create(const QString&, const QString& spec) override { return new Teardown(spec); }
+  QObject* create(const QString&, const QString& how) override { return new Teardown(how); }
 };
 
 #include "teardown_plugin.moc"
